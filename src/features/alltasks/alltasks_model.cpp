@@ -64,6 +64,7 @@ AllTasksModel::~AllTasksModel()
     // Leaving All Tasks lets its overview and cached records go on the worker.
     if (snapshot_)
         releaseInBackground(std::move(*snapshot_));
+    releaseInBackground(std::move(itemsByTab_));
     releaseInBackground(std::move(taskDetailsById_));
     releaseInBackground(std::move(projectsById_));
     releaseInBackground(std::move(teamMembersById_));
@@ -138,19 +139,27 @@ void AllTasksModel::load(std::function<void()> done)
     const QString from = dayFromToday(-pastWindowDays);
     const QString to = dayFromToday(futureWindowDays_);
     runAsync(
-        this, [overview = overviewStore_, from, to] { return overview->loadOverview(from, to); },
-        once([this, ticket, done](YOverviewSnapshot snapshot) {
+        this,
+        [overview = overviewStore_, from, to] {
+            // What the screen derives from the whole window is derived here, beside the read, so that a large
+            // window costs the GUI thread no pass over its items.
+            Window window;
+            window.snapshot = overview->loadOverview(from, to);
+            window.byTab = itemsByTab(window.snapshot.items);
+            // The personal tab always offers the personal categories; the work tab those of the projects whose
+            // tasks the window holds.
+            window.workContexts = taskContexts(window.snapshot.items);
+            window.workContexts.removeIf([](const TaskListContext& context) { return context.isPersonal(); });
+            return window;
+        },
+        once([this, ticket, done](const Window& window) {
             if (!loadGeneration_.isCurrent(ticket)) {
                 if (done)
                     done();
                 return;
             }
             assignField(loadingCategories_, true);
-            // The personal tab always offers the personal categories; the work tab those of the projects whose
-            // tasks the window holds.
-            // Read from the window's items in place: copying its project tasks cost more than the store's reads.
-            QList<TaskListContext> workContexts = taskContexts(snapshot.items);
-            workContexts.removeIf([](const TaskListContext& context) { return context.isPersonal(); });
+            const QList<TaskListContext>& workContexts = window.workContexts;
             runAsync(
                 this,
                 [projects = projectStore_, tasks = taskStore_, workContexts, localeId = localeId_] {
@@ -180,8 +189,8 @@ void AllTasksModel::load(std::function<void()> done)
                     collect(Tab::work, workContexts);
                     return result;
                 },
-                once([this, ticket, snapshot, done](SupportResult support) {
-                    finishLoad(ticket, snapshot, std::move(support));
+                once([this, ticket, window, done](SupportResult support) {
+                    finishLoad(ticket, window, std::move(support));
                     if (done)
                         done();
                 }),
@@ -204,14 +213,16 @@ void AllTasksModel::load(std::function<void()> done)
         }));
 }
 
-void AllTasksModel::finishLoad(quint64 ticket, const YOverviewSnapshot& snapshot, SupportResult support)
+void AllTasksModel::finishLoad(quint64 ticket, const Window& window, SupportResult support)
 {
     if (!loadGeneration_.isCurrent(ticket))
         return;
+    const YOverviewSnapshot& snapshot = window.snapshot;
     if (snapshot_)
         releaseInBackground(std::exchange(*snapshot_, snapshot));
     else
         snapshot_ = snapshot;
+    releaseInBackground(std::exchange(itemsByTab_, window.byTab));
     ++cacheGeneration_;
     taskDetailsById_.clear();
     teamMembersById_.clear();
@@ -367,6 +378,20 @@ QList<TaskListContext> AllTasksModel::taskContexts(const QList<YOverviewItem>& i
     for (const QUuid& id : std::as_const(projectIds))
         contexts.append(TaskListContext::project(id));
     return contexts;
+}
+
+AllTasksModel::TabItems AllTasksModel::itemsByTab(const QList<YOverviewItem>& items)
+{
+    TabItems byTab;
+    for (const YOverviewItem& item : items) {
+        for (const Tab tab : {Tab::personal, Tab::work, Tab::reminders}) {
+            if (alltasks::tabMatches(tab, item)) {
+                byTab[std::size_t(tab)].append(item);
+                break;
+            }
+        }
+    }
+    return byTab;
 }
 
 QList<YTaskCategory> AllTasksModel::uniqueSortedCategories(QList<YTaskCategory> categories, const QString& localeId)

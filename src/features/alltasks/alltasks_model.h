@@ -31,6 +31,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -105,6 +106,8 @@ public:
     const std::optional<YOverviewSnapshot>& snapshot() const { return snapshot_; }
     bool hasSnapshot() const { return snapshot_.has_value(); }
     QList<YOverviewItem> items() const { return snapshot_ ? snapshot_->items : QList<YOverviewItem>(); }
+    // The window's items of one tab, in the window's order (alltasks::tabMatches).
+    const QList<YOverviewItem>& tabItems(alltasks::Tab tab) const { return itemsByTab_[std::size_t(tab)]; }
     bool isLoading() const { return loading_; }
     bool isLoadingCategories() const { return loadingCategories_; }
     bool isCreatingReminder() const { return creatingReminder_; }
@@ -148,6 +151,9 @@ public:
     static std::optional<TaskListContext> taskContext(const YOverviewItem& item);
     // The distinct task-list contexts of the items' tasks: personal first, then projects by their id's text.
     static QList<TaskListContext> taskContexts(const QList<YOverviewItem>& items);
+    using TabItems = std::array<QList<YOverviewItem>, 3>;
+    // The items of each tab, indexed by alltasks::Tab.
+    static TabItems itemsByTab(const QList<YOverviewItem>& items);
     // One entry per label (trimmed, ignoring case), the first in label order; blank labels dropped.
     static QList<YTaskCategory> uniqueSortedCategories(QList<YTaskCategory> categories, const QString& localeId);
 
@@ -196,6 +202,12 @@ private:
         QHash<QUuid, QString> labels;
         std::optional<QString> firstError;
     };
+    // A window as its read on the worker leaves it.
+    struct Window {
+        YOverviewSnapshot snapshot;
+        TabItems byTab;
+        QList<TaskListContext> workContexts;
+    };
     struct SupportResult {
         std::optional<QList<YProject>> projects;
         CategoryResult categories;
@@ -203,7 +215,7 @@ private:
 
     void touch() { publisher_.touch(); }
     template <class T> void assignField(T& field, const T& value);
-    void finishLoad(quint64 ticket, const YOverviewSnapshot& snapshot, SupportResult support);
+    void finishLoad(quint64 ticket, const Window& window, SupportResult support);
     void preloadTeams(const QList<YOverviewItem>& items, quint64 cacheGeneration, std::function<void()> done);
     // Runs the store call of a row action; on success `succeeded`, else the failure's sentence and the marks
     // cleared.
@@ -223,6 +235,7 @@ private:
     QString localeId_;
     int futureWindowDays_ = 30;
     std::optional<YOverviewSnapshot> snapshot_;
+    TabItems itemsByTab_;
     bool loading_ = false;
     bool loadingCategories_ = false;
     bool creatingReminder_ = false;

@@ -145,13 +145,8 @@ void AllTasksRows::rebuild()
     const QString localeId = this->localeId();
     const QString today = this->today();
 
-    QList<YOverviewItem> tabItems;
-    if (model_) {
-        for (const YOverviewItem& item : model_->items()) {
-            if (tabMatches(tab, item))
-                tabItems.append(item);
-        }
-    }
+    // Shared with the model's list: the rows read it, they never change it.
+    const QList<YOverviewItem> tabItems = model_ ? model_->tabItems(tab) : QList<YOverviewItem>();
     const QList<YOverviewItem> statusItems =
         tab != Tab::personal       ? displayItems(tab, tabItems, today, filter, localeId)
         : personalShowsCompleted_ ? displayItems(tab, tabItems, today, StatusFilter::completed, localeId)
@@ -278,7 +273,7 @@ void AllTasksRows::rebuild()
     preloadKey_ = detailPreloadKey(projectItems);
     preloadItems_ = std::move(projectItems);
     visibleItems_ = std::move(visible);
-    tabItems_ = std::move(tabItems);
+    tabItems_ = tabItems;
     Q_EMIT published();
 }
 

@@ -65,6 +65,31 @@ TEST_F(AllTasksTest, ALoadPublishesOnceAndClearsAnEarlierError)
     EXPECT_FALSE(m.isLoadingCategories());
 }
 
+TEST_F(AllTasksTest, EachTabHoldsItsOwnItemsOfTheLatestWindowInTheWindowsOrder)
+{
+    const auto titles = [](const QList<YOverviewItem>& items) {
+        QStringList out;
+        for (const YOverviewItem& item : items)
+            out.append(item.title);
+        return out;
+    };
+    store->setItems({I(QStringLiteral("Work 1")).project(kProjectA), I(QStringLiteral("Home 1")),
+                     I(QStringLiteral("Pay"), YOverviewItemKind::subscriptionPayment),
+                     I(QStringLiteral("Work 2")).project(kProjectB), I(QStringLiteral("Home 2"))});
+    AllTasksModel& m = makeModel();
+    m.load();
+    EXPECT_EQ(titles(m.tabItems(alltasks::Tab::personal)), QStringList({QStringLiteral("Home 1"), QStringLiteral("Home 2")}));
+    EXPECT_EQ(titles(m.tabItems(alltasks::Tab::work)), QStringList({QStringLiteral("Work 1"), QStringLiteral("Work 2")}));
+    EXPECT_EQ(titles(m.tabItems(alltasks::Tab::reminders)), QStringList({QStringLiteral("Pay")}));
+
+    // A window read again replaces every tab's items, also of a tab left empty.
+    store->setItems({I(QStringLiteral("Work 3")).project(kProjectC)});
+    m.load();
+    EXPECT_TRUE(m.tabItems(alltasks::Tab::personal).isEmpty());
+    EXPECT_EQ(titles(m.tabItems(alltasks::Tab::work)), QStringList({QStringLiteral("Work 3")}));
+    EXPECT_TRUE(m.tabItems(alltasks::Tab::reminders).isEmpty());
+}
+
 TEST_F(AllTasksTest, CategoriesAreAskedForThePersonalListAndEachProjectOfTheWindowInIdOrder)
 {
     store->setItems({I(QStringLiteral("A")).project(kProjectB), I(QStringLiteral("B")).project(kProjectA),

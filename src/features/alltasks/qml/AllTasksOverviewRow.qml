@@ -1,4 +1,6 @@
-pragma ComponentBehavior: Bound
+// The parts most rows never show are made through loaders, and Qt 6.4 cannot create components marked bound
+// through a loader, so the linter is told that their names from this file are meant.
+// qmllint disable unqualified
 
 import QtQuick
 import QtQuick.Controls.Basic
@@ -204,17 +206,20 @@ Item {
                 weight: Font.Medium
                 color: YTheme.textTertiary
             }
-            YIcon {
-                objectName: "rowGrip"
+            Loader {
                 anchors.centerIn: parent
-                visible: row.entry.rowIndex < 0 || row.hovered
-                name: "line.3.horizontal"
-                size: 10.5
-                color: YTheme.opacity(YTheme.textTertiary, row.hovered ? 0.82 : 0.46)
-                HoverHandler { id: gripHover }
-                ToolTip.visible: gripHover.hovered
-                ToolTip.delay: 600
-                ToolTip.text: Loc.t("Visual handle only")
+                active: row.entry.rowIndex < 0 || row.hovered
+                visible: active
+                sourceComponent: YIcon {
+                    objectName: "rowGrip"
+                    name: "line.3.horizontal"
+                    size: 10.5
+                    color: YTheme.opacity(YTheme.textTertiary, row.hovered ? 0.82 : 0.46)
+                    HoverHandler { id: gripHover }
+                    ToolTip.visible: gripHover.hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: Loc.t("Visual handle only")
+                }
             }
         }
 
@@ -222,14 +227,17 @@ Item {
         Item {
             Layout.preferredWidth: 20
             Layout.preferredHeight: row.taskTab ? 22 : 30
-            BusyIndicator {
-                objectName: "rowBusy"
+            Loader {
                 anchors.centerIn: parent
-                visible: row.entry.mutating && row.entry.leading !== "icon"
-                running: visible
-                width: 22
-                height: 22
-                scale: 0.68
+                active: row.entry.mutating && row.entry.leading !== "icon"
+                visible: active
+                sourceComponent: BusyIndicator {
+                    objectName: "rowBusy"
+                    running: true
+                    width: 22
+                    height: 22
+                    scale: 0.68
+                }
             }
             TaskCheckButton {
                 objectName: "rowCheck"
@@ -240,13 +248,16 @@ Item {
                 size: row.taskTab ? 18 : 20
                 onClicked: row.entry.leading === "check" ? row.toggleTaskRequested() : row.toggleReminderRequested()
             }
-            YIcon {
-                objectName: "rowKindIcon"
+            Loader {
                 anchors.centerIn: parent
-                visible: row.entry.leading === "icon"
-                name: row.entry.kindSymbol
-                size: 12
-                color: row.token(row.entry.kindTint)
+                active: row.entry.leading === "icon"
+                visible: active
+                sourceComponent: YIcon {
+                    objectName: "rowKindIcon"
+                    name: row.entry.kindSymbol
+                    size: 12
+                    color: row.token(row.entry.kindTint)
+                }
             }
         }
 
@@ -282,125 +293,158 @@ Item {
                         color: row.entry.completed ? YTheme.opacity(YTheme.textTertiary, YTheme.dark ? 0.68 : 0.95)
                                                    : YTheme.opacity(YTheme.textPrimary, YTheme.dark ? 0.76 : 0.94)
                     }
-                    InProgressPill {
+                    Loader {
                         id: inProgress
-                        visible: row.taskTab && row.entry.showsInProgress
+                        active: row.taskTab && row.entry.showsInProgress
+                        visible: active
+                        sourceComponent: InProgressPill {}
                     }
-                    TinyBadge {
+                    Loader {
                         id: repeat
-                        visible: row.entry.repeatText.length > 0
-                        label: row.entry.repeatText
-                        symbol: "repeat"
-                        tint: YTheme.textSecondary
+                        active: row.entry.repeatText.length > 0
+                        visible: active
+                        sourceComponent: TinyBadge {
+                            label: row.entry.repeatText
+                            symbol: "repeat"
+                            tint: YTheme.textSecondary
+                        }
                     }
                 }
-                Row {
-                    visible: row.entry.hasSecondaryBadges
-                    spacing: 5
+                // Most rows show none of these: the line is made only for a row that does.
+                Loader {
+                    active: row.entry.hasSecondaryBadges
+                    visible: active
                     width: parent.width
-                    clip: true
-                    TinyBadge {
-                        visible: row.taskTab && row.entry.categoryLabel.length > 0
-                        label: row.entry.categoryLabel
-                        tint: row.entry.categoryTint
-                    }
-                    TinyBadge {
-                        visible: row.workTab && row.entry.assigneeText.length > 0
-                        label: row.entry.assigneeText
-                        symbol: "person"
-                        tint: YTheme.textSecondary
-                    }
-                    InProgressPill { visible: !row.taskTab && row.entry.showsInProgress }
-                    TinyBadge {
-                        visible: row.entry.showsReminderBadges
-                        label: row.entry.kindLabel
-                        tint: row.token(row.entry.kindTint)
-                    }
-                    TinyBadge {
-                        visible: row.entry.showsReminderBadges
-                        label: row.entry.sourceText
-                        symbol: row.entry.sourceSymbol
-                        tint: row.token(row.entry.sourceTint)
-                    }
-                    TinyBadge {
-                        visible: row.entry.providerText.length > 0
-                        label: row.entry.providerText
-                        tint: YTheme.textSecondary
-                    }
+                    sourceComponent: secondaryBadges
+                }
+            }
+        }
+        Component {
+            id: secondaryBadges
+            Row {
+                spacing: 5
+                clip: true
+                TinyBadge {
+                    visible: row.taskTab && row.entry.categoryLabel.length > 0
+                    label: row.entry.categoryLabel
+                    tint: row.entry.categoryTint
+                }
+                TinyBadge {
+                    visible: row.workTab && row.entry.assigneeText.length > 0
+                    label: row.entry.assigneeText
+                    symbol: "person"
+                    tint: YTheme.textSecondary
+                }
+                InProgressPill { visible: !row.taskTab && row.entry.showsInProgress }
+                TinyBadge {
+                    visible: row.entry.showsReminderBadges
+                    label: row.entry.kindLabel
+                    tint: row.token(row.entry.kindTint)
+                }
+                TinyBadge {
+                    visible: row.entry.showsReminderBadges
+                    label: row.entry.sourceText
+                    symbol: row.entry.sourceSymbol
+                    tint: row.token(row.entry.sourceTint)
+                }
+                TinyBadge {
+                    visible: row.entry.providerText.length > 0
+                    label: row.entry.providerText
+                    tint: YTheme.textSecondary
                 }
             }
         }
 
-        // Project and storage mode (work tab).
+        // Project and storage mode (work tab), made on that tab only.
         Item {
             visible: row.workTab
             Layout.preferredWidth: row.projectWidth
             Layout.fillHeight: true
-            ToolTip.visible: projectHover.hovered
-            ToolTip.delay: 600
-            ToolTip.text: row.entry.canOpenProject ? Loc.t("Open project") : row.entry.projectHelp
-            HoverHandler { id: projectHover; cursorShape: row.entry.canOpenProject ? Qt.PointingHandCursor : Qt.ArrowCursor }
-            TapHandler {
-                enabled: row.entry.canOpenProject
-                onTapped: row.openProjectRequested(row.entry.projectId)
-            }
-            Row {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
-                spacing: 5
-                Rectangle {
-                    id: mark
-                    width: 22
-                    height: 22
-                    radius: 6
-                    readonly property color tint: YTheme.opacity(row.token(row.entry.modeTint), YTheme.dark ? row.entry.modeDarkOpacity : 1)
-                    color: YTheme.opacity(tint, YTheme.dark ? 0.16 : 0.11)
-                    border.width: 0.65
-                    border.color: YTheme.opacity(tint, 0.34)
-                    YText {
-                        anchors.centerIn: parent
-                        text: row.entry.projectInitials
-                        size: 9
-                        weight: Font.Bold
-                        color: mark.tint
-                    }
-                }
-                YText {
-                    width: parent.width - 27
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: row.entry.projectLabel
-                    size: row.entry.compact ? 10.8 : 11.5
-                    weight: Font.DemiBold
-                    color: row.mutedSecondary
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                }
+            Loader {
+                anchors.fill: parent
+                active: row.workTab
+                sourceComponent: projectCell
             }
         }
         Item {
-            id: modeCell
             visible: row.workTab
             Layout.preferredWidth: row.modeWidth
             Layout.fillHeight: true
-            readonly property color tint: YTheme.opacity(row.token(row.entry.modeTint), YTheme.dark ? row.entry.modeDarkOpacity : 1)
-            ToolTip.visible: modeHover.hovered
-            ToolTip.delay: 600
-            ToolTip.text: row.entry.modeHelp
-            HoverHandler { id: modeHover }
-            Row {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
-                spacing: 5
-                YIcon { name: row.entry.modeSymbol; size: row.entry.compact ? 11 : 10.5; color: modeCell.tint; anchors.verticalCenter: parent.verticalCenter }
-                YText {
-                    visible: !row.entry.compact
-                    width: parent.width - 20
-                    text: row.entry.modeText
-                    size: 11.5
-                    weight: Font.DemiBold
-                    color: modeCell.tint
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
+            Loader {
+                anchors.fill: parent
+                active: row.workTab
+                sourceComponent: modeCellComponent
+            }
+        }
+        Component {
+            id: projectCell
+            Item {
+                ToolTip.visible: projectHover.hovered
+                ToolTip.delay: 600
+                ToolTip.text: row.entry.canOpenProject ? Loc.t("Open project") : row.entry.projectHelp
+                HoverHandler { id: projectHover; cursorShape: row.entry.canOpenProject ? Qt.PointingHandCursor : Qt.ArrowCursor }
+                TapHandler {
+                    enabled: row.entry.canOpenProject
+                    onTapped: row.openProjectRequested(row.entry.projectId)
+                }
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    spacing: 5
+                    Rectangle {
+                        id: mark
+                        width: 22
+                        height: 22
+                        radius: 6
+                        readonly property color tint: YTheme.opacity(row.token(row.entry.modeTint), YTheme.dark ? row.entry.modeDarkOpacity : 1)
+                        color: YTheme.opacity(tint, YTheme.dark ? 0.16 : 0.11)
+                        border.width: 0.65
+                        border.color: YTheme.opacity(tint, 0.34)
+                        YText {
+                            anchors.centerIn: parent
+                            text: row.entry.projectInitials
+                            size: 9
+                            weight: Font.Bold
+                            color: mark.tint
+                        }
+                    }
+                    YText {
+                        width: parent.width - 27
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.entry.projectLabel
+                        size: row.entry.compact ? 10.8 : 11.5
+                        weight: Font.DemiBold
+                        color: row.mutedSecondary
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                }
+            }
+        }
+        Component {
+            id: modeCellComponent
+            Item {
+                id: modeCell
+                readonly property color tint: YTheme.opacity(row.token(row.entry.modeTint), YTheme.dark ? row.entry.modeDarkOpacity : 1)
+                ToolTip.visible: modeHover.hovered
+                ToolTip.delay: 600
+                ToolTip.text: row.entry.modeHelp
+                HoverHandler { id: modeHover }
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    spacing: 5
+                    YIcon { name: row.entry.modeSymbol; size: row.entry.compact ? 11 : 10.5; color: modeCell.tint; anchors.verticalCenter: parent.verticalCenter }
+                    YText {
+                        visible: !row.entry.compact
+                        width: parent.width - 20
+                        text: row.entry.modeText
+                        size: 11.5
+                        weight: Font.DemiBold
+                        color: modeCell.tint
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
                 }
             }
         }
@@ -417,18 +461,21 @@ Item {
             HoverHandler { id: checklistHover }
             TapHandler { onTapped: row.selectRequested() }
             Dash { visible: row.entry.checklistText.length === 0 }
-            Row {
-                visible: row.entry.checklistText.length > 0
+            Loader {
+                active: row.entry.checklistText.length > 0
+                visible: active
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: YTheme.spaceXs
-                YIcon { name: "checklist"; size: row.cellsCompact ? 10.5 : 9.5; color: YTheme.textTertiary; anchors.verticalCenter: parent.verticalCenter }
-                YTabularText {
-                    visible: !row.cellsCompact
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: row.entry.checklistText
-                    size: 11.5
-                    weight: Font.Medium
-                    color: row.mutedSecondary
+                sourceComponent: Row {
+                    spacing: YTheme.spaceXs
+                    YIcon { name: "checklist"; size: row.cellsCompact ? 10.5 : 9.5; color: YTheme.textTertiary; anchors.verticalCenter: parent.verticalCenter }
+                    YTabularText {
+                        visible: !row.cellsCompact
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.entry.checklistText
+                        size: 11.5
+                        weight: Font.Medium
+                        color: row.mutedSecondary
+                    }
                 }
             }
         }
@@ -444,16 +491,25 @@ Item {
             HoverHandler { id: progressHover }
             TapHandler { onTapped: row.selectRequested() }
             Dash { visible: row.entry.percentText.length === 0 }
-            Row {
-                visible: row.entry.percentText.length > 0 && row.cellsCompact
+            // The compact or the full figure, whichever the row shows.
+            Loader {
+                active: row.entry.percentText.length > 0
+                visible: active
                 anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: row.cellsCompact ? compactProgress : fullProgress
+            }
+        }
+        Component {
+            id: compactProgress
+            Row {
                 spacing: 3
                 YIcon { name: "chart.bar.xaxis"; size: 9.5; color: row.mutedSecondary; anchors.verticalCenter: parent.verticalCenter }
                 YTabularText { anchors.verticalCenter: parent.verticalCenter; text: row.entry.percentText; size: 10.5; weight: Font.DemiBold; color: row.mutedSecondary }
             }
+        }
+        Component {
+            id: fullProgress
             Row {
-                visible: row.entry.percentText.length > 0 && !row.cellsCompact
-                anchors.verticalCenter: parent.verticalCenter
                 spacing: 7
                 Item {
                     width: 34
@@ -537,28 +593,31 @@ Item {
                         maximumLineCount: 1
                     }
                 }
-                YText {
-                    visible: row.cellsCompact && row.entry.dateSymbol !== "repeat"
+                Loader {
+                    active: row.cellsCompact && row.entry.dateSymbol !== "repeat"
+                    visible: active
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 15
-                    text: row.entry.dateLine2.length > 0 ? row.entry.dateLine2 : row.entry.dateLine1
-                    size: 10.8
-                    weight: Font.Medium
-                    color: dateCell.lineColor
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
+                    sourceComponent: YText {
+                        text: row.entry.dateLine2.length > 0 ? row.entry.dateLine2 : row.entry.dateLine1
+                        size: 10.8
+                        weight: Font.Medium
+                        color: dateCell.lineColor
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
                 }
             }
         }
 
         // State (work and reminders tabs).
         Item {
+            id: stateCell
             objectName: "stateCell"
             visible: row.entry.tab !== "personal"
             // The pill keeps its whole word: a longer state widens the cell, taken from the title's share.
             Layout.preferredWidth: row.cellsCompact ? row.stateWidth
-                                                    : Math.max(row.stateWidth, row.stateColumnWidth,
-                                                               statePill.visible ? statePill.width : 0)
+                                                    : Math.max(row.stateWidth, row.stateColumnWidth, stateContent.width)
             Layout.fillHeight: true
             ToolTip.visible: stateHover.hovered && row.cellsCompact && row.entry.stateText.length > 0
             ToolTip.delay: 600
@@ -566,34 +625,47 @@ Item {
             Accessible.name: row.entry.stateHelp
             HoverHandler { id: stateHover }
             TapHandler { onTapped: row.selectRequested() }
-            Dash { visible: row.entry.stateText.length === 0 }
-            YIcon {
-                visible: row.cellsCompact && row.entry.stateText.length > 0
-                anchors.verticalCenter: parent.verticalCenter
-                name: row.entry.stateSymbol
-                size: 11
-                color: row.token(row.entry.stateTint)
+            // As wide as its pill, which widens the cell.
+            Loader {
+                id: stateContent
+                height: parent.height
+                active: stateCell.visible
+                sourceComponent: stateCellContent
             }
-            Rectangle {
-                id: statePill
-                objectName: "statePill"
-                visible: !row.cellsCompact && row.entry.stateText.length > 0
-                anchors.verticalCenter: parent.verticalCenter
-                readonly property color tint: row.token(row.entry.stateTint)
-                width: stateLabel.implicitWidth + 14
-                height: 20
-                radius: height / 2
-                color: YTheme.opacity(tint, 0.13)
-                YText {
-                    id: stateLabel
-                    objectName: "stateLabel"
-                    anchors.centerIn: parent
-                    text: row.entry.stateText
-                    size: 10.5
-                    weight: Font.Bold
-                    color: statePill.tint
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
+        }
+        Component {
+            id: stateCellContent
+            Item {
+                implicitWidth: statePill.visible ? statePill.width : 0
+                Dash { visible: row.entry.stateText.length === 0 }
+                YIcon {
+                    visible: row.cellsCompact && row.entry.stateText.length > 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: row.entry.stateSymbol
+                    size: 11
+                    color: row.token(row.entry.stateTint)
+                }
+                Rectangle {
+                    id: statePill
+                    objectName: "statePill"
+                    visible: !row.cellsCompact && row.entry.stateText.length > 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    readonly property color tint: row.token(row.entry.stateTint)
+                    width: stateLabel.implicitWidth + 14
+                    height: 20
+                    radius: height / 2
+                    color: YTheme.opacity(tint, 0.13)
+                    YText {
+                        id: stateLabel
+                        objectName: "stateLabel"
+                        anchors.centerIn: parent
+                        text: row.entry.stateText
+                        size: 10.5
+                        weight: Font.Bold
+                        color: statePill.tint
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
                 }
             }
         }
