@@ -44,7 +44,7 @@ Item {
     property string selectedDetailTab: "tasks"
     property bool projectListCollapsed: false
     property bool navigationPending: false
-    // While a requested project and its tab are being applied: no project view is shown in between.
+    // While a requested project and its tab are being applied: the project's section is made once both are.
     property bool switchingProject: false
 
     signal navigationTargetIdHandled()
@@ -168,13 +168,14 @@ Item {
                 readonly property var project: root.model.selectedProject
                 readonly property bool active: project !== undefined
                 readonly property string projectId: active ? ProjectsPresentation.idText(project) : ""
-                // One delegate per project id: selecting another project builds a fresh view, whose panels and
-                // dialogs start closed.
-                Repeater {
-                    model: !root.switchingProject && detail.projectId.length > 0 ? [detail.projectId] : []
-                    ProjectDetailView {
-                        width: detail.width
-                        height: detail.height
+                // Made when a project is first opened and kept while one is: another project is shown in the same
+                // view, which makes that project's section anew and closes its panels and dialogs.
+                Loader {
+                    id: detailView
+                    anchors.fill: parent
+                    active: detail.projectId.length > 0
+                    sourceComponent: ProjectDetailView {
+                        objectName: "projectDetail"
                         project: detail.project
                         listModel: root.model
                         store: root.store
@@ -182,6 +183,7 @@ Item {
                         availableWidth: root.detailWidth
                         projectListCollapsed: root.projectListCollapsed
                         selectedTab: root.selectedDetailTab
+                        holdsSection: root.switchingProject
                         taskNavigationTargetId: root.taskNavigationTargetId
                         sectionSources: root.sectionSources
                         sectionProperties: root.sectionProperties
