@@ -162,9 +162,11 @@ Item {
             onStackedOneRowWidthChanged: arrange()
             implicitHeight: topPadding + (stacked ? stackedHeader.implicitHeight : wide.implicitHeight) + YTheme.spaceL
 
-            // What the one row needs at the least: its section tabs and identity at their narrowest. A header
-            // narrower than that takes two rows without the one row being made to be measured.
-            readonly property real oneRowAtLeast: root.visibleTabs.length * (root.compactHeader ? ProjectsMetrics.tabMinWidthCompact : ProjectsMetrics.tabMinWidth)
+            // What the one row needs at the least: the list toggle, its section tabs and identity at their
+            // narrowest and the gaps between its pieces. A header narrower than that takes two rows without the
+            // one row being made to be measured.
+            readonly property real oneRowAtLeast: YTheme.cornerButtonSize + 4 * YTheme.spaceM + YTheme.spaceS
+                                                  + root.visibleTabs.length * (root.compactHeader ? ProjectsMetrics.tabMinWidthCompact : ProjectsMetrics.tabMinWidth)
                                                   + (ProjectsPresentation.headerIconOnly(root.availableWidth) ? ProjectsMetrics.identityIconOnlyWidth
                                                      : (root.compactHeader ? ProjectsMetrics.identityMinCompact : ProjectsMetrics.identityMin))
 
