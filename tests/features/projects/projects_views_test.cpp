@@ -283,6 +283,29 @@ TEST_F(ProjectsViews, TheScreenMakesItsStatesOnlyWhileTheyShow)
     }
 }
 
+// Until its list is read, the pane beside it shows no state: not the one of an account without projects,
+// which shows once the read ends with none.
+TEST_F(ProjectsViews, ThePaneShowsNoStateUntilTheListIsRead)
+{
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(emptyModel.get())}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
+        " property ProjectsListModel fixture\n"
+        " ProjectsModuleScreen { anchors.fill: parent; model: fixture }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    // Made, and its read not started yet: it starts once the screen is up.
+    EXPECT_EQ(findVisual(window->contentItem(), QStringLiteral("emptyState")), nullptr);
+    EXPECT_EQ(findVisual(window->contentItem(), QStringLiteral("errorState")), nullptr);
+
+    QTest::qWait(20);
+    settleWindow(*window);
+    QQuickItem* state = findVisual(window->contentItem(), QStringLiteral("emptyState"));
+    ASSERT_NE(state, nullptr);
+    EXPECT_TRUE(state->isVisible());
+    loader.expectClean();
+}
+
 // Another screen asks for a project and its tab one after the other: the tab's view is made once, for that
 // project, whichever of the two comes first.
 TEST_F(ProjectsViews, AProjectAndTabAskedForTogetherMakeTheTabsViewOnce)

@@ -44,6 +44,9 @@ Item {
     property string selectedDetailTab: "tasks"
     property bool projectListCollapsed: false
     property bool navigationPending: false
+    // Whether a read of the list has ended: until then the pane shows no state, not the one of an account
+    // without projects while its projects are still being read.
+    property bool listRead: false
     // While a requested project and its tab are being applied: the project's section is made once both are.
     property bool switchingProject: false
 
@@ -57,8 +60,10 @@ Item {
     function show() {
         navigationPending = true;
         model.load();
-        if (!model.isLoading)
+        if (!model.isLoading) {
+            listRead = true;
             applyNavigationTarget();
+        }
     }
 
     function applyNavigationTarget() {
@@ -113,7 +118,10 @@ Item {
     Connections {
         target: root.model
         function onIsLoadingChanged() {
-            if (!root.model.isLoading && root.navigationPending)
+            if (root.model.isLoading)
+                return;
+            root.listRead = true;
+            if (root.navigationPending)
                 root.applyNavigationTarget();
         }
     }
@@ -194,7 +202,7 @@ Item {
                 }
             }
 
-            // Made only while no project is open.
+            // Made only while no project is open; the empty one once the list is read.
             Repeater {
                 model: !detail.active && root.model.errorMessage.length > 0 && root.model.projectCount === 0 ? 1 : 0
                 ProjectPaneState {
@@ -210,7 +218,7 @@ Item {
                 }
             }
             Repeater {
-                model: !detail.active && !(root.model.errorMessage.length > 0 && root.model.projectCount === 0) ? 1 : 0
+                model: root.listRead && !detail.active && !(root.model.errorMessage.length > 0 && root.model.projectCount === 0) ? 1 : 0
                 ProjectPaneState {
                     objectName: "emptyState"
                     anchors.fill: parent
