@@ -283,6 +283,29 @@ TEST_F(ProjectsViews, TheScreenMakesItsStatesOnlyWhileTheyShow)
     }
 }
 
+// Until its list is read, the pane beside it shows no state: not the one of an account without projects,
+// which shows once the read ends with none.
+TEST_F(ProjectsViews, ThePaneShowsNoStateUntilTheListIsRead)
+{
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(emptyModel.get())}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
+        " property ProjectsListModel fixture\n"
+        " ProjectsModuleScreen { anchors.fill: parent; model: fixture }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    // Made, and its read not started yet: it starts once the screen is up.
+    EXPECT_EQ(findVisual(window->contentItem(), QStringLiteral("emptyState")), nullptr);
+    EXPECT_EQ(findVisual(window->contentItem(), QStringLiteral("errorState")), nullptr);
+
+    QTest::qWait(20);
+    settleWindow(*window);
+    QQuickItem* state = findVisual(window->contentItem(), QStringLiteral("emptyState"));
+    ASSERT_NE(state, nullptr);
+    EXPECT_TRUE(state->isVisible());
+    loader.expectClean();
+}
+
 // Another screen asks for a project and its tab one after the other: the tab's view is made once, for that
 // project, whichever of the two comes first.
 TEST_F(ProjectsViews, AProjectAndTabAskedForTogetherMakeTheTabsViewOnce)
@@ -330,6 +353,78 @@ TEST_F(ProjectsViews, AProjectAndTabAskedForTogetherMakeTheTabsViewOnce)
             << "the target's Finance view alone";
         loader.expectClean();
     }
+}
+
+// A person opens one project, then another from the list: the view shows the second project alone (its header,
+// its section made once for it, no pane left open of the first), and the header and tab strip stay in place.
+// A project without the section on screen shows its first section, made once.
+TEST_F(ProjectsViews, AnotherProjectChosenInTheListShowsThatProjectAlone)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile section(folder.filePath(QStringLiteral("NamedSection.qml")));
+    ASSERT_TRUE(section.open(QIODevice::WriteOnly));
+    section.write("import QtQuick\nItem {\n property var store\n property string projectId\n property var project\n"
+                  " property real contentPadding\n property string taskNavigationTargetId\n property string kind\n"
+                  " Component.onCompleted: page.made = page.made.concat([kind + \":\" + projectId.toLowerCase()])\n"
+                  " Text { text: \"Rows of \" + (parent.project ? parent.project.name : \"\") }\n}\n");
+    section.close();
+    const QByteArray url = QUrl::fromLocalFile(section.fileName()).toEncoded();
+    model->setSelectedProjectId(site.id);
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Projects\nWindow {\n id: page\n width: 1280; height: 820; visible: true\n"
+        " property ProjectsListModel fixture\n property var made: []\n"
+        " ProjectsModuleScreen { objectName: \"screen\"; anchors.fill: parent; model: fixture\n"
+        "  sectionSources: ({ tasks: \"" + url + "\", finance: \"" + url + "\" })\n"
+        "  sectionProperties: ({ tasks: { kind: \"tasks\" }, finance: { kind: \"finance\" } }) }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    QTest::qWait(20); // the screen loads its model once it is shown
+    settleWindow(*window);
+    QQuickItem* content = window->contentItem();
+    QQuickItem* list = findVisual(content, QStringLiteral("listPane"));
+    QQuickItem* detail = findVisual(content, QStringLiteral("projectDetail"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(window->property("made").toStringList(), QStringList{QStringLiteral("tasks:") + ids::lower(site.id)});
+    EXPECT_FALSE(findVisibleText(detail, QStringLiteral("Rows of Harbour Site")).isEmpty());
+    QQuickItem* tasksTab = findVisual(detail, QStringLiteral("tab-tasks"));
+    ASSERT_NE(tasksTab, nullptr);
+    QMetaObject::invokeMethod(detail, "toggleSharePane");
+    settleWindow(*window);
+    ASSERT_NE(findVisual(detail, QStringLiteral("sharePane")), nullptr);
+
+    auto choose = [&](const QString& name) {
+        const QList<QQuickItem*> cards = findVisibleText(list, name);
+        ASSERT_FALSE(cards.isEmpty()) << name.toStdString();
+        clickCentre(*window, *cards.first());
+    };
+    choose(launch.name);
+    EXPECT_EQ(model->selectedProjectIdText().toLower(), ids::lower(launch.id));
+    EXPECT_EQ(findVisual(content, QStringLiteral("projectDetail")), detail) << "the same view, shown for the next project";
+    EXPECT_EQ(findVisual(detail, QStringLiteral("tab-tasks")), tasksTab) << "the same tabs: the strip keeps them";
+    EXPECT_EQ(window->property("made").toStringList(),
+              (QStringList{QStringLiteral("tasks:") + ids::lower(site.id), QStringLiteral("tasks:") + ids::lower(launch.id)}));
+    EXPECT_FALSE(findVisibleText(detail, launch.name).isEmpty()) << "its header";
+    EXPECT_FALSE(findVisibleText(detail, QStringLiteral("Rows of Spring Launch")).isEmpty()) << "its section";
+    EXPECT_TRUE(findVisibleText(detail, site.name).isEmpty()) << "nothing of the project before";
+    EXPECT_EQ(findVisual(detail, QStringLiteral("sharePane")), nullptr) << "the pane of the project before closed";
+
+    // On Finance, then a project whose member may not open Finance: its Tasks, made once.
+    QQuickItem* financeTab = findVisual(detail, QStringLiteral("tab-finance"));
+    ASSERT_NE(financeTab, nullptr);
+    clickCentre(*window, *financeTab);
+    window->setProperty("made", QStringList());
+    choose(member.name);
+    QObject* screen = window->findChild<QObject*>(QStringLiteral("screen"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->property("selectedDetailTab").toString(), QStringLiteral("tasks"));
+    EXPECT_EQ(window->property("made").toStringList(), QStringList{QStringLiteral("tasks:") + ids::lower(member.id)});
+    EXPECT_FALSE(findVisibleText(detail, QStringLiteral("Rows of Client Portal")).isEmpty());
+    EXPECT_TRUE(findVisibleText(detail, launch.name).isEmpty());
+    EXPECT_EQ(findVisual(detail, QStringLiteral("tab-finance")), nullptr);
+    loader.expectClean();
 }
 
 // Qt's own save dialog with a file name typed over the proposed one: the export writes the file of that name.

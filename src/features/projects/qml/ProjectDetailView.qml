@@ -13,7 +13,8 @@ import Yorvane.Projects
 
 // The open project: a header with the list toggle, the project's identity, the section tabs and the project
 // actions, and below it the selected section with the share pane beside it while that is open. The screen
-// makes a fresh one for every project, so panels and dialogs start closed.
+// keeps one for every project it shows: another project's section view is made anew for it, and the panels
+// and dialogs of the project before close, so that nothing of it shows with the next one.
 Item {
     id: root
 
@@ -28,6 +29,9 @@ Item {
     property string selectedTab: "tasks"
     // A task another screen asks to open; the section that shows it reports taskNavigationHandled.
     property string taskNavigationTargetId
+    // While set, the section's view is not made anew: the screen applies a project and its tab together, and
+    // the view is made once, for both, when it clears it.
+    property bool holdsSection: false
     // The URL of each section's view by raw tab value, as ProjectsModuleScreen describes it.
     property var sectionSources: ({})
     // What the host gives one section's view beyond what every section takes, by raw tab value.
@@ -38,7 +42,9 @@ Item {
     signal taskNavigationHandled()
 
     readonly property string projectId: project ? ProjectsPresentation.idText(project) : ""
-    readonly property var visibleTabs: ProjectsPresentation.visibleTabs(project)
+    // Kept as text, so that another project with the same sections keeps the tab strip's tabs.
+    readonly property string visibleTabsText_: String(ProjectsPresentation.visibleTabs(project))
+    readonly property var visibleTabs: visibleTabsText_.length > 0 ? visibleTabsText_.split(",") : []
     readonly property bool compactHeader: ProjectsPresentation.headerCompact(availableWidth)
     readonly property real contentPadding: ProjectsPresentation.contentPadding(availableWidth, sharePaneOpen)
     readonly property bool showsShare: ProjectsPresentation.showsShare(project)
@@ -98,9 +104,41 @@ Item {
         sharePaneOpen = !sharePaneOpen;
     }
 
-    Component.onCompleted: ensureVisibleTab()
+    // What showing another project leaves behind of the one before: its share pane (made afresh when it opens
+    // for the next one), its sheets, dialogs and a flow waiting for the settings sheet to close. The project
+    // left may have changed inside, so the list reads its progress again.
+    property string shownProjectId_: ""
+    function leaveProject() {
+        sharePaneOpen = false;
+        sharePaneMade_ = false;
+        deferTimer.stop();
+        pendingAction = null;
+        for (const loader of [settingsSheet, renameSheet, confirmDelete, sectionConfirm, confirmMoveToCloud, confirmMoveToLocal]) {
+            if (loader.item)
+                (loader.item as Popup).close();
+        }
+        if (exportDialog.visible)
+            exportDialog.close();
+        if (listModel)
+            listModel.loadStats();
+    }
+    onProjectIdChanged: {
+        // A view the screen lets go of with its project reads the list again as it goes.
+        if (projectId.length === 0)
+            return;
+        if (shownProjectId_.length > 0 && projectId !== shownProjectId_)
+            leaveProject();
+        shownProjectId_ = projectId;
+        sectionView.refresh();
+    }
+
+    Component.onCompleted: {
+        shownProjectId_ = projectId;
+        ensureVisibleTab();
+    }
     Component.onDestruction: if (listModel) listModel.loadStats()
     onProjectChanged: ensureVisibleTab()
+    onHoldsSectionChanged: sectionView.refresh()
     onTaskNavigationTargetIdChanged: if (taskNavigationTargetId.length > 0 && selectedTab === "tasks") sharePaneOpen = false
 
     // ---- Header ----
@@ -124,25 +162,37 @@ Item {
             onStackedOneRowWidthChanged: arrange()
             implicitHeight: topPadding + (stacked ? stackedHeader.implicitHeight : wide.implicitHeight) + YTheme.spaceL
 
-            // The width of the one-row arrangement: its own while it is made. A compact header's two rows hold
-            // the same pieces as its one row, so while they show it is summed from them and the one row is not
-            // made; a wider header's one row has larger pieces than its two rows, so it is made to be measured.
+            // What the one row needs at the least: the list toggle, its section tabs and identity at their
+            // narrowest and the gaps between its pieces. A header narrower than that takes two rows without the
+            // one row being made to be measured.
+            readonly property real oneRowAtLeast: YTheme.cornerButtonSize + 4 * YTheme.spaceM + YTheme.spaceS
+                                                  + root.visibleTabs.length * (root.compactHeader ? ProjectsMetrics.tabMinWidthCompact : ProjectsMetrics.tabMinWidth)
+                                                  + (ProjectsPresentation.headerIconOnly(root.availableWidth) ? ProjectsMetrics.identityIconOnlyWidth
+                                                     : (root.compactHeader ? ProjectsMetrics.identityMinCompact : ProjectsMetrics.identityMin))
+
+            // The width of the one-row arrangement, NaN while neither arrangement is there to tell it: its own
+            // while it is made. A compact header's two rows hold the same pieces as its one row, so while they
+            // show it is summed from them and the one row is not made; a wider header's one row has larger pieces
+            // than its two rows, so it is made to be measured.
             function oneRowWidth() {
                 if (wide.item)
                     return wide.implicitWidth;
-                return root.compactHeader ? stackedOneRowWidth : Infinity;
+                return root.compactHeader && stackedHeader.item ? stackedOneRowWidth : NaN;
             }
             // Makes the arrangement that fits and only it (and the one row of a wider header, to measure it).
-            // Each change makes the other arrangement, whose width may decide once more; what making it changes
-            // asks again, which is left to the passes here.
+            // Until one is there to measure, the one row is made first, unless even its narrowest pieces do not
+            // fit: a header that has room is made once. Each change makes the other arrangement, whose width may
+            // decide once more; what making it changes asks again, which is left to the passes here.
             function arrange() {
                 if (arranging_)
                     return;
                 arranging_ = true;
                 for (let pass = 0; pass < 4; ++pass) {
-                    const next = width <= 0 || oneRowWidth() > room;
-                    const oneRow = !next || !root.compactHeader;
-                    const twoRows = next && width > 0;
+                    const known = oneRowWidth();
+                    const measuring = width > 0 && isNaN(known) && oneRowAtLeast <= room;
+                    const next = measuring ? stacked : (width <= 0 || !(known <= room));
+                    const oneRow = measuring || !next || !root.compactHeader;
+                    const twoRows = !measuring && next && width > 0;
                     if (next === stacked && wide.active === oneRow && stackedHeader.active === twoRows)
                         break;
                     stacked = next;
@@ -330,55 +380,75 @@ Item {
                 }
 
                 // The selected section's view, made with what every section takes; made anew for another
-                // section. What changes while it shows reaches it through the bindings below.
+                // section or another project. What changes while it shows reaches it through the bindings below.
                 Loader {
                     id: sectionView
                     objectName: "sectionView"
                     anchors.fill: parent
 
-                    // The tab the view in place was made for; empty while one is being swapped for another, so
-                    // that nothing meant for one tab's view reaches the next one's.
+                    // The tab and the project the view in place was made for; empty while one is being swapped
+                    // for another, so that nothing meant for one view reaches the next one, nor what is meant for
+                    // the next project the view of the one before.
                     property string madeFor: ""
+                    property string madeForProject: ""
+                    property string madeFrom: ""
+                    readonly property bool current: status === Loader.Ready && madeForProject === root.projectId
 
-                    function make() {
-                        sectionView.madeFor = "";
-                        if (root.sectionSource.length === 0) {
-                            source = "";
+                    // Makes the view again only when the project, the tab or its URL differ from what the view in
+                    // place was made for. Worked out from the project and the tab themselves, not from the
+                    // bindings above, which may not have heard of the change yet: the view is made once for it.
+                    function refresh() {
+                        if (root.holdsSection)
                             return;
-                        }
-                        const tab = root.selectedTab;
-                        const initial = {
-                            store: root.store,
-                            projectId: root.projectId,
-                            project: root.project,
-                            contentPadding: root.contentPadding,
-                            taskNavigationTargetId: root.taskNavigationTargetId
-                        };
-                        Object.assign(initial, root.sectionProperties[tab] ?? {});
-                        if (tab === "notes")
-                            initial.canAccess = ProjectsPresentation.canAccessNotes(root.project);
-                        setSource(root.sectionSource, initial);
-                        sectionView.madeFor = tab;
+                        const tab = ProjectsPresentation.correctedTab(root.selectedTab, root.project);
+                        const blocked = tab === "tasks" && !ProjectsPresentation.canAccessTasks(root.project);
+                        const url = blocked || root.projectId.length === 0 ? "" : String(root.sectionSources[tab] ?? "");
+                        if (madeFor === tab && madeForProject === root.projectId && madeFrom === url)
+                            return;
+                        make(tab, url);
                     }
-                    Component.onCompleted: make()
+                    function make(tab, url) {
+                        sectionView.madeFor = "";
+                        sectionView.madeForProject = "";
+                        sectionView.madeFrom = "";
+                        // A view of the project before is let go of before the next one is made.
+                        source = "";
+                        if (url.length > 0) {
+                            const initial = {
+                                store: root.store,
+                                projectId: root.projectId,
+                                project: root.project,
+                                contentPadding: root.contentPadding,
+                                taskNavigationTargetId: root.taskNavigationTargetId
+                            };
+                            Object.assign(initial, root.sectionProperties[tab] ?? {});
+                            if (tab === "notes")
+                                initial.canAccess = ProjectsPresentation.canAccessNotes(root.project);
+                            setSource(url, initial);
+                        }
+                        sectionView.madeFor = tab;
+                        sectionView.madeForProject = root.projectId;
+                        sectionView.madeFrom = url;
+                    }
+                    Component.onCompleted: refresh()
                     Connections {
                         target: root
-                        function onSectionSourceChanged() { sectionView.make(); }
+                        function onSectionSourceChanged() { sectionView.refresh(); }
                     }
                     Binding {
-                        when: sectionView.status === Loader.Ready
+                        when: sectionView.current
                         target: sectionView.item
                         property: "project"
                         value: root.project
                     }
                     Binding {
-                        when: sectionView.status === Loader.Ready
+                        when: sectionView.current
                         target: sectionView.item
                         property: "contentPadding"
                         value: root.contentPadding
                     }
                     Binding {
-                        when: sectionView.status === Loader.Ready
+                        when: sectionView.current
                         target: sectionView.item
                         property: "taskNavigationTargetId"
                         value: root.taskNavigationTargetId
@@ -386,7 +456,7 @@ Item {
                     // The Notes tab shows its locked state, and loads nothing, without the notes right. Only the
                     // view made for Notes has that right: the tab changes before its view does, both ways.
                     Binding {
-                        when: sectionView.status === Loader.Ready && sectionView.madeFor === "notes"
+                        when: sectionView.current && sectionView.madeFor === "notes"
                         target: sectionView.madeFor === "notes" ? sectionView.item : null
                         property: "canAccess"
                         value: ProjectsPresentation.canAccessNotes(root.project)

@@ -44,7 +44,10 @@ Item {
     property string selectedDetailTab: "tasks"
     property bool projectListCollapsed: false
     property bool navigationPending: false
-    // While a requested project and its tab are being applied: no project view is shown in between.
+    // Whether a read of the list has ended: until then the pane shows no state, not the one of an account
+    // without projects while its projects are still being read.
+    property bool listRead: false
+    // While a requested project and its tab are being applied: the project's section is made once both are.
     property bool switchingProject: false
 
     signal navigationTargetIdHandled()
@@ -57,8 +60,10 @@ Item {
     function show() {
         navigationPending = true;
         model.load();
-        if (!model.isLoading)
+        if (!model.isLoading) {
+            listRead = true;
             applyNavigationTarget();
+        }
     }
 
     function applyNavigationTarget() {
@@ -113,7 +118,10 @@ Item {
     Connections {
         target: root.model
         function onIsLoadingChanged() {
-            if (!root.model.isLoading && root.navigationPending)
+            if (root.model.isLoading)
+                return;
+            root.listRead = true;
+            if (root.navigationPending)
                 root.applyNavigationTarget();
         }
     }
@@ -168,13 +176,14 @@ Item {
                 readonly property var project: root.model.selectedProject
                 readonly property bool active: project !== undefined
                 readonly property string projectId: active ? ProjectsPresentation.idText(project) : ""
-                // One delegate per project id: selecting another project builds a fresh view, whose panels and
-                // dialogs start closed.
-                Repeater {
-                    model: !root.switchingProject && detail.projectId.length > 0 ? [detail.projectId] : []
-                    ProjectDetailView {
-                        width: detail.width
-                        height: detail.height
+                // Made when a project is first opened and kept while one is: another project is shown in the same
+                // view, which makes that project's section anew and closes its panels and dialogs.
+                Loader {
+                    id: detailView
+                    anchors.fill: parent
+                    active: detail.projectId.length > 0
+                    sourceComponent: ProjectDetailView {
+                        objectName: "projectDetail"
                         project: detail.project
                         listModel: root.model
                         store: root.store
@@ -182,6 +191,7 @@ Item {
                         availableWidth: root.detailWidth
                         projectListCollapsed: root.projectListCollapsed
                         selectedTab: root.selectedDetailTab
+                        holdsSection: root.switchingProject
                         taskNavigationTargetId: root.taskNavigationTargetId
                         sectionSources: root.sectionSources
                         sectionProperties: root.sectionProperties
@@ -192,7 +202,7 @@ Item {
                 }
             }
 
-            // Made only while no project is open.
+            // Made only while no project is open; the empty one once the list is read.
             Repeater {
                 model: !detail.active && root.model.errorMessage.length > 0 && root.model.projectCount === 0 ? 1 : 0
                 ProjectPaneState {
@@ -208,7 +218,7 @@ Item {
                 }
             }
             Repeater {
-                model: !detail.active && !(root.model.errorMessage.length > 0 && root.model.projectCount === 0) ? 1 : 0
+                model: root.listRead && !detail.active && !(root.model.errorMessage.length > 0 && root.model.projectCount === 0) ? 1 : 0
                 ProjectPaneState {
                     objectName: "emptyState"
                     anchors.fill: parent
