@@ -240,13 +240,19 @@ void TaskBoardModel::moveTask(const QUuid& draggedTaskId, const QUuid& targetTas
 
     run(
         [store = taskStore_, changes] {
-            Steps<YTask> steps;
+            // In list order, up to the first failure; a store may write them all at once.
+            QList<std::pair<QUuid, UpdateTaskBody>> updates;
+            updates.reserve(changes.size());
             for (const auto& [id, position] : changes) {
                 UpdateTaskBody body;
                 body.position = position;
-                if (!steps.run([&] { return store->updateTask(id, body); }))
-                    break;
+                updates.append({id, body});
             }
+            TaskStore::TaskUpdates written = store->updateTasks(updates);
+            Steps<YTask> steps;
+            steps.returned = std::move(written.returned);
+            if (written.failure)
+                steps.error = errorMessageFor(written.failure);
             return steps;
         },
         [this, snapshot](const Steps<YTask>& steps) {

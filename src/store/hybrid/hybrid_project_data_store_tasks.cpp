@@ -52,6 +52,27 @@ YTask HybridProjectDataStore::updateTask(const QUuid& id, const UpdateTaskBody& 
     return byRecord(RoutedRecord::task, id, [&](ProjectDataStore& store) { return store.updateTask(id, body); });
 }
 
+ProjectDataStore::TaskUpdates HybridProjectDataStore::updateTasks(const QList<std::pair<QUuid, UpdateTaskBody>>& updates)
+{
+    TaskUpdates out;
+    qsizetype first = 0;
+    while (first < updates.size() && !out.failure) {
+        try {
+            const Route route = routeRecord(RoutedRecord::task, updates.at(first).first);
+            qsizetype end = first + 1;
+            while (end < updates.size() && routeRecord(RoutedRecord::task, updates.at(end).first).side == route.side)
+                ++end;
+            TaskUpdates run = storeOf(route).updateTasks(updates.mid(first, end - first));
+            out.returned.append(std::move(run.returned));
+            out.failure = run.failure;
+            first = end;
+        } catch (...) {
+            out.failure = std::current_exception();
+        }
+    }
+    return out;
+}
+
 void HybridProjectDataStore::deleteTask(const QUuid& id)
 {
     byRecord(RoutedRecord::task, id, [&](ProjectDataStore& store) { store.deleteTask(id); });
