@@ -303,13 +303,13 @@ TEST_F(LocalTasksTest, UpdatesOfManyTasksGoInInOrderUpToTheFirstFailure)
 
     // A task gone in between: the updates before it stay written, the failure is told, none after it is made.
     const TaskStore::TaskUpdates stopped =
-        store().updateTasks({place(ids[2], 0), place(QUuid::createUuid(), 1), place(ids[1], 9)});
+        store().updateTasks({place(ids[0], 5), place(QUuid::createUuid(), 1), place(ids[1], 9)});
     ASSERT_EQ(stopped.returned.size(), 1);
-    EXPECT_EQ(stopped.returned.first().id, ids[2]);
+    EXPECT_EQ(stopped.returned.first().id, ids[0]);
     ASSERT_TRUE(stopped.failure);
     expectStoreError([&] { std::rethrow_exception(stopped.failure); }, "Task not found.");
     reopen();
-    EXPECT_EQ(titles(list), (QStringList{"c", "d", "a", "b"}));
+    EXPECT_EQ(titles(list), (QStringList{"d", "b", "c", "a"}));
     EXPECT_TRUE(store().updateTasks({}).returned.isEmpty());
 }
 
