@@ -2,6 +2,8 @@
 
 #include <QLoggingCategory>
 
+#include <optional>
+
 namespace yorvane {
 
 namespace {
@@ -54,13 +56,21 @@ YTask HybridProjectDataStore::updateTask(const QUuid& id, const UpdateTaskBody& 
 
 ProjectDataStore::TaskUpdates HybridProjectDataStore::updateTasks(const QList<std::pair<QUuid, UpdateTaskBody>>& updates)
 {
+    // A task whose place cannot be told ends the run before it; it fails on its own turn.
+    const auto sideOf = [&](qsizetype at) -> std::optional<StoreSide> {
+        try {
+            return routeRecord(RoutedRecord::task, updates.at(at).first).side;
+        } catch (...) {
+            return std::nullopt;
+        }
+    };
     TaskUpdates out;
     qsizetype first = 0;
     while (first < updates.size() && !out.failure) {
         try {
             const Route route = routeRecord(RoutedRecord::task, updates.at(first).first);
             qsizetype end = first + 1;
-            while (end < updates.size() && routeRecord(RoutedRecord::task, updates.at(end).first).side == route.side)
+            while (end < updates.size() && sideOf(end) == route.side)
                 ++end;
             TaskUpdates run = storeOf(route).updateTasks(updates.mid(first, end - first));
             out.returned.append(std::move(run.returned));
