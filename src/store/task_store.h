@@ -17,6 +17,9 @@
 #include <QString>
 #include <QUuid>
 
+#include <exception>
+#include <utility>
+
 namespace yorvane {
 
 class TaskStore {
@@ -41,6 +44,26 @@ public:
     virtual YTask createTask(const CreateTaskBody& body) = 0;
     // Route: record (task).
     virtual YTask updateTask(const QUuid& id, const UpdateTaskBody& body) = 0;
+    // Several updates, made in order as updateTask makes each, up to the first that fails: what the store holds
+    // afterwards is what those calls one by one would leave. A store may make them in one write (a reorder
+    // of a long list renumbers every task). Route: record (task), each.
+    struct TaskUpdates {
+        QList<YTask> returned;      // the answers of the updates that went in, in order
+        std::exception_ptr failure; // the first failure; none when every update went in
+    };
+    virtual TaskUpdates updateTasks(const QList<std::pair<QUuid, UpdateTaskBody>>& updates)
+    {
+        TaskUpdates out;
+        for (const auto& [id, body] : updates) {
+            try {
+                out.returned.append(updateTask(id, body));
+            } catch (...) {
+                out.failure = std::current_exception();
+                break;
+            }
+        }
+        return out;
+    }
     // Removes the task with its checklist items, completions and task notes. Route: record (task).
     virtual void deleteTask(const QUuid& id) = 0;
     // Marks one occurrence (a day key) of a repeating task done. Route: record (task).

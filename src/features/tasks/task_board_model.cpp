@@ -222,8 +222,10 @@ void TaskBoardModel::syncTaskRows()
 {
     if (!taskRowsInUse_)
         return;
-    openTaskRows_.setItems(openTasks());
-    completedTaskRows_.setItems(completedTasks());
+    // A reorder or one changed task is told as such, not as a reset of the whole list.
+    const auto sameTask = [](const YTask& a, const YTask& b) { return a.id == b.id; };
+    openTaskRows_.setItemsKeepingRows(openTasks(), sameTask);
+    completedTaskRows_.setItemsKeepingRows(completedTasks(), sameTask);
 }
 
 void TaskBoardModel::syncCategoryRows()

@@ -190,15 +190,23 @@ void TaskBoardModel::moveTask(const QUuid& draggedTaskId, const QUuid& targetTas
 {
     if (draggedTaskId == targetTaskId || !hasStore())
         return;
-    // Every open task of the list, whatever the filter shows.
-    QList<YTask> order;
-    for (const YTask& task : std::as_const(tasks_)) {
-        if (!isTaskCompletedForDisplay(task))
-            order.append(task);
+    // Every open task of the list, whatever the filter shows: without a filter that is the board's own open
+    // list, already in board order. Only ids and places are moved about, not copies of the tasks.
+    QList<YTask> unfiltered;
+    if (lists().categoryFilterIds) {
+        for (const YTask& task : std::as_const(tasks_)) {
+            if (!isTaskCompletedForDisplay(task))
+                unfiltered.append(task);
+        }
+        unfiltered = TaskBoardLists::sortedInBoardOrder(std::move(unfiltered));
     }
-    order = TaskBoardLists::sortedInBoardOrder(std::move(order));
+    const QList<YTask>& open = lists().categoryFilterIds ? unfiltered : lists().open;
+    QList<std::pair<QUuid, qint64>> order;
+    order.reserve(open.size());
+    for (const YTask& task : open)
+        order.append({task.id, task.position});
     const auto indexOf = [&](const QUuid& id) {
-        const auto it = std::find_if(order.cbegin(), order.cend(), [&](const YTask& t) { return t.id == id; });
+        const auto it = std::find_if(order.cbegin(), order.cend(), [&](const auto& entry) { return entry.first == id; });
         return it == order.cend() ? qsizetype(-1) : qsizetype(it - order.cbegin());
     };
     const qsizetype from = indexOf(draggedTaskId);
@@ -208,35 +216,43 @@ void TaskBoardModel::moveTask(const QUuid& draggedTaskId, const QUuid& targetTas
     order.move(from, to);
 
     QList<std::pair<QUuid, qint64>> changes;
+    QHash<QUuid, qint64> positions;
     for (qsizetype index = 0; index < order.size(); ++index) {
-        if (order.at(index).position != index)
-            changes.append({order.at(index).id, index});
+        const auto& [id, position] = order.at(index);
+        if (position != index) {
+            changes.append({id, index});
+            positions.insert(id, index);
+        }
     }
     if (changes.isEmpty())
         return;
 
     const QList<YTask> snapshot = tasks_;
     const QDateTime now = Clock::current().now();
-    for (const auto& [id, position] : std::as_const(changes)) {
-        for (YTask& task : tasks_) {
-            if (task.id == id) {
-                task.position = position;
-                task.updatedAt = now;
-                break;
-            }
+    // One pass over the list, however many tasks were renumbered.
+    for (YTask& task : tasks_) {
+        if (const auto it = positions.constFind(task.id); it != positions.constEnd()) {
+            task.position = *it;
+            task.updatedAt = now;
         }
     }
     tasksDidChange();
 
     run(
         [store = taskStore_, changes] {
-            Steps<YTask> steps;
+            // In list order, up to the first failure; a store may write them all at once.
+            QList<std::pair<QUuid, UpdateTaskBody>> updates;
+            updates.reserve(changes.size());
             for (const auto& [id, position] : changes) {
                 UpdateTaskBody body;
                 body.position = position;
-                if (!steps.run([&] { return store->updateTask(id, body); }))
-                    break;
+                updates.append({id, body});
             }
+            TaskStore::TaskUpdates written = store->updateTasks(updates);
+            Steps<YTask> steps;
+            steps.returned = std::move(written.returned);
+            if (written.failure)
+                steps.error = errorMessageFor(written.failure);
             return steps;
         },
         [this, snapshot](const Steps<YTask>& steps) {

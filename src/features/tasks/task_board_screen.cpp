@@ -259,6 +259,10 @@ TaskTableEntry TaskBoardScreen::rowEntry(const YTask& task, int index, bool reor
     e.kind = u"row"_s;
     e.showsAssignee = showsAssignee_;
     e.task = task;
+    // The row draws neither the stored place nor the update time: a renumbering, or the update time the store
+    // answers a drop with, leaves the line as it is, and the rows on screen are not bound anew.
+    e.task.position = 0;
+    e.task.updatedAt = QDateTime();
     e.index = index;
     e.categoryLabel = board_->categoryLabel(task.categoryId).value_or(QString());
     e.assigneeLabel = board_->assigneeLabel(task.assigneeUserId)

@@ -86,6 +86,7 @@ public:
     QString emptySymbol;
     QString message;
 
+    // The task as the row draws it: without its stored place and update time (see rowEntry).
     YTask task;
     int index = 0;
     QString categoryLabel;

@@ -122,6 +122,8 @@ public:
     QHash<QUuid, YTaskProgress> taskProgress(const QList<QUuid>& projectIds, const QString& day) override;
     YTask createTask(const CreateTaskBody& body) override;
     YTask updateTask(const QUuid& id, const UpdateTaskBody& body) override;
+    // Each run of updates routed to the same store goes to it as one call.
+    TaskUpdates updateTasks(const QList<std::pair<QUuid, UpdateTaskBody>>& updates) override;
     void deleteTask(const QUuid& id) override;
     YTask completeOccurrence(const QUuid& taskId, const QString& occurrenceDate) override;
     YTask uncompleteOccurrence(const QUuid& taskId, const QString& occurrenceDate) override;

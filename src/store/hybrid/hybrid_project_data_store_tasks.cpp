@@ -2,6 +2,8 @@
 
 #include <QLoggingCategory>
 
+#include <optional>
+
 namespace yorvane {
 
 namespace {
@@ -50,6 +52,35 @@ YTask HybridProjectDataStore::createTask(const CreateTaskBody& body)
 YTask HybridProjectDataStore::updateTask(const QUuid& id, const UpdateTaskBody& body)
 {
     return byRecord(RoutedRecord::task, id, [&](ProjectDataStore& store) { return store.updateTask(id, body); });
+}
+
+ProjectDataStore::TaskUpdates HybridProjectDataStore::updateTasks(const QList<std::pair<QUuid, UpdateTaskBody>>& updates)
+{
+    // A task whose place cannot be told ends the run before it; it fails on its own turn.
+    const auto sideOf = [&](qsizetype at) -> std::optional<StoreSide> {
+        try {
+            return routeRecord(RoutedRecord::task, updates.at(at).first).side;
+        } catch (...) {
+            return std::nullopt;
+        }
+    };
+    TaskUpdates out;
+    qsizetype first = 0;
+    while (first < updates.size() && !out.failure) {
+        try {
+            const Route route = routeRecord(RoutedRecord::task, updates.at(first).first);
+            qsizetype end = first + 1;
+            while (end < updates.size() && sideOf(end) == route.side)
+                ++end;
+            TaskUpdates run = storeOf(route).updateTasks(updates.mid(first, end - first));
+            out.returned.append(std::move(run.returned));
+            out.failure = run.failure;
+            first = end;
+        } catch (...) {
+            out.failure = std::current_exception();
+        }
+    }
+    return out;
 }
 
 void HybridProjectDataStore::deleteTask(const QUuid& id)

@@ -194,6 +194,9 @@ public:
     QHash<QUuid, YTaskProgress> taskProgress(const QList<QUuid>& projectIds, const QString& day) override;
     YTask createTask(const CreateTaskBody& body) override;
     YTask updateTask(const QUuid& id, const UpdateTaskBody& body) override;
+    // In one transaction; when one of them fails, none of that is kept and they are made again one by one,
+    // so that those before the failure stay written as separate calls would leave them.
+    TaskUpdates updateTasks(const QList<std::pair<QUuid, UpdateTaskBody>>& updates) override;
     void deleteTask(const QUuid& id) override;
     YTask completeOccurrence(const QUuid& taskId, const QString& occurrenceDate) override;
     YTask uncompleteOccurrence(const QUuid& taskId, const QString& occurrenceDate) override;
@@ -353,6 +356,9 @@ protected:
     LocalStoreContext& context();
 
 private:
+    // updateTask's work inside a transaction already begun.
+    YTask updateTaskIn(const QUuid& id, const UpdateTaskBody& body, LocalStoreContext& ctx);
+
     // Lowers the connection's wait for the disk to what `durability` asks while it lives. It is made before
     // the transaction begins and ends after it, as SQLite refuses to change the level inside a transaction.
     class CommitDurabilityScope {

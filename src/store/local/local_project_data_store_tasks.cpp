@@ -202,47 +202,65 @@ YTask LocalProjectDataStore::createTask(const CreateTaskBody& body)
 
 YTask LocalProjectDataStore::updateTask(const QUuid& id, const UpdateTaskBody& body)
 {
-    return perform([&](LocalStoreContext& ctx) {
-        LocalTaskRecord record = LocalRecordLookup::required<LocalTaskRecord>(id, ctx);
-        if (!body.categoryId.isAbsent()) {
-            if (body.categoryId.hasValue()) {
-                const TaskListContext ownList = record.projectId ? TaskListContext::project(*record.projectId)
-                                                                 : TaskListContext::personal();
-                requireListCategory(body.categoryId.get(), ownList, u"Choose a category from this task list."_s, ctx);
-                record.categoryId = body.categoryId.get();
-            } else {
-                record.categoryId.reset();
-            }
+    return perform([&](LocalStoreContext& ctx) { return updateTaskIn(id, body, ctx); });
+}
+
+ProjectDataStore::TaskUpdates LocalProjectDataStore::updateTasks(const QList<std::pair<QUuid, UpdateTaskBody>>& updates)
+{
+    try {
+        return perform([&](LocalStoreContext& ctx) {
+            TaskUpdates out;
+            for (const auto& [id, body] : updates)
+                out.returned.append(updateTaskIn(id, body, ctx));
+            return out;
+        });
+    } catch (...) {
+        // Rolled back whole: one by one, the updates before the failing one go in and it fails again.
+        return TaskStore::updateTasks(updates);
+    }
+}
+
+YTask LocalProjectDataStore::updateTaskIn(const QUuid& id, const UpdateTaskBody& body, LocalStoreContext& ctx)
+{
+    LocalTaskRecord record = LocalRecordLookup::required<LocalTaskRecord>(id, ctx);
+    if (!body.categoryId.isAbsent()) {
+        if (body.categoryId.hasValue()) {
+            const TaskListContext ownList = record.projectId ? TaskListContext::project(*record.projectId)
+                                                             : TaskListContext::personal();
+            requireListCategory(body.categoryId.get(), ownList, u"Choose a category from this task list."_s, ctx);
+            record.categoryId = body.categoryId.get();
+        } else {
+            record.categoryId.reset();
         }
-        if (body.title)
-            record.title = *body.title;
-        if (!body.description.isAbsent())
-            record.taskDescription = body.description.hasValue() ? std::optional(body.description.get()) : std::nullopt;
-        if (body.status) {
-            // The rule the task has before this call decides, whatever the same body does to it.
-            if (*body.status == YTaskStatus::done && isRecurring(record))
-                throw LocalProjectStoreError::unsupported(u"Recurring tasks use occurrence completion."_s);
-            record.statusRaw = wireString(*body.status);
-        }
-        if (body.position)
-            record.position = *body.position;
-        if (!body.dueAt.isAbsent())
-            record.dueAt = body.dueAt.hasValue() ? std::optional(storableInstant(body.dueAt.get())) : std::nullopt;
-        if (body.recurrence.hasValue()) {
-            LocalRecurrenceEngine::parse(body.recurrence.get());
-            record.recurrence = body.recurrence.get();
-            // A task that starts repeating is open again: its days are completed one by one from now on.
-            if (record.statusRaw == wireString(YTaskStatus::done))
-                record.statusRaw = wireString(YTaskStatus::todo);
-        } else if (body.recurrence.isNull()) {
-            record.recurrence.reset();
-        }
-        record.updatedAt = Clock::current().now();
-        ctx.update(record);
-        if (record.projectId)
-            LocalRecordLookup::touchProject(*record.projectId, ctx);
-        return taskValue(record, ctx);
-    });
+    }
+    if (body.title)
+        record.title = *body.title;
+    if (!body.description.isAbsent())
+        record.taskDescription = body.description.hasValue() ? std::optional(body.description.get()) : std::nullopt;
+    if (body.status) {
+        // The rule the task has before this call decides, whatever the same body does to it.
+        if (*body.status == YTaskStatus::done && isRecurring(record))
+            throw LocalProjectStoreError::unsupported(u"Recurring tasks use occurrence completion."_s);
+        record.statusRaw = wireString(*body.status);
+    }
+    if (body.position)
+        record.position = *body.position;
+    if (!body.dueAt.isAbsent())
+        record.dueAt = body.dueAt.hasValue() ? std::optional(storableInstant(body.dueAt.get())) : std::nullopt;
+    if (body.recurrence.hasValue()) {
+        LocalRecurrenceEngine::parse(body.recurrence.get());
+        record.recurrence = body.recurrence.get();
+        // A task that starts repeating is open again: its days are completed one by one from now on.
+        if (record.statusRaw == wireString(YTaskStatus::done))
+            record.statusRaw = wireString(YTaskStatus::todo);
+    } else if (body.recurrence.isNull()) {
+        record.recurrence.reset();
+    }
+    record.updatedAt = Clock::current().now();
+    ctx.update(record);
+    if (record.projectId)
+        LocalRecordLookup::touchProject(*record.projectId, ctx);
+    return taskValue(record, ctx);
 }
 
 void LocalProjectDataStore::deleteTask(const QUuid& id)

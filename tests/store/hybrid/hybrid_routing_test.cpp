@@ -523,5 +523,41 @@ TEST_F(HybridRoutingTest, taskProgressAsksTheCloudOnlyForWhatTheLocalStoreDoesNo
     EXPECT_TRUE(cloud().progressAsked.isEmpty());
 }
 
+
+// A reorder's updates go, run by run, where each task is, in their order, and stop at the first failure.
+TEST_F(HybridRoutingTest, updatesOfManyTasksGoWhereEachTaskIsUpToTheFirstFailure)
+{
+    const auto place = [](const QUuid& id) { return std::pair{id, UpdateTaskBody{}}; };
+    const QList<std::pair<QUuid, UpdateTaskBody>> updates{place(kHeld), place(kHeld), place(kNotHeld), place(kHeld)};
+    const struct {
+        const char* name;
+        bool demoOn;
+        bool cloudFails;
+        const char* reached; // L the local store, C the cloud store, one letter per update made
+        int returned;
+    } cases[] = {
+        {"both stores", false, false, "LLCL", 4},
+        {"the cloud store fails", false, true, "LLC", 2},
+        {"demo mode refuses a task this computer does not hold", true, false, "LL", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo = c.demoOn;
+        QString reached;
+        local().recorder.onCall = [&reached](const QString&) { reached += u'L'; };
+        cloud().onCall = [&](const QString&) {
+            reached += u'C';
+            if (c.cloudFails)
+                throw Error(u"The server could not be reached."_s);
+        };
+        const TaskStore::TaskUpdates written = store->updateTasks(updates);
+        EXPECT_EQ(reached, QString::fromLatin1(c.reached));
+        EXPECT_EQ(written.returned.size(), c.returned);
+        EXPECT_EQ(bool(written.failure), c.returned < int(updates.size()));
+    }
+    local().recorder.onCall = nullptr;
+    cloud().onCall = nullptr;
+}
+
 } // namespace
 } // namespace yorvane::test

@@ -272,6 +272,47 @@ TEST_F(LocalTasksTest, UpdateAppliesEachFieldAndRefusesWithoutATrace)
     EXPECT_EQ(projectUpdatedAt(kP), utc("2025-03-03T09:00:00Z"));
 }
 
+// A reorder writes every renumbered task at once; what is stored is what the updates one by one leave, and
+// it is still there after the store is opened again.
+TEST_F(LocalTasksTest, UpdatesOfManyTasksGoInInOrderUpToTheFirstFailure)
+{
+    const TaskListContext list = TaskListContext::project(kP);
+    QList<QUuid> ids;
+    for (const char* title : {"a", "b", "c", "d"}) {
+        CreateTaskBody create = body(QUuid::createUuid(), list, QString(title));
+        create.position = ids.size();
+        ids.append(store().createTask(create).id);
+    }
+    const auto place = [](const QUuid& id, qint64 position) {
+        UpdateTaskBody change;
+        change.position = position;
+        return std::pair{id, change};
+    };
+
+    clock_.clock().set(utc("2025-03-02T09:00:00Z"));
+    const TaskStore::TaskUpdates moved =
+        store().updateTasks({place(ids[3], 0), place(ids[0], 1), place(ids[1], 2), place(ids[2], 3)});
+    EXPECT_FALSE(moved.failure);
+    ASSERT_EQ(moved.returned.size(), 4);
+    EXPECT_EQ(moved.returned.first().id, ids[3]);
+    EXPECT_EQ(moved.returned.first().position, 0);
+    EXPECT_EQ(moved.returned.last().updatedAt, utc("2025-03-02T09:00:00Z"));
+    EXPECT_EQ(projectUpdatedAt(kP), utc("2025-03-02T09:00:00Z"));
+    reopen();
+    EXPECT_EQ(titles(list), (QStringList{"d", "a", "b", "c"}));
+
+    // A task gone in between: the updates before it stay written, the failure is told, none after it is made.
+    const TaskStore::TaskUpdates stopped =
+        store().updateTasks({place(ids[0], 5), place(QUuid::createUuid(), 1), place(ids[1], 9)});
+    ASSERT_EQ(stopped.returned.size(), 1);
+    EXPECT_EQ(stopped.returned.first().id, ids[0]);
+    ASSERT_TRUE(stopped.failure);
+    expectStoreError([&] { std::rethrow_exception(stopped.failure); }, "Task not found.");
+    reopen();
+    EXPECT_EQ(titles(list), (QStringList{"d", "b", "c", "a"}));
+    EXPECT_TRUE(store().updateTasks({}).returned.isEmpty());
+}
+
 TEST_F(LocalTasksTest, DeleteRemovesWhatHangsOnTheTaskOnly)
 {
     store().createTask(body(kT, TaskListContext::project(kP)));
