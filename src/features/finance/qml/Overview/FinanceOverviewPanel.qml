@@ -12,6 +12,8 @@ ColumnLayout {
 
     required property FinanceBoardScreen screen
     readonly property alias panel: panelModel
+    // Whether the cards below the fold are made: in the first frame when their top is in sight, else after it.
+    property bool secondaryWanted: false
 
     spacing: FinanceMetrics.cardGap
 
@@ -125,10 +127,8 @@ ColumnLayout {
         }
     }
 
-    property bool secondaryWanted: false
     // Only the first frame's polish knows where the parts are: the layouts above are arranged first, from the
-    // outermost in.
-    // Hidden, so that the layout leaves it out.
+    // outermost in. Hidden, so that the layout leaves it out.
     FinanceFrameWatch {
         visible: false
         onAboutToDraw: {
