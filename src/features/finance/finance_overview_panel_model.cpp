@@ -80,35 +80,30 @@ void FinanceOverviewPanelModel::recompute()
     const bool currencyChanged = figures.currency != currency_;
     const bool header = currencyChanged || wasLoading != inputs_.isOverviewLoading || wasPersonal != inputs_.isPersonal
                         || previousMonths != selectedMonths_ || figures.headerSubtitle != headerSubtitle_;
-    const bool tiles = figures.tiles != tiles_;
-    const bool topItems = figures.topItems != topItems_;
-    const bool upcoming = figures.upcoming != upcomingRows_;
-    const bool recent = figures.recentExpenses != recentRows_;
-    const bool trend = currencyChanged || figures.trend != trend_;
+    FinanceTrend& trend = figures.trend;
+    const bool trendFigures = currencyChanged || trend.maxValue != trend_.maxValue || trend.netMinor != trend_.netMinor
+                              || trend.periodLabel != trend_.periodLabel;
     currency_ = std::move(figures.currency);
     headerSubtitle_ = std::move(figures.headerSubtitle);
-    if (tiles)
-        tiles_ = std::move(figures.tiles);
-    if (topItems)
-        topItems_ = std::move(figures.topItems);
-    if (upcoming)
-        upcomingRows_ = std::move(figures.upcoming);
-    if (recent)
-        recentRows_ = std::move(figures.recentExpenses);
-    if (trend)
-        trend_ = std::move(figures.trend);
+    // The rows of every part are matched by place: a row only shows values, so the item in a place takes the
+    // next values of that place, and the part's items are made once.
+    const auto samePlace = [](const auto&, const auto&) { return true; };
+    // The header first: the cards read the currency it names.
     if (header)
         Q_EMIT headerChanged();
-    if (tiles)
-        Q_EMIT tilesChanged();
-    if (topItems)
-        Q_EMIT topItemsChanged();
-    if (upcoming)
-        Q_EMIT upcomingRowsChanged();
-    if (recent)
-        Q_EMIT recentRowsChanged();
-    if (trend)
+    tiles_.setItemsKeepingRows(std::move(figures.tiles), samePlace);
+    topItems_.setItemsKeepingRows(std::move(figures.topItems), samePlace);
+    upcomingRows_.setItemsKeepingRows(std::move(figures.upcoming), samePlace);
+    recentRows_.setItemsKeepingRows(std::move(figures.recentExpenses), samePlace);
+    // The figures before the bars, which are drawn against the largest value.
+    if (trendFigures) {
+        trend_.maxValue = trend.maxValue;
+        trend_.netMinor = trend.netMinor;
+        trend_.periodLabel = std::move(trend.periodLabel);
         Q_EMIT trendChanged();
+    }
+    trendBuckets_.setItemsKeepingRows(std::move(trend.buckets), samePlace);
+    trendRows_.setItemsKeepingRows(std::move(trend.rows), samePlace);
 }
 
 } // namespace yorvane

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/gadget_list_model.h"
 #include "features/finance/finance_board_screen.h"
 #include "features/finance/finance_overview_figures.h"
 #include "model/locale_preferences.h"
@@ -13,9 +14,9 @@
 namespace yorvane {
 
 // The overview section of the Finance screen: every figure the header, tiles and cards show, worked out again
-// whenever the screen publishes. Each part says apart when it changed: a list the view repeats is made anew
-// whenever it is told, and most publishes of the screen change one part only. It keeps nothing of its own beyond that; a window pick goes to the screen's
-// overview model, which reloads.
+// whenever the screen publishes. Each part is published apart, and only when it changed: most publishes of the
+// screen change one part only, and a list changes only the rows that differ. It keeps nothing of its own
+// beyond that; a window pick goes to the screen's overview model, which reloads.
 class FinanceOverviewPanelModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -30,12 +31,14 @@ class FinanceOverviewPanelModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int selectedMonths READ selectedMonths NOTIFY headerChanged)
     Q_PROPERTY(bool isOverviewLoading READ isOverviewLoading NOTIFY headerChanged)
     Q_PROPERTY(bool isPersonal READ isPersonal NOTIFY headerChanged)
-    Q_PROPERTY(QList<yorvane::FinanceOverviewTile> tiles READ tiles NOTIFY tilesChanged)
-    Q_PROPERTY(QList<yorvane::FinanceTopItem> topItems READ topItems NOTIFY topItemsChanged)
-    Q_PROPERTY(QList<yorvane::FinanceUpcomingRow> upcomingRows READ upcomingRows NOTIFY upcomingRowsChanged)
-    Q_PROPERTY(QList<yorvane::FinanceRecentExpenseRow> recentRows READ recentRows NOTIFY recentRowsChanged)
-    Q_PROPERTY(QList<yorvane::FinanceMonthlyBucket> trendBuckets READ trendBuckets NOTIFY trendChanged)
-    Q_PROPERTY(QList<yorvane::FinanceCashflowSummaryRow> trendRows READ trendRows NOTIFY trendChanged)
+    // The rows of each part. A publish replaces only the rows whose values changed, in place, so the view keeps
+    // the items it made and updates them; a part with more or fewer rows gains or loses them at its end.
+    Q_PROPERTY(QAbstractListModel* tiles READ tileModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel* topItems READ topItemModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel* upcomingRows READ upcomingRowModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel* recentRows READ recentRowModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel* trendBuckets READ trendBucketModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel* trendRows READ trendRowModel CONSTANT)
     Q_PROPERTY(double trendMaxValue READ trendMaxValue NOTIFY trendChanged)
     Q_PROPERTY(QString trendNetText READ trendNetText NOTIFY trendChanged)
     Q_PROPERTY(bool trendNetNegative READ trendNetNegative NOTIFY trendChanged)
@@ -59,12 +62,18 @@ public:
     int selectedMonths() const { return selectedMonths_; }
     bool isOverviewLoading() const { return inputs_.isOverviewLoading; }
     bool isPersonal() const { return inputs_.isPersonal; }
-    QList<FinanceOverviewTile> tiles() const { return tiles_; }
-    QList<FinanceTopItem> topItems() const { return topItems_; }
-    QList<FinanceUpcomingRow> upcomingRows() const { return upcomingRows_; }
-    QList<FinanceRecentExpenseRow> recentRows() const { return recentRows_; }
-    QList<FinanceMonthlyBucket> trendBuckets() const { return trend_.buckets; }
-    QList<FinanceCashflowSummaryRow> trendRows() const { return trend_.rows; }
+    const QList<FinanceOverviewTile>& tiles() const { return tiles_.items(); }
+    const QList<FinanceTopItem>& topItems() const { return topItems_.items(); }
+    const QList<FinanceUpcomingRow>& upcomingRows() const { return upcomingRows_.items(); }
+    const QList<FinanceRecentExpenseRow>& recentRows() const { return recentRows_.items(); }
+    const QList<FinanceMonthlyBucket>& trendBuckets() const { return trendBuckets_.items(); }
+    const QList<FinanceCashflowSummaryRow>& trendRows() const { return trendRows_.items(); }
+    QAbstractListModel* tileModel() { return &tiles_; }
+    QAbstractListModel* topItemModel() { return &topItems_; }
+    QAbstractListModel* upcomingRowModel() { return &upcomingRows_; }
+    QAbstractListModel* recentRowModel() { return &recentRows_; }
+    QAbstractListModel* trendBucketModel() { return &trendBuckets_; }
+    QAbstractListModel* trendRowModel() { return &trendRows_; }
     double trendMaxValue() const { return double(trend_.maxValue); }
     QString trendNetText() const { return FinanceOverviewFigures::signedMoney(trend_.netMinor, currency_); }
     bool trendNetNegative() const { return trend_.netMinor < 0; }
@@ -82,10 +91,6 @@ Q_SIGNALS:
     void screenChanged();
     void inputsChanged();
     void headerChanged();
-    void tilesChanged();
-    void topItemsChanged();
-    void upcomingRowsChanged();
-    void recentRowsChanged();
     void trendChanged();
 
 private:
@@ -98,10 +103,13 @@ private:
     QString currency_ = QStringLiteral("USD");
     QString headerSubtitle_;
     int selectedMonths_ = 6;
-    QList<FinanceOverviewTile> tiles_;
-    QList<FinanceTopItem> topItems_;
-    QList<FinanceUpcomingRow> upcomingRows_;
-    QList<FinanceRecentExpenseRow> recentRows_;
+    GadgetListModel<FinanceOverviewTile> tiles_;
+    GadgetListModel<FinanceTopItem> topItems_;
+    GadgetListModel<FinanceUpcomingRow> upcomingRows_;
+    GadgetListModel<FinanceRecentExpenseRow> recentRows_;
+    GadgetListModel<FinanceMonthlyBucket> trendBuckets_;
+    GadgetListModel<FinanceCashflowSummaryRow> trendRows_;
+    // The trend's figures beside its rows.
     FinanceTrend trend_;
 };
 

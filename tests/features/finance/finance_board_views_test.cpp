@@ -178,7 +178,9 @@ TEST_F(FinanceBoardViews, PersonalFinanceShowsInvestmentsAndAProjectItsBoundary)
     screen->setSectionText(u"investments"_s);
     settle();
     EXPECT_TRUE(findItem(board, u"investmentsSection"_s)->isVisible());
-    EXPECT_FALSE(findItem(board, u"investmentsScope"_s)->isVisible());
+    // The project's note is made only where it shows.
+    const QQuickItem* scope = findItem(board, u"investmentsScope"_s);
+    EXPECT_FALSE(scope && scope->isVisible());
     loader.expectClean();
 }
 
@@ -422,6 +424,36 @@ TEST_F(FinanceBoardViews, TheExportDialogWritesTheProjectsSnapshot)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << screen->exportErrorText().toStdString();
     EXPECT_TRUE(written.readAll().contains("Invoice 12"));
     EXPECT_EQ(screen->exportStatusMessage(), FinanceBoardScreen::exportedMessage());
+    QQuickItem* outcome = findItem(board, u"exportMessages"_s);
+    ASSERT_NE(outcome, nullptr) << "the outcome is told below the section";
+    EXPECT_TRUE(outcome->isVisible());
+    EXPECT_EQ(outcome->property("status").toString(), FinanceBoardScreen::exportedMessage());
+}
+
+// The import report, like the screen's other notes, is made the first time it is shown, in its place.
+TEST_F(FinanceBoardViews, AnImportsReportShowsBelowTheSectionUntilDismissed)
+{
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    const auto reportShown = [&] {
+        const QQuickItem* report = findItem(board, u"importReport"_s);
+        return report && report->isVisible();
+    };
+    EXPECT_FALSE(reportShown());
+    QFile file(path(u"bank.csv"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("title,type,amount,currency,date\nRent,expense,1250.00,EUR,2025-03-06\nRefund,expense,-25.00,EUR,2025-03-07\n");
+    file.close();
+    screen->importFrom(QUrl::fromLocalFile(path(u"bank.csv"_s)), u"records"_s);
+    settle();
+    ASSERT_TRUE(reportShown());
+    QQuickItem* report = findItem(board, u"importReport"_s);
+    const QQuickItem* overview = findItem(board, u"overviewSection"_s);
+    EXPECT_GE(report->mapToScene({0, 0}).y(), overview->mapToScene({0, overview->height()}).y())
+        << "below the overview";
+    screen->dismissImportReport();
+    settle();
+    EXPECT_FALSE(reportShown());
+    loader.expectClean();
 }
 
 } // namespace

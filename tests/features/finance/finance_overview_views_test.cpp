@@ -6,6 +6,7 @@
 
 #include "core/async.h"
 #include "features/finance/finance_board_screen.h"
+#include "features/finance/finance_metrics.h"
 #include "features/finance/finance_navigation.h"
 #include "features/finance/finance_overview_panel_model.h"
 #include "features/finance/finance_payment_history_model.h"
@@ -24,6 +25,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,22 +56,27 @@ protected:
         store->createFinanceRecord(body);
     }
 
-    QQuickWindow* showBoard(bool personal, const QString& mode = QString())
+    // A hidden window is shown by the test, which may watch its first frame.
+    QQuickWindow* showBoard(bool personal, const QString& mode = QString(), QSize size = {1280, 820}, bool visible = true)
     {
         showInline(
             "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.Finance\n"
-            "Window {\n id: shown; width: 1280; height: 820; visible: true; color: YTheme.background\n"
+            "Window {\n id: shown; width: shown.theSize.width; height: shown.theSize.height; visible: shown.theVisible\n"
+            " color: YTheme.background\n"
             " required property dataStoreHandle theStore\n required property string theProject\n"
-            " required property string theMode\n"
+            " required property string theMode\n required property size theSize\n required property bool theVisible\n"
             " FinanceBoardView { objectName: \"board\"; anchors.fill: parent; store: shown.theStore;"
             " projectId: shown.theProject; projectMode: shown.theMode }\n}\n",
             {{u"theStore"_s, QVariant::fromValue(DataStoreHandle(store))},
              {u"theProject"_s, personal ? QString() : viewIdText(project)},
-             {u"theMode"_s, mode}});
-        if (window)
+             {u"theMode"_s, mode},
+             {u"theSize"_s, QSizeF(size)},
+             {u"theVisible"_s, visible}});
+        if (window && visible)
             settle();
         return window;
     }
+    static QRectF sceneRect(QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
     // Outlives the views that show it.
     std::shared_ptr<NiceMock<MockFinanceStore>> finance = std::make_shared<NiceMock<MockFinanceStore>>();
@@ -111,7 +119,6 @@ TEST_F(FinanceSectionViews, FiveTopExpensesAndTheCashFlowStayInsideTheirCardsAtE
     add(Type::income, u"Invoice"_s, 1441000, u"2025-03-02"_s);
     ASSERT_NE(showBoard(false), nullptr) << loader.warnings().join(u'\n').toStdString();
     QQuickItem* board = findItem(window->contentItem(), u"board"_s);
-    auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
     for (int width : {1280, 1440, 900}) {
         SCOPED_TRACE(width);
         window->resize(width, 820);
@@ -146,6 +153,94 @@ TEST_F(FinanceSectionViews, TheWindowPickerAsksTheScreensOverviewAgain)
     QTest::mouseClick(window, Qt::LeftButton, {}, twelve->mapToScene(QPointF(twelve->width() / 2, twelve->height() / 2)).toPoint());
     settle();
     EXPECT_EQ(screen->overview()->months(), YFinanceOverviewMonths::twelve);
+    loader.expectClean();
+}
+
+// A publish with other figures, a longer window or another record, changes the items on screen in place: the
+// tiles, the months of the chart and the ranked expenses are the items made when the overview opened.
+TEST_F(FinanceSectionViews, NewFiguresUpdateTheOverviewsItemsInPlace)
+{
+    add(Type::income, u"Invoice 12"_s, 240000, u"2025-03-03"_s);
+    add(Type::expense, u"Studio rent"_s, 120000, u"2025-03-05"_s);
+    ASSERT_NE(showBoard(false), nullptr) << loader.warnings().join(u'\n').toStdString();
+    QQuickItem* board = findItem(window->contentItem(), u"board"_s);
+    auto* screen = board->property("screen").value<FinanceBoardScreen*>();
+    auto* panel = findItem(board, u"overviewSection"_s)->property("panel").value<FinanceOverviewPanelModel*>();
+    ASSERT_TRUE(screen && panel);
+    const QList<QQuickItem*> tiles = visibleItems(board, u"overviewTile"_s);
+    const QList<QQuickItem*> months = visibleItems(board, u"chartSlot"_s);
+    QQuickItem* topItem = findItem(board, u"topItem"_s);
+    ASSERT_EQ(tiles.size(), 3);
+    ASSERT_FALSE(months.isEmpty());
+    ASSERT_NE(topItem, nullptr);
+    const QString spending = tiles[1]->property("value").toString();
+
+    // Twelve months: the chart gains months, the ones it had stay where they were made.
+    click(findItem(board, u"window12"_s));
+    ASSERT_EQ(screen->overview()->months(), YFinanceOverviewMonths::twelve);
+    const QList<QQuickItem*> longer = visibleItems(board, u"chartSlot"_s);
+    ASSERT_EQ(longer.size(), panel->trendBuckets().size());
+    ASSERT_GT(longer.size(), months.size());
+    for (QQuickItem* month : months)
+        EXPECT_TRUE(longer.contains(month)) << "a month of the chart was made anew";
+    EXPECT_EQ(findItem(board, u"trendPeriod"_s)->property("text").toString(), panel->trendPeriodLabel());
+
+    // A larger expense read again: the same tiles and ranked row show the new figures.
+    add(Type::expense, u"Camera"_s, 360000, u"2025-03-07"_s);
+    screen->board()->load();
+    screen->retryOverview();
+    settle();
+    EXPECT_EQ(visibleItems(board, u"overviewTile"_s), tiles);
+    EXPECT_NE(tiles[1]->property("value").toString(), spending);
+    for (int i = 0; i < tiles.size(); ++i)
+        EXPECT_EQ(tiles[i]->property("value").toString(), panel->tiles().at(i).value) << "tile " << i;
+    const QList<QQuickItem*> ranked = visibleItems(board, u"topItem"_s);
+    ASSERT_EQ(ranked.size(), 2);
+    EXPECT_EQ(ranked[0], topItem) << "the first ranked row takes the larger expense in its place";
+    EXPECT_EQ(panel->topItems().at(0).title, u"Camera"_s);
+    loader.expectClean();
+}
+
+// The upcoming payments and recent expenses, below the cash flow, are made in the first frame only when their
+// top is in sight; otherwise right after it, in their place, where scrolling down finds them.
+TEST_F(FinanceSectionViews, TheLowerCardsAreMadeAfterTheFirstFrameUnlessTheirTopIsInSight)
+{
+    add(Type::expense, u"Cables"_s, 4599, u"2025-03-12"_s);
+    struct Case {
+        const char* name;
+        int height;
+        bool inFirstFrame;
+    };
+    for (const Case& c : {Case{"below the fold", 560, false}, Case{"top in sight", 820, true}, Case{"whole page", 2000, true}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(showBoard(false, QString(), {1280, c.height}, false), nullptr) << loader.warnings().join(u'\n').toStdString();
+        std::optional<bool> madeAtFirstFrame;
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [&] {
+                if (!madeAtFirstFrame)
+                    madeAtFirstFrame = findItem(window->contentItem(), u"recentExpensesCard"_s) != nullptr;
+            },
+            Qt::DirectConnection);
+        window->show();
+        settle();
+        ASSERT_TRUE(madeAtFirstFrame.has_value());
+        EXPECT_EQ(*madeAtFirstFrame, c.inFirstFrame);
+
+        QQuickItem* board = findItem(window->contentItem(), u"board"_s);
+        QQuickItem* recent = findItem(board, u"recentExpensesCard"_s);
+        QQuickItem* trend = findItem(board, u"trendCard"_s);
+        ASSERT_TRUE(recent && trend);
+        EXPECT_TRUE(recent->isVisible());
+        EXPECT_EQ(visibleItems(recent, u"recentRow"_s).size(), 1);
+        EXPECT_GE(sceneRect(recent).top(), sceneRect(trend).bottom() + FinanceMetrics().cardGap - 0.5)
+            << "the cards below sit below the cash flow";
+        QQuickItem* page = findItem(board, u"financeScroll"_s);
+        EXPECT_GE(page->property("contentHeight").toDouble(),
+                  recent->mapRectToItem(page->property("contentItem").value<QQuickItem*>(), QRectF(0, 0, recent->width(), recent->height())).bottom())
+            << "scrolling down reaches them";
+        window->close();
+    }
     loader.expectClean();
 }
 

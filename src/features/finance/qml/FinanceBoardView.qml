@@ -140,18 +140,24 @@ Item {
                     }
                 }
             }
-            FinanceErrorBanner {
-                visible: screenModel.section === "overview" && screenModel.overviewErrorMessage.length > 0
+            // The banners, notes and messages below are made the first time they are shown: most openings of
+            // the screen show none of them.
+            KeptSection {
+                shown: screenModel.section === "overview" && screenModel.overviewErrorMessage.length > 0
                 Layout.fillWidth: true
-                message: screenModel.overviewErrorMessage
-                onRetry: screenModel.retryOverview()
+                sourceComponent: FinanceErrorBanner {
+                    message: screenModel.overviewErrorMessage
+                    onRetry: screenModel.retryOverview()
+                }
             }
-            FinanceScopeBoundaryCard {
-                objectName: "investmentsScope"
-                visible: screenModel.section === "investments" && !screenModel.isPersonal
+            KeptSection {
+                shown: screenModel.section === "investments" && !screenModel.isPersonal
                 Layout.fillWidth: true
-                title: Loc.t("Personal investments only")
-                message: Loc.t("The backend keeps manual investments and savings personal-scoped. Project Finance keeps the overview shape but does not have project investments or project savings yet.")
+                sourceComponent: FinanceScopeBoundaryCard {
+                    objectName: "investmentsScope"
+                    title: Loc.t("Personal investments only")
+                    message: Loc.t("The backend keeps manual investments and savings personal-scoped. Project Finance keeps the overview shape but does not have project investments or project savings yet.")
+                }
             }
             Item {
                 visible: investmentsLoader.active
@@ -309,39 +315,47 @@ Item {
             }
 
             // ---- Messages ----
-            FinanceMessageStrip {
-                objectName: "exportMessages"
-                visible: screenModel.section !== "investments" && screenModel.section !== "paymentHistory"
-                         && (status.length > 0 || error.length > 0)
+            KeptSection {
+                shown: screenModel.section !== "investments" && screenModel.section !== "paymentHistory"
+                       && (screenModel.exportStatusMessage.length > 0 || screenModel.exportErrorMessage.length > 0)
                 Layout.fillWidth: true
-                status: Loc.t(screenModel.exportStatusMessage)
-                error: Loc.t(screenModel.exportErrorMessage)
-                onRetry: root.startExport()
+                sourceComponent: FinanceMessageStrip {
+                    objectName: "exportMessages"
+                    status: Loc.t(screenModel.exportStatusMessage)
+                    error: Loc.t(screenModel.exportErrorMessage)
+                    onRetry: root.startExport()
+                }
             }
-            FinanceImportReportCard {
-                objectName: "importReport"
-                visible: screenModel.importReport.shown
+            KeptSection {
+                shown: screenModel.importReport.shown
                 Layout.fillWidth: true
-                report: screenModel.importReport
-                onDismissed: screenModel.dismissImportReport()
+                sourceComponent: FinanceImportReportCard {
+                    objectName: "importReport"
+                    report: screenModel.importReport
+                    onDismissed: screenModel.dismissImportReport()
+                }
             }
-            FinanceMessageStrip {
-                objectName: "financeMessages"
-                visible: (screenModel.section === "overview" || screenModel.section === "income" || screenModel.section === "expenses")
-                         && (status.length > 0 || error.length > 0)
+            KeptSection {
+                shown: (screenModel.section === "overview" || screenModel.section === "income" || screenModel.section === "expenses")
+                       && (screenModel.board.statusMessage.length > 0 || screenModel.board.errorMessage.length > 0)
                 Layout.fillWidth: true
-                status: Loc.t(screenModel.board.statusMessage)
-                error: Loc.t(screenModel.board.errorMessage)
-                onRetry: screenModel.board.load()
+                sourceComponent: FinanceMessageStrip {
+                    objectName: "financeMessages"
+                    status: Loc.t(screenModel.board.statusMessage)
+                    error: Loc.t(screenModel.board.errorMessage)
+                    onRetry: screenModel.board.load()
+                }
             }
-            FinanceMessageStrip {
-                objectName: "subscriptionMessages"
-                visible: (screenModel.section === "overview" || screenModel.section === "expenses" || screenModel.section === "subscriptions")
-                         && (status.length > 0 || error.length > 0)
+            KeptSection {
+                shown: (screenModel.section === "overview" || screenModel.section === "expenses" || screenModel.section === "subscriptions")
+                       && (screenModel.subscriptions.statusMessage.length > 0 || screenModel.subscriptions.errorMessage.length > 0)
                 Layout.fillWidth: true
-                status: Loc.t(screenModel.subscriptions.statusMessage)
-                error: Loc.t(screenModel.subscriptions.errorMessage)
-                onRetry: screenModel.subscriptions.load()
+                sourceComponent: FinanceMessageStrip {
+                    objectName: "subscriptionMessages"
+                    status: Loc.t(screenModel.subscriptions.statusMessage)
+                    error: Loc.t(screenModel.subscriptions.errorMessage)
+                    onRetry: screenModel.subscriptions.load()
+                }
             }
         }
     }

@@ -12,6 +12,8 @@ ColumnLayout {
 
     required property FinanceBoardScreen screen
     readonly property alias panel: panelModel
+    // Whether the cards below the fold are made: in the first frame when their top is in sight, else after it.
+    property bool secondaryWanted: false
 
     spacing: FinanceMetrics.cardGap
 
@@ -32,11 +34,12 @@ ColumnLayout {
         onMonthsSelected: months => panelModel.selectMonths(months)
     }
 
-    // A Grid, not a layout: every publish makes the tiles anew. The columns share the width evenly.
+    // A Grid, not a layout: a publish with another number of tiles adds or takes some. The columns share the
+    // width evenly.
     Grid {
         id: tiles
         objectName: "overviewTiles"
-        readonly property int count: panelModel.tiles.length
+        readonly property int count: tileRepeater.count
         Layout.fillWidth: true
         // Every tile in one row while each keeps 140; else as many columns of 168 as fit.
         columns: width >= count * FinanceMetrics.tileMinWidth + (count - 1) * columnSpacing ? Math.max(count, 1)
@@ -44,6 +47,7 @@ ColumnLayout {
         columnSpacing: YTheme.spaceL
         rowSpacing: YTheme.spaceL
         Repeater {
+            id: tileRepeater
             model: panelModel.tiles
             delegate: FinanceMetricTile {
                 required property financeOverviewTile modelData
@@ -75,13 +79,7 @@ ColumnLayout {
             // Beside Top expenses both grow to the taller one; five expenses do not fit the usual height.
             Layout.preferredHeight: primaryCards.sideBySide ? Math.max(implicitHeight, topItemsCard.implicitHeight)
                                                             : implicitHeight
-            buckets: panelModel.trendBuckets
-            rows: panelModel.trendRows
-            maxValue: panelModel.trendMaxValue
-            currency: panelModel.currency
-            netText: panelModel.trendNetText
-            netNegative: panelModel.trendNetNegative
-            periodLabel: panelModel.trendPeriodLabel
+            panel: panelModel
         }
         FinanceTopItemsCard {
             id: topItemsCard
@@ -90,31 +88,67 @@ ColumnLayout {
             Layout.preferredWidth: primaryCards.sideBySide ? FinanceMetrics.sideCardWidth : -1
             Layout.preferredHeight: primaryCards.sideBySide ? Math.max(FinanceMetrics.primaryCardMinHeight, implicitHeight, trendCard.implicitHeight)
                                                             : Math.max(FinanceMetrics.primaryCardMinHeight, implicitHeight)
-            items: panelModel.topItems
-            currency: panelModel.currency
+            panel: panelModel
         }
     }
 
-    GridLayout {
-        id: secondaryCards
-        readonly property bool sideBySide: width >= 2 * FinanceMetrics.listCardWidth + FinanceMetrics.cardGap
+    // The upcoming payments and the recent expenses sit below the fold of a usual window: they are made right
+    // after the first frame, unless the parts above them leave their top in sight. They are made in a Column the
+    // layout keeps.
+    Column {
+        id: secondarySlot
         Layout.fillWidth: true
-        columns: sideBySide ? 2 : 1
-        columnSpacing: FinanceMetrics.cardGap
-        rowSpacing: FinanceMetrics.cardGap
-        FinanceUpcomingSubscriptionsCard {
-            objectName: "upcomingCard"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.alignment: Qt.AlignTop
-            rows: panelModel.upcomingRows
+        visible: secondaryRepeater.count > 0
+        Repeater {
+            id: secondaryRepeater
+            model: root.secondaryWanted ? 1 : 0
+            delegate: GridLayout {
+                id: secondaryCards
+                readonly property bool sideBySide: width >= 2 * FinanceMetrics.listCardWidth + FinanceMetrics.cardGap
+                width: secondarySlot.width
+                columns: sideBySide ? 2 : 1
+                columnSpacing: FinanceMetrics.cardGap
+                rowSpacing: FinanceMetrics.cardGap
+                FinanceUpcomingSubscriptionsCard {
+                    objectName: "upcomingCard"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    panel: panelModel
+                }
+                FinanceRecentExpensesCard {
+                    objectName: "recentExpensesCard"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    panel: panelModel
+                }
+            }
         }
-        FinanceRecentExpensesCard {
-            objectName: "recentExpensesCard"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.alignment: Qt.AlignTop
-            rows: panelModel.recentRows
+    }
+
+    // Only the first frame's polish knows where the parts are: the layouts above are arranged first, from the
+    // outermost in. Hidden, so that the layout leaves it out.
+    FinanceFrameWatch {
+        visible: false
+        onAboutToDraw: {
+            const chain = [];
+            for (let item = root; item; item = item.parent)
+                chain.unshift(item);
+            for (const item of chain)
+                item.ensurePolished();
+            // In sight: above the bottom of the window and of every clipping view it is in.
+            const window = root.Window.window;
+            let fold = window ? window.height : 0;
+            for (let item = root.parent; item; item = item.parent) {
+                if (item.clip)
+                    fold = Math.min(fold, item.mapToItem(null, 0, item.height).y);
+            }
+            // The hidden slot has no place yet: its top is where the cards above end.
+            const top = primaryCards.mapToItem(null, 0, primaryCards.height).y + root.spacing;
+            if (top < fold)
+                root.secondaryWanted = true;
         }
+        onPassedChanged: root.secondaryWanted = true
     }
 }

@@ -9,7 +9,7 @@ import Yorvane.Finance
 Item {
     id: root
 
-    property list<financeRecentExpenseRow> rows
+    required property FinanceOverviewPanelModel panel
 
     implicitWidth: FinanceMetrics.listCardWidth
     implicitHeight: column.implicitHeight
@@ -36,21 +36,20 @@ Item {
         }
         EmptyState {
             objectName: "recentEmpty"
-            visible: root.rows.length === 0
+            visible: recentRowsRepeater.count === 0
             Layout.fillWidth: true
             Layout.minimumHeight: FinanceMetrics.recentStateMinHeight
             systemImage: "creditcard"
             title: "No recent expenses"
             message: "Add an expense to start the timeline."
         }
-        // A Column: the rows are made anew with every publish.
         Column {
             id: recentRows
             Layout.fillWidth: true
             visible: recentRowsRepeater.count > 0
             Repeater {
                 id: recentRowsRepeater
-                model: root.rows
+                model: root.panel.recentRows
                 delegate: ColumnLayout {
                     id: recentRow
                     required property financeRecentExpenseRow modelData

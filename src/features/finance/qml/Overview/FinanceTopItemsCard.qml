@@ -9,8 +9,7 @@ import Yorvane.Finance
 Item {
     id: root
 
-    property list<financeTopItem> items
-    property string currency
+    required property FinanceOverviewPanelModel panel
 
     implicitWidth: FinanceMetrics.sideCardWidth
     implicitHeight: column.implicitHeight
@@ -28,18 +27,17 @@ Item {
         FinanceCardHeader {
             Layout.fillWidth: true
             title: Loc.t("Top expenses")
-            subtitle: root.currency
+            subtitle: root.panel.currency
         }
         EmptyState {
             objectName: "topItemsEmpty"
-            visible: root.items.length === 0
+            visible: topItemsRepeater.count === 0
             Layout.fillWidth: true
             Layout.minimumHeight: FinanceMetrics.cardStateMinHeight
             systemImage: "cart"
             title: "No expenses"
             message: "Expenses will rank here."
         }
-        // A Column: the rows are made anew with every publish.
         Column {
             id: topItems
             Layout.fillWidth: true
@@ -49,7 +47,7 @@ Item {
             spacing: YTheme.spaceL
             Repeater {
                 id: topItemsRepeater
-                model: root.items
+                model: root.panel.topItems
                 delegate: Item {
                     id: itemRow
                     required property financeTopItem modelData

@@ -10,13 +10,9 @@ import Yorvane.Finance
 Item {
     id: root
 
-    property list<financeMonthlyBucket> buckets
-    property list<financeCashflowSummaryRow> rows
-    property real maxValue: 1
-    property string currency
-    property string netText
-    property bool netNegative: false
-    property string periodLabel
+    required property FinanceOverviewPanelModel panel
+    readonly property real maxValue: panel.trendMaxValue
+    readonly property string currency: panel.currency
 
     // At least the card's usual size, more when the header or the chart need it (a long net, the narrow form).
     implicitWidth: Math.max(FinanceMetrics.trendCardMinWidth, trendContent.implicitWidth + 2 * FinanceMetrics.cardPadding)
@@ -50,10 +46,10 @@ Item {
             Item { Layout.fillWidth: true }
             YText {
                 objectName: "trendNet"
-                text: root.netText + " " + Loc.t("net")
+                text: root.panel.trendNetText + " " + Loc.t("net")
                 size: YTheme.textCaption
                 weight: Font.DemiBold
-                color: root.netNegative ? YTheme.warning : YTheme.success
+                color: root.panel.trendNetNegative ? YTheme.warning : YTheme.success
                 maximumLineCount: 1
             }
         }
@@ -70,8 +66,7 @@ Item {
                 Layout.fillWidth: !chartArea.wide
                 Layout.alignment: Qt.AlignBottom
                 spacing: YTheme.spaceXl
-                // A Column: the rows are made anew with every publish. It takes the width it is given but asks for
-                // what its rows need: a Column's own implicit width is that of its rows, which take its width, and a
+                // A Column: it takes the width it is given but asks for what its rows need: a Column's own implicit width is that of its rows, which take its width, and a
                 // size fed back to itself leaves the rows unarranged, one on top of the other.
                 Item {
                     Layout.fillWidth: true
@@ -92,7 +87,7 @@ Item {
                         spacing: YTheme.spaceXl
                         Repeater {
                             id: summaryRowsRepeater
-                            model: root.rows
+                            model: root.panel.trendRows
                             delegate: ColumnLayout {
                                 id: summaryRow
                                 required property financeCashflowSummaryRow modelData
@@ -159,7 +154,7 @@ Item {
                 Layout.minimumWidth: FinanceMetrics.chartMinWidth
                 Layout.minimumHeight: chartArea.wide ? FinanceMetrics.chartMinHeightWide : FinanceMetrics.chartMinHeightNarrow
                 readonly property real plot: Math.max(height - FinanceMetrics.chartInset - FinanceMetrics.chartLabelBand, 1)
-                readonly property real slot: root.buckets.length > 0 ? width / root.buckets.length : width
+                readonly property real slot: bucketRepeater.count > 0 ? width / bucketRepeater.count : width
                 Repeater {
                     model: 4
                     delegate: Rectangle {
@@ -173,7 +168,8 @@ Item {
                     }
                 }
                 Repeater {
-                    model: root.buckets
+                    id: bucketRepeater
+                    model: root.panel.trendBuckets
                     delegate: Item {
                         id: slot
                         required property financeMonthlyBucket modelData
@@ -264,7 +260,7 @@ Item {
             Item { Layout.fillWidth: true }
             YText {
                 objectName: "trendPeriod"
-                text: root.periodLabel
+                text: root.panel.trendPeriodLabel
                 size: FinanceMetrics.textDetail
                 weight: Font.Medium
                 color: YTheme.textTertiary

@@ -9,7 +9,7 @@ import Yorvane.Finance
 Item {
     id: root
 
-    property list<financeUpcomingRow> rows
+    required property FinanceOverviewPanelModel panel
 
     implicitWidth: FinanceMetrics.listCardWidth
     implicitHeight: column.implicitHeight + FinanceMetrics.cardPadding
@@ -27,18 +27,17 @@ Item {
         FinanceCardHeader {
             Layout.fillWidth: true
             title: Loc.t("Upcoming")
-            subtitle: Loc.t("%1 due").arg(root.rows.length)
+            subtitle: Loc.t("%1 due").arg(upcomingRowsRepeater.count)
         }
         EmptyState {
             objectName: "upcomingEmpty"
-            visible: root.rows.length === 0
+            visible: upcomingRowsRepeater.count === 0
             Layout.fillWidth: true
             Layout.minimumHeight: FinanceMetrics.cardStateMinHeight
             systemImage: "repeat.circle"
             title: "No upcoming bills"
             message: "Active subscriptions with dates will appear here."
         }
-        // A Column: the rows are made anew with every publish.
         Column {
             id: upcomingRows
             Layout.fillWidth: true
@@ -48,7 +47,7 @@ Item {
             spacing: YTheme.spaceL
             Repeater {
                 id: upcomingRowsRepeater
-                model: root.rows
+                model: root.panel.upcomingRows
                 delegate: Item {
                     id: upcomingRow
                     required property financeUpcomingRow modelData
