@@ -414,7 +414,7 @@ Item {
 
     // The timeline card is made in the first frame if the loaded cards above it leave its top in sight, else
     // right after it. Only that frame's polish knows where the cards are: a hidden window lays nothing out.
-    HomeFrameWatch {
+    FirstFrameWatch {
         id: frameWatch
         onAboutToDraw: {
             cards.ensurePolished();

@@ -129,7 +129,7 @@ ColumnLayout {
 
     // Only the first frame's polish knows where the parts are: the layouts above are arranged first, from the
     // outermost in. Hidden, so that the layout leaves it out.
-    FinanceFrameWatch {
+    FirstFrameWatch {
         visible: false
         onAboutToDraw: {
             const chain = [];

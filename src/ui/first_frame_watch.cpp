@@ -1,22 +1,22 @@
-#include "features/home/home_frame_watch.h"
+#include "ui/first_frame_watch.h"
 
 #include <QQuickWindow>
 
 namespace yorvane {
 
-HomeFrameWatch::HomeFrameWatch(QQuickItem* parent)
+FirstFrameWatch::FirstFrameWatch(QQuickItem* parent)
     : QQuickItem(parent)
 {
 }
 
-void HomeFrameWatch::itemChange(ItemChange change, const ItemChangeData& value)
+void FirstFrameWatch::itemChange(ItemChange change, const ItemChangeData& value)
 {
     if (change == ItemSceneChange)
         watch(value.window);
     QQuickItem::itemChange(change, value);
 }
 
-void HomeFrameWatch::watch(QQuickWindow* window)
+void FirstFrameWatch::watch(QQuickWindow* window)
 {
     QObject::disconnect(drawn_);
     if (passed_ || !window)
@@ -25,10 +25,10 @@ void HomeFrameWatch::watch(QQuickWindow* window)
     if (!told_)
         polish();
     // A threaded render loop swaps on its own thread; the answer is wanted on this one, after the frame.
-    drawn_ = connect(window, &QQuickWindow::frameSwapped, this, &HomeFrameWatch::pass, Qt::QueuedConnection);
+    drawn_ = connect(window, &QQuickWindow::frameSwapped, this, &FirstFrameWatch::pass, Qt::QueuedConnection);
 }
 
-void HomeFrameWatch::updatePolish()
+void FirstFrameWatch::updatePolish()
 {
     if (told_)
         return;
@@ -36,7 +36,7 @@ void HomeFrameWatch::updatePolish()
     Q_EMIT aboutToDraw();
 }
 
-void HomeFrameWatch::pass()
+void FirstFrameWatch::pass()
 {
     QObject::disconnect(drawn_);
     if (passed_)
