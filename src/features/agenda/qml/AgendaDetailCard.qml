@@ -31,14 +31,26 @@ AgendaCard {
         onClicked: root.model.showsDetails = false
     }
 
-    EmptyState {
-        objectName: "agendaNoSelection"
+    // Made only while no item is picked, which is seldom once a window has loaded; its slot stays in the
+    // card's layout.
+    Item {
+        id: noSelectionSlot
         Layout.fillWidth: true
         Layout.minimumHeight: 240
-        visible: !root.model.hasSelectedItem
-        systemImage: "calendar"
-        title: "Select an item"
-        message: "Dated tasks, renewals, payments and roadmap targets appear here."
+        implicitHeight: noSelection.count > 0 ? (noSelection.itemAt(0) as EmptyState).implicitHeight : 0
+        visible: noSelection.count > 0
+        Repeater {
+            id: noSelection
+            model: root.model.hasSelectedItem ? 0 : 1
+            delegate: EmptyState {
+                objectName: "agendaNoSelection"
+                width: noSelectionSlot.width
+                height: noSelectionSlot.height
+                systemImage: "calendar"
+                title: "Select an item"
+                message: "Dated tasks, renewals, payments and roadmap targets appear here."
+            }
+        }
     }
 
     ColumnLayout {
