@@ -176,10 +176,14 @@ AgendaCard {
                     Layout.leftMargin: 10
                     implicitWidth: 24
                     implicitHeight: 24
-                    BusyIndicator {
-                        anchors.fill: parent
-                        visible: root.model.mutatingItemId === root.detail.id
-                        running: visible
+                    // Made only while this item's change is on its way.
+                    Repeater {
+                        model: root.model.mutatingItemId === root.detail.id ? 1 : 0
+                        delegate: BusyIndicator {
+                            width: 24
+                            height: 24
+                            running: true
+                        }
                     }
                     AgendaSymbolTile {
                         anchors.fill: parent

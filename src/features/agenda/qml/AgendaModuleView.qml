@@ -90,12 +90,23 @@ Item {
                 Layout.fillWidth: true
                 model: root.agendaModel
             }
-            AgendaInlineErrorBanner {
-                objectName: "agendaErrorBanner"
+            // The banner and the failure card are made only while they show; their slots stay in the layout.
+            Item {
+                id: bannerSlot
                 Layout.fillWidth: true
-                visible: root.agendaModel.showsBanner
-                message: root.agendaModel.errorMessage
-                onRetry: root.agendaModel.refresh()
+                implicitHeight: banner.count > 0 ? (banner.itemAt(0) as AgendaInlineErrorBanner).implicitHeight : 0
+                visible: banner.count > 0
+                Repeater {
+                    id: banner
+                    model: root.agendaModel.showsBanner ? 1 : 0
+                    delegate: AgendaInlineErrorBanner {
+                        objectName: "agendaErrorBanner"
+                        width: bannerSlot.width
+                        height: bannerSlot.height
+                        message: root.agendaModel.errorMessage
+                        onRetry: root.agendaModel.refresh()
+                    }
+                }
             }
             AgendaLoadingCard {
                 objectName: "agendaLoadingCard"
@@ -104,22 +115,30 @@ Item {
                 visible: root.agendaModel.content === "loading"
             }
             Item {
-                objectName: "agendaLoadFailed"
+                id: failedSlot
                 Layout.fillWidth: true
                 implicitHeight: 420
                 visible: root.agendaModel.content === "failed"
-                YSurface {
-                    anchors.fill: parent
-                    kind: YTheme.Card
-                    radius: 14
-                    stroke: true
-                    shadow: true
-                }
-                EmptyState {
-                    anchors.fill: parent
-                    systemImage: "exclamationmark.triangle"
-                    title: "Could not load Agenda"
-                    message: root.agendaModel.errorMessage
+                Repeater {
+                    model: root.agendaModel.content === "failed" ? 1 : 0
+                    delegate: Item {
+                        objectName: "agendaLoadFailed"
+                        width: failedSlot.width
+                        height: failedSlot.height
+                        YSurface {
+                            anchors.fill: parent
+                            kind: YTheme.Card
+                            radius: 14
+                            stroke: true
+                            shadow: true
+                        }
+                        EmptyState {
+                            anchors.fill: parent
+                            systemImage: "exclamationmark.triangle"
+                            title: "Could not load Agenda"
+                            message: root.agendaModel.errorMessage
+                        }
+                    }
                 }
             }
             GridLayout {
