@@ -37,12 +37,18 @@ AgendaCard {
         id: noSelectionSlot
         Layout.fillWidth: true
         Layout.minimumHeight: 240
-        implicitHeight: noSelection.count > 0 ? (noSelection.itemAt(0) as EmptyState).implicitHeight : 0
-        visible: noSelection.count > 0
-        Repeater {
+        // What its instantiator made, while it shows. It makes it at once, also while the screen is made in
+        // slices, so nothing asked for is still on its way when the condition changes.
+        property Item made: null
+        implicitHeight: made ? made.implicitHeight : 0
+        visible: made !== null
+        Instantiator {
             id: noSelection
-            model: root.model.hasSelectedItem ? 0 : 1
+            onObjectAdded: (index, object) => noSelectionSlot.made = object as Item
+            onObjectRemoved: noSelectionSlot.made = null
+            active: !root.model.hasSelectedItem
             delegate: EmptyState {
+                parent: noSelectionSlot
                 objectName: "agendaNoSelection"
                 width: noSelectionSlot.width
                 height: noSelectionSlot.height
@@ -176,14 +182,10 @@ AgendaCard {
                     Layout.leftMargin: 10
                     implicitWidth: 24
                     implicitHeight: 24
-                    // Made only while this item's change is on its way.
-                    Repeater {
-                        model: root.model.mutatingItemId === root.detail.id ? 1 : 0
-                        delegate: BusyIndicator {
-                            width: 24
-                            height: 24
-                            running: true
-                        }
+                    BusyIndicator {
+                        anchors.fill: parent
+                        visible: root.model.mutatingItemId === root.detail.id
+                        running: visible
                     }
                     AgendaSymbolTile {
                         anchors.fill: parent

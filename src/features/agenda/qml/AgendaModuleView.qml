@@ -94,12 +94,18 @@ Item {
             Item {
                 id: bannerSlot
                 Layout.fillWidth: true
-                implicitHeight: banner.count > 0 ? (banner.itemAt(0) as AgendaInlineErrorBanner).implicitHeight : 0
-                visible: banner.count > 0
-                Repeater {
+                // What its instantiator made, while it shows. It makes it at once, also while the screen is
+                // made in slices, so nothing asked for is still on its way when the condition changes.
+                property Item made: null
+                implicitHeight: made ? made.implicitHeight : 0
+                visible: made !== null
+                Instantiator {
                     id: banner
-                    model: root.agendaModel.showsBanner ? 1 : 0
+                    onObjectAdded: (index, object) => bannerSlot.made = object as Item
+                    onObjectRemoved: bannerSlot.made = null
+                    active: root.agendaModel.showsBanner
                     delegate: AgendaInlineErrorBanner {
+                        parent: bannerSlot
                         objectName: "agendaErrorBanner"
                         width: bannerSlot.width
                         height: bannerSlot.height
@@ -119,9 +125,10 @@ Item {
                 Layout.fillWidth: true
                 implicitHeight: 420
                 visible: root.agendaModel.content === "failed"
-                Repeater {
-                    model: root.agendaModel.content === "failed" ? 1 : 0
+                Instantiator {
+                    active: root.agendaModel.content === "failed"
                     delegate: Item {
+                        parent: failedSlot
                         objectName: "agendaLoadFailed"
                         width: failedSlot.width
                         height: failedSlot.height

@@ -156,12 +156,18 @@ AgendaCard {
         id: dayEmptySlot
         Layout.fillWidth: true
         Layout.minimumHeight: 120
-        implicitHeight: dayEmpty.count > 0 ? (dayEmpty.itemAt(0) as EmptyState).implicitHeight : 0
-        visible: dayEmpty.count > 0
-        Repeater {
+        // What its instantiator made, while it shows. It makes it at once, also while the screen is made in
+        // slices, so nothing asked for is still on its way when the condition changes.
+        property Item made: null
+        implicitHeight: made ? made.implicitHeight : 0
+        visible: made !== null
+        Instantiator {
             id: dayEmpty
-            model: root.mode === "timeline" && root.model.anytimeCount === 0 && root.model.timedCount === 0 ? 1 : 0
+            onObjectAdded: (index, object) => dayEmptySlot.made = object as Item
+            onObjectRemoved: dayEmptySlot.made = null
+            active: root.mode === "timeline" && root.model.anytimeCount === 0 && root.model.timedCount === 0
             delegate: EmptyState {
+                parent: dayEmptySlot
                 objectName: "agendaDayEmpty"
                 width: dayEmptySlot.width
                 height: dayEmptySlot.height
@@ -178,9 +184,10 @@ AgendaCard {
         Layout.fillWidth: true
         Layout.preferredHeight: 560
         visible: root.mode === "list" && root.model.filteredCount > 0
-        Repeater {
-            model: root.mode === "list" ? 1 : 0
+        Instantiator {
+            active: root.mode === "list"
             delegate: ListView {
+                parent: listSlot
                 id: list
                 objectName: "agendaList"
                 width: listSlot.width
@@ -207,9 +214,10 @@ AgendaCard {
         Layout.fillWidth: true
         Layout.preferredHeight: 560
         visible: root.mode === "compact" && root.model.filteredCount > 0
-        Repeater {
-            model: root.mode === "compact" ? 1 : 0
+        Instantiator {
+            active: root.mode === "compact"
             delegate: GridView {
+                parent: compactSlot
                 id: grid
                 objectName: "agendaCompact"
                 readonly property int columns: Math.max(1, Math.floor((width + 8) / (250 + 8)))
@@ -242,12 +250,18 @@ AgendaCard {
         id: noItemsSlot
         Layout.fillWidth: true
         Layout.minimumHeight: 240
-        implicitHeight: noItems.count > 0 ? (noItems.itemAt(0) as EmptyState).implicitHeight : 0
-        visible: noItems.count > 0
-        Repeater {
+        // What its instantiator made, while it shows. It makes it at once, also while the screen is made in
+        // slices, so nothing asked for is still on its way when the condition changes.
+        property Item made: null
+        implicitHeight: made ? made.implicitHeight : 0
+        visible: made !== null
+        Instantiator {
             id: noItems
-            model: root.mode !== "timeline" && root.model.filteredCount === 0 ? 1 : 0
+            onObjectAdded: (index, object) => noItemsSlot.made = object as Item
+            onObjectRemoved: noItemsSlot.made = null
+            active: root.mode !== "timeline" && root.model.filteredCount === 0
             delegate: EmptyState {
+                parent: noItemsSlot
                 objectName: "agendaNoItems"
                 width: noItemsSlot.width
                 height: noItemsSlot.height
