@@ -612,15 +612,7 @@ void AgendaModuleModel::publish()
         row.items = keptRows(hourItems_, hour, items, this);
         hours.append(std::move(row));
     }
-    // A line draws the part of its kind only, but every part reads the entry: headings carry one that draws.
-    AgendaItemEntry heading;
-    heading.tint = u"textTertiary"_s;
-    heading.kindSymbol = u"clock"_s;
-    for (AgendaTimelineLine& line : lines) {
-        if (line.kind == u"hour"_s)
-            line.entry = heading;
-    }
-    lines.append({u"anytime"_s, u"anytime"_s, QString::number(anytime.size()), 0, heading});
+    lines.append({u"anytime"_s, u"anytime"_s, QString::number(anytime.size()), 0, {}});
     for (const AgendaItemEntry& entry : std::as_const(anytime))
         lines.append({u"anytimeItem:"_s + entry.id, u"anytimeItem"_s, {}, 0, entry});
     timeline_.setItemsKeepingRows(std::move(lines), [](const AgendaTimelineLine& a, const AgendaTimelineLine& b) {
