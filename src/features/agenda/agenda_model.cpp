@@ -192,11 +192,11 @@ std::optional<YOverviewItem> AgendaModuleModel::selectedItem() const
                 return item;
         }
     }
-    const QString day = selectedDay();
-    for (const YOverviewItem& item : index_.items(selectedKind_)) {
-        if (item.date.value_or(QString()) == day)
-            return item;
-    }
+    // The day's first item, from the index: the views ask on every change, and a day without items would
+    // otherwise be looked for through the whole window each time.
+    const std::span<const YOverviewItem> run = index_.runOn(selectedDay(), selectedKind_);
+    if (!run.empty())
+        return run.front();
     return std::nullopt;
 }
 
@@ -565,8 +565,9 @@ void AgendaModuleModel::publish()
 
     QList<AgendaDayChipEntry> chips;
     for (const QDateTime& start : datedDays()) {
-        const QString key = agenda::dayKeyOf(start, zone());
+        // One conversion to the device zone per day, not one for its key and another for its texts.
         const QDate date = localDay(start);
+        const QString key = days::dayKey(date);
         chips.append({key, texts.monthShort(key), texts.dayNumber(date), texts.weekday(date),
                       AppLocalization::localizedCount(count(key), u"%1 item"_s, u"%1 items"_s, languageCode_),
                       key == day});
@@ -611,15 +612,7 @@ void AgendaModuleModel::publish()
         row.items = keptRows(hourItems_, hour, items, this);
         hours.append(std::move(row));
     }
-    // A line draws the part of its kind only, but every part reads the entry: headings carry one that draws.
-    AgendaItemEntry heading;
-    heading.tint = u"textTertiary"_s;
-    heading.kindSymbol = u"clock"_s;
-    for (AgendaTimelineLine& line : lines) {
-        if (line.kind == u"hour"_s)
-            line.entry = heading;
-    }
-    lines.append({u"anytime"_s, u"anytime"_s, QString::number(anytime.size()), 0, heading});
+    lines.append({u"anytime"_s, u"anytime"_s, QString::number(anytime.size()), 0, {}});
     for (const AgendaItemEntry& entry : std::as_const(anytime))
         lines.append({u"anytimeItem:"_s + entry.id, u"anytimeItem"_s, {}, 0, entry});
     timeline_.setItemsKeepingRows(std::move(lines), [](const AgendaTimelineLine& a, const AgendaTimelineLine& b) {

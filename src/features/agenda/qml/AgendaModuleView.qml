@@ -90,12 +90,29 @@ Item {
                 Layout.fillWidth: true
                 model: root.agendaModel
             }
-            AgendaInlineErrorBanner {
-                objectName: "agendaErrorBanner"
+            // The banner and the failure card are made only while they show; their slots stay in the layout.
+            Item {
+                id: bannerSlot
                 Layout.fillWidth: true
-                visible: root.agendaModel.showsBanner
-                message: root.agendaModel.errorMessage
-                onRetry: root.agendaModel.refresh()
+                // What its instantiator made, while it shows. It makes it at once, also while the screen is
+                // made in slices, so nothing asked for is still on its way when the condition changes.
+                property Item made: null
+                implicitHeight: made ? made.implicitHeight : 0
+                visible: made !== null
+                Instantiator {
+                    id: banner
+                    onObjectAdded: (index, object) => bannerSlot.made = object as Item
+                    onObjectRemoved: bannerSlot.made = null
+                    active: root.agendaModel.showsBanner
+                    delegate: AgendaInlineErrorBanner {
+                        parent: bannerSlot
+                        objectName: "agendaErrorBanner"
+                        width: bannerSlot.width
+                        height: bannerSlot.height
+                        message: root.agendaModel.errorMessage
+                        onRetry: root.agendaModel.refresh()
+                    }
+                }
             }
             AgendaLoadingCard {
                 objectName: "agendaLoadingCard"
@@ -104,22 +121,31 @@ Item {
                 visible: root.agendaModel.content === "loading"
             }
             Item {
-                objectName: "agendaLoadFailed"
+                id: failedSlot
                 Layout.fillWidth: true
                 implicitHeight: 420
                 visible: root.agendaModel.content === "failed"
-                YSurface {
-                    anchors.fill: parent
-                    kind: YTheme.Card
-                    radius: 14
-                    stroke: true
-                    shadow: true
-                }
-                EmptyState {
-                    anchors.fill: parent
-                    systemImage: "exclamationmark.triangle"
-                    title: "Could not load Agenda"
-                    message: root.agendaModel.errorMessage
+                Instantiator {
+                    active: root.agendaModel.content === "failed"
+                    delegate: Item {
+                        parent: failedSlot
+                        objectName: "agendaLoadFailed"
+                        width: failedSlot.width
+                        height: failedSlot.height
+                        YSurface {
+                            anchors.fill: parent
+                            kind: YTheme.Card
+                            radius: 14
+                            stroke: true
+                            shadow: true
+                        }
+                        EmptyState {
+                            anchors.fill: parent
+                            systemImage: "exclamationmark.triangle"
+                            title: "Could not load Agenda"
+                            message: root.agendaModel.errorMessage
+                        }
+                    }
                 }
             }
             GridLayout {

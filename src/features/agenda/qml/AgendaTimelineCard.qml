@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Qt.labs.qmlmodels
 import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Agenda
@@ -58,140 +59,216 @@ AgendaCard {
         boundsBehavior: Flickable.StopAtBounds
         model: root.model.timeline
         ScrollBar.vertical: ScrollBar {}
-        delegate: Item {
-            id: line
-            required property string kind
-            required property string label
-            required property double lineHeight
-            required property agendaItemEntry entry
-            readonly property bool hour: kind === "hour"
-            readonly property bool anytime: kind === "anytime"
-            width: timeline.width - 2
-            height: kind === "anytimeItem" ? compactRow.implicitHeight + 8
-                    : anytime ? anytimeHeading.implicitHeight + 22
-                    : lineHeight
-
-            YText {
-                visible: line.hour
-                y: 2
-                width: 48
-                text: line.hour ? line.label : ""
-                size: 10.5
-                weight: Font.Medium
-                color: YTheme.textTertiary
-            }
-            Rectangle {
-                visible: line.hour
-                x: 58
-                width: parent.width - 58
-                height: 1
-                color: YTheme.opacity(YTheme.divider, 0.54)
-            }
-            AgendaTimelineItem {
-                visible: line.kind === "item"
-                x: 58
-                width: parent.width - 58
-                entry: line.entry
-                onClicked: root.choose(line.entry.id)
-            }
-            RowLayout {
-                id: anytimeHeading
-                visible: line.anytime
-                y: 14
-                width: parent.width
-                YText {
-                    text: Loc.t("Anytime")
-                    size: 12
-                    weight: Font.Bold
-                    color: YTheme.textSecondary
-                }
-                Item {
-                    Layout.fillWidth: true
-                }
-                YText {
-                    text: line.anytime ? line.label : ""
-                    size: 10.5
-                    weight: Font.DemiBold
-                    color: YTheme.textTertiary
+        // Each kind of line has its own delegate, so an hour heading makes no item parts and reuses only
+        // headings, and an item reuses only items.
+        delegate: DelegateChooser {
+            role: "kind"
+            DelegateChoice {
+                roleValue: "hour"
+                delegate: Item {
+                    id: hourLine
+                    required property string label
+                    required property double lineHeight
+                    width: timeline.width - 2
+                    height: lineHeight
+                    YText {
+                        y: 2
+                        width: 48
+                        text: hourLine.label
+                        size: 10.5
+                        weight: Font.Medium
+                        color: YTheme.textTertiary
+                    }
+                    Rectangle {
+                        x: 58
+                        width: parent.width - 58
+                        height: 1
+                        color: YTheme.opacity(YTheme.divider, 0.54)
+                    }
                 }
             }
-            AgendaCompactRow {
-                id: compactRow
-                visible: line.kind === "anytimeItem"
-                width: parent.width
-                entry: line.entry
-                onClicked: root.choose(line.entry.id)
+            DelegateChoice {
+                roleValue: "item"
+                delegate: Item {
+                    id: itemLine
+                    required property double lineHeight
+                    required property agendaItemEntry entry
+                    width: timeline.width - 2
+                    height: lineHeight
+                    AgendaTimelineItem {
+                        x: 58
+                        width: parent.width - 58
+                        entry: itemLine.entry
+                        onClicked: root.choose(itemLine.entry.id)
+                    }
+                }
+            }
+            DelegateChoice {
+                roleValue: "anytime"
+                delegate: Item {
+                    id: anytimeLine
+                    required property string label
+                    width: timeline.width - 2
+                    height: anytimeHeading.implicitHeight + 22
+                    RowLayout {
+                        id: anytimeHeading
+                        y: 14
+                        width: parent.width
+                        YText {
+                            text: Loc.t("Anytime")
+                            size: 12
+                            weight: Font.Bold
+                            color: YTheme.textSecondary
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        YText {
+                            text: anytimeLine.label
+                            size: 10.5
+                            weight: Font.DemiBold
+                            color: YTheme.textTertiary
+                        }
+                    }
+                }
+            }
+            DelegateChoice {
+                roleValue: "anytimeItem"
+                delegate: Item {
+                    id: anytimeItemLine
+                    required property agendaItemEntry entry
+                    width: timeline.width - 2
+                    height: compactRow.implicitHeight + 8
+                    AgendaCompactRow {
+                        id: compactRow
+                        width: parent.width
+                        entry: anytimeItemLine.entry
+                        onClicked: root.choose(anytimeItemLine.entry.id)
+                    }
+                }
             }
         }
     }
 
-    EmptyState {
-        objectName: "agendaDayEmpty"
+    // The empty states and the other presentations are made only while they show, so the first open makes
+    // the timeline alone. Each stands in a slot that the card's layout keeps from the start.
+    Item {
+        id: dayEmptySlot
         Layout.fillWidth: true
         Layout.minimumHeight: 120
-        visible: root.mode === "timeline" && root.model.anytimeCount === 0 && root.model.timedCount === 0
-        systemImage: "calendar.badge.checkmark"
-        title: "No items for this day"
-        message: "Choose another day or widen the source filters."
+        // What its instantiator made, while it shows. It makes it at once, also while the screen is made in
+        // slices, so nothing asked for is still on its way when the condition changes.
+        property Item made: null
+        implicitHeight: made ? made.implicitHeight : 0
+        visible: made !== null
+        Instantiator {
+            id: dayEmpty
+            onObjectAdded: (index, object) => dayEmptySlot.made = object as Item
+            onObjectRemoved: dayEmptySlot.made = null
+            active: root.mode === "timeline" && root.model.anytimeCount === 0 && root.model.timedCount === 0
+            delegate: EmptyState {
+                parent: dayEmptySlot
+                objectName: "agendaDayEmpty"
+                width: dayEmptySlot.width
+                height: dayEmptySlot.height
+                systemImage: "calendar.badge.checkmark"
+                title: "No items for this day"
+                message: "Choose another day or widen the source filters."
+            }
+        }
     }
 
     // ---- List ----
-    ListView {
-        id: list
-        objectName: "agendaList"
+    Item {
+        id: listSlot
         Layout.fillWidth: true
         Layout.preferredHeight: 560
-        visible: root.mode === "list" && count > 0
-        clip: true
-        spacing: 12
-        rightMargin: 2
-        boundsBehavior: Flickable.StopAtBounds
-        model: root.model.groups
-        ScrollBar.vertical: ScrollBar {}
-        delegate: AgendaListGroupCard {
-            required property agendaGroupEntry modelData
-            width: ListView.view.width - 2
-            group: modelData
-            onItemSelected: itemId => root.choose(itemId)
+        visible: root.mode === "list" && root.model.filteredCount > 0
+        Instantiator {
+            active: root.mode === "list"
+            delegate: ListView {
+                parent: listSlot
+                id: list
+                objectName: "agendaList"
+                width: listSlot.width
+                height: listSlot.height
+                clip: true
+                spacing: 12
+                rightMargin: 2
+                boundsBehavior: Flickable.StopAtBounds
+                model: root.model.groups
+                ScrollBar.vertical: ScrollBar {}
+                delegate: AgendaListGroupCard {
+                    required property agendaGroupEntry modelData
+                    width: list.width - 2
+                    group: modelData
+                    onItemSelected: itemId => root.choose(itemId)
+                }
+            }
         }
     }
 
     // ---- Compact ----
-    GridView {
-        id: grid
-        objectName: "agendaCompact"
-        readonly property int columns: Math.max(1, Math.floor((width + 8) / (250 + 8)))
+    Item {
+        id: compactSlot
         Layout.fillWidth: true
         Layout.preferredHeight: 560
-        visible: root.mode === "compact" && count > 0
-        clip: true
-        cellWidth: Math.floor((width - 2) / columns)
-        cellHeight: 102
-        boundsBehavior: Flickable.StopAtBounds
-        model: root.model.compact
-        ScrollBar.vertical: ScrollBar {}
-        delegate: Item {
-            id: cell
-            required property agendaItemEntry modelData
-            width: grid.cellWidth
-            height: grid.cellHeight
-            AgendaCompactItemCard {
-                anchors.fill: parent
-                anchors.rightMargin: 8
-                anchors.bottomMargin: 8
-                entry: cell.modelData
-                onClicked: root.choose(cell.modelData.id)
+        visible: root.mode === "compact" && root.model.filteredCount > 0
+        Instantiator {
+            active: root.mode === "compact"
+            delegate: GridView {
+                parent: compactSlot
+                id: grid
+                objectName: "agendaCompact"
+                readonly property int columns: Math.max(1, Math.floor((width + 8) / (250 + 8)))
+                width: compactSlot.width
+                height: compactSlot.height
+                clip: true
+                cellWidth: Math.floor((width - 2) / columns)
+                cellHeight: 102
+                boundsBehavior: Flickable.StopAtBounds
+                model: root.model.compact
+                ScrollBar.vertical: ScrollBar {}
+                delegate: Item {
+                    id: cell
+                    required property agendaItemEntry modelData
+                    width: grid.cellWidth
+                    height: grid.cellHeight
+                    AgendaCompactItemCard {
+                        anchors.fill: parent
+                        anchors.rightMargin: 8
+                        anchors.bottomMargin: 8
+                        entry: cell.modelData
+                        onClicked: root.choose(cell.modelData.id)
+                    }
+                }
             }
         }
     }
 
-    EmptyState {
-        objectName: "agendaNoItems"
+    Item {
+        id: noItemsSlot
         Layout.fillWidth: true
         Layout.minimumHeight: 240
-        visible: root.mode !== "timeline" && root.model.filteredCount === 0
-        systemImage: "calendar.badge.exclamationmark"
-        title: "No agenda items"
-        message: "No dated items match the current filters."
+        // What its instantiator made, while it shows. It makes it at once, also while the screen is made in
+        // slices, so nothing asked for is still on its way when the condition changes.
+        property Item made: null
+        implicitHeight: made ? made.implicitHeight : 0
+        visible: made !== null
+        Instantiator {
+            id: noItems
+            onObjectAdded: (index, object) => noItemsSlot.made = object as Item
+            onObjectRemoved: noItemsSlot.made = null
+            active: root.mode !== "timeline" && root.model.filteredCount === 0
+            delegate: EmptyState {
+                parent: noItemsSlot
+                objectName: "agendaNoItems"
+                width: noItemsSlot.width
+                height: noItemsSlot.height
+                systemImage: "calendar.badge.exclamationmark"
+                title: "No agenda items"
+                message: "No dated items match the current filters."
+            }
+        }
     }
 }
