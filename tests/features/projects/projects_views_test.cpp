@@ -150,6 +150,33 @@ protected:
         return image;
     }
 
+    // The projects screen in a 1280x820 window whose Tasks and Finance sections are a stand-in that records, in
+    // the window's `made`, each view made ("tasks:<project id>"); `sectionBody` is QML added to the stand-in.
+    QQuickWindow* showScreenWithRecordingSections(QmlLoader& loader, QTemporaryDir& folder, const QByteArray& sectionBody = {})
+    {
+        QFile section(folder.filePath(QStringLiteral("RecordingSection.qml")));
+        if (!section.open(QIODevice::WriteOnly))
+            return nullptr;
+        section.write("import QtQuick\nItem {\n property var store\n property string projectId\n property var project\n"
+                      " property real contentPadding\n property string taskNavigationTargetId\n property string kind\n"
+                      " Component.onCompleted: page.made = page.made.concat([kind + \":\" + projectId.toLowerCase()])\n"
+                      + sectionBody + "}\n");
+        section.close();
+        const QByteArray url = QUrl::fromLocalFile(section.fileName()).toEncoded();
+        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+        auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.Projects\nWindow {\n id: page\n width: 1280; height: 820; visible: true\n"
+            " property ProjectsListModel fixture\n property var made: []\n"
+            " ProjectsModuleScreen { objectName: \"screen\"; anchors.fill: parent; model: fixture\n"
+            "  sectionSources: ({ tasks: \"" + url + "\", finance: \"" + url + "\" })\n"
+            "  sectionProperties: ({ tasks: { kind: \"tasks\" }, finance: { kind: \"finance\" } }) }\n}\n"));
+        if (!window)
+            return nullptr;
+        QTest::qWait(20); // the screen loads its model once it is shown
+        settleWindow(*window);
+        return window;
+    }
+
     YProject site, launch, member, locked, nothing;
     std::shared_ptr<::testing::NiceMock<MockProjectStore>> emptyProjects =
         std::make_shared<::testing::NiceMock<MockProjectStore>>();
@@ -312,28 +339,13 @@ TEST_F(ProjectsViews, AProjectAndTabAskedForTogetherMakeTheTabsViewOnce)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QFile section(folder.filePath(QStringLiteral("CountedSection.qml")));
-    ASSERT_TRUE(section.open(QIODevice::WriteOnly));
-    section.write("import QtQuick\nItem {\n property var store\n property string projectId\n property var project\n"
-                  " property real contentPadding\n property string taskNavigationTargetId\n property string kind\n"
-                  " Component.onCompleted: page.made = page.made.concat([kind + \":\" + projectId.toLowerCase()])\n}\n");
-    section.close();
-    const QByteArray url = QUrl::fromLocalFile(section.fileName()).toEncoded();
     const QString target = ids::lower(launch.id);
     for (const bool tabFirst : {true, false}) {
         SCOPED_TRACE(tabFirst ? "the tab first" : "the project first");
         model->setSelectedProjectId(site.id);
         QmlLoader loader;
-        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
-        auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
-            "import QtQuick\nimport Yorvane.Projects\nWindow {\n id: page\n width: 1280; height: 820; visible: true\n"
-            " property ProjectsListModel fixture\n property var made: []\n"
-            " ProjectsModuleScreen { objectName: \"screen\"; anchors.fill: parent; model: fixture\n"
-            "  sectionSources: ({ tasks: \"" + url + "\", finance: \"" + url + "\" })\n"
-            "  sectionProperties: ({ tasks: { kind: \"tasks\" }, finance: { kind: \"finance\" } }) }\n}\n"));
+        QQuickWindow* window = showScreenWithRecordingSections(loader, folder);
         ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
-        QTest::qWait(20); // the screen loads its model once it is shown
-        settleWindow(*window);
         QObject* screen = window->findChild<QObject*>(QStringLiteral("screen"));
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(window->property("made").toStringList(), QStringList{QStringLiteral("tasks:") + ids::lower(site.id)});
@@ -362,26 +374,11 @@ TEST_F(ProjectsViews, AnotherProjectChosenInTheListShowsThatProjectAlone)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QFile section(folder.filePath(QStringLiteral("NamedSection.qml")));
-    ASSERT_TRUE(section.open(QIODevice::WriteOnly));
-    section.write("import QtQuick\nItem {\n property var store\n property string projectId\n property var project\n"
-                  " property real contentPadding\n property string taskNavigationTargetId\n property string kind\n"
-                  " Component.onCompleted: page.made = page.made.concat([kind + \":\" + projectId.toLowerCase()])\n"
-                  " Text { text: \"Rows of \" + (parent.project ? parent.project.name : \"\") }\n}\n");
-    section.close();
-    const QByteArray url = QUrl::fromLocalFile(section.fileName()).toEncoded();
     model->setSelectedProjectId(site.id);
     QmlLoader loader;
-    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
-    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
-        "import QtQuick\nimport Yorvane.Projects\nWindow {\n id: page\n width: 1280; height: 820; visible: true\n"
-        " property ProjectsListModel fixture\n property var made: []\n"
-        " ProjectsModuleScreen { objectName: \"screen\"; anchors.fill: parent; model: fixture\n"
-        "  sectionSources: ({ tasks: \"" + url + "\", finance: \"" + url + "\" })\n"
-        "  sectionProperties: ({ tasks: { kind: \"tasks\" }, finance: { kind: \"finance\" } }) }\n}\n"));
+    QQuickWindow* window = showScreenWithRecordingSections(
+        loader, folder, " Text { text: \"Rows of \" + (parent.project ? parent.project.name : \"\") }\n");
     ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
-    QTest::qWait(20); // the screen loads its model once it is shown
-    settleWindow(*window);
     QQuickItem* content = window->contentItem();
     QQuickItem* list = findVisual(content, QStringLiteral("listPane"));
     QQuickItem* detail = findVisual(content, QStringLiteral("projectDetail"));
