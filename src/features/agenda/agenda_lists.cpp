@@ -16,22 +16,26 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane::agenda {
 
+ItemsView WindowIndex::items(AgendaKindFilter filter) const
+{
+    if (filter == AgendaKindFilter::all)
+        return allDated.view();
+    const QList<qint32>& positions = positionsByFilter[std::size_t(filter)];
+    return {allDated.source.constData(), positions.constData(), positions.size()};
+}
+
 QList<YOverviewItem> WindowIndex::itemsOn(const QString& day, AgendaKindFilter filter) const
+{
+    return runOn(day, filter).toList();
+}
+
+ItemsView WindowIndex::runOn(const QString& day, AgendaKindFilter filter) const
 {
     const auto& runs = runsByDayByFilter[std::size_t(filter)];
     const auto run = runs.constFind(day);
     if (run == runs.cend())
         return {};
     return items(filter).mid(run->start, run->count);
-}
-
-std::span<const YOverviewItem> WindowIndex::runOn(const QString& day, AgendaKindFilter filter) const
-{
-    const auto& runs = runsByDayByFilter[std::size_t(filter)];
-    const auto run = runs.constFind(day);
-    if (run == runs.cend())
-        return {};
-    return std::span<const YOverviewItem>(items(filter).constData() + run->start, std::size_t(run->count));
 }
 
 std::optional<QString> WindowIndex::firstIdOn(const QString& day, AgendaKindFilter filter) const
@@ -73,14 +77,18 @@ WindowIndex buildWindowIndex(const QList<YOverviewItem>& items, const QString& l
     });
 
     WindowIndex index;
-    index.allDated.reserve(qsizetype(order.size()));
+    // The items stay where the window holds them: the index keeps their positions only.
+    index.allDated.source = items;
+    index.allDated.positions.reserve(qsizetype(order.size()));
     for (const qsizetype at : order)
-        index.allDated.append(items[source[std::size_t(at)]]);
+        index.allDated.positions.append(qint32(source[std::size_t(at)]));
 
     std::array<QSet<QString>, kAllFilters.size()> seen;
     // Parsing a key once per distinct day, not once per item and filter.
     QHash<QString, std::optional<QDateTime>> startOf;
-    for (const YOverviewItem& item : std::as_const(index.allDated)) {
+    for (qsizetype at = 0; at < index.allDated.size(); ++at) {
+        const qint32 position = index.allDated.positions.at(at);
+        const YOverviewItem& item = items.at(position);
         const QString& day = *item.date;
         auto start = startOf.find(day);
         if (start == startOf.end())
@@ -92,24 +100,23 @@ WindowIndex buildWindowIndex(const QList<YOverviewItem>& items, const QString& l
             const bool all = filter == AgendaKindFilter::all;
             WindowIndex::Run& run = index.runsByDayByFilter[f][day];
             if (run.count == 0)
-                run.start = all ? qsizetype(&item - index.allDated.constData()) : index.itemsByFilter[f].size();
+                run.start = all ? at : index.positionsByFilter[f].size();
             ++run.count;
-            // "All" keeps every dated item: its list is the dated list itself, shared rather than copied.
+            // "All" reads the dated positions themselves.
             if (!all)
-                index.itemsByFilter[f].append(item);
+                index.positionsByFilter[f].append(position);
             if (*start && !seen[f].contains(day)) {
                 seen[f].insert(day);
                 index.datedDaysByFilter[f].append(**start);
             }
         }
     }
-    index.itemsByFilter[std::size_t(AgendaKindFilter::all)] = index.allDated;
     return index;
 }
 
 // ---- List presentation ----
 
-QList<DateGroup> dateGroups(const QList<YOverviewItem>& items)
+QList<DateGroup> dateGroups(ItemsView items)
 {
     QList<DateGroup> groups;
     for (const YOverviewItem& item : items) {

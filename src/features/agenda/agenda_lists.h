@@ -13,17 +13,104 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
-#include <span>
 
 namespace yorvane::agenda {
 
+// Items of a window picked out by their positions in it (or a stretch of it, without positions): a list of
+// them to read, holding no copies of the items. Valid while the list it points into is held unchanged.
+class ItemsView {
+public:
+    class iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = YOverviewItem;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const YOverviewItem*;
+        using reference = const YOverviewItem&;
+
+        iterator() = default;
+        iterator(const YOverviewItem* base, const qint32* positions, qsizetype at)
+            : base_(base)
+            , positions_(positions)
+            , at_(at)
+        {
+        }
+        reference operator*() const { return positions_ ? base_[positions_[at_]] : base_[at_]; }
+        pointer operator->() const { return &**this; }
+        iterator& operator++() { return ++at_, *this; }
+        iterator operator++(int)
+        {
+            iterator before = *this;
+            ++at_;
+            return before;
+        }
+        bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+    private:
+        const YOverviewItem* base_ = nullptr;
+        const qint32* positions_ = nullptr;
+        qsizetype at_ = 0;
+    };
+
+    ItemsView() = default;
+    // Every item of `items`, in its order.
+    ItemsView(const QList<YOverviewItem>& items)
+        : base_(items.constData())
+        , count_(items.size())
+    {
+    }
+    ItemsView(const YOverviewItem* base, const qint32* positions, qsizetype count)
+        : base_(base)
+        , positions_(positions)
+        , count_(count)
+    {
+    }
+
+    qsizetype size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    bool isEmpty() const { return count_ == 0; }
+    const YOverviewItem& at(qsizetype i) const { return positions_ ? base_[positions_[i]] : base_[i]; }
+    const YOverviewItem& operator[](qsizetype i) const { return at(i); }
+    iterator begin() const { return {base_, positions_, 0}; }
+    iterator end() const { return {base_, positions_, count_}; }
+    // `count` items from `start`.
+    ItemsView mid(qsizetype start, qsizetype count) const
+    {
+        return positions_ ? ItemsView(base_, positions_ + start, count) : ItemsView(base_ + start, nullptr, count);
+    }
+    QList<YOverviewItem> toList() const { return {begin(), end()}; }
+    bool operator==(const ItemsView& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
+
+private:
+    const YOverviewItem* base_ = nullptr;
+    const qint32* positions_ = nullptr;
+    qsizetype count_ = 0;
+};
+
+// The window's items as they were read, and its dated items in Agenda order as positions into them. The items
+// are the very list the window's snapshot holds (shared, not copied): each item is held once.
+struct DatedItems {
+    QList<YOverviewItem> source;
+    QList<qint32> positions;
+
+    ItemsView view() const { return {source.constData(), positions.constData(), positions.size()}; }
+    qsizetype size() const { return positions.size(); }
+    bool empty() const { return positions.isEmpty(); }
+    const YOverviewItem& at(qsizetype i) const { return source.at(positions.at(i)); }
+    ItemsView::iterator begin() const { return view().begin(); }
+    ItemsView::iterator end() const { return view().end(); }
+};
+
 struct WindowIndex {
     // Every dated item of the window in Agenda order (an empty date counts as dated).
-    QList<YOverviewItem> allDated;
-    // Per filter (indexed by the enum): the items it matches, in the same order.
-    std::array<QList<YOverviewItem>, kAllFilters.size()> itemsByFilter;
+    DatedItems allDated;
+    // Per filter (indexed by the enum) but "all", which is `allDated` itself: the positions in the window of
+    // the items it matches, in the same order.
+    std::array<QList<qint32>, kAllFilters.size()> positionsByFilter;
     // Per filter: where each day's items stand in its list. The order puts the items of a day together, so a
     // day is one run: reading a day costs the day's items, not the window's.
     struct Run {
@@ -35,7 +122,7 @@ struct WindowIndex {
     // read is counted and listed but has no entry here.
     std::array<QList<QDateTime>, kAllFilters.size()> datedDaysByFilter;
 
-    const QList<YOverviewItem>& items(AgendaKindFilter filter) const { return itemsByFilter[std::size_t(filter)]; }
+    ItemsView items(AgendaKindFilter filter) const;
     int count(AgendaKindFilter filter) const { return int(items(filter).size()); }
     int count(const QString& day, AgendaKindFilter filter) const
     {
@@ -48,7 +135,7 @@ struct WindowIndex {
     // The items of one kind on one day, in order.
     QList<YOverviewItem> itemsOn(const QString& day, AgendaKindFilter filter) const;
     // The same items where the index holds them, for a pass that keeps none of them.
-    std::span<const YOverviewItem> runOn(const QString& day, AgendaKindFilter filter) const;
+    ItemsView runOn(const QString& day, AgendaKindFilter filter) const;
     // The first item of one kind on one day.
     std::optional<QString> firstIdOn(const QString& day, AgendaKindFilter filter) const;
 };
@@ -64,7 +151,7 @@ struct DateGroup {
     bool operator==(const DateGroup&) const = default;
 };
 // One group per run of neighbouring items of the same day, in the incoming order.
-QList<DateGroup> dateGroups(const QList<YOverviewItem>& items);
+QList<DateGroup> dateGroups(ItemsView items);
 
 // "in_progress" → "In Progress"; none for an absent or empty status.
 std::optional<QString> statusText(const std::optional<QString>& status);

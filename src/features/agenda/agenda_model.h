@@ -126,7 +126,7 @@ public:
 
     // ---- Derived ----
 
-    const QList<YOverviewItem>& filteredItems() const { return index_.items(selectedKind_); }
+    agenda::ItemsView filteredItems() const { return index_.items(selectedKind_); }
     QList<YOverviewItem> selectedDayItems() const;
     QList<YOverviewItem> timedItems() const;
     QList<YOverviewItem> anytimeItems() const;

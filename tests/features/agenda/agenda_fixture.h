@@ -75,7 +75,9 @@ inline YOverviewSnapshot window(const QString& from, const QString& to, QList<YO
     return snapshot;
 }
 
-inline QStringList titles(const QList<YOverviewItem>& items)
+// Of a list of items, or of the index's views of them.
+template <typename Items>
+QStringList titles(const Items& items)
 {
     QStringList out;
     for (const YOverviewItem& item : items)

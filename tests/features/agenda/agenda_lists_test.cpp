@@ -123,6 +123,7 @@ TEST(AgendaIndex, CountsListsAndDaysPerKindFromOneWindow)
     };
     const agenda::WindowIndex index = agenda::buildWindowIndex(items, u"en_US"_s, kBerlin);
 
+    EXPECT_TRUE(index.allDated.source.isSharedWith(items)) << "the index points into the window, copying no item";
     EXPECT_THAT(titles(index.allDated), ElementsAre("pay tax", "write", "call", "pay rent", "odd"));
     EXPECT_THAT(titles(index.items(AgendaKindFilter::payment)), ElementsAre("pay tax", "pay rent"));
     EXPECT_EQ(index.count(AgendaKindFilter::all), 5);
@@ -131,7 +132,7 @@ TEST(AgendaIndex, CountsListsAndDaysPerKindFromOneWindow)
     EXPECT_EQ(index.count(u"2025-03-16"_s, AgendaKindFilter::reminder), 1);
     EXPECT_THAT(titles(index.itemsOn(u"2025-03-16"_s, AgendaKindFilter::all)), ElementsAre("call", "pay rent"));
     for (const AgendaKindFilter filter : {AgendaKindFilter::all, AgendaKindFilter::payment}) {
-        const std::span<const YOverviewItem> run = index.runOn(u"2025-03-16"_s, filter);
+        const agenda::ItemsView run = index.runOn(u"2025-03-16"_s, filter);
         EXPECT_EQ(QList<YOverviewItem>(run.begin(), run.end()), index.itemsOn(u"2025-03-16"_s, filter));
     }
     EXPECT_TRUE(index.runOn(u"2025-03-17"_s, AgendaKindFilter::all).empty());
@@ -148,8 +149,9 @@ TEST(AgendaIndex, CountsListsAndDaysPerKindFromOneWindow)
 
 TEST(AgendaListPresentation, GroupsFollowNeighboursAndTextsJoinWhatIsThere)
 {
-    const QList<agenda::DateGroup> groups = agenda::dateGroups(
-        {I(u"a"_s), I(u"b"_s, u"2025-03-16"_s), I(u"c"_s), I(u"d"_s), I(u"e"_s).undated()});
+    const QList<YOverviewItem> items{I(u"a"_s), I(u"b"_s, u"2025-03-16"_s), I(u"c"_s), I(u"d"_s),
+                                     I(u"e"_s).undated()};
+    const QList<agenda::DateGroup> groups = agenda::dateGroups(items);
     QStringList shape;
     for (const agenda::DateGroup& group : groups)
         shape.append(group.date + u' ' + QString::number(group.items.size()));

@@ -157,6 +157,8 @@ TEST_F(AgendaTest, TheLatestLoadWinsAndAnOlderAnswerChangesNothing)
         asyncPool().waitForDone();
         QCoreApplication::processEvents();
         EXPECT_EQ(agenda.snapshot(), newer) << (olderFails ? "failing" : "answering");
+        EXPECT_TRUE(agenda.index().allDated.source.isSharedWith(agenda.snapshot()->items))
+            << "the window's items are held once, by the snapshot and its index together";
         EXPECT_FALSE(agenda.errorMessage());
         EXPECT_FALSE(agenda.isLoading());
     }
