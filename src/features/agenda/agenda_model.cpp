@@ -194,9 +194,9 @@ std::optional<YOverviewItem> AgendaModuleModel::selectedItem() const
     }
     // The day's first item, from the index: the views ask on every change, and a day without items would
     // otherwise be looked for through the whole window each time.
-    const std::span<const YOverviewItem> run = index_.runOn(selectedDay(), selectedKind_);
+    const agenda::ItemsView run = index_.runOn(selectedDay(), selectedKind_);
     if (!run.empty())
-        return run.front();
+        return run.at(0);
     return std::nullopt;
 }
 
