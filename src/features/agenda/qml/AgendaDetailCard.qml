@@ -31,32 +31,14 @@ AgendaCard {
         onClicked: root.model.showsDetails = false
     }
 
-    // Made only while no item is picked, which is seldom once a window has loaded; its slot stays in the
-    // card's layout.
-    Item {
-        id: noSelectionSlot
+    EmptyState {
+        objectName: "agendaNoSelection"
         Layout.fillWidth: true
         Layout.minimumHeight: 240
-        // What its instantiator made, while it shows. It makes it at once, also while the screen is made in
-        // slices, so nothing asked for is still on its way when the condition changes.
-        property Item made: null
-        implicitHeight: made ? made.implicitHeight : 0
-        visible: made !== null
-        Instantiator {
-            id: noSelection
-            onObjectAdded: (index, object) => noSelectionSlot.made = object as Item
-            onObjectRemoved: noSelectionSlot.made = null
-            active: !root.model.hasSelectedItem
-            delegate: EmptyState {
-                parent: noSelectionSlot
-                objectName: "agendaNoSelection"
-                width: noSelectionSlot.width
-                height: noSelectionSlot.height
-                systemImage: "calendar"
-                title: "Select an item"
-                message: "Dated tasks, renewals, payments and roadmap targets appear here."
-            }
-        }
+        visible: !root.model.hasSelectedItem
+        systemImage: "calendar"
+        title: "Select an item"
+        message: "Dated tasks, renewals, payments and roadmap targets appear here."
     }
 
     ColumnLayout {

@@ -90,29 +90,12 @@ Item {
                 Layout.fillWidth: true
                 model: root.agendaModel
             }
-            // The banner and the failure card are made only while they show; their slots stay in the layout.
-            Item {
-                id: bannerSlot
+            AgendaInlineErrorBanner {
+                objectName: "agendaErrorBanner"
                 Layout.fillWidth: true
-                // What its instantiator made, while it shows. It makes it at once, also while the screen is
-                // made in slices, so nothing asked for is still on its way when the condition changes.
-                property Item made: null
-                implicitHeight: made ? made.implicitHeight : 0
-                visible: made !== null
-                Instantiator {
-                    id: banner
-                    onObjectAdded: (index, object) => bannerSlot.made = object as Item
-                    onObjectRemoved: bannerSlot.made = null
-                    active: root.agendaModel.showsBanner
-                    delegate: AgendaInlineErrorBanner {
-                        parent: bannerSlot
-                        objectName: "agendaErrorBanner"
-                        width: bannerSlot.width
-                        height: bannerSlot.height
-                        message: root.agendaModel.errorMessage
-                        onRetry: root.agendaModel.refresh()
-                    }
-                }
+                visible: root.agendaModel.showsBanner
+                message: root.agendaModel.errorMessage
+                onRetry: root.agendaModel.refresh()
             }
             AgendaLoadingCard {
                 objectName: "agendaLoadingCard"
@@ -120,6 +103,7 @@ Item {
                 Layout.minimumHeight: 420
                 visible: root.agendaModel.content === "loading"
             }
+            // The failure card is made only while it shows; its slot stays in the layout.
             Item {
                 id: failedSlot
                 Layout.fillWidth: true

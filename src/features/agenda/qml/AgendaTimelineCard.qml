@@ -150,32 +150,14 @@ AgendaCard {
         }
     }
 
-    // The empty states and the other presentations are made only while they show, so the first open makes
-    // the timeline alone. Each stands in a slot that the card's layout keeps from the start.
-    Item {
-        id: dayEmptySlot
+    EmptyState {
+        objectName: "agendaDayEmpty"
         Layout.fillWidth: true
         Layout.minimumHeight: 120
-        // What its instantiator made, while it shows. It makes it at once, also while the screen is made in
-        // slices, so nothing asked for is still on its way when the condition changes.
-        property Item made: null
-        implicitHeight: made ? made.implicitHeight : 0
-        visible: made !== null
-        Instantiator {
-            id: dayEmpty
-            onObjectAdded: (index, object) => dayEmptySlot.made = object as Item
-            onObjectRemoved: dayEmptySlot.made = null
-            active: root.mode === "timeline" && root.model.anytimeCount === 0 && root.model.timedCount === 0
-            delegate: EmptyState {
-                parent: dayEmptySlot
-                objectName: "agendaDayEmpty"
-                width: dayEmptySlot.width
-                height: dayEmptySlot.height
-                systemImage: "calendar.badge.checkmark"
-                title: "No items for this day"
-                message: "Choose another day or widen the source filters."
-            }
-        }
+        visible: root.mode === "timeline" && root.model.anytimeCount === 0 && root.model.timedCount === 0
+        systemImage: "calendar.badge.checkmark"
+        title: "No items for this day"
+        message: "Choose another day or widen the source filters."
     }
 
     // ---- List ----
@@ -246,29 +228,13 @@ AgendaCard {
         }
     }
 
-    Item {
-        id: noItemsSlot
+    EmptyState {
+        objectName: "agendaNoItems"
         Layout.fillWidth: true
         Layout.minimumHeight: 240
-        // What its instantiator made, while it shows. It makes it at once, also while the screen is made in
-        // slices, so nothing asked for is still on its way when the condition changes.
-        property Item made: null
-        implicitHeight: made ? made.implicitHeight : 0
-        visible: made !== null
-        Instantiator {
-            id: noItems
-            onObjectAdded: (index, object) => noItemsSlot.made = object as Item
-            onObjectRemoved: noItemsSlot.made = null
-            active: root.mode !== "timeline" && root.model.filteredCount === 0
-            delegate: EmptyState {
-                parent: noItemsSlot
-                objectName: "agendaNoItems"
-                width: noItemsSlot.width
-                height: noItemsSlot.height
-                systemImage: "calendar.badge.exclamationmark"
-                title: "No agenda items"
-                message: "No dated items match the current filters."
-            }
-        }
+        visible: root.mode !== "timeline" && root.model.filteredCount === 0
+        systemImage: "calendar.badge.exclamationmark"
+        title: "No agenda items"
+        message: "No dated items match the current filters."
     }
 }
