@@ -93,6 +93,27 @@ void BM_DemoPrepare(benchmark::State& state)
 }
 BENCHMARK(BM_DemoPrepare)->Arg(0)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// What a demo start's worker does before the first picture can show the workspace: open the demo scope's
+// store on its file (holding the previous workspace, or none at the very first start) and prepare it. Set it
+// against BM_DemoPrepare/0 to see what opening the store adds.
+void BM_DemoStartSeeding(benchmark::State& state)
+{
+    const bool firstStart = state.range(0) != 0;
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    const QString scopeDirectory = LocalDataScope::defaultDirectory(MarketingDemoMode::localScopeKey());
+    for (auto _ : state) {
+        if (firstStart) {
+            state.PauseTiming();
+            QDir(scopeDirectory).removeRecursively();
+            state.ResumeTiming();
+        }
+        LocalProjectDataStore store(MarketingDemoMode::localScopeKey());
+        DemoWorkspace::prepare(store);
+    }
+}
+BENCHMARK(BM_DemoStartSeeding)->ArgName("firstStart")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The same work on bare sqlite3: the rows and files of one seeding, copied once, written again each time.
 void BM_DemoPrepareBaseline(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 #include "demo/demo_document_folder.h"
 
+#include "core/async.h"
 #include "store/local/local_data_scope.h"
 #include "store/local/local_document_files.h"
 #include "store/local/local_store_context.h"
@@ -7,6 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QThreadPool>
+#include <QUuid>
+
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -27,14 +33,42 @@ void removeFolder(const QString& path)
         QFile::remove(path);
 }
 
-// Makes `folder` and every missing level up to (not including) `root`, each owner-only.
-void makeOwnerOnly(const QString& root, const QString& folder)
+// Where an earlier start's documents folder goes once a new one has replaced it: a name of its own for each,
+// so that its removal, which runs off the start's path, never meets a folder that is still in use.
+const QString retiredPrefix = u".LocalDocuments-demo-retired-"_s;
+
+std::mutex retiringMutex;
+QSet<QString> retiring;
+
+// Removes a retired folder on a worker; the start that retired it need not wait for the disk to let go of it.
+void removeLater(const QString& path)
 {
+    {
+        const std::lock_guard lock(retiringMutex);
+        if (retiring.contains(path))
+            return;
+        retiring.insert(path);
+    }
+    asyncPool().start([path] {
+        removeFolder(path);
+        const std::lock_guard lock(retiringMutex);
+        retiring.remove(path);
+    });
+}
+
+// Makes `folder` and every missing level up to (not including) `root`, each owner-only; `made` holds the
+// levels made before, which need neither again.
+void makeOwnerOnly(const QString& root, const QString& folder, QSet<QString>& made)
+{
+    if (made.contains(folder))
+        return;
     if (!QDir().mkpath(folder))
         throw LocalDocumentFileError(u"The document folder could not be created."_s);
-    for (QString level = folder; level.size() > root.size() && level.startsWith(root + u'/');
-         level = QFileInfo(level).path())
+    for (QString level = folder; level.size() > root.size() && level.startsWith(root + u'/') && !made.contains(level);
+         level = QFileInfo(level).path()) {
         QFile::setPermissions(level, ownerOnlyFolder);
+        made.insert(level);
+    }
 }
 
 void rename(const QString& from, const QString& to)
@@ -54,6 +88,10 @@ DemoDocumentFolder::DemoDocumentFolder(LocalStoreContext& ctx, const QString& sc
 {
     removeFolder(staging_);
     removeFolder(previous_);
+    // What an earlier start retired and could not remove before the program ended.
+    for (const QString& name : QDir(scopeDirectory).entryList({retiredPrefix + u'*'},
+                                                              QDir::AllEntries | QDir::Hidden | QDir::System))
+        removeLater(scopeDirectory + u'/' + name);
     const QString staging = staging_;
     ctx_.onRollback([staging] { removeFolder(staging); });
 }
@@ -65,7 +103,7 @@ QString DemoDocumentFolder::write(const DocumentContext& owner, const QUuid& id,
     const QString finalFolder = LocalDocumentFiles::documentFolder(scopeDirectory_, owner, id);
     const QString relative = QDir(documents_).relativeFilePath(finalFolder);
     const QString stagedFolder = staging_ + u'/' + relative;
-    makeOwnerOnly(scopeDirectory_, stagedFolder);
+    makeOwnerOnly(scopeDirectory_, stagedFolder, made_);
     const QString fileName = LocalDocumentFiles::fileName(name);
     // Written plainly, without waiting for the disk: the folder takes its place in one rename, and a file that
     // a crash cut short is written anew by the next start. Waiting for each file would double a start's time.
@@ -80,7 +118,7 @@ QString DemoDocumentFolder::write(const DocumentContext& owner, const QUuid& id,
 void DemoDocumentFolder::replaceDocuments()
 {
     // A start without a single document still leaves an empty documents folder.
-    makeOwnerOnly(scopeDirectory_, staging_);
+    makeOwnerOnly(scopeDirectory_, staging_, made_);
     const QString documents = documents_;
     const QString previous = previous_;
     const bool hadDocuments = QFileInfo::exists(documents);
@@ -92,7 +130,13 @@ void DemoDocumentFolder::replaceDocuments()
             QDir().rename(previous, documents);
     });
     rename(staging_, documents);
-    ctx_.afterCommit([previous] { removeFolder(previous); });
+    const QString retired = scopeDirectory_ + u'/' + retiredPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    ctx_.afterCommit([previous, retired] {
+        if (QDir().rename(previous, retired))
+            removeLater(retired);
+        else
+            removeFolder(previous);
+    });
 }
 
 } // namespace yorvane

@@ -3,6 +3,7 @@
 #include "model/finance/scope_context.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 
@@ -12,8 +13,10 @@ class LocalStoreContext;
 
 // The documents folder of the demo scope, rebuilt whole at each demo start. The new files are written into
 // a folder beside it; only at the end of the seeding does that folder take the documents folder's place, and
-// the previous folder goes once the store has committed. Nothing piles up from one start to the next, and a
-// failed start leaves the previous folder (and with it the previous workspace's files) as it was.
+// the previous folder goes once the store has committed: renamed out of the way at once, removed on a worker
+// (asyncPool()) so that the start does not wait for it. Nothing piles up from one start to the next (what a
+// start ended too early to remove goes at the next), and a failed start leaves the previous folder (and with
+// it the previous workspace's files) as it was.
 class DemoDocumentFolder {
 public:
     // Removes what an interrupted start may have left beside the documents folder; the new folder goes
@@ -25,7 +28,7 @@ public:
     QString write(const DocumentContext& owner, const QUuid& id, const QString& name, const QByteArray& bytes);
 
     // Puts the new folder in place of the documents folder. The context's rollback actions put the previous
-    // one back; its after-commit action removes the previous one.
+    // one back; its after-commit action retires the previous one and has it removed on a worker.
     void replaceDocuments();
 
     const QString& documentsDirectory() const { return documents_; }
@@ -36,6 +39,7 @@ private:
     QString documents_;
     QString staging_;
     QString previous_;
+    QSet<QString> made_;
 };
 
 } // namespace yorvane

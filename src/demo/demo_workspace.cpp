@@ -322,10 +322,15 @@ public:
 private:
     // The demo date: the day `days` after today at `hour`:00 in the zone; now itself when the zone cannot
     // form that moment.
-    QDateTime date(int days, int hour = 10) const
+    // Kept once made: most records share a few days, and each new moment asks the zone for its offset.
+    QDateTime date(int days, int hour = 10)
     {
+        const int key = days * 24 + hour;
+        const auto known = dates_.constFind(key);
+        if (known != dates_.cend())
+            return *known;
         const QDateTime moment(today_.addDays(days), QTime(hour, 0), zone_);
-        return moment.isValid() ? moment.toUTC() : now_;
+        return *dates_.insert(key, moment.isValid() ? moment.toUTC() : now_);
     }
     // The demo day text, always Gregorian.
     QString day(int days) const { return days::dayKey(today_.addDays(days)); }
@@ -612,6 +617,7 @@ private:
     const QUuid clientId_;
     QHash<QUuid, QHash<QString, QUuid>> projectCategories_;
     QHash<QString, QUuid> personalCategories_;
+    QHash<int, QDateTime> dates_;
 };
 
 } // namespace

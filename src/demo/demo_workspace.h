@@ -40,7 +40,8 @@ public:
     // failure throws (a yorvane::Error with the sentence to show) and leaves the store and the documents
     // folder as they were before the call. Refuses a store of any other scope, so a real account's data can
     // never be cleared by it. The commit does not wait for the disk: a power cut may undo it whole, and the
-    // next start seeds again. Runs on the calling thread; it blocks until done (a few tens of milliseconds).
+    // next start seeds again. Runs on the calling thread; it blocks until done (a few milliseconds), but for the
+    // removal of the replaced documents folder, which it leaves to a worker (asyncPool()).
     static void prepare(LocalProjectDataStore& store, const DemoWorkspaceOptions& options = {});
 };
 

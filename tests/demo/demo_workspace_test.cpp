@@ -1,3 +1,4 @@
+#include "core/async.h"
 #include "core/days.h"
 #include "demo/demo_texts.h"
 #include "demo/demo_workspace.h"
@@ -12,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QThreadPool>
 
 #include <functional>
 #include <stdexcept>
@@ -502,6 +505,13 @@ TEST_F(DemoWorkspaceTest, ASecondStartReplacesTheFirstWorkspace)
         ctx.insert(folder);
     });
 
+    // And a folder a start retired but ended too early to remove.
+    const QString leftover = scopeDirectory() + "/.LocalDocuments-demo-retired-1/personal/x";
+    ASSERT_TRUE(QDir().mkpath(leftover));
+    QFile leftoverFile(leftover + "/notes.md");
+    ASSERT_TRUE(leftoverFile.open(QIODevice::WriteOnly));
+    leftoverFile.close();
+
     clock.set(clock.now().addDays(3));
     prepare();
     const QList<LocalTaskRecord> secondTasks = all<LocalTaskRecord>();
@@ -524,6 +534,8 @@ TEST_F(DemoWorkspaceTest, ASecondStartReplacesTheFirstWorkspace)
                         + QString::number(document.sizeBytes));
     expected.sort();
     EXPECT_EQ(folderContent(documentsDirectory()), expected);
+    // The folders it replaced are removed on a worker.
+    asyncPool().waitForDone();
     EXPECT_EQ(QDir(scopeDirectory()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"LocalDocuments", "LocalProjects"}));
 }
