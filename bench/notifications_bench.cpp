@@ -1,6 +1,7 @@
 // Planning reminders from an overview and replacing an account's set with them, at 1,000, 10,000 and 50,000
 // items, beside the baseline of reading every item's due time with the backend's date rule alone.
 
+#include "core/async.h"
 #include "notifications/overview_notification_candidate.h"
 #include "notifications/overview_notification_planner.h"
 #include "notifications/overview_notification_scheduler.h"
@@ -74,6 +75,8 @@ void BM_PlanRequests(benchmark::State& state)
 void BM_ScheduleAndReplace(benchmark::State& state)
 {
     const YOverviewSnapshot snapshot = overview(int(state.range(0)));
+    // The plan is made within the call, as on the worker, so that each run is measured whole.
+    InlineAsyncScope inlineCalls;
     QTemporaryDir dir;
     InMemoryDesktopNotifier notifier;
     OverviewNotificationScheduler scheduler(notifier);

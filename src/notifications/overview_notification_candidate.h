@@ -3,6 +3,7 @@
 #include "store/overview_snapshot.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -26,6 +27,9 @@ struct OverviewNotificationCandidate {
     bool completed = false;
 
     bool operator==(const OverviewNotificationCandidate&) const = default;
+
+    // Every English word `from` may hand to `translate`.
+    static const QStringList& translatedWords();
 
     // `translate` takes the English words to the person's language; none leaves them English.
     static OverviewNotificationCandidate from(

@@ -35,6 +35,18 @@ const KindWords& wordsOf(YOverviewItemKind kind)
     return table.at(qsizetype(kind));
 }
 
+const QString& personalWord()
+{
+    static const QString word = u"Personal"_s;
+    return word;
+}
+
+const QString& projectWord()
+{
+    static const QString word = u"Project"_s;
+    return word;
+}
+
 // A zone's offsets by the spans between its transitions: the instants of one overview fall in a handful of
 // them, and a lookup in the zone's rules for every item would cost more than all the rest of planning.
 class ZoneOffsets {
@@ -127,14 +139,24 @@ std::optional<FireMinute> FireMinute::fromText(const QString& text)
 OverviewNotificationCandidate OverviewNotificationCandidate::from(
     const YOverviewItem& item, const std::function<QString(const QString&)>& translate)
 {
-    static const QString personal = u"Personal"_s;
-    static const QString project = u"Project"_s;
     const auto words = [&](const QString& english) { return translate ? translate(english) : english; };
     const KindWords& kind = wordsOf(item.kind);
     const bool named = item.projectName && !item.projectName->isEmpty();
-    const QString& scope = item.scope == YTaskScope::personal ? personal : project;
+    const QString& scope = item.scope == YTaskScope::personal ? personalWord() : projectWord();
     return {item.id, kind.rawValue, words(kind.label), item.title, named ? *item.projectName : words(scope),
             item.date, item.dueAt, item.completed};
+}
+
+const QStringList& OverviewNotificationCandidate::translatedWords()
+{
+    static const QStringList words = [] {
+        QStringList made;
+        for (const YOverviewItemKind each : allCases<YOverviewItemKind>())
+            made.append(wordsOf(each).label);
+        made << personalWord() << projectWord();
+        return made;
+    }();
+    return words;
 }
 
 QString OverviewNotificationPlanner::identifierPrefix()

@@ -73,6 +73,11 @@ void OverviewNotificationScheduler::closeAccount()
 {
     timer_.stop();
     waiting_.clear();
+    // Plans under way belong to the account that goes.
+    planning_.cancel();
+    planning_ = CancellationToken();
+    early_.clear();
+    merged_ = asked_;
     pending_.clear();
     if (file_.isEmpty())
         return;
@@ -96,24 +101,51 @@ void OverviewNotificationScheduler::run(const YOverviewSnapshot& snapshot)
 {
     if (!hasAccount())
         return;
-    const QString& from = snapshot.window.from;
-    const QString& to = snapshot.window.to;
-    // A handful of words, each looked up once per run rather than once per item.
+    // The handful of words a body may need, looked up here: the lookup belongs to the GUI thread.
     QHash<QString, QString> words;
-    const std::function<QString(const QString&)> translate = [&](const QString& english) {
-        if (!translate_)
-            return english;
-        auto found = words.constFind(english);
-        if (found == words.cend())
-            found = words.insert(english, translate_(english));
-        return *found;
-    };
-    QList<OverviewNotificationCandidate> candidates;
-    candidates.reserve(snapshot.items.size());
-    for (const YOverviewItem& item : snapshot.items)
-        candidates.append(OverviewNotificationCandidate::from(item, translate));
-    const QList<OverviewNotificationRequest> planned
-        = OverviewNotificationPlanner::notificationRequests(candidates, now(), zone());
+    for (const QString& english : OverviewNotificationCandidate::translatedWords())
+        words.insert(english, translate_ ? translate_(english) : english);
+    const quint64 ticket = ++asked_;
+    runAsync(
+        this, planning_,
+        [snapshot, words = std::move(words), at = now(), here = zone(), hook = planningHook_] {
+            if (hook)
+                hook(snapshot.window);
+            const std::function<QString(const QString&)> translate = [&words](const QString& english) {
+                return words.value(english, english);
+            };
+            QList<OverviewNotificationCandidate> candidates;
+            candidates.reserve(snapshot.items.size());
+            for (const YOverviewItem& item : snapshot.items)
+                candidates.append(OverviewNotificationCandidate::from(item, translate));
+            return Plan{snapshot.window, OverviewNotificationPlanner::notificationRequests(candidates, at, here)};
+        },
+        [this, ticket](Plan plan) { arrive(ticket, std::move(plan)); },
+        [this, ticket](const QString& message) {
+            qCWarning(lcScheduler) << "reminders not planned:" << message;
+            arrive(ticket, std::nullopt);
+        });
+}
+
+void OverviewNotificationScheduler::arrive(quint64 ticket, std::optional<Plan> plan)
+{
+    early_.insert(ticket, std::move(plan));
+    for (auto next = early_.find(merged_ + 1); next != early_.end(); next = early_.find(merged_ + 1)) {
+        const std::optional<Plan> due = std::move(*next);
+        early_.erase(next);
+        ++merged_;
+        if (due)
+            merge(*due);
+    }
+}
+
+void OverviewNotificationScheduler::merge(const Plan& plan)
+{
+    if (!hasAccount())
+        return;
+    const QString& from = plan.window.from;
+    const QString& to = plan.window.to;
+    const QList<OverviewNotificationRequest>& planned = plan.requests;
 
     // Another screen's window keeps its reminders: only this window's days are replaced.
     QSet<QString> plannedIds;
@@ -137,7 +169,11 @@ void OverviewNotificationScheduler::run(const YOverviewSnapshot& snapshot)
         return;
     pending_ = std::move(merged);
     save();
-    armTimer();
+    // A plan comes back a moment after it was asked, and the minute of its first reminder may have come since.
+    if (!planned.isEmpty() && planned.first().fire.ordinal() <= FireMinute::of(now(), zone()).ordinal())
+        checkDue();
+    else
+        armTimer();
 }
 
 void OverviewNotificationScheduler::checkDue()

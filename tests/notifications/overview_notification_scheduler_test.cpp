@@ -1,14 +1,21 @@
-// The reminder set of an account: what each overview replaces, what pops up and when, and what survives a
-// restart or a sign-out.
+// The reminder set of an account: what each overview replaces, what pops up and when, what survives a
+// restart or a sign-out, and plans made on the worker landing in the order they were asked.
 
+#include "core/async.h"
 #include "notifications/overview_notification_scheduler.h"
 #include "notifications/overview_notifications_handle.h"
 #include "notifications/pending_notifications_file.h"
 #include "platform/in_memory_desktop_notifier.h"
 #include "support/temp_dir.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QSemaphore>
+#include <QTest>
+#include <QThreadPool>
 #include <QTimeZone>
+
+#include <optional>
 
 namespace yorvane::test {
 namespace {
@@ -65,6 +72,8 @@ protected:
         return bodies;
     }
 
+    // Plans come back within the call, unless a test lets them go to the worker.
+    std::optional<InlineAsyncScope> inlineCalls{std::in_place};
     QTimeZone zone{QByteArrayLiteral("Europe/Berlin")};
     QDateTime now{QDate(2030, 4, 1), QTime(8, 0), zone};
     InMemoryDesktopNotifier notifier;
@@ -225,6 +234,85 @@ TEST_F(SchedulerTest, TheHandleReachesTheSchedulerWhileItLives)
     EXPECT_TRUE(handle.isNull());
     handle.schedule(snapshot("2030-04-01", "2030-04-30", {}));
     EXPECT_TRUE(OverviewNotificationsHandle().isNull());
+}
+
+// Plans on the worker: the one of the window starting on `held` waits until the test releases it.
+class PlanningTest : public SchedulerTest {
+protected:
+    void SetUp() override
+    {
+        SchedulerTest::SetUp();
+        inlineCalls.reset();
+        scheduler->setPlanningHook([this](const YOverviewWindow& window) {
+            if (window.from == held)
+                release.acquire();
+        });
+    }
+
+    void TearDown() override
+    {
+        release.release(16);
+        settle();
+        SchedulerTest::TearDown();
+    }
+
+    // Every plan finished and its answer handed to the scheduler.
+    static void settle()
+    {
+        ASSERT_TRUE(asyncPool().waitForDone(5000));
+        QCoreApplication::sendPostedEvents();
+    }
+
+    const QString held = QStringLiteral("2030-03-02");
+    QSemaphore release;
+};
+
+TEST_F(PlanningTest, APlanThatComesBackEarlyWaitsForTheOneAskedBeforeIt)
+{
+    scheduler->openAccount(file());
+    scheduler->schedule(snapshot(held, "2030-04-30", {item("week", "2030-04-02"), item("late", "2030-04-20")}));
+    scheduler->schedule(snapshot("2030-04-15", "2030-04-30", {item("soon", "2030-04-22")}));
+    // The second plan is back while the first is still being made: it must not land first.
+    ASSERT_TRUE(QTest::qWaitFor([] { return asyncPool().activeThreadCount() == 1; }, 5000));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(scheduler->pending().isEmpty());
+    EXPECT_FALSE(QFile::exists(file()));
+
+    // In order, the later window replaces "late" and both plans count; out of order, or the later one
+    // alone, the set would differ.
+    release.release();
+    settle();
+    EXPECT_EQ(pendingIds(), QStringList({"week", "soon"}));
+    EXPECT_EQ(pending_notifications_file::read(file()), scheduler->pending());
+}
+
+TEST_F(PlanningTest, ASignOutOrAnotherAccountDropsThePlansUnderWay)
+{
+    const QString other = path(QStringLiteral("bob/overview-reminders.json"));
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } cases[] = {
+        {"sign-out", [&] { scheduler->closeAccount(); }},
+        {"another account", [&] { scheduler->openAccount(other); }},
+    };
+    for (const auto& c : cases) {
+        scheduler->openAccount(file());
+        scheduler->schedule(snapshot(held, "2030-04-30", {item("a", "2030-04-02")}));
+        c.leave();
+        release.release();
+        settle();
+        EXPECT_TRUE(scheduler->pending().isEmpty()) << c.name;
+        EXPECT_FALSE(QFile::exists(file())) << c.name;
+        EXPECT_FALSE(QFile::exists(other)) << c.name;
+
+        // The dropped plan holds up none of the next account's.
+        scheduler->openAccount(other);
+        scheduler->schedule(snapshot("2030-04-01", "2030-04-30", {item("b", "2030-04-03")}));
+        settle();
+        EXPECT_EQ(pendingIds(), QStringList({"b"})) << c.name;
+        scheduler->closeAccount();
+    }
 }
 
 } // namespace
