@@ -505,5 +505,43 @@ TEST(AllTasksSectionRowsTest, ASectionShowsItsOwnRowsOfTheListInOrder)
     EXPECT_EQ(morning.count(), 2);
 }
 
+// Rows that arrive, leave or move in the list reach a section as rows it gains or loses, whatever the limit: a
+// row pushed past the limit leaves, one pulled inside it joins, and a raised limit only adds the rows after.
+TEST(AllTasksSectionRowsTest, ListChangesReachASectionRowByRowUnderALimit)
+{
+    GadgetListModel<AllTasksRowEntry> list;
+    list.setItems({sectionRow("a", "morning"), sectionRow("b", "evening"), sectionRow("c", "morning"),
+                   sectionRow("d", "morning")});
+    AllTasksSectionRows morning;
+    morning.setSectionKey(QStringLiteral("morning"));
+    morning.setRows(&list);
+    morning.setLimit(3);
+    QAbstractItemModelTester tester(&morning, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy resets(&morning, &QAbstractItemModel::modelReset);
+    QSignalSpy removals(&morning, &QAbstractItemModel::rowsRemoved);
+    EXPECT_EQ(idsOf(morning), (QStringList{u"a"_s, u"c"_s}));
+
+    list.insert(0, sectionRow("e", "morning"));
+    EXPECT_EQ(idsOf(morning), (QStringList{u"e"_s, u"a"_s})) << "c is pushed past the limit";
+    list.removeAt(1);
+    EXPECT_EQ(idsOf(morning), (QStringList{u"e"_s, u"c"_s})) << "c comes back inside it";
+    // e b c d: the last row to the top, then back.
+    list.move(3, 0);
+    EXPECT_EQ(idsOf(morning), (QStringList{u"d"_s, u"e"_s}));
+    list.move(0, 3);
+    EXPECT_EQ(idsOf(morning), (QStringList{u"e"_s, u"c"_s}));
+    const qsizetype removed = removals.count();
+    QSignalSpy inserts(&morning, &QAbstractItemModel::rowsInserted);
+    morning.setLimit(-1);
+    EXPECT_EQ(idsOf(morning), (QStringList{u"e"_s, u"c"_s, u"d"_s}));
+    ASSERT_EQ(inserts.count(), 1);
+    EXPECT_EQ(inserts.at(0).at(1).toInt(), 2) << "the raised limit adds after the rows shown";
+    EXPECT_EQ(removals.count(), removed);
+    list.move(3, 0);
+    EXPECT_EQ(idsOf(morning), (QStringList{u"d"_s, u"e"_s, u"c"_s}));
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(morning.count(), 3);
+}
+
 } // namespace
 } // namespace yorvane::test

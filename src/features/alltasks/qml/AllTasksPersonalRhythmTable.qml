@@ -60,11 +60,14 @@ Column {
     // made in slices between frames, so that a long list never holds the window still while they are made.
     // Negative once all are made; from then on every change is made as it comes.
     property int rowsMade_: 0
+    readonly property int rowsPerStep_: 4
+    readonly property int surfaceStep_: 1600
     function makeRows() {
         const started = Date.now();
-        // Each step makes the next row at once: the slice ends when its time is used up.
+        // Each step makes the next few rows at once (each step tells every card, so one row a step would cost
+        // a long list more in telling than in making): the slice ends when its time is used up.
         while (root.rowsMade_ >= 0 && root.rowsMade_ < root.rows.itemCount && Date.now() - started < 8)
-            ++root.rowsMade_;
+            root.rowsMade_ = Math.min(root.rowsMade_ + root.rowsPerStep_, root.rows.itemCount);
         if (root.rowsMade_ >= root.rows.itemCount)
             root.rowsMade_ = -1;
         else if (root.rowsMade_ >= 0)
@@ -148,8 +151,13 @@ Column {
                 limit: root.rowsMade_
             }
 
+            // The card's picture is drawn anew for every height it takes: while the rows are still being made,
+            // a card taller than any window grows its picture by doubling (its end lies below the window,
+            // cut by the card's clip), and takes its own height once all rows are made.
             YSurface {
-                anchors.fill: parent
+                width: parent.width
+                height: root.rowsMade_ < 0 || card.height <= root.surfaceStep_ ? card.height
+                    : root.surfaceStep_ * Math.pow(2, Math.ceil(Math.log2(card.height / root.surfaceStep_)))
                 kind: YTheme.Card
                 radius: YTheme.radiusCard
                 stroke: true
