@@ -24,11 +24,6 @@ bool isSoftwareRenderer(QStringView renderer)
     return false;
 }
 
-bool prefersSoftwareQuick(QStringView forcedBackend, QStringView renderer)
-{
-    return forcedBackend.trimmed().isEmpty() && isSoftwareRenderer(renderer);
-}
-
 bool isGraphicsDevice(QStringView deviceName)
 {
     // DRM's render and primary nodes; the NVIDIA driver's cards (nvidia0, ...), not its control nodes.

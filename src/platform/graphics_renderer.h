@@ -14,10 +14,6 @@ namespace yorvane::graphics_renderer {
 // not one: nothing is known of the machine then.
 bool isSoftwareRenderer(QStringView renderer);
 
-// Whether Qt Quick should draw with its software backend: on a software renderer, unless the person chose a
-// backend themselves (`forcedBackend`, the value of QT_QUICK_BACKEND).
-bool prefersSoftwareQuick(QStringView forcedBackend, QStringView renderer);
-
 // Whether any of a machine's device nodes (the names in /dev/dri and /dev) is a graphics device OpenGL could
 // draw on: a DRM node (every Mesa driver, the virtual GPUs too) or NVIDIA's own. Without one, OpenGL can only
 // draw on the processor, and there is nothing to ask it.

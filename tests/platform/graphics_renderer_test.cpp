@@ -36,17 +36,6 @@ TEST(GraphicsRenderer, TellsSoftwareAndVirtualRenderersFromGraphicsCards)
     }
 }
 
-TEST(GraphicsRenderer, ABackendThePersonChoseWins)
-{
-    const QString software = QStringLiteral("llvmpipe (LLVM 15.0.6, 256 bits)");
-    EXPECT_TRUE(renderer::prefersSoftwareQuick(u"", software));
-    EXPECT_TRUE(renderer::prefersSoftwareQuick(u"  ", software));
-    EXPECT_FALSE(renderer::prefersSoftwareQuick(u"rhi", software));
-    EXPECT_FALSE(renderer::prefersSoftwareQuick(u"software", u"NVIDIA GeForce RTX 3060/PCIe/SSE2"));
-    EXPECT_FALSE(renderer::prefersSoftwareQuick(u"", u"NVIDIA GeForce RTX 3060/PCIe/SSE2"));
-    EXPECT_FALSE(renderer::prefersSoftwareQuick(u"", u""));
-}
-
 TEST(GraphicsRenderer, FindsTheDeviceNodesOpenGLCouldDrawOn)
 {
     EXPECT_TRUE(renderer::hasGraphicsDevice({u"by-path"_s, u"card0"_s, u"renderD128"_s}));
