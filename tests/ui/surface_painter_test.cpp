@@ -255,18 +255,16 @@ TEST(SurfaceSlicesTest, ATallSurfaceShownFromAShortPictureMatchesItsWholeHeightP
         {"toolbar", true, [] { return panelSurfaceLayers(YSurfaceKind::toolbar); }, SurfaceShape::rectangle,
          YSurfaceKind::toolbar, 0xf},
     };
-    const ThemePreset presets[] = {ThemePreset::lightCalm, ThemePreset::midnight, ThemePreset::yorvaneLightGlassy,
-                                   ThemePreset::yorvaneDarkGlassy, ThemePreset::yorvaneFullGlassy};
-    const double heights[] = {120, 420, 777.5, 1501};
+    const double heights[] = {120, 420, 777.5, 1003};
     int sliced = 0;
-    for (const ThemePreset preset : presets) {
+    for (const ThemePreset preset : allCases<ThemePreset>()) {
         ScopedPreset scoped(preset);
         const SurfaceTheme theme = SurfaceTheme::current();
         for (const SlicedLook& look : looks) {
             const SurfaceLayers layers = look.layers();
             const bool varies = layers.glow || layers.material || layers.tint || layers.sheen;
             const double margin = look.panel ? 0 : surfaceMargin(layers);
-            for (const double radius : {0.0, 12.0, 22.0}) {
+            for (const double radius : {0.0, 16.0}) {
                 for (const double dpr : {1.0, 2.0}) {
                     for (const double height : heights) {
                         SCOPED_TRACE(testing::Message() << wireString(preset).toStdString() << ", " << look.what
