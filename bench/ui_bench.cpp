@@ -5,10 +5,13 @@
 // And the drawing of one glass card's picture (glow and shadow) against a plain rounded rectangle of its size,
 // and the wide blur of those pictures against the same blur shrunk and grown by Qt's smooth scaling; and the
 // same glass card's picture read back from the disk cache a later start finds it in, against drawing it.
+// And a card growing from 400 to 6,000 points in twenty steps (rows made a few at a time, a list growing), a
+// frame after each, against as many frames of a card whose height stays: what a change of height costs.
 
 #include "bench_ratios.h"
 #include "quick_bench_main.h"
 #include "ui/surface_disk_cache.h"
+#include "ui/surface_images.h"
 #include "ui/surface_layers.h"
 #include "ui/surface_renderer.h"
 #include "ui/y_theme.h"
@@ -26,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <cmath>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
@@ -343,6 +347,62 @@ void BM_FilledImage(benchmark::State& state)
     }
 }
 
+// One card 600 points wide in a window, growing or kept at the tallest height; each round starts from an
+// empty picture store, as a card first shown. "pictures" counts those drawn per change.
+void cardHeightFrames(benchmark::State& state, bool grows)
+{
+    setPreset(state);
+    yorvane::bench::QuickScreen screen(R"(
+import QtQuick
+import Yorvane.UI
+Item {
+    width: 1280
+    height: 820
+    YPageBackground { anchors.fill: parent }
+    YSurface { objectName: "card"; x: 40; y: 20; width: 600; height: 400; radius: 16; stroke: true; shadow: true }
+}
+)",
+                                       {});
+    auto* card = qobject_cast<QQuickItem*>(screen.find(QStringLiteral("card")));
+    constexpr int steps = 20;
+    constexpr double from = 400;
+    constexpr double to = 6000;
+    yorvane::SurfaceImages& images = yorvane::SurfaceImages::instance();
+    int drawn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        images.waitForWorkers();
+        images.clear();
+        card->setHeight(grows ? from : to);
+        screen.window->grabWindow();
+        images.waitForWorkers();
+        const int before = images.drawn();
+        state.ResumeTiming();
+        for (int i = 1; i <= steps; ++i) {
+            card->setHeight(grows ? std::round(from + (to - from) * i / steps) : to);
+            QCoreApplication::processEvents();
+            QImage frame = screen.window->grabWindow();
+            benchmark::DoNotOptimize(frame);
+        }
+        state.PauseTiming();
+        images.waitForWorkers();
+        drawn += images.drawn() - before;
+        state.ResumeTiming();
+    }
+    state.counters["changes"] = steps;
+    state.counters["pictures"] = double(drawn) / double(steps * state.iterations());
+}
+
+void BM_CardHeightChanging(benchmark::State& state) { cardHeightFrames(state, true); }
+void BM_CardHeightFixed(benchmark::State& state) { cardHeightFrames(state, false); }
+
+void cardPresets(benchmark::internal::Benchmark* b)
+{
+    for (ThemePreset p : {ThemePreset::lightCalm, ThemePreset::midnight, ThemePreset::yorvaneDarkGlassy})
+        b->Arg(int(p));
+    b->Unit(benchmark::kMillisecond)->Iterations(5);
+}
+
 void widths(benchmark::internal::Benchmark* b)
 {
     b->Arg(300)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
@@ -364,6 +424,8 @@ BENCHMARK(BM_WideBlur)->Apply(widths);
 BENCHMARK(BM_WideBlurSmoothScaled)->Apply(widths);
 BENCHMARK(BM_PageCanvas)->Apply(widths);
 BENCHMARK(BM_FilledImage)->Apply(widths);
+BENCHMARK(BM_CardHeightChanging)->Apply(cardPresets);
+BENCHMARK(BM_CardHeightFixed)->Apply(cardPresets);
 
 } // namespace
 
@@ -375,5 +437,6 @@ int main(int argc, char** argv)
         reporter.printRatio("BM_GlassCardPictureFromDiskCache", "BM_GlassCardPicture", 0, false);
         reporter.printRatio("BM_WideBlur", "BM_WideBlurSmoothScaled", 0, false);
         reporter.printRatio("BM_PageCanvas", "BM_FilledImage", 0, false);
+        reporter.printRatio("BM_CardHeightChanging", "BM_CardHeightFixed", 0, false);
     });
 }

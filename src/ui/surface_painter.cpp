@@ -7,6 +7,7 @@
 #include <QSGImageNode>
 #include <QWaitCondition>
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -132,52 +133,91 @@ private:
     QHash<std::pair<const QQuickWindow*, QString>, Entry> entries_;
 };
 
-// The node of a surface that is no page: an image node showing a shared texture, which it gives back when it
-// goes or shows another.
+// The node of a surface that is no page: image nodes showing a shared texture, which it gives back when it
+// goes or shows another. A sliced picture is shown in three pieces, its middle band stretched.
 class SharedSurfaceNode final : public QSGNode {
 public:
     explicit SharedSurfaceNode(QQuickWindow* window)
         : window_(window)
-        , image_(window->createImageNode())
     {
-        image_->setOwnsTexture(false);
-        image_->setFiltering(QSGTexture::Linear);
-        appendChildNode(image_);
+        pieces_[0] = makePiece();
+        appendChildNode(pieces_[0]);
     }
     ~SharedSurfaceNode() override
     {
-        removeChildNode(image_);
-        delete image_;
+        for (QSGImageNode*& piece : pieces_) {
+            if (!piece)
+                continue;
+            removeChildNode(piece);
+            delete std::exchange(piece, nullptr);
+        }
         if (!key_.isEmpty())
             SharedTextures::instance().release(window_, key_);
     }
     SharedSurfaceNode(const SharedSurfaceNode&) = delete;
     SharedSurfaceNode& operator=(const SharedSurfaceNode&) = delete;
 
-    QSGTexture* texture() const { return image_->texture(); }
+    QSGTexture* texture() const { return pieces_[0]->texture(); }
 
+    // Shows the picture of `key` (made by `image()` when the window has no texture of it yet) over a surface
+    // of `size`: whole, or in the pieces of `slices`.
     template <typename MakeImage>
-    void show(const QString& key, MakeImage image)
+    void show(const QString& key, MakeImage image, const std::optional<SurfaceSlices>& slices, QSizeF size)
     {
-        if (key == key_)
-            return;
-        QSGTexture* texture = SharedTextures::instance().acquire(window_, key, image);
-        image_->setTexture(texture);
-        if (!key_.isEmpty())
-            SharedTextures::instance().release(window_, key_);
-        key_ = texture ? key : QString();
+        if (key != key_) {
+            QSGTexture* texture = SharedTextures::instance().acquire(window_, key, image);
+            for (QSGImageNode* piece : pieces_) {
+                if (piece)
+                    piece->setTexture(texture);
+            }
+            if (!key_.isEmpty())
+                SharedTextures::instance().release(window_, key_);
+            key_ = texture ? key : QString();
+        }
+        QSGTexture* texture = pieces_[0]->texture();
         if (!texture)
             return;
         // The image was drawn at the device pixel ratio for exactly this many logical pixels.
         const QSize pixels = texture->textureSize();
         const double dpr = window_->effectiveDevicePixelRatio();
-        image_->setRect(QRectF(0, 0, pixels.width() / dpr, pixels.height() / dpr));
-        image_->setSourceRect(QRectF(QPointF(0, 0), pixels));
+        const auto logical = [dpr](const QRect& r) {
+            return QRectF(r.x() / dpr, r.y() / dpr, r.width() / dpr, r.height() / dpr);
+        };
+        if (!slices) {
+            for (int i = 1; i < 3; ++i) {
+                if (pieces_[i]) {
+                    removeChildNode(pieces_[i]);
+                    delete std::exchange(pieces_[i], nullptr);
+                }
+            }
+            pieces_[0]->setRect(logical(QRect(QPoint(0, 0), pixels)));
+            pieces_[0]->setSourceRect(QRectF(QPointF(0, 0), pixels));
+            return;
+        }
+        const int rows = std::max(1, int(std::ceil(size.height() * dpr)));
+        const auto placed = slicePieces(*slices, pixels.width(), pixels.height(), rows);
+        for (int i = 0; i < 3; ++i) {
+            if (!pieces_[i]) {
+                pieces_[i] = makePiece();
+                pieces_[i]->setTexture(texture);
+                appendChildNode(pieces_[i]);
+            }
+            pieces_[i]->setRect(logical(placed[size_t(i)].target));
+            pieces_[i]->setSourceRect(QRectF(placed[size_t(i)].source));
+        }
     }
 
 private:
+    QSGImageNode* makePiece() const
+    {
+        QSGImageNode* piece = window_->createImageNode();
+        piece->setOwnsTexture(false);
+        piece->setFiltering(QSGTexture::Linear);
+        return piece;
+    }
+
     QQuickWindow* window_;
-    QSGImageNode* image_;
+    std::array<QSGImageNode*, 3> pieces_{};
     QString key_;
 };
 
@@ -408,7 +448,7 @@ void SurfacePainter::prefetch()
     const QString key = surfaceKey(size, dpr);
     if (key == ticketKey_ || key == shownKey_ || SharedTextures::instance().contains(window(), key))
         return;
-    ticket_ = SurfaceImages::instance().prefetch(imageRequest(key, size, dpr));
+    ticket_ = SurfaceImages::instance().prefetch(imageRequest(key, keyPicture_, dpr));
     ticketKey_ = key;
 }
 
@@ -416,16 +456,23 @@ QString SurfacePainter::surfaceKey(QSizeF size, double dpr) const
 {
     if (!key_.isEmpty() && size == keySize_ && dpr == keyDpr_)
         return key_;
+    const SurfaceLayers l = layers();
+    // A tall surface whose rows do not change along its height shares one shorter picture with every height
+    // that slices alike: growing, it draws nothing new.
+    keySlices_ = style_ == Page ? std::nullopt
+                                : surfaceSlices(l, style_ == Panel ? SurfaceShape::rectangle : toShape(shape_),
+                                                style_ == Panel, size, radius_, margin_, dpr);
+    keyPicture_ = keySlices_ ? keySlices_->pictureSize : size;
     key_ = u"%1|%2|%3|%4|%5x%6@%7|%8|%9|"_s.arg(int(style_))
                .arg(int(YTheme::currentPreset()))
                .arg(int(shape_))
                .arg(radius_)
-               .arg(size.width())
-               .arg(size.height())
+               .arg(keyPicture_.width())
+               .arg(keyPicture_.height())
                .arg(dpr)
                .arg(margin_)
                .arg(style_ == Panel ? int(corners_) : int(AllCorners))
-        + layersKey(layers()) + u"|%1"_s.arg(int(kind_));
+        + layersKey(l) + u"|%1"_s.arg(int(kind_));
     keySize_ = size;
     keyDpr_ = dpr;
     return key_;
@@ -471,7 +518,10 @@ QSGNode* SurfacePainter::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     const double dpr = window()->effectiveDevicePixelRatio();
     const QString key = surfaceKey(size, dpr);
     // The picture drawn ahead, or the one a worker is drawing, or one drawn here and now.
-    node->show(key, [&] { return SurfaceImages::instance().image(key, [&] { return imageRequest(key, size, dpr); }); });
+    const QSizeF picture = keyPicture_;
+    node->show(
+        key, [&] { return SurfaceImages::instance().image(key, [&] { return imageRequest(key, picture, dpr); }); },
+        keySlices_, size);
     shownTexture_ = node->texture();
     shownKey_ = shownTexture_ ? key : QString();
     // Shown: the picture is no longer asked for ahead (the texture holds what it needs).

@@ -110,9 +110,11 @@ protected:
 private:
     void refresh();
     QSGNode* updatePageNode(QSGNode* oldNode);
-    // Everything that reaches the pixels of a surface that is no page, as one key.
+    // Everything that reaches the pixels of a surface that is no page, as one key; it also settles the size of
+    // the picture (keyPicture_) and how it is sliced (keySlices_).
     QString surfaceKey(QSizeF size, double dpr) const;
-    SurfaceImageRequest imageRequest(const QString& key, QSizeF size, double dpr) const;
+    // The request for a picture of `picture` logical pixels, margin included.
+    SurfaceImageRequest imageRequest(const QString& key, QSizeF picture, double dpr) const;
     // Asks for the picture ahead on the next turn of the event loop, so that the sizes a layout passes through
     // on its way do not each start one.
     void schedulePrefetch(QQuickWindow* window = nullptr);
@@ -165,6 +167,8 @@ private:
     mutable QString key_;
     mutable QSizeF keySize_;
     mutable double keyDpr_ = 0;
+    mutable QSizeF keyPicture_;
+    mutable std::optional<SurfaceSlices> keySlices_;
 };
 
 } // namespace yorvane

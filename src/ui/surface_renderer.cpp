@@ -512,6 +512,69 @@ void blurImage(QImage& image, double sigma)
     blurAs<Argb>(image, sigma);
 }
 
+namespace {
+
+// The rows a blur of `sigma` device pixels works on in blocks of: each of its shrinking steps, as blurAs takes
+// them. A shift by a whole number of blocks moves the blurred picture along with the shape.
+int blurBlock(double sigma)
+{
+    int block = 1;
+    while (sigma >= 0.5) {
+        const int factor = std::clamp(int(sigma / 2), 1, 4);
+        if (factor == 1)
+            break;
+        block *= factor;
+        sigma /= factor;
+    }
+    return block;
+}
+
+} // namespace
+
+std::optional<SurfaceSlices> surfaceSlices(const SurfaceLayers& layers, SurfaceShape shape, bool panel, QSizeF size,
+                                           double radius, double margin, double dpr)
+{
+    if (layers.glow || layers.material || layers.tint || layers.sheen || shape == SurfaceShape::circle || dpr <= 0)
+        return std::nullopt;
+    const bool shadow = !panel && layers.shadowColor.alpha() > 0;
+    const double shapeWidth = size.width() - 2 * margin;
+    double corner = 0;
+    if (panel || shape == SurfaceShape::roundedRectangle)
+        corner = 1.53 * std::max(0.0, radius);
+    else if (shape == SurfaceShape::capsule)
+        corner = shapeWidth / 2;
+    // From the picture's edge to the first row that is like all below it: the margin, the corner, the shadow
+    // of the corner spread by the blur (as far as the margin reaches), the stroke, and a few rows to spare.
+    const double sigma = shadow ? layers.shadowRadius / 2 * dpr : 0;
+    const int block = shadow ? blurBlock(sigma) : 1;
+    const double reach = margin + corner + (shadow ? margin : 0) + layers.lineWidth + 4;
+    const int edgeRows = int(std::ceil(reach * dpr)) + 2 * block;
+    const int bandRows = 2;
+    const int leastRows = 2 * edgeRows + bandRows;
+    const int rows = std::max(1, int(std::ceil(size.height() * dpr)));
+    // A surface of an ordinary height, or shorter than twice the least picture, is drawn whole: slicing it would
+    // save little.
+    constexpr double slicedFrom = 256;
+    if (size.height() - 2 * margin < slicedFrom || rows < 2 * leastRows)
+        return std::nullopt;
+    const int dropped = (rows - leastRows) / block * block;
+    const QSizeF picture(size.width(), size.height() - dropped / dpr);
+    // At a ratio whose rows do not come out whole, the shorter picture would not line up: drawn whole.
+    if (std::max(1, int(std::ceil(picture.height() * dpr))) != rows - dropped)
+        return std::nullopt;
+    return SurfaceSlices{picture, edgeRows, bandRows};
+}
+
+std::array<SurfacePiece, 3> slicePieces(const SurfaceSlices& slices, int width, int pictureRows, int rows)
+{
+    const int top = slices.topRows;
+    const int band = slices.bandRows;
+    const int bottom = pictureRows - top - band;
+    return {SurfacePiece{QRect(0, 0, width, top), QRect(0, 0, width, top)},
+            SurfacePiece{QRect(0, top, width, band), QRect(0, top, width, rows - top - bottom)},
+            SurfacePiece{QRect(0, top + band, width, bottom), QRect(0, rows - bottom, width, bottom)}};
+}
+
 QImage renderSurface(const SurfaceTheme& theme, const SurfaceLayers& layers, SurfaceShape shape, QSizeF shapeSize,
                      double radius, double margin, double dpr)
 {

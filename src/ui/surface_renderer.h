@@ -6,8 +6,12 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
+
+#include <array>
+#include <optional>
 
 namespace yorvane {
 
@@ -33,6 +37,32 @@ struct SurfaceTheme {
 // the device pixel ratio `dpr`; the shape sits `margin` in from the top-left corner.
 QImage renderSurface(const SurfaceTheme& theme, const SurfaceLayers& layers, SurfaceShape shape, QSizeF shapeSize,
                      double radius, double margin, double dpr);
+
+// How a tall surface is shown from a shorter picture. When no layer changes along the height (plain fills,
+// strokes, shadows and hairlines do not; the glass gradients do), every row of a tall picture between its
+// corners is the same: the picture is drawn only as tall as its corners and shadow need, and its middle band is
+// stretched to the surface's height. Its height is the surface's less a whole number of rows that keeps the
+// shadow's blur on the same grid, so the rows shown are the very rows a whole-height picture would have.
+struct SurfaceSlices {
+    QSizeF pictureSize; // logical, margin included
+    int topRows = 0;    // device rows shown as drawn from the picture's top
+    int bandRows = 0;   // the rows after them, stretched over the surface's middle
+
+    bool operator==(const SurfaceSlices&) const = default;
+};
+
+// The slices of a surface or panel of `size` (margin included), or none where it is drawn whole: a layer varies
+// along the height, the shape is a circle, or it is not tall enough for the shorter picture to save anything.
+std::optional<SurfaceSlices> surfaceSlices(const SurfaceLayers& layers, SurfaceShape shape, bool panel, QSizeF size,
+                                           double radius, double margin, double dpr);
+
+// Where the three pieces of a sliced picture of `pictureRows` device rows go in a surface of `rows`: top, the
+// stretched band, bottom. Source rectangles are in the picture's pixels, targets in the surface's.
+struct SurfacePiece {
+    QRect source;
+    QRect target;
+};
+std::array<SurfacePiece, 3> slicePieces(const SurfaceSlices& slices, int width, int pictureRows, int rows);
 
 // A full-size panel: material and fill of `kind`, with the hairlines of glass panels. With a `radius`, the
 // corners named in `roundedCorners` (bit 1 << Qt::Corner for each) are rounded as a rounded rectangle's are.

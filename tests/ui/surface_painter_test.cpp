@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <latch>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include <QDir>
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -195,6 +197,122 @@ TEST_F(SurfaceTextures, APanelRoundsOnlyTheCornersItIsGiven)
     EXPECT_EQ(image.pixel(197, 41), panel) << "top right";
     EXPECT_EQ(image.pixel(197, 238), panel) << "bottom right";
     EXPECT_EQ(image.pixel(41, 140), panel) << "left edge between the corners";
+}
+
+// A tall surface's picture drawn only as tall as its corners need, its middle band stretched as the scene graph
+// stretches it, against the whole-height picture: within antialiasing in every preset, look, radius and ratio,
+// and drawn whole wherever a layer changes along the height (the glass gradients).
+struct SlicedLook {
+    const char* what;
+    bool panel;
+    std::function<SurfaceLayers()> layers;
+    SurfaceShape shape;
+    YSurfaceKind kind;
+    int corners;
+};
+
+int maxChannelDifference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            most = std::max({most, std::abs(qRed(ra[x]) - qRed(rb[x])), std::abs(qGreen(ra[x]) - qGreen(rb[x])),
+                             std::abs(qBlue(ra[x]) - qBlue(rb[x])), std::abs(qAlpha(ra[x]) - qAlpha(rb[x]))});
+        }
+    }
+    return most;
+}
+
+TEST(SurfaceSlicesTest, ATallSurfaceShownFromAShortPictureMatchesItsWholeHeightPicture)
+{
+    const SlicedLook looks[] = {
+        {"card with stroke and shadow", false, [] { return surfaceLayers(YSurfaceKind::card, true, true, false); },
+         SurfaceShape::roundedRectangle, YSurfaceKind::card, 0xf},
+        {"elevated card", false, [] { return surfaceLayers(YSurfaceKind::card, false, true, true); },
+         SurfaceShape::roundedRectangle, YSurfaceKind::card, 0xf},
+        {"control with a stroke of its own", false,
+         [] {
+             ShapeSurfaceRequest r;
+             r.kind = YSurfaceKind::control;
+             r.stroke = true;
+             r.strokeColor = QColor(200, 40, 40);
+             r.shadow = true;
+             return shapeSurfaceLayers(r);
+         },
+         SurfaceShape::roundedRectangle, YSurfaceKind::control, 0xf},
+        {"tall capsule", false,
+         [] {
+             ShapeSurfaceRequest r;
+             r.kind = YSurfaceKind::control;
+             r.shadow = true;
+             return shapeSurfaceLayers(r);
+         },
+         SurfaceShape::capsule, YSurfaceKind::control, 0xf},
+        {"sidebar rounded on its right", true, [] { return panelSurfaceLayers(YSurfaceKind::sidebar); },
+         SurfaceShape::rectangle, YSurfaceKind::sidebar, 0x2 | 0x8},
+        {"toolbar", true, [] { return panelSurfaceLayers(YSurfaceKind::toolbar); }, SurfaceShape::rectangle,
+         YSurfaceKind::toolbar, 0xf},
+    };
+    const double heights[] = {120, 420, 777.5, 1003};
+    int sliced = 0;
+    for (const ThemePreset preset : allCases<ThemePreset>()) {
+        ScopedPreset scoped(preset);
+        const SurfaceTheme theme = SurfaceTheme::current();
+        for (const SlicedLook& look : looks) {
+            const SurfaceLayers layers = look.layers();
+            const bool varies = layers.glow || layers.material || layers.tint || layers.sheen;
+            const double margin = look.panel ? 0 : surfaceMargin(layers);
+            for (const double radius : {0.0, 16.0}) {
+                for (const double dpr : {1.0, 2.0}) {
+                    for (const double height : heights) {
+                        SCOPED_TRACE(testing::Message() << wireString(preset).toStdString() << ", " << look.what
+                                                        << ", radius " << radius << " @" << dpr << ", " << height);
+                        SurfaceImageRequest request;
+                        request.panel = look.panel;
+                        request.theme = theme;
+                        request.layers = layers;
+                        request.shape = look.shape;
+                        request.kind = look.kind;
+                        request.size = QSizeF(64 + 2 * margin, height + 2 * margin);
+                        request.dpr = dpr;
+                        request.radius = radius;
+                        request.margin = margin;
+                        request.corners = look.corners;
+                        const auto slices = surfaceSlices(layers, look.shape, look.panel, request.size, radius, margin, dpr);
+                        if (varies || height < 256) {
+                            EXPECT_FALSE(slices) << "drawn whole";
+                            continue;
+                        }
+                        ASSERT_TRUE(slices);
+                        ++sliced;
+                        const QImage whole = request.render();
+                        SurfaceImageRequest shorter = request;
+                        shorter.size = slices->pictureSize;
+                        const QImage picture = shorter.render();
+                        ASSERT_LT(picture.height(), whole.height() / 2);
+                        QImage shown(whole.size(), QImage::Format_ARGB32_Premultiplied);
+                        shown.fill(Qt::transparent);
+                        {
+                            QPainter painter(&shown);
+                            painter.setCompositionMode(QPainter::CompositionMode_Source);
+                            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                            QImage source = picture;
+                            source.setDevicePixelRatio(1);
+                            for (const SurfacePiece& piece :
+                                 slicePieces(*slices, picture.width(), picture.height(), whole.height()))
+                                painter.drawImage(QRectF(piece.target), source, QRectF(piece.source));
+                        }
+                        QImage expected = whole;
+                        expected.setDevicePixelRatio(1);
+                        EXPECT_LE(maxChannelDifference(shown, expected), 2);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(sliced, 0) << "the plain presets slice";
 }
 
 // Holds back the pictures surfaces ask for ahead, to draw them when the test says, on a thread of their own as
@@ -388,6 +506,42 @@ TEST_F(SurfaceTextures, AHiddenSurfaceDrawsNoPictureUntilItShows)
     tab->setVisible(false);
     const QImage hidden = frame(window);
     EXPECT_NE(shown.pixel(170, 115), hidden.pixel(170, 115));
+}
+
+// A tall card growing a row at a time in a plain preset keeps showing one short picture, its bottom edge where
+// its height puts it; in a glass preset each height is a picture of its own.
+TEST_F(SurfaceTextures, ATallPlainCardGrowingDrawsNoNewPicture)
+{
+    struct Case {
+        ThemePreset preset;
+        bool drawsEachHeight;
+    };
+    for (const Case c : {Case{ThemePreset::lightCalm, false}, Case{ThemePreset::yorvaneDarkGlassy, true}}) {
+        SCOPED_TRACE(wireString(c.preset).toStdString());
+        ScopedPreset preset(c.preset);
+        QQuickWindow window;
+        window.setColor(Qt::black);
+        QQuickItem* root = show(window, R"(
+            Rectangle { anchors.fill: parent; color: "red" }
+            YSurface { objectName: "card"; x: 40; y: 250 - height; width: 200; height: 900; radius: 12
+                       shadow: false; stroke: false })");
+        ASSERT_NE(root, nullptr);
+        auto* card = root->findChild<QQuickItem*>(QStringLiteral("card"));
+        ASSERT_NE(card, nullptr);
+        frame(window);
+        SurfaceImages::instance().waitForWorkers();
+        const int before = drawn();
+        for (int step = 1; step <= 4; ++step) {
+            card->setHeight(900 + 37 * step);
+            const QImage image = frame(window);
+            SurfaceImages::instance().waitForWorkers();
+            EXPECT_EQ(drawn(), before + (c.drawsEachHeight ? step : 0));
+            const QRgb page = qRgb(255, 0, 0);
+            EXPECT_NE(image.pixel(140, 240), page) << "the card's last rows";
+            EXPECT_EQ(image.pixel(140, 252), page) << "the page below it";
+            EXPECT_NE(image.pixel(140, 20), page) << "the card's middle";
+        }
+    }
 }
 
 // A window's canvas is drawn on a worker as soon as its size is known, and the frame takes it; a canvas drawn
