@@ -241,6 +241,15 @@ void TaskBoardModel::moveTask(const QUuid& draggedTaskId, const QUuid& targetTas
             task.updatedAt = now;
         }
     }
+    const auto putBack = [this, before, positions] {
+        for (YTask& task : tasks_) {
+            const auto it = before.constFind(task.id);
+            // A task the store answered for meanwhile shows that answer.
+            if (it != before.constEnd() && task.position == positions.value(task.id))
+                std::tie(task.position, task.updatedAt) = *it;
+        }
+        tasksDidChange();
+    };
     tasksDidChange();
 
     run(
@@ -260,13 +269,9 @@ void TaskBoardModel::moveTask(const QUuid& draggedTaskId, const QUuid& targetTas
                 steps.error = errorMessageFor(written.failure);
             return steps;
         },
-        [this, before](const Steps<YTask>& steps) {
+        [this, putBack](const Steps<YTask>& steps) {
             if (steps.error) {
-                for (YTask& task : tasks_) {
-                    if (const auto it = before.constFind(task.id); it != before.constEnd())
-                        std::tie(task.position, task.updatedAt) = *it;
-                }
-                tasksDidChange();
+                putBack();
                 setErrorMessage(steps.error);
                 // Positions written before the failure stay written; the board shows them.
                 if (!steps.returned.isEmpty())
