@@ -22,15 +22,21 @@ ToolbarSearchRow ToolbarSearchRow::shown(const ToolbarSearchResult& result, cons
 }
 
 ToolbarSearchModel::ToolbarSearchModel(QObject* parent)
-    : ToolbarSearchModel({}, nullptr, [] { return Clock::current().now(); }, QTimeZone::systemTimeZone(), parent)
+    : ToolbarSearchModel({}, nullptr, [] { return Clock::current().now(); }, QTimeZone::systemTimeZone(),
+                         noticeableWait, parent)
 {
 }
 
 ToolbarSearchModel::ToolbarSearchModel(Stores stores, NavigationState* navigation, std::function<QDateTime()> now,
-                                       QTimeZone zone, QObject* parent)
+                                       QTimeZone zone, std::chrono::milliseconds progressWait, QObject* parent)
     : QObject(parent), stores_(std::move(stores)), navigation_(navigation), now_(std::move(now)),
       zone_(std::move(zone)), rows_(this)
 {
+    // A spinner for a read that ends before a person notices the wait would only flicker, and every frame of
+    // it is drawn while the field has just taken the keyboard.
+    progressTimer_.setSingleShot(true);
+    progressTimer_.setInterval(progressWait);
+    connect(&progressTimer_, &QTimer::timeout, this, [this] { setShowsProgress(pendingReads_ > 0); });
     rematch();
 }
 
@@ -74,11 +80,14 @@ void ToolbarSearchModel::setAccount(const QString& key)
     account_ = key;
     // What was read, or is being read, for the last account is never shown to this one.
     loads_.next();
+    catalogs_.next();
     replaceCatalog({});
     readProjects_.reset();
     readItems_.reset();
     pendingReads_ = 0;
     readAt_.reset();
+    progressTimer_.stop();
+    showsProgress_ = false;
     rematch();
     Q_EMIT changed();
 }
@@ -97,7 +106,8 @@ void ToolbarSearchModel::setLanguageCode(const QString& code)
     if (code == languageCode_)
         return;
     languageCode_ = code;
-    replaceCatalog(ToolbarSearchCatalog(catalog_.preparedProjects(), catalog_.preparedItems(), languageCode_));
+    // The rows on screen are worded anew at once; what the query is matched against follows from the pool.
+    prepareCatalog(readProjects_.value_or(catalog_.preparedProjects()), readItems_.value_or(catalog_.preparedItems()));
     rematch();
     Q_EMIT changed();
 }
@@ -121,6 +131,7 @@ void ToolbarSearchModel::loadIfDue()
     readProjects_.reset();
     readItems_.reset();
     pendingReads_ = 2;
+    progressTimer_.start();
     Q_EMIT changed();
 
     const QString from = toolbar_search::offsetDay(-180, now, zone_);
@@ -166,14 +177,47 @@ void ToolbarSearchModel::readDone()
 {
     // Each read shows as soon as it lands; until the other lands too, what was kept of it stays.
     --pendingReads_;
-    replaceCatalog(ToolbarSearchCatalog(readProjects_.value_or(catalog_.preparedProjects()),
-                                        readItems_.value_or(catalog_.preparedItems()), languageCode_));
+    prepareCatalog(readProjects_.value_or(catalog_.preparedProjects()), readItems_.value_or(catalog_.preparedItems()));
     if (pendingReads_ == 0) {
         // The catalogue holds what the reads brought; the copies kept while one still ran are let go.
         readProjects_.reset();
         readItems_.reset();
+        progressTimer_.stop();
+        showsProgress_ = false;
     }
     rematch();
+    Q_EMIT changed();
+}
+
+void ToolbarSearchModel::prepareCatalog(ToolbarSearchProjects projects, ToolbarSearchItems items)
+{
+    const Generation::Ticket ticket = catalogs_.next();
+    const QString language = AppLocalization::languageCode(languageCode_);
+    const bool empty = projects.projects.isEmpty() && items.items.isEmpty();
+    if (empty || (projects.language == language && items.language == language)) {
+        replaceCatalog(ToolbarSearchCatalog(std::move(projects), std::move(items), language));
+        return;
+    }
+    runAsync(
+        this,
+        [projects = std::move(projects), items = std::move(items), language]() mutable {
+            return ToolbarSearchCatalog(std::move(projects), std::move(items), language);
+        },
+        [this, ticket](ToolbarSearchCatalog prepared) {
+            if (!catalogs_.isCurrent(ticket))
+                return;
+            replaceCatalog(std::move(prepared));
+            rematch();
+            Q_EMIT changed();
+        },
+        [](const QString&) {});
+}
+
+void ToolbarSearchModel::setShowsProgress(bool shows)
+{
+    if (shows == showsProgress_)
+        return;
+    showsProgress_ = shows;
     Q_EMIT changed();
 }
 

@@ -10,8 +10,10 @@
 #include <QPointer>
 #include <QString>
 #include <QTimeZone>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,7 +50,9 @@ public:
 // The reads belong to one account: a change of account drops them, and a focus reads again once they are five
 // minutes old, so new projects are found. Both reads run side by side and fail silently (the pages still
 // match). The catalogue is made with the reads, off the GUI thread, and keeps one item per record of the
-// window (toolbar_search::searchedOccurrences), so a focus costs the GUI thread nothing but starting them.
+// window (toolbar_search::searchedOccurrences), so a focus costs the GUI thread nothing but starting them. A
+// change of language prepares the catalogue's shown texts again on the pool too; until they land the English
+// texts and the last language's still match.
 class ToolbarSearchModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -56,6 +60,8 @@ class ToolbarSearchModel : public QObject {
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
     Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
     Q_PROPERTY(bool loading READ isLoading NOTIFY changed)
+    // The reads have run long enough for a person to notice the wait: the popover shows that it is busy.
+    Q_PROPERTY(bool showsProgress READ showsProgress NOTIFY changed)
     // "Go to" while the query is blank, else "Search Results"; translated.
     Q_PROPERTY(QString header READ header NOTIFY changed)
     Q_PROPERTY(yorvane::GadgetListModelBase* rows READ rows CONSTANT)
@@ -67,11 +73,14 @@ public:
     };
     // The reads are kept this long before a focus reads again.
     static constexpr qint64 freshSeconds = 300;
+    // How long the reads run before the popover says it is busy; a shorter wait shows nothing.
+    static constexpr std::chrono::milliseconds noticeableWait{400};
 
     explicit ToolbarSearchModel(QObject* parent = nullptr);
-    // For tests: the stores, the navigation results open in, and the clock and zone of the day window.
+    // For tests: the stores, the navigation results open in, the clock and zone of the day window, and the wait
+    // before the busy mark shows.
     ToolbarSearchModel(Stores stores, NavigationState* navigation, std::function<QDateTime()> now, QTimeZone zone,
-                       QObject* parent = nullptr);
+                       std::chrono::milliseconds progressWait = noticeableWait, QObject* parent = nullptr);
 
     AppState* appState() const { return appState_; }
     void setAppState(AppState* state);
@@ -80,6 +89,7 @@ public:
     const QString& languageCode() const { return languageCode_; }
     void setLanguageCode(const QString& code);
     bool isLoading() const { return pendingReads_ > 0; }
+    bool showsProgress() const { return showsProgress_; }
     QString header() const;
     GadgetListModelBase* rows() { return &rows_; }
     const QList<ToolbarSearchResult>& results() const { return results_; }
@@ -103,8 +113,12 @@ private:
     void followAccount();
     void rematch();
     void readDone();
+    // The catalogue of these lists in the interface's language: at once when they are prepared in it, else
+    // prepared on the pool, the catalogue in force staying until it lands.
+    void prepareCatalog(ToolbarSearchProjects projects, ToolbarSearchItems items);
     // Puts `next` in the catalogue's place and frees the one it replaces off the GUI thread.
     void replaceCatalog(ToolbarSearchCatalog next);
+    void setShowsProgress(bool shows);
 
     Stores stores_;
     QPointer<NavigationState> navigation_;
@@ -121,6 +135,10 @@ private:
     int pendingReads_ = 0;
     std::optional<QDateTime> readAt_;
     Generation loads_;
+    // The newest catalogue asked for; one prepared on the pool for an older ask is dropped.
+    Generation catalogs_;
+    QTimer progressTimer_;
+    bool showsProgress_ = false;
     QList<ToolbarSearchResult> results_;
     GadgetListModel<ToolbarSearchRow> rows_;
 };

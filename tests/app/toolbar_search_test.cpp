@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThreadPool>
 
@@ -432,6 +433,18 @@ public:
             .WillRepeatedly(Return(snapshot));
     }
 
+    // Reads on the pool with their answers handed back, as the application runs them.
+    void readOnThePool()
+    {
+        inlineAsync.reset();
+    }
+    static void settle()
+    {
+        asyncPool().waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
     QStringList titles()
     {
         QStringList found;
@@ -493,11 +506,6 @@ TEST_F(SearchModelTest, AReadOnThePoolReplacesTheCatalogueOnceBothHalvesLanded)
 {
     // The two reads land one at a time from the pool, and the catalogue a fresh read replaces goes there too.
     inlineAsync.reset();
-    const auto settle = [] {
-        asyncPool().waitForDone();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    };
     YOverviewSnapshot first;
     first.items = everyDay("gutter", QDate(2023, 7, 19), 545);
     for (YOverviewItem& occurrence : first.items)
@@ -653,6 +661,87 @@ TEST_F(SearchModelTest, AReadPreparesTheShownTextsInTheLanguageInForce)
     EXPECT_EQ(titles(), (QStringList{"Alle Aufgaben", "Roof tiles"}));
     model.setText("in arbeit");
     EXPECT_EQ(titles(), QStringList{"Roof"});
+}
+
+// The busy mark waits for the reads to have run long enough to notice; a read that ends before shows none.
+TEST_F(SearchModelTest, TheBusyMarkShowsOnlyForAReadThatOutlastsTheNoticeableWait)
+{
+    readOnThePool();
+    QSemaphore held;
+    EXPECT_CALL(*projects, listProjects()).WillRepeatedly([&held] {
+        held.acquire();
+        return QList<YProject>{project("Roof")};
+    });
+    EXPECT_CALL(*overview, loadOverview(_, _)).WillRepeatedly(Return(YOverviewSnapshot()));
+    const struct {
+        const char* name;
+        std::chrono::milliseconds wait;
+        bool shows;
+    } cases[] = {
+        // The wait is over while the projects are still being read.
+        {"outlasted", std::chrono::milliseconds(0), true},
+        // The same read, still running, has not yet lasted a long wait.
+        {"notYet", std::chrono::minutes(10), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolbarSearchModel waiting({projects, overview}, &navigation, [this] { return now; }, QTimeZone::utc(), c.wait);
+        waiting.setAccount("ann");
+        waiting.loadIfDue();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(waiting.isLoading());
+        EXPECT_EQ(waiting.showsProgress(), c.shows);
+        held.release();
+        settle();
+        EXPECT_FALSE(waiting.isLoading());
+        EXPECT_FALSE(waiting.showsProgress());
+    }
+
+    // A read that lands before the event loop comes round never shows the mark, even with no wait at all.
+    inlineAsync.emplace();
+    held.release();
+    ToolbarSearchModel quick({projects, overview}, &navigation, [this] { return now; }, QTimeZone::utc(),
+                             std::chrono::milliseconds(0));
+    bool everShown = false;
+    QObject::connect(&quick, &ToolbarSearchModel::changed, [&] { everShown = everShown || quick.showsProgress(); });
+    quick.setAccount("ann");
+    quick.loadIfDue();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(quick.isLoading());
+    EXPECT_FALSE(everShown);
+}
+
+// A change of language prepares the catalogue's texts on the pool: the rows are worded anew at once, and the
+// words of the new language find what they show once the prepared catalogue landed.
+TEST_F(SearchModelTest, ALanguageChangePreparesTheCatalogueOnThePool)
+{
+    readOnThePool();
+    answer({project("Roof", ProjectMode::local, YProjectStatus::inProgress)},
+           {item("t1", YOverviewItemKind::task, "Roof tiles")});
+    model.setAccount("ann");
+    model.loadIfDue();
+    settle();
+    model.setText("roof");
+    ASSERT_EQ(titles(), (QStringList{"Roof", "Roof tiles"}));
+
+    model.setLanguageCode("de");
+    EXPECT_EQ(model.catalog().preparedItems().language, "en");
+    EXPECT_EQ(model.header(), "Suchergebnisse");
+    EXPECT_EQ(model.rows()->get(0).value<ToolbarSearchRow>().subtitle,
+              QString::fromUtf8("Lokales Projekt · In Arbeit"));
+    settle();
+    EXPECT_EQ(model.catalog().preparedItems().language, "de");
+    EXPECT_EQ(model.catalog().preparedProjects().language, "de");
+    model.setText("aufgabe");
+    EXPECT_EQ(titles(), (QStringList{"Alle Aufgaben", "Roof tiles"}));
+
+    // Two changes in a row: the catalogue of the last one is the one kept.
+    model.setLanguageCode("fr");
+    model.setLanguageCode("en");
+    settle();
+    EXPECT_EQ(model.catalog().preparedItems().language, "en");
+    model.setText("aufgabe");
+    EXPECT_TRUE(titles().isEmpty());
 }
 
 } // namespace

@@ -198,14 +198,14 @@ TextField {
                 }
                 BusyIndicator {
                     objectName: "searchBusy"
-                    visible: field.search.loading
+                    visible: field.search.showsProgress
                     running: visible
                     implicitWidth: 14
                     implicitHeight: 14
                 }
                 YTabularText {
                     objectName: "searchCount"
-                    visible: !field.search.loading
+                    visible: !field.search.showsProgress
                     text: String(field.search.rows.count)
                     size: 10
                     weight: Font.DemiBold

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <tuple>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -227,15 +228,28 @@ void TaskBoardModel::moveTask(const QUuid& draggedTaskId, const QUuid& targetTas
     if (changes.isEmpty())
         return;
 
-    const QList<YTask> snapshot = tasks_;
+    // What the drop changes of each renumbered task, to put back if the write fails: only those fields, so that
+    // a long list is not copied whole and a change that lands meanwhile is kept.
+    QHash<QUuid, std::pair<qint64, QDateTime>> before;
+    before.reserve(changes.size());
     const QDateTime now = Clock::current().now();
     // One pass over the list, however many tasks were renumbered.
     for (YTask& task : tasks_) {
         if (const auto it = positions.constFind(task.id); it != positions.constEnd()) {
+            before.insert(task.id, {task.position, task.updatedAt});
             task.position = *it;
             task.updatedAt = now;
         }
     }
+    const auto putBack = [this, before, positions] {
+        for (YTask& task : tasks_) {
+            const auto it = before.constFind(task.id);
+            // A task the store answered for meanwhile shows that answer.
+            if (it != before.constEnd() && task.position == positions.value(task.id))
+                std::tie(task.position, task.updatedAt) = *it;
+        }
+        tasksDidChange();
+    };
     tasksDidChange();
 
     run(
@@ -255,9 +269,9 @@ void TaskBoardModel::moveTask(const QUuid& draggedTaskId, const QUuid& targetTas
                 steps.error = errorMessageFor(written.failure);
             return steps;
         },
-        [this, snapshot](const Steps<YTask>& steps) {
+        [this, putBack](const Steps<YTask>& steps) {
             if (steps.error) {
-                setTasks(snapshot);
+                putBack();
                 setErrorMessage(steps.error);
                 // Positions written before the failure stay written; the board shows them.
                 if (!steps.returned.isEmpty())

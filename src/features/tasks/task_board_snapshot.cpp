@@ -16,6 +16,7 @@ TaskBoardSnapshot TaskBoardSnapshot::resolve(const QList<YTask>& open, const QLi
     }
     QList<YTask> upcoming;
     QList<YTask> overdue;
+    upcoming.reserve(open.size());
     for (const YTask& task : open)
         (task.dueAt && *task.dueAt < startOfToday ? overdue : upcoming).append(task);
     out.upcomingCount = int(upcoming.size());

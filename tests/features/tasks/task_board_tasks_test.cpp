@@ -4,6 +4,11 @@
 #include "task_board_fixture.h"
 
 #include <QRegularExpression>
+#include <QSemaphore>
+#include <QTest>
+#include <QThreadPool>
+
+#include <atomic>
 
 namespace yorvane::test {
 namespace {
@@ -137,6 +142,51 @@ TEST_F(TaskBoardTest, AReorderThatFailsPutsTheOldOrderBackThenShowsWhatTheStoreH
     EXPECT_EQ(published, (QStringList{"B,C,A", "A,B,C", "A,B,C"}));
     EXPECT_EQ(shown("B").position, 0);
     EXPECT_FALSE(b.isLoading());
+}
+
+// A failed drop puts back the places it changed, and only them: a rename that landed while the drop's writes
+// were in flight stays on the board.
+TEST(TaskBoardDrop, AFailedDropKeepsAChangeThatLandedWhileItsWritesRan)
+{
+    auto store = std::make_shared<FakeTaskStore>();
+    store->tasks = {T("A", 0).id(QUuid::fromString(QStringLiteral("a0000000-0000-0000-0000-000000000000"))),
+                    T("B", 1).id(QUuid::fromString(QStringLiteral("b0000000-0000-0000-0000-000000000000"))),
+                    T("C", 2).id(QUuid::fromString(QStringLiteral("c0000000-0000-0000-0000-000000000000")))};
+    QSemaphore held;
+    QSemaphore release;
+    std::atomic_bool first = true;
+    // The drop's first write waits until the rename is stored; the write after it is refused.
+    store->gate = [&](const QString& operation) {
+        if (operation == "updateTask" && first.exchange(false)) {
+            held.release();
+            release.acquire();
+        }
+    };
+    store->failOn("updateTask", 2, "Offline.");
+    auto team = std::make_shared<::testing::NiceMock<MockTeamStore>>();
+    TaskBoardModel board(TaskListContext::personal(), store, team);
+    {
+        InlineAsyncScope inlineLoad;
+        board.load();
+    }
+    const auto task = [&](const QString& title) {
+        const auto found = std::find_if(board.tasks().cbegin(), board.tasks().cend(),
+                                        [&](const YTask& t) { return t.title == title; });
+        return found == board.tasks().cend() ? YTask() : *found;
+    };
+
+    board.moveTask(task("C").id, task("A").id);
+    ASSERT_TRUE(held.tryAcquire(1, 5000));
+    EXPECT_EQ(titles(board.openTasks()), (QStringList{"C", "A", "B"}));
+    board.updateTitle(task("B"), "Renamed");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !task("Renamed").id.isNull(); }, 5000));
+    release.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board.errorMessage().has_value(); }, 5000));
+    ASSERT_TRUE(asyncPool().waitForDone(5000));
+
+    EXPECT_EQ(board.errorMessage(), "Offline.");
+    EXPECT_EQ(titles(board.openTasks()), (QStringList{"A", "Renamed", "C"}));
+    EXPECT_EQ(task("C").position, 2);
 }
 
 TEST_F(TaskBoardTest, EditsSendOnlyTheirFields)
