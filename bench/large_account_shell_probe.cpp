@@ -131,8 +131,12 @@ private:
         // worker, and what their continuation does on this thread belongs to the drag, not to the next step.
         const bool idle = yorvane::asyncPool().activeThreadCount() == 0;
         quietPolls_ = ready && idle && used < 0.5 ? quietPolls_ + 1 : 0;
-        const bool settled = quietPolls_ >= 4;
-        if (!settled && ++polls_ < 400)
+        // A person acts on a screen that has stood still for a while, and a step's animations may pause in the
+        // middle (a scroll bar waits 450 ms before it fades): a step lasts at least 1.2 s, so that the rest of
+        // its animations is not billed to the next one.
+        const bool settled = quietPolls_ >= 4 && polls_ >= kShortestStepPolls;
+        ++polls_;
+        if (!settled && polls_ < 400)
             return;
         const double stepPeak = statusMiB("VmHWM");
         peakMiB_ = std::max(peakMiB_, stepPeak);
@@ -269,6 +273,7 @@ private:
     double peakMiB_ = 0;
     int quietPolls_ = 0;
     int polls_ = 0;
+    static constexpr int kShortestStepPolls = 48; // of 25 ms
 };
 
 // Writes the large account into the demo scope's store of this process's data folder.
