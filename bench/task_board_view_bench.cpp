@@ -15,6 +15,12 @@
 //   Tick                the check button of one task, which goes between done and to do.
 //   TickModel           the same on the model alone: the baseline.
 //
+// The first open, on 500, 2,000 and 10,000 tasks, each beside a bare list of as many lines made the same way:
+//
+//   OpenBoard           the board's screen made on a loaded model and its first frame drawn: what opening a
+//                       task list costs on the GUI thread once its rows are read.
+//   OpenPlain           the bare list of one line of text per task made and drawn: the baseline.
+//
 // The load, on the same sizes, beside what any list of the tasks would do with them:
 //
 //   LoadModel           the board's model reads the store and publishes its lists, which are read once.
@@ -173,6 +179,62 @@ void BM_PlainFrame(benchmark::State& state)
     }
 }
 
+// One open: made, shown and drawn. Apart so that an instruction count (callgrind --toggle-collect) can take it
+// alone.
+Q_NEVER_INLINE QQuickItem* openOnce(QQmlComponent& component, QQuickWindow& window, const QVariantMap& properties)
+{
+    auto* root = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
+    if (!root)
+        qFatal("%s", qPrintable(component.errorString()));
+    root->setParentItem(window.contentItem());
+    QImage frame = window.grabWindow();
+    benchmark::DoNotOptimize(frame);
+    return root;
+}
+
+// Makes `qml` in one window and engine again and again, each time drawing its first frame, and deletes what it
+// made untimed.
+void openFrames(benchmark::State& state, const QByteArray& qml, const QVariantMap& properties)
+{
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(Screen::width, Screen::height);
+    window.show();
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(QStringLiteral("bench.qml")));
+    // What only the first open of the process does (types compiled, pictures cached) is left out: the same
+    // as a person's second visit.
+    const auto close = [&window](QQuickItem* root) {
+        root->setParentItem(nullptr);
+        delete root;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window.grabWindow();
+    };
+    auto* first = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
+    if (!first)
+        qFatal("%s", qPrintable(component.errorString()));
+    first->setParentItem(window.contentItem());
+    window.grabWindow();
+    close(first);
+    for (auto _ : state) {
+        QQuickItem* root = openOnce(component, window, properties);
+        state.PauseTiming();
+        close(root);
+        state.ResumeTiming();
+    }
+}
+
+void BM_OpenBoard(benchmark::State& state)
+{
+    Fixture fixture(int(state.range(0)));
+    openFrames(state, kBoard, {{QStringLiteral("board"), QVariant::fromValue<QObject*>(fixture.model.get())}});
+}
+
+void BM_OpenPlain(benchmark::State& state)
+{
+    openFrames(state, kPlain, {{QStringLiteral("rows"), int(state.range(0))}});
+}
+
 // What a view of the model without a screen reads after a change.
 void readLists(const TaskBoardModel& model)
 {
@@ -292,6 +354,8 @@ BENCHMARK(BM_MoveLastToTop)->Apply(changeSizes);
 BENCHMARK(BM_MoveLastToTopModel)->Apply(changeSizes);
 BENCHMARK(BM_Tick)->Apply(changeSizes);
 BENCHMARK(BM_TickModel)->Apply(changeSizes);
+BENCHMARK(BM_OpenBoard)->Apply(changeSizes);
+BENCHMARK(BM_OpenPlain)->Apply(changeSizes);
 BENCHMARK(BM_LoadModel)->Apply(changeSizes);
 BENCHMARK(BM_PlainReadAndFilter)->Apply(changeSizes);
 
@@ -311,6 +375,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     reporter.printRatio("BM_BoardScrollFrame", "BM_PlainScrollFrame", 0, false);
     reporter.printRatio("BM_OpenInspector", "BM_PlainFrame", 0, false);
+    reporter.printRatio("BM_OpenBoard", "BM_OpenPlain", 0, false);
     reporter.printRatio("BM_LoadModel", "BM_PlainReadAndFilter", 0, false);
     reporter.printRatio("BM_MoveLastToTop", "BM_MoveLastToTopModel", 0, false);
     reporter.printRatio("BM_Tick", "BM_TickModel", 0, false);

@@ -1,5 +1,7 @@
 #include "features/tasks/task_table_entry.h"
 
+using namespace Qt::StringLiterals;
+
 namespace yorvane {
 
 QString TaskTableEntry::checklistText() const
@@ -22,6 +24,16 @@ QString TaskTableEntry::progressText() const
         return {};
     return QString::number(taskrow::checklistPercent(taskrow::checklistDone(task), int(task.checklistItems.size())))
            + u'%';
+}
+
+QVariantMap TaskTableEntry::dateCell() const
+{
+    const taskrow::DateCell cell = date();
+    return {{u"icon"_s, cell.icon},
+            {u"line1"_s, cell.line1},
+            {u"line2"_s, cell.line2.value_or(QString())},
+            {u"tint"_s, cell.tint},
+            {u"urgent"_s, cell.urgent}};
 }
 
 } // namespace yorvane

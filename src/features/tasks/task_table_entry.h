@@ -8,6 +8,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 namespace yorvane {
 
@@ -59,11 +60,9 @@ struct TaskTableEntry {
     Q_PROPERTY(QString checklistText READ checklistText)
     Q_PROPERTY(double progress READ progress)
     Q_PROPERTY(QString progressText READ progressText)
-    Q_PROPERTY(QString dateIcon READ dateIcon)
-    Q_PROPERTY(QString dateLine1 READ dateLine1)
-    Q_PROPERTY(QString dateLine2 READ dateLine2)
-    Q_PROPERTY(QString dateTint READ dateTint)
-    Q_PROPERTY(bool dateUrgent READ dateUrgent)
+    // { icon, line1, line2, tint, urgent }: the date column in one read, as working it out is the costliest
+    // part of a row.
+    Q_PROPERTY(QVariantMap dateCell READ dateCell)
     Q_PROPERTY(QVariantList menuItems READ menuItems)
 
 public:
@@ -109,11 +108,7 @@ public:
     double progress() const;
     QString progressText() const;
     taskrow::DateCell date() const { return taskrow::dateCell(task, isCompletedNow, formats); }
-    QString dateIcon() const { return date().icon; }
-    QString dateLine1() const { return date().line1; }
-    QString dateLine2() const { return date().line2.value_or(QString()); }
-    QString dateTint() const { return date().tint; }
-    bool dateUrgent() const { return date().urgent; }
+    QVariantMap dateCell() const;
     QVariantList menuItems() const
     {
         return taskrow::menuItems(isCompletedNow, task.status, formats.languageCode);

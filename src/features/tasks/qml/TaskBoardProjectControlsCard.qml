@@ -19,7 +19,8 @@ Item {
     property string activeFilter: "upcoming"
 
     property int visibleCount: snapshot && snapshot.visibleTasks ? snapshot.visibleTasks.length : 0
-    readonly property bool compact: regular.implicitWidth + 24 > width
+    // Not before the card has its width: the compact row would be made and thrown away at once.
+    readonly property bool compact: width > 0 && regular.implicitWidth + 24 > width
 
     function countOf(filter: string): int {
         const counts = snapshot ? snapshot.projectStatusCounts : null;

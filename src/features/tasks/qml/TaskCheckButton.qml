@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Yorvane.UI
@@ -20,7 +22,11 @@ AbstractButton {
     focusPolicy: Qt.TabFocus
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
-    YFocusRing { shown: control.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
+    // Made while the keyboard is on the button: a board has one on every row.
+    Repeater {
+        model: control.visualFocus ? 1 : 0
+        YFocusRing { shown: true; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
+    }
     implicitWidth: Math.max(size + TaskBoardMetrics.checkBoxGrow, TaskBoardMetrics.checkMinBox)
     implicitHeight: implicitWidth
     padding: 0
@@ -52,12 +58,15 @@ AbstractButton {
             Behavior on opacity { NumberAnimation { duration: 160 } }
             Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
         }
-        YIcon {
-            anchors.centerIn: parent
-            visible: !control.isOn && control.isRecurring && control.hovered
-            name: "repeat"
-            size: control.size * TaskBoardMetrics.repeatGlyphScale
-            color: YTheme.accent
+        // Shown on hover alone: made then, not with every row.
+        Repeater {
+            model: !control.isOn && control.isRecurring && control.hovered ? 1 : 0
+            YIcon {
+                anchors.centerIn: parent
+                name: "repeat"
+                size: control.size * TaskBoardMetrics.repeatGlyphScale
+                color: YTheme.accent
+            }
         }
     }
 }

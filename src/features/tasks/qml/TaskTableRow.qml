@@ -78,9 +78,13 @@ Item {
         if (focusBack)
             rowMenu.currentIndex = 0;
     }
-    YFocusRing {
-        z: 1
-        shown: root.activeFocus
+    // The rings are made while the keyboard is on them: a board shows one at most, and has many rows.
+    Repeater {
+        model: root.activeFocus ? 1 : 0
+        YFocusRing {
+            z: 1
+            shown: true
+        }
     }
 
     HoverHandler {
@@ -143,12 +147,15 @@ Item {
         Item {
             Layout.preferredWidth: TaskBoardMetrics.positionColumn
             Layout.fillHeight: true
-            YIcon {
-                anchors.centerIn: parent
-                visible: !!(root.entry && root.entry.index > 0 && root.hovered)
-                name: "line.3.horizontal"
-                size: TaskBoardMetrics.symbolReorder
-                color: YTheme.textTertiary
+            // The grip shows on hover alone: made then, not on every row.
+            Repeater {
+                model: root.entry && root.entry.index > 0 && root.hovered ? 1 : 0
+                YIcon {
+                    anchors.centerIn: parent
+                    name: "line.3.horizontal"
+                    size: TaskBoardMetrics.symbolReorder
+                    color: YTheme.textTertiary
+                }
             }
             YTabularText {
                 anchors.centerIn: parent
@@ -196,9 +203,11 @@ Item {
                     model: root.entry && root.entry.showsInProgress ? 1 : 0
                     InProgressPill {}
                 }
-                CategoryPill {
-                    visible: root.entry ? root.entry.categoryLabel.length > 0 : false
-                    label: root.entry ? root.entry.categoryLabel : ""
+                Repeater {
+                    model: root.entry && root.entry.categoryLabel.length > 0 ? 1 : 0
+                    CategoryPill {
+                        label: root.entry ? root.entry.categoryLabel : ""
+                    }
                 }
             }
         }
@@ -327,14 +336,17 @@ Item {
         }
 
         Row {
+            id: dateCell
+            // The cell's icon, lines and tint, worked out once per row.
+            readonly property var date: root.entry ? root.entry.dateCell : null
             Layout.preferredWidth: TaskBoardMetrics.dateColumn
             Layout.maximumWidth: TaskBoardMetrics.dateColumn
             spacing: YTheme.spaceS
             YIcon {
                 anchors.verticalCenter: parent.verticalCenter
-                name: root.entry ? root.entry.dateIcon : ""
+                name: dateCell.date ? dateCell.date.icon : ""
                 size: TaskBoardMetrics.symbolDate
-                color: root.entry ? YTheme[root.entry.dateTint] : YTheme.textTertiary
+                color: dateCell.date ? YTheme[dateCell.date.tint] : YTheme.textTertiary
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
@@ -342,17 +354,17 @@ Item {
                 spacing: TaskBoardMetrics.dateLineSpacing
                 YText {
                     width: parent.width
-                    text: root.entry ? root.entry.dateLine1 : ""
+                    text: dateCell.date ? dateCell.date.line1 : ""
                     size: TaskBoardMetrics.textCell
                     weight: Font.Medium
-                    color: root.entry && root.entry.dateUrgent ? YTheme.danger : YTheme.textSecondary
+                    color: dateCell.date && dateCell.date.urgent ? YTheme.danger : YTheme.textSecondary
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
                 YText {
                     visible: text.length > 0
                     width: parent.width
-                    text: root.entry ? root.entry.dateLine2 : ""
+                    text: dateCell.date ? dateCell.date.line2 : ""
                     size: TaskBoardMetrics.textCellSmall
                     color: YTheme.textTertiary
                     elide: Text.ElideRight
@@ -369,7 +381,10 @@ Item {
             focusPolicy: Qt.TabFocus
             Keys.onReturnPressed: menuButton.clicked()
             Keys.onEnterPressed: menuButton.clicked()
-            YFocusRing { shown: menuButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
+            Repeater {
+                model: menuButton.visualFocus ? 1 : 0
+                YFocusRing { shown: true; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
+            }
             opacity: root.hovered || (root.entry && root.entry.isSelected) ? 1 : 0.35
             contentItem: YIcon {
                 name: "ellipsis"
@@ -390,7 +405,8 @@ Item {
 
     component EmptyCellDash: YText {
         anchors.verticalCenter: parent.verticalCenter
-        text: "\u2014"
+        // Empty while hidden, so that a row with a checklist lays out no dash.
+        text: visible ? "\u2014" : ""
         size: TaskBoardMetrics.textRowNumber
         color: YTheme.opacity(YTheme.textTertiary, 0.6)
     }
