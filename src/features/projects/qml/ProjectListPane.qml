@@ -258,81 +258,87 @@ Item {
                     y: YTheme.spaceS
                     spacing: 0
                     objectName: "listStates"
-                    BusyIndicator {
-                        objectName: "listLoading"
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.topMargin: ProjectsMetrics.loadingTop
-                        visible: root.model !== null && root.model.isLoading && root.listEmpty
-                        running: visible
-                        implicitWidth: ProjectsMetrics.loadingSize
-                        implicitHeight: ProjectsMetrics.loadingSize
+                    // Each state is made only while it shows.
+                    Repeater {
+                        model: root.model !== null && root.model.isLoading && root.listEmpty ? 1 : 0
+                        BusyIndicator {
+                            objectName: "listLoading"
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.topMargin: ProjectsMetrics.loadingTop
+                            running: true
+                            implicitWidth: ProjectsMetrics.loadingSize
+                            implicitHeight: ProjectsMetrics.loadingSize
+                        }
                     }
 
-                    ColumnLayout {
-                        objectName: "listError"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: root.width - 2 * YTheme.spaceXl
-                        Layout.leftMargin: YTheme.spaceXl
-                        Layout.rightMargin: YTheme.spaceXl
-                        Layout.topMargin: ProjectsMetrics.blockPadding
-                        Layout.bottomMargin: ProjectsMetrics.blockPadding
-                        spacing: YTheme.spaceS
-                        visible: root.model !== null && !root.model.isLoading && root.listEmpty && root.model.errorMessage.length > 0
-                        YIcon {
-                            Layout.alignment: Qt.AlignHCenter
-                            name: "exclamationmark.triangle"
-                            size: ProjectsMetrics.blockIcon
-                            color: YTheme.warning
-                        }
-                        YText {
-                            Layout.alignment: Qt.AlignHCenter
-                            text: Loc.t("Couldn't load projects")
-                            size: YTheme.textCaption
-                            weight: Font.DemiBold
-                            color: YTheme.textSecondary
-                        }
-                        YText {
+                    Repeater {
+                        model: root.model !== null && !root.model.isLoading && root.listEmpty && root.model.errorMessage.length > 0 ? 1 : 0
+                        ColumnLayout {
+                            objectName: "listError"
                             Layout.fillWidth: true
-                            text: root.model ? Loc.t(root.model.errorMessage) : ""
-                            size: YTheme.textSectionTitle
-                            color: YTheme.textTertiary
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.Wrap
-                            maximumLineCount: 3
-                            elide: Text.ElideRight
-                        }
-                        YButton {
-                            Layout.alignment: Qt.AlignHCenter
-                            Layout.topMargin: YTheme.spaceXxs
-                            text: Loc.t("Try Again")
-                            variant: YButtonStyle.Secondary
-                            controlSize: YButtonStyle.Small
-                            onClicked: root.model.load()
-                        }
-                    }
-
-                    Item {
-                        objectName: "listEmpty"
-                        Layout.fillWidth: true
-                        implicitHeight: emptyColumn.implicitHeight + 2 * ProjectsMetrics.blockPadding
-                        visible: root.model !== null && list.count === 0
-                                 && !(root.model.isLoading && root.listEmpty)
-                                 && !(root.listEmpty && root.model.errorMessage.length > 0)
-                        Column {
-                            id: emptyColumn
-                            anchors.centerIn: parent
+                            Layout.preferredWidth: root.width - 2 * YTheme.spaceXl
+                            Layout.leftMargin: YTheme.spaceXl
+                            Layout.rightMargin: YTheme.spaceXl
+                            Layout.topMargin: ProjectsMetrics.blockPadding
+                            Layout.bottomMargin: ProjectsMetrics.blockPadding
                             spacing: YTheme.spaceS
                             YIcon {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                name: ProjectsPresentation.emptyFilterSymbol(root.filter)
+                                Layout.alignment: Qt.AlignHCenter
+                                name: "exclamationmark.triangle"
                                 size: ProjectsMetrics.blockIcon
-                                color: YTheme.textTertiary
+                                color: YTheme.warning
                             }
                             YText {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                text: Loc.t(ProjectsPresentation.emptyFilterText(root.filter))
+                                Layout.alignment: Qt.AlignHCenter
+                                text: Loc.t("Couldn't load projects")
                                 size: YTheme.textCaption
+                                weight: Font.DemiBold
+                                color: YTheme.textSecondary
+                            }
+                            YText {
+                                Layout.fillWidth: true
+                                text: root.model ? Loc.t(root.model.errorMessage) : ""
+                                size: YTheme.textSectionTitle
                                 color: YTheme.textTertiary
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 3
+                                elide: Text.ElideRight
+                            }
+                            YButton {
+                                Layout.alignment: Qt.AlignHCenter
+                                Layout.topMargin: YTheme.spaceXxs
+                                text: Loc.t("Try Again")
+                                variant: YButtonStyle.Secondary
+                                controlSize: YButtonStyle.Small
+                                onClicked: root.model.load()
+                            }
+                        }
+                    }
+
+                    Repeater {
+                        model: root.model !== null && list.count === 0 && !(root.model.isLoading && root.listEmpty)
+                               && !(root.listEmpty && root.model.errorMessage.length > 0) ? 1 : 0
+                        Item {
+                            objectName: "listEmpty"
+                            Layout.fillWidth: true
+                            implicitHeight: emptyColumn.implicitHeight + 2 * ProjectsMetrics.blockPadding
+                            Column {
+                                id: emptyColumn
+                                anchors.centerIn: parent
+                                spacing: YTheme.spaceS
+                                YIcon {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    name: ProjectsPresentation.emptyFilterSymbol(root.filter)
+                                    size: ProjectsMetrics.blockIcon
+                                    color: YTheme.textTertiary
+                                }
+                                YText {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    text: Loc.t(ProjectsPresentation.emptyFilterText(root.filter))
+                                    size: YTheme.textCaption
+                                    color: YTheme.textTertiary
+                                }
                             }
                         }
                     }
