@@ -217,31 +217,37 @@ Item {
                         color: YTheme.opacity(YTheme.divider, YTheme.strokeControl)
                     }
                     // Under the last project only, and made there alone: the lower new-project button and the
-                    // message of a failed action.
-                    Repeater {
-                        model: entry.last ? 1 : 0
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 0
-                            NewProjectButton {
-                                objectName: "newProjectBottom"
-                                Layout.fillWidth: true
-                                Layout.leftMargin: YTheme.dashboardCardPadding
-                                Layout.rightMargin: YTheme.dashboardCardPadding
-                                Layout.topMargin: YTheme.cardSpacing
-                                Layout.bottomMargin: YTheme.cardSpacing
-                                compact: false
-                                onClicked: root.newProjectRequested()
-                            }
-                            YText {
-                                objectName: "listMessage"
-                                Layout.fillWidth: true
-                                Layout.margins: YTheme.spaceL
-                                visible: root.model !== null && !root.listEmpty && root.model.errorMessage.length > 0
-                                text: root.model ? Loc.t(root.model.errorMessage) : ""
-                                size: YTheme.textSectionTitle
-                                color: YTheme.warning
-                                wrapMode: Text.Wrap
+                    // message of a failed action, in a Column the row keeps.
+                    Column {
+                        id: lastSlot
+                        visible: lastRows.count > 0
+                        Layout.fillWidth: true
+                        Repeater {
+                            id: lastRows
+                            model: entry.last ? 1 : 0
+                            ColumnLayout {
+                                width: lastSlot.width
+                                spacing: 0
+                                NewProjectButton {
+                                    objectName: "newProjectBottom"
+                                    Layout.fillWidth: true
+                                    Layout.leftMargin: YTheme.dashboardCardPadding
+                                    Layout.rightMargin: YTheme.dashboardCardPadding
+                                    Layout.topMargin: YTheme.cardSpacing
+                                    Layout.bottomMargin: YTheme.cardSpacing
+                                    compact: false
+                                    onClicked: root.newProjectRequested()
+                                }
+                                YText {
+                                    objectName: "listMessage"
+                                    Layout.fillWidth: true
+                                    Layout.margins: YTheme.spaceL
+                                    visible: root.model !== null && !root.listEmpty && root.model.errorMessage.length > 0
+                                    text: root.model ? Loc.t(root.model.errorMessage) : ""
+                                    size: YTheme.textSectionTitle
+                                    color: YTheme.warning
+                                    wrapMode: Text.Wrap
+                                }
                             }
                         }
                     }
@@ -256,87 +262,81 @@ Item {
                     y: YTheme.spaceS
                     spacing: 0
                     objectName: "listStates"
-                    // Each state is made only while it shows.
-                    Repeater {
-                        model: root.model !== null && root.model.isLoading && root.listEmpty ? 1 : 0
-                        BusyIndicator {
-                            objectName: "listLoading"
+                    BusyIndicator {
+                        objectName: "listLoading"
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.topMargin: ProjectsMetrics.loadingTop
+                        visible: root.model !== null && root.model.isLoading && root.listEmpty
+                        running: visible
+                        implicitWidth: ProjectsMetrics.loadingSize
+                        implicitHeight: ProjectsMetrics.loadingSize
+                    }
+
+                    ColumnLayout {
+                        objectName: "listError"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: root.width - 2 * YTheme.spaceXl
+                        Layout.leftMargin: YTheme.spaceXl
+                        Layout.rightMargin: YTheme.spaceXl
+                        Layout.topMargin: ProjectsMetrics.blockPadding
+                        Layout.bottomMargin: ProjectsMetrics.blockPadding
+                        spacing: YTheme.spaceS
+                        visible: root.model !== null && !root.model.isLoading && root.listEmpty && root.model.errorMessage.length > 0
+                        YIcon {
                             Layout.alignment: Qt.AlignHCenter
-                            Layout.topMargin: ProjectsMetrics.loadingTop
-                            running: true
-                            implicitWidth: ProjectsMetrics.loadingSize
-                            implicitHeight: ProjectsMetrics.loadingSize
+                            name: "exclamationmark.triangle"
+                            size: ProjectsMetrics.blockIcon
+                            color: YTheme.warning
+                        }
+                        YText {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: Loc.t("Couldn't load projects")
+                            size: YTheme.textCaption
+                            weight: Font.DemiBold
+                            color: YTheme.textSecondary
+                        }
+                        YText {
+                            Layout.fillWidth: true
+                            text: root.model ? Loc.t(root.model.errorMessage) : ""
+                            size: YTheme.textSectionTitle
+                            color: YTheme.textTertiary
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 3
+                            elide: Text.ElideRight
+                        }
+                        YButton {
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.topMargin: YTheme.spaceXxs
+                            text: Loc.t("Try Again")
+                            variant: YButtonStyle.Secondary
+                            controlSize: YButtonStyle.Small
+                            onClicked: root.model.load()
                         }
                     }
 
-                    Repeater {
-                        model: root.model !== null && !root.model.isLoading && root.listEmpty && root.model.errorMessage.length > 0 ? 1 : 0
-                        ColumnLayout {
-                            objectName: "listError"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: root.width - 2 * YTheme.spaceXl
-                            Layout.leftMargin: YTheme.spaceXl
-                            Layout.rightMargin: YTheme.spaceXl
-                            Layout.topMargin: ProjectsMetrics.blockPadding
-                            Layout.bottomMargin: ProjectsMetrics.blockPadding
+                    Item {
+                        objectName: "listEmpty"
+                        Layout.fillWidth: true
+                        implicitHeight: emptyColumn.implicitHeight + 2 * ProjectsMetrics.blockPadding
+                        visible: root.model !== null && list.count === 0
+                                 && !(root.model.isLoading && root.listEmpty)
+                                 && !(root.listEmpty && root.model.errorMessage.length > 0)
+                        Column {
+                            id: emptyColumn
+                            anchors.centerIn: parent
                             spacing: YTheme.spaceS
                             YIcon {
-                                Layout.alignment: Qt.AlignHCenter
-                                name: "exclamationmark.triangle"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                name: ProjectsPresentation.emptyFilterSymbol(root.filter)
                                 size: ProjectsMetrics.blockIcon
-                                color: YTheme.warning
-                            }
-                            YText {
-                                Layout.alignment: Qt.AlignHCenter
-                                text: Loc.t("Couldn't load projects")
-                                size: YTheme.textCaption
-                                weight: Font.DemiBold
-                                color: YTheme.textSecondary
-                            }
-                            YText {
-                                Layout.fillWidth: true
-                                text: root.model ? Loc.t(root.model.errorMessage) : ""
-                                size: YTheme.textSectionTitle
                                 color: YTheme.textTertiary
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.Wrap
-                                maximumLineCount: 3
-                                elide: Text.ElideRight
                             }
-                            YButton {
-                                Layout.alignment: Qt.AlignHCenter
-                                Layout.topMargin: YTheme.spaceXxs
-                                text: Loc.t("Try Again")
-                                variant: YButtonStyle.Secondary
-                                controlSize: YButtonStyle.Small
-                                onClicked: root.model.load()
-                            }
-                        }
-                    }
-
-                    Repeater {
-                        model: root.model !== null && list.count === 0 && !(root.model.isLoading && root.listEmpty)
-                               && !(root.listEmpty && root.model.errorMessage.length > 0) ? 1 : 0
-                        Item {
-                            objectName: "listEmpty"
-                            Layout.fillWidth: true
-                            implicitHeight: emptyColumn.implicitHeight + 2 * ProjectsMetrics.blockPadding
-                            Column {
-                                id: emptyColumn
-                                anchors.centerIn: parent
-                                spacing: YTheme.spaceS
-                                YIcon {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    name: ProjectsPresentation.emptyFilterSymbol(root.filter)
-                                    size: ProjectsMetrics.blockIcon
-                                    color: YTheme.textTertiary
-                                }
-                                YText {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    text: Loc.t(ProjectsPresentation.emptyFilterText(root.filter))
-                                    size: YTheme.textCaption
-                                    color: YTheme.textTertiary
-                                }
+                            YText {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: Loc.t(ProjectsPresentation.emptyFilterText(root.filter))
+                                size: YTheme.textCaption
+                                color: YTheme.textTertiary
                             }
                         }
                     }
