@@ -257,8 +257,19 @@ void ProjectsListModel::startStats(std::function<void()> finished)
     runAsync(
         this, [store = taskStore_, accessible, today = todayKey()] { return store->taskProgress(accessible, today); },
         [this, finished](const QHash<QUuid, YTaskProgress>& progress) {
-            for (auto it = progress.cbegin(); it != progress.cend(); ++it)
-                setStats(it.key(), ProjectStats{it->done, it->total});
+            // The whole answer reaches the cards at once: the rows whose figures changed are told in runs,
+            // not one signal (and one scan of the list) per project.
+            bool changed = false;
+            for (auto it = progress.cbegin(); it != progress.cend(); ++it) {
+                const ProjectStats stats{it->done, it->total};
+                const auto known = stats_.constFind(it.key());
+                if (known != stats_.constEnd() && *known == stats)
+                    continue;
+                stats_.insert(it.key(), stats);
+                changed = true;
+            }
+            if (changed)
+                showProjects();
             if (finished)
                 finished();
         },

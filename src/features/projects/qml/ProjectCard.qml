@@ -229,10 +229,7 @@ Item {
                             MenuSeparator {}
                             MenuItem {
                                 text: Loc.t("Delete")
-                                onTriggered: {
-                                    confirmDelete.active = true;
-                                    (confirmDelete.item as ProjectConfirmDialog).open();
-                                }
+                                onTriggered: confirmDelete.ask()
                             }
                         }
                     }
@@ -241,16 +238,24 @@ Item {
         }
     }
 
+    // Made, and only then read, the first time it is asked for: a list's cards seldom delete.
     Loader {
         id: confirmDelete
-        active: false
-        sourceComponent: ProjectConfirmDialog {
-            objectName: "cardDeleteConfirmation"
-            title: ProjectsPresentation.deleteTitle(root.project ? root.project.name : "", Loc.languageCode)
-            message: "Tasks, notes, and other project records will no longer be visible."
-            confirmLabel: "Delete Project"
-            destructive: true
-            onConfirmed: if (root.model) root.model.deleteProject(root.projectId)
+        function ask() {
+            if (!item)
+                setSource(Qt.resolvedUrl("ProjectConfirmDialog.qml"), {
+                    objectName: "cardDeleteConfirmation",
+                    title: Qt.binding(() => ProjectsPresentation.deleteTitle(root.project ? root.project.name : "", Loc.languageCode)),
+                    message: "Tasks, notes, and other project records will no longer be visible.",
+                    confirmLabel: "Delete Project",
+                    destructive: true
+                });
+            (item as ProjectConfirmDialog).open();
+        }
+        Connections {
+            target: confirmDelete.item
+            ignoreUnknownSignals: true
+            function onConfirmed() { if (root.model) root.model.deleteProject(root.projectId); }
         }
     }
 }

@@ -3,7 +3,6 @@
 // qmllint disable unqualified
 
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Yorvane.UI
@@ -57,12 +56,17 @@ Item {
     property bool sharePaneMade_: false
     onSharePaneOpenChanged: if (sharePaneOpen) sharePaneMade_ = true
 
-    function made(loader) {
-        loader.active = true;
-        return loader.item;
+    // The sheet or dialog of that name (as ProjectDetailDialogs names them), made if it was not yet.
+    function made(name) {
+        if (!dialogs.item)
+            dialogs.setSource(Qt.resolvedUrl("ProjectDetailDialogs.qml"), { view: root });
+        return (dialogs.item as ProjectDetailDialogs).made(name);
     }
     function openSettings() {
-        made(settingsSheet).openFrom(root.Window.activeFocusItem);
+        made("settings").openFrom(root.Window.activeFocusItem);
+    }
+    function openExportDialog() {
+        exportDialog.openFor();
     }
 
     function ensureVisibleTab() {
@@ -113,10 +117,8 @@ Item {
         sharePaneMade_ = false;
         deferTimer.stop();
         pendingAction = null;
-        for (const loader of [settingsSheet, renameSheet, confirmDelete, sectionConfirm, confirmMoveToCloud, confirmMoveToLocal]) {
-            if (loader.item)
-                (loader.item as Popup).close();
-        }
+        if (dialogs.item)
+            (dialogs.item as ProjectDetailDialogs).closeAll();
         if (exportDialog.visible)
             exportDialog.close();
         if (listModel)
@@ -471,7 +473,7 @@ Item {
                         target: sectionView.item
                         ignoreUnknownSignals: true
                         function onConfirmationRequested(title, message, confirmLabel, accept) {
-                            const dialog = root.made(sectionConfirm);
+                            const dialog = root.made("sectionConfirm");
                             dialog.title = title;
                             dialog.message = message;
                             dialog.confirmLabel = confirmLabel;
@@ -502,19 +504,36 @@ Item {
             }
 
             // Hidden at its own width: its rows are never laid out at no width while the team changes.
+            // Read, not only made, the first time it opens: a visit seldom shares.
             Loader {
+                id: sharePane
                 visible: root.sharePaneOpen
                 x: area.width - width
                 width: ProjectsPresentation.sidePanelWidth(area.width)
                 height: area.height
-                active: root.sharePaneMade_
-                sourceComponent: ProjectTeamPane {
-                    objectName: "sharePane"
-                    project: root.project
-                    store: root.store
-                    companyDirectory: root.companyDirectory
-                    onCloseRequested: root.sharePaneOpen = false
-                    onProjectAccessRemoved: if (root.listModel) root.listModel.load()
+                function follow() {
+                    if (!root.sharePaneMade_) {
+                        source = "";
+                        return;
+                    }
+                    if (item)
+                        return;
+                    setSource(Qt.resolvedUrl("ProjectTeamPane.qml"), {
+                        objectName: "sharePane",
+                        project: Qt.binding(() => root.project),
+                        store: Qt.binding(() => root.store),
+                        companyDirectory: Qt.binding(() => root.companyDirectory)
+                    });
+                }
+                Connections {
+                    target: root
+                    function onSharePaneMade_Changed() { sharePane.follow(); }
+                }
+                Connections {
+                    target: sharePane.item
+                    ignoreUnknownSignals: true
+                    function onCloseRequested() { root.sharePaneOpen = false; }
+                    function onProjectAccessRemoved() { if (root.listModel) root.listModel.load(); }
                 }
             }
         }
@@ -522,78 +541,10 @@ Item {
 
     // ---- Actions ----
 
+    // The sheets and confirmations, made the first time one of them opens: most visits to a project open none.
     Loader {
-        id: settingsSheet
-        active: false
-        sourceComponent: ProjectSettingsSheet {
-            objectName: "settingsSheet"
-            project: root.project
-            store: root.store
-            listModel: root.listModel
-            canSyncProject: root.listModel !== null && root.listModel.canSyncProjects
-            // The sheet closes first, so a confirmation or the rename sheet never opens on top of it.
-            function then(action) {
-                close();
-                root.afterSettingsClose(action);
-            }
-            onRenameRequested: then(() => root.made(renameSheet).openWith(root.project ? root.project.name : ""))
-            onExportRequested: then(() => exportDialog.openFor())
-            onArchiveToggleRequested: root.listModel.setArchived(root.projectId, !archived)
-            onMoveToCloudRequested: then(() => root.made(confirmMoveToCloud).open())
-            onMoveToLocalRequested: then(() => root.made(confirmMoveToLocal).open())
-            onDeleteRequested: then(() => root.made(confirmDelete).open())
-        }
-    }
-
-    Loader {
-        id: renameSheet
-        active: false
-        sourceComponent: RenameProjectSheet {
-            onSaveRequested: name => root.listModel.rename(root.projectId, name)
-        }
-    }
-
-    Loader {
-        id: confirmDelete
-        active: false
-        sourceComponent: ProjectConfirmDialog {
-            title: ProjectsPresentation.deleteTitle(root.project ? root.project.name : "", Loc.languageCode)
-            message: "Tasks, notes, and other project records will no longer be visible."
-            confirmLabel: "Delete Project"
-            destructive: true
-            onConfirmed: root.listModel.deleteProject(root.projectId)
-        }
-    }
-    Loader {
-        id: sectionConfirm
-        active: false
-        sourceComponent: ProjectConfirmDialog {
-            objectName: "sectionConfirm"
-            destructive: true
-            // What the section runs once the answer is yes; the next request replaces it.
-            property var accept: null
-            onConfirmed: if (accept) accept.call()
-        }
-    }
-    Loader {
-        id: confirmMoveToCloud
-        active: false
-        sourceComponent: ProjectConfirmDialog {
-            title: ProjectsPresentation.moveTitle(root.project ? root.project.name : "", true, Loc.languageCode)
-            message: ProjectsPresentation.moveMessage(true)
-            confirmLabel: "Move to Cloud"
-            onConfirmed: root.listModel.transferLocalToCloud(root.projectId)
-        }
-    }
-    Loader {
-        id: confirmMoveToLocal
-        active: false
-        sourceComponent: ProjectConfirmDialog {
-            title: ProjectsPresentation.moveTitle(root.project ? root.project.name : "", false, Loc.languageCode)
-            message: ProjectsPresentation.moveMessage(false)
-            confirmLabel: "Move to Local"
-            onConfirmed: root.listModel.transferCloudToLocal(root.projectId)
-        }
+        id: dialogs
+        anchors.fill: parent
     }
 
     FileDialog {

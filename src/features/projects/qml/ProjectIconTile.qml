@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Yorvane.UI
 import Yorvane.Kit
@@ -40,11 +42,14 @@ Item {
         weight: Font.Bold
         color: root.tint
     }
-    Image {
-        anchors.fill: parent
-        visible: root.showsPicture
-        source: loader.source
-        smooth: true
+    // Made only while there is a picture: most tiles show initials.
+    Repeater {
+        model: root.showsPicture ? 1 : 0
+        Image {
+            anchors.fill: parent
+            source: loader.source
+            smooth: true
+        }
     }
     Rectangle {
         anchors.fill: parent

@@ -216,36 +216,40 @@ Item {
                         implicitHeight: 1
                         color: YTheme.opacity(YTheme.divider, YTheme.strokeControl)
                     }
-                    // Under the last project only: made there alone, in a Column the row keeps.
+                    // Under the last project only, and made there alone: the lower new-project button and the
+                    // message of a failed action, in a Column the row keeps.
                     Column {
-                        id: newProjectSlot
-                        visible: newProjectBottom.count > 0
+                        id: lastSlot
+                        visible: lastRows.count > 0
                         Layout.fillWidth: true
-                        Layout.leftMargin: YTheme.dashboardCardPadding
-                        Layout.rightMargin: YTheme.dashboardCardPadding
-                        Layout.topMargin: YTheme.cardSpacing
-                        Layout.bottomMargin: YTheme.cardSpacing
                         Repeater {
-                            id: newProjectBottom
+                            id: lastRows
                             model: entry.last ? 1 : 0
-                            NewProjectButton {
-                                objectName: "newProjectBottom"
-                                width: newProjectSlot.width
-                                compact: false
-                                onClicked: root.newProjectRequested()
+                            ColumnLayout {
+                                width: lastSlot.width
+                                spacing: 0
+                                NewProjectButton {
+                                    objectName: "newProjectBottom"
+                                    Layout.fillWidth: true
+                                    Layout.leftMargin: YTheme.dashboardCardPadding
+                                    Layout.rightMargin: YTheme.dashboardCardPadding
+                                    Layout.topMargin: YTheme.cardSpacing
+                                    Layout.bottomMargin: YTheme.cardSpacing
+                                    compact: false
+                                    onClicked: root.newProjectRequested()
+                                }
+                                YText {
+                                    objectName: "listMessage"
+                                    Layout.fillWidth: true
+                                    Layout.margins: YTheme.spaceL
+                                    visible: root.model !== null && !root.listEmpty && root.model.errorMessage.length > 0
+                                    text: root.model ? Loc.t(root.model.errorMessage) : ""
+                                    size: YTheme.textSectionTitle
+                                    color: YTheme.warning
+                                    wrapMode: Text.Wrap
+                                }
                             }
                         }
-                    }
-
-                    YText {
-                        objectName: "listMessage"
-                        Layout.fillWidth: true
-                        Layout.margins: YTheme.spaceL
-                        visible: entry.last && root.model !== null && !root.listEmpty && root.model.errorMessage.length > 0
-                        text: root.model ? Loc.t(root.model.errorMessage) : ""
-                        size: YTheme.textSectionTitle
-                        color: YTheme.warning
-                        wrapMode: Text.Wrap
                     }
                 }
             }

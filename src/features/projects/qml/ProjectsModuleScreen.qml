@@ -1,4 +1,4 @@
-// The new-project sheet is a component this file's loader makes here; Qt 6.4 cannot create it through a
+// The open project's view is a component this file's loader makes here; Qt 6.4 cannot create it through a
 // loader once it is marked bound, so the linter is told that names from this file are meant.
 // qmllint disable unqualified
 
@@ -88,10 +88,10 @@ Item {
     // once it is there.
     function openNewProject() {
         newProjectSheet.opensWhenLoaded = true;
-        if (newProjectSheet.active && newProjectSheet.item)
+        if (newProjectSheet.item)
             newProjectSheet.openSheet();
         else
-            newProjectSheet.active = true;
+            newProjectSheet.setSource(Qt.resolvedUrl("NewProjectSheet.qml"), { objectName: "newProjectSheet" });
     }
 
     Component.onCompleted: if (visible) showTimer.start()
@@ -232,7 +232,7 @@ Item {
         }
     }
 
-    // Made the first time it is asked for.
+    // Made the first time it is asked for, and only then read: most visits create no project.
     Loader {
         id: newProjectSheet
         property bool opensWhenLoaded: false
@@ -240,11 +240,11 @@ Item {
             opensWhenLoaded = false;
             (item as NewProjectSheet).open();
         }
-        active: false
         onLoaded: if (opensWhenLoaded) openSheet()
-        sourceComponent: NewProjectSheet {
-            objectName: "newProjectSheet"
-            onCreateRequested: (name, mode, iconData) => root.model.create(name, mode, iconData)
+        Connections {
+            target: newProjectSheet.item
+            ignoreUnknownSignals: true
+            function onCreateRequested(name, mode, iconData) { root.model.create(name, mode, iconData); }
         }
     }
 }
