@@ -47,8 +47,14 @@ QList<QQuickItem*> shownRows(QQuickWindow& window, const char* name)
 // each of its lists stand one under another, as wide as their list.
 TEST_P(HomeWalk, ListsKeepTheirRowsApartAfterComingBack)
 {
+    // Home makes its lower cards after its first frame: every list has to be there before its rows are measured.
     const auto homeShown = [&] {
-        return waitUntil([&] { return shownRows(*window, "focusRow").size() >= 2; });
+        return waitUntil([&] {
+            for (const char* name : {"focusRow", "pulseRow", "roadmapRow", "financeRow", "docsTile", "statusValue"})
+                if (shownRows(*window, name).size() < 2)
+                    return false;
+            return true;
+        });
     };
     const auto expectRowsStacked = [&](const char* visit) {
         SCOPED_TRACE(visit);
