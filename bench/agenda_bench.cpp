@@ -347,7 +347,8 @@ void PickOnCrowdedDay(benchmark::State& state)
 
 void crowds(benchmark::internal::Benchmark* bench)
 {
-    bench->Arg(0)->Arg(500)->Arg(2500)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+    // A fixed count: GUI work a small part of each iteration's time, a count chosen by it would run long.
+    bench->Arg(0)->Arg(500)->Arg(2500)->Arg(10000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

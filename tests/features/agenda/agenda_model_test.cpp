@@ -434,6 +434,66 @@ TEST_F(AgendaTest, AChangedHourOrDayPatchesItsOwnItems)
     EXPECT_TRUE(gone.isNull());
 }
 
+// A day of thousands of items: its timeline lines are made as views read them; picking an item tells the
+// rows read whose choice changed, and a new window the rows read whose text changed.
+TEST_F(AgendaTest, ACrowdedDaysTimelineMakesWhatIsReadAndTellsOnlyThat)
+{
+    QList<YOverviewItem> items;
+    for (int i = 0; i < 2000; ++i)
+        items.append(I(u"item %1"_s.arg(i, 4, 10, QChar(u'0'))).due(u"2025-03-15T08:30:00Z"_s));
+    show(marchWindow(items));
+    const AgendaTimelineRows& timeline = model->timelineEntries();
+    auto* rows = const_cast<AgendaTimelineRows*>(&timeline);
+    ASSERT_EQ(timeline.lineCount(), 16 + 2000 + 1);
+    EXPECT_EQ(timeline.madeCount(), 0) << "no view has read a line";
+    const auto read = [&](int row) {
+        return rows->data(rows->index(row), GadgetListModelBase::ModelDataRole).value<AgendaTimelineLine>();
+    };
+    // A screenful: the headings of 7, 8 and 9 o'clock, then the first items of nine.
+    for (int row = 0; row < 12; ++row)
+        read(row);
+    EXPECT_EQ(timeline.madeCount(), 12);
+    EXPECT_EQ(read(3).entry.title, u"item 0000"_s);
+    EXPECT_TRUE(read(3).entry.selected);
+
+    QSignalSpy changed(rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
+    const auto changedRows = [&] {
+        QList<int> out;
+        for (const QList<QVariant>& signal : std::as_const(changed)) {
+            for (int row = signal.at(0).toModelIndex().row(); row <= signal.at(1).toModelIndex().row(); ++row)
+                out.append(row);
+        }
+        std::sort(out.begin(), out.end());
+        changed.clear();
+        return out;
+    };
+    model->selectItem(u"item 0001"_s);
+    EXPECT_THAT(changedRows(), ElementsAre(3, 4));
+    EXPECT_TRUE(read(4).entry.selected);
+    EXPECT_FALSE(read(3).entry.selected);
+    model->selectItem(u"item 1500"_s);
+    EXPECT_THAT(changedRows(), ElementsAre(4)) << "a row no view has read is made with the choice when it is";
+    EXPECT_TRUE(read(3 + 1500).entry.selected);
+    EXPECT_EQ(timeline.madeCount(), 13);
+
+    // One item read and one not read are ticked off elsewhere: the reload tells the row read.
+    items[1].completed = true;
+    items[1800].completed = true;
+    show(marchWindow(items));
+    EXPECT_THAT(changedRows(), ElementsAre(4));
+    EXPECT_TRUE(read(4).entry.completed);
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(model->selectedItemId(), u"item 1500"_s);
+
+    // Another day, then back: the crowded day's lines are made again as read.
+    model->selectDay(u"2025-03-16"_s);
+    EXPECT_EQ(timeline.lineCount(), 17);
+    model->selectDay(u"2025-03-15"_s);
+    EXPECT_EQ(timeline.madeCount(), 0);
+    QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+}
+
 TEST_F(AgendaTest, OneOperationPublishesOnce)
 {
     show(marchWindow({I(u"a"_s), I(u"b"_s, u"2025-03-18"_s)}));

@@ -325,6 +325,41 @@ TEST_F(AgendaViews, AVerticalWheelMovesTheDayChipsSideways)
     shown.loader.expectClean();
 }
 
+// A day of two thousand items opens with the lines on screen made, not one per item, and scrolling to its end
+// reuses them.
+TEST_F(AgendaViews, ACrowdedDayMakesOnlyTheLinesOnScreen)
+{
+    QList<YOverviewItem> items;
+    for (int i = 0; i < 2000; ++i)
+        items.append(I(u"item %1"_s.arg(i, 4, 10, QChar(u'0'))).due(u"2025-03-15T08:30:00Z"_s));
+    show(window(u"2025-01-29"_s, u"2025-06-13"_s, items));
+    Shown shown(model.get(), 1280, 820);
+    const auto timelineItems = [&] {
+        int count = 0;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (QByteArrayView(item->metaObject()->className()).startsWith("AgendaTimelineItem"))
+                ++count;
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(shown.window.contentItem());
+        return count;
+    };
+    EXPECT_GT(timelineItems(), 0);
+    EXPECT_LT(timelineItems(), 40);
+    EXPECT_LT(model->timelineEntries().madeCount(), 60) << "the lines read are those on screen and just beyond";
+    EXPECT_TRUE(shown.visible(u"agendaItem_item 0000"_s));
+
+    QQuickItem* timeline = shown.item(u"agendaTimeline"_s);
+    ASSERT_NE(timeline, nullptr);
+    QMetaObject::invokeMethod(timeline, "positionViewAtIndex", Q_ARG(int, model->timelineEntries().lineCount() - 1 - 14),
+                              Q_ARG(int, 1));
+    shown.settle();
+    EXPECT_TRUE(shown.visible(u"agendaItem_item 1999"_s));
+    EXPECT_LT(timelineItems(), 40) << "the items scrolled past are reused";
+    shown.loader.expectClean();
+}
+
 // The screen as the shell makes it: given the application's store, it loads its window by itself.
 TEST(AgendaScreen, LoadsItsWindowOnceItHasAStore)
 {
