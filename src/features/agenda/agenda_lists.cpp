@@ -47,16 +47,27 @@ std::optional<QString> WindowIndex::firstIdOn(const QString& day, AgendaKindFilt
     return items(filter).at(run->start).id;
 }
 
-const YOverviewItem* WindowIndex::find(const QString& id) const
+namespace {
+
+// The position in the window of the dated item of that id, from the ids' hashes; none for none.
+std::optional<qint32> positionOf(const QList<quint64>& idLookup, const QList<YOverviewItem>& source, const QString& id)
 {
     const auto hash = quint64(quint32(qHash(id, 0)));
     for (auto at = std::lower_bound(idLookup.cbegin(), idLookup.cend(), hash << 32);
          at != idLookup.cend() && (*at >> 32) == hash; ++at) {
-        const YOverviewItem& item = allDated.source.at(qsizetype(*at & 0xffffffffu));
-        if (item.id == id)
-            return &item;
+        const auto position = qint32(*at & 0xffffffffu);
+        if (source.at(position).id == id)
+            return position;
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+} // namespace
+
+const YOverviewItem* WindowIndex::find(const QString& id) const
+{
+    const std::optional<qint32> position = positionOf(idLookup, allDated.source, id);
+    return position ? &allDated.source.at(*position) : nullptr;
 }
 
 WindowIndex buildWindowIndex(const QList<YOverviewItem>& items, const QString& localeId, const QTimeZone& zone)
@@ -98,10 +109,13 @@ WindowIndex buildWindowIndex(const QList<YOverviewItem>& items, const QString& l
     for (const qsizetype at : order)
         index.allDated.positions.append(qint32(source[std::size_t(at)]));
 
-    index.idLookup.reserve(order.size());
+    index.idLookup.reserve(qsizetype(order.size()));
     for (const qint32 position : std::as_const(index.allDated.positions))
         index.idLookup.push_back(quint64(quint32(qHash(items.at(position).id, 0))) << 32 | quint32(position));
     std::sort(index.idLookup.begin(), index.idLookup.end());
+    index.orderOf.fill(-1, items.size());
+    for (qsizetype at = 0; at < index.allDated.positions.size(); ++at)
+        index.orderOf[index.allDated.positions.at(at)] = qint32(at);
 
     std::array<QSet<QString>, kAllFilters.size()> seen;
     // Parsing a key once per distinct day, not once per item and filter.
@@ -177,12 +191,41 @@ DayLines::Line DayLines::lineAt(qsizetype row) const
     return {Kind::item, startHour + low, hourStarts.at(low) + (row - heading - 1)};
 }
 
+std::optional<qsizetype> DayLines::lineOf(const QString& id) const
+{
+    const std::optional<qint32> position = positionOf(idLookup, source, id);
+    if (!position || hourStarts.isEmpty())
+        return std::nullopt;
+    const qint32 order = orderOf.at(*position);
+    const YOverviewItem* base = source.constData();
+    qsizetype low = 0;
+    qsizetype high = items.size();
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        if (orderOf.at(&items.at(middle) - base) < order)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (order < 0 || low == items.size() || &items.at(low) != base + *position)
+        return std::nullopt;
+    // Before the item stand the headings of its hour and those above, or all of them for an untimed one.
+    if (low >= timedCount())
+        return hourCount() + 1 + low;
+    const auto hour = std::upper_bound(hourStarts.cbegin(), hourStarts.cend(), low) - hourStarts.cbegin() - 1;
+    return hour + 1 + low;
+}
+
 DayLines dayLines(const WindowIndex& index, const QString& day, AgendaKindFilter filter, int startHour, int endHour)
 {
     DayLines out;
     out.source = index.allDated.source;
     out.positions = filter == AgendaKindFilter::all ? index.allDated.positions
                                                      : index.positionsByFilter[std::size_t(filter)];
+    out.idLookup = index.idLookup;
+    out.orderOf = index.orderOf;
+    out.day = day;
+    out.filter = filter;
     out.items = index.runOn(day, filter);
     out.startHour = startHour;
     // A day's items stand in the order of their minute, the untimed last, so the rows follow one another:

@@ -18,7 +18,6 @@
 #include <iterator>
 #include <limits>
 #include <optional>
-#include <vector>
 
 namespace yorvane::agenda {
 
@@ -136,7 +135,10 @@ struct WindowIndex {
     QList<qint32> minutes;
     // The dated items' ids as their hash (high half) and position (low half), ascending: an item is found by
     // id without a pass over the window.
-    std::vector<quint64> idLookup;
+    QList<quint64> idLookup;
+    // By position in the window: the place of each dated item in Agenda order (-1 for an undated one). Every
+    // kind's list keeps that order, so an item's place in any of them is found by halving.
+    QList<qint32> orderOf;
 
     ItemsView items(AgendaKindFilter filter) const;
     int count(AgendaKindFilter filter) const { return int(items(filter).size()); }
@@ -181,6 +183,11 @@ struct DayLines {
 
     QList<YOverviewItem> source;
     QList<qint32> positions;
+    QList<quint64> idLookup;
+    QList<qint32> orderOf;
+    // The day and kind shown.
+    QString day;
+    AgendaKindFilter filter = AgendaKindFilter::all;
     ItemsView items;
     int startHour = 0;
     // Per hour row from `startHour` on, where its items start in `items`; then where the untimed ones start.
@@ -195,6 +202,11 @@ struct DayLines {
     ItemsView anytimeItems() const { return items.mid(timedCount(), anytimeCount()); }
     qsizetype lineCount() const { return hourStarts.isEmpty() ? 0 : hourCount() + items.size() + 1; }
     Line lineAt(qsizetype row) const;
+    // The line of an hour's heading; of the untimed items' heading.
+    qsizetype hourLine(int hourRow) const { return hourRow + hourStarts.at(hourRow); }
+    qsizetype anytimeLine() const { return hourCount() + timedCount(); }
+    // The line of the item of that id; none when the day does not show it. Costs a few searches by halving.
+    std::optional<qsizetype> lineOf(const QString& id) const;
     // The same items of the same window placed in the same hours.
     bool sameAs(const DayLines& other) const
     {

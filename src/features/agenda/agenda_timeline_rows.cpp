@@ -2,7 +2,9 @@
 
 #include "core/async.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -44,8 +46,14 @@ void AgendaTimelineRows::show(agenda::DayLines day, const std::optional<QString>
         return;
     }
 
-    // Rows are matched from both ends by what they show; the lines between are one run inserted or removed
-    // when they can be, else the list is set anew.
+    if (!day_.hourStarts.isEmpty() && day.day == day_.day && day.filter == day_.filter
+        && day.startHour == day_.startHour && day.hourCount() == day_.hourCount()) {
+        showInPlace(std::move(day), selectedId, entries);
+        return;
+    }
+
+    // Another day or kind: rows are matched from both ends by what they show; the lines between are one run
+    // inserted or removed when they can be, else the list is set anew.
     const qsizetype shown = day_.lineCount();
     const qsizetype next = day.lineCount();
     qsizetype head = 0;
@@ -96,6 +104,118 @@ void AgendaTimelineRows::show(agenda::DayLines day, const std::optional<QString>
     releaseInBackground(std::move(before));
 }
 
+void AgendaTimelineRows::showInPlace(agenda::DayLines day, const std::optional<QString>& selectedId, quint64 entries)
+{
+    // The lines kept in place: every heading, and each item line read that the new day still shows by the
+    // same kind of line. Lines between them were never read, so any of them stands for any other: only how
+    // many there are between two kept lines matters. That costs the lines read, not the day.
+    struct Kept {
+        qsizetype from = 0;
+        qsizetype to = -1;
+    };
+    std::vector<Kept> kept;
+    kept.reserve(std::size_t(day_.hourCount() + 1 + rowOfItem_.size()));
+    for (int hour = 0; hour < day_.hourCount(); ++hour)
+        kept.push_back({day_.hourLine(hour), day.hourLine(hour)});
+    kept.push_back({day_.anytimeLine(), day.anytimeLine()});
+    for (auto it = rowOfItem_.cbegin(); it != rowOfItem_.cend(); ++it) {
+        const std::optional<qsizetype> to = day.lineOf(it.key());
+        const bool sameKind = to && day_.lineAt(it.value()).kind == day.lineAt(*to).kind;
+        kept.push_back({it.value(), sameKind ? *to : -1});
+    }
+    std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.from < b.from; });
+
+    // The most lines that keep their order stay; a line read that moved past others is taken out and made
+    // again where it now stands, like one gone.
+    std::vector<std::size_t> ends;
+    std::vector<std::ptrdiff_t> before(kept.size(), -1);
+    for (std::size_t at = 0; at < kept.size(); ++at) {
+        if (kept[at].to < 0)
+            continue;
+        const auto place = std::lower_bound(ends.begin(), ends.end(), kept[at].to,
+                                            [&](std::size_t k, qsizetype to) { return kept[k].to < to; });
+        before[at] = place == ends.begin() ? -1 : std::ptrdiff_t(*(place - 1));
+        if (place == ends.end())
+            ends.push_back(at);
+        else
+            *place = at;
+    }
+    std::vector<bool> stays(kept.size(), false);
+    for (std::ptrdiff_t at = ends.empty() ? -1 : std::ptrdiff_t(ends.back()); at >= 0; at = before[std::size_t(at)])
+        stays[std::size_t(at)] = true;
+
+    const qsizetype shown = day_.lineCount();
+    const qsizetype next = day.lineCount();
+    QHash<int, AgendaTimelineLine> read = std::exchange(made_, {});
+    rowOfItem_.clear();
+    int rows = int(shown);
+    rowsWhileChanging_ = rows;
+    const auto remove = [&](qsizetype first, qsizetype last) {
+        beginRemoveRows({}, int(first), int(last));
+        rows -= int(last - first + 1);
+        rowsWhileChanging_ = rows;
+        endRemoveRows();
+    };
+    const auto insert = [&](qsizetype first, qsizetype last) {
+        beginInsertRows({}, int(first), int(last));
+        rows += int(last - first + 1);
+        rowsWhileChanging_ = rows;
+        endInsertRows();
+    };
+    // The lines that go, from the bottom up so the rows above stay where they are, neighbours in one step.
+    for (auto at = std::ptrdiff_t(kept.size()) - 1; at >= 0;) {
+        if (stays[std::size_t(at)]) {
+            --at;
+            continue;
+        }
+        const qsizetype last = kept[std::size_t(at)].from;
+        qsizetype first = last;
+        for (--at; at >= 0 && !stays[std::size_t(at)] && kept[std::size_t(at)].from == first - 1; --at)
+            first = kept[std::size_t(at)].from;
+        remove(first, last);
+    }
+    // Then, from the top, as many lines between two kept ones as the new day has there.
+    qsizetype gone = 0;
+    qsizetype shift = 0;
+    const auto fit = [&](qsizetype now, qsizetype wanted) {
+        // `now` is where the next kept line stands, `wanted` where it has to.
+        if (now > wanted)
+            remove(wanted, now - 1);
+        else if (now < wanted)
+            insert(now, wanted - 1);
+        shift += wanted - now;
+    };
+    for (std::size_t at = 0; at < kept.size(); ++at) {
+        if (!stays[at]) {
+            ++gone;
+            continue;
+        }
+        fit(kept[at].from - gone + shift, kept[at].to);
+    }
+    fit(rows, next);
+    Q_ASSERT(rows == next);
+
+    agenda::DayLines left = std::exchange(day_, std::move(day));
+    rowsWhileChanging_.reset();
+    selectedId_ = selectedId;
+    entries_ = entries;
+    // The lines views hold read themselves again where what they show changed.
+    for (std::size_t at = 0; at < kept.size(); ++at) {
+        const auto was = read.constFind(int(kept[at].from));
+        if (!stays[at] || was == read.cend())
+            continue;
+        const int row = int(kept[at].to);
+        if (made(row) == *was)
+            continue;
+        const QModelIndex changed = index(row);
+        Q_EMIT dataChanged(changed, changed);
+    }
+    if (shown != next)
+        Q_EMIT countChanged();
+    releaseInBackground(std::move(left));
+    releaseInBackground(std::move(read));
+}
+
 void AgendaTimelineRows::retellRows(const QHash<int, AgendaTimelineLine>& before)
 {
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
@@ -135,6 +255,11 @@ QList<AgendaTimelineLine> AgendaTimelineRows::items() const
 
 const AgendaTimelineLine& AgendaTimelineRows::made(int row) const
 {
+    // Between the steps of a change no day matches the rows: a view reads nothing then, and what it would
+    // read is not kept.
+    static const AgendaTimelineLine none;
+    if (rowsWhileChanging_)
+        return none;
     auto found = made_.find(row);
     if (found == made_.end()) {
         found = made_.insert(row, make(row));

@@ -16,7 +16,9 @@ namespace yorvane {
 // The timeline of the selected day as a list of lines (AgendaTimelineLine rows), made as views read them: a
 // day of thousands of items costs what is on screen, not one row per item each time it is chosen. Rows are
 // matched by what they show (an hour's heading, an item by id), so that a new window or language changes the
-// delegates views hold in place, and picking an item tells the two rows whose choice changed.
+// delegates views hold in place, and picking an item tells the two rows whose choice changed. A new window
+// of the same day and kind (an item's time changed, one added or gone) is told as rows removed and inserted
+// around the rows views have read, never as a new list: views keep their place.
 class AgendaTimelineRows final : public GadgetListModelBase {
 public:
     // The row of an item without its choice (`selected` is set here).
@@ -41,7 +43,7 @@ public:
     int madeCount() const { return int(made_.size()); }
 
 protected:
-    int size() const override { return lineCount(); }
+    int size() const override { return rowsWhileChanging_ ? *rowsWhileChanging_ : lineCount(); }
     QVariant valueAt(int row) const override { return QVariant::fromValue(made(row)); }
     const void* gadgetAt(int row) const override { return &made(row); }
 
@@ -51,6 +53,7 @@ private:
     // Whether the two lines show the same hour heading or the same item.
     static bool sameLine(const agenda::DayLines& a, qsizetype rowA, const agenda::DayLines& b, qsizetype rowB);
     void retellRows(const QHash<int, AgendaTimelineLine>& before);
+    void showInPlace(agenda::DayLines day, const std::optional<QString>& selectedId, quint64 entries);
 
     MakeEntry makeEntry_;
     double hourHeight_ = 0;
@@ -60,6 +63,8 @@ private:
     quint64 entries_ = 0;
     mutable QHash<int, AgendaTimelineLine> made_;
     mutable QHash<QString, int> rowOfItem_;
+    // While a change is told step by step: the rows there are after the last step told.
+    std::optional<int> rowsWhileChanging_;
 };
 
 } // namespace yorvane

@@ -373,6 +373,45 @@ TEST_F(AgendaViews, ACrowdedDayMakesOnlyTheLinesOnScreen)
     shown.settle();
     EXPECT_TRUE(shown.visible(u"agendaItem_item 1999"_s));
     EXPECT_LT(timelineItems(), 40) << "the items scrolled past are reused";
+
+    // Items' times changed elsewhere, one above the screen and the chosen one on it: the reloads keep the
+    // screen where it was and the choice as it was.
+    model->selectItem(u"item 1997"_s);
+    shown.settle();
+    // Where the item's line stands on screen, among the lines the list shows (not those it let go).
+    const auto placeOf = [&](const QString& name) -> std::optional<double> {
+        const auto rowAt = [&](double y) {
+            int row = -1;
+            QMetaObject::invokeMethod(timeline, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 60),
+                                      Q_ARG(qreal, timeline->property("contentY").toDouble() + y));
+            return row;
+        };
+        for (int row = rowAt(0); row >= 0 && row <= rowAt(timeline->height() - 1); ++row) {
+            QQuickItem* line = nullptr;
+            QMetaObject::invokeMethod(timeline, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, line), Q_ARG(int, row));
+            if (QQuickItem* found = line ? findVisual(line, u"agendaItem_"_s + name) : nullptr)
+                return found->mapToScene({0, 0}).y();
+        }
+        return std::nullopt;
+    };
+    const std::optional<double> place = placeOf(u"item 1995"_s);
+    ASSERT_TRUE(place.has_value());
+    QSignalSpy reset(timeline->property("model").value<QAbstractItemModel*>(), &QAbstractItemModel::modelReset);
+    items[5].dueAt = u"2025-03-15T07:10:00Z"_s;
+    show(window(u"2025-01-29"_s, u"2025-06-13"_s, items));
+    shown.settle();
+    EXPECT_EQ(placeOf(u"item 1995"_s), place) << "the screen stays where it was";
+    items[1997].dueAt = u"2025-03-15T09:15:00Z"_s;
+    show(window(u"2025-01-29"_s, u"2025-06-13"_s, items));
+    shown.settle();
+    EXPECT_EQ(placeOf(u"item 1995"_s), place);
+    EXPECT_EQ(model->selectedItemId(), u"item 1997"_s);
+    EXPECT_EQ(reset.count(), 0);
+    // The chosen item now stands under ten o'clock, below the last of half past nine.
+    QMetaObject::invokeMethod(timeline, "positionViewAtIndex", Q_ARG(int, 3 + 1999 + 1), Q_ARG(int, 1));
+    shown.settle();
+    ASSERT_TRUE(placeOf(u"item 1997"_s) && placeOf(u"item 1999"_s));
+    EXPECT_GT(*placeOf(u"item 1997"_s), *placeOf(u"item 1999"_s));
     shown.loader.expectClean();
 }
 
