@@ -22,6 +22,8 @@
 //   OpenOnCrowdedDay    a fresh Agenda model loading the window on that day until its rows are published.
 //   ChooseCrowdedDay    choosing that day from a quiet day of the window held.
 //   PickOnCrowdedDay    picking another item of that day.
+//   ReloadOnCrowdedDay  the window read again with one item of that day at another time, its first screen
+//                       read as the view does.
 
 #include "core/async.h"
 #include "core/days.h"
@@ -207,6 +209,7 @@ public:
         : window_(std::move(window))
     {
     }
+    void setWindow(YOverviewSnapshot window) { window_ = std::move(window); }
     YOverviewSnapshot loadOverview(const QString&, const QString&) override { return window_; }
     YOverviewSnapshot loadAgenda(const QString&, const QString&) override { return window_; }
     ManualReminder getManualReminder(const QUuid&) override { throw std::logic_error("not in this bench"); }
@@ -345,6 +348,43 @@ void PickOnCrowdedDay(benchmark::State& state)
     }
 }
 
+void ReloadOnCrowdedDay(benchmark::State& state)
+{
+    FixedDevice device;
+    const int crowd = int(state.range(0));
+    // A store of its own: the window it holds changes.
+    CrowdedStores stores;
+    const YOverviewSnapshot window = crowdedWindow(crowd);
+    YOverviewSnapshot moved = window;
+    for (YOverviewItem& item : moved.items) {
+        if (item.date == kCrowdedDay && item.dueAt) {
+            item.dueAt = QDateTime(QDate(2025, 3, 15), QTime(21, 5), kZone).toUTC().toString(Qt::ISODate);
+            break;
+        }
+    }
+    stores.window = std::make_shared<HeldWindowStore>(window);
+    stores.rest = std::make_shared<LocalProjectDataStore>(QStringLiteral("bench"),
+                                                          stores.dir.filePath(QStringLiteral("store.sqlite")));
+    AgendaModuleModel model(stores.stores());
+    loadAndWait(model);
+    const AgendaTimelineRows& timeline = model.timelineEntries();
+    const auto readFirstScreen = [&] {
+        qsizetype read = 0;
+        for (int row = 0; row < std::min(24, timeline.lineCount()); ++row)
+            read += timeline.at(row).key.size();
+        return read;
+    };
+    readFirstScreen();
+    bool flip = false;
+    for (auto _ : state) {
+        stores.window->setWindow((flip = !flip) ? moved : window);
+        const double start = threadSeconds();
+        loadAndWait(model);
+        benchmark::DoNotOptimize(readFirstScreen());
+        state.SetIterationTime(threadSeconds() - start);
+    }
+}
+
 void crowds(benchmark::internal::Benchmark* bench)
 {
     // A fixed count: GUI work a small part of each iteration's time, a count chosen by it would run long.
@@ -362,6 +402,7 @@ BENCHMARK(DayLookups)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenOnCrowdedDay)->Apply(crowds);
 BENCHMARK(ChooseCrowdedDay)->Apply(crowds);
 BENCHMARK(PickOnCrowdedDay)->Apply(crowds);
+BENCHMARK(ReloadOnCrowdedDay)->Apply(crowds);
 
 int main(int argc, char** argv)
 {
