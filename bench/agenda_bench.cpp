@@ -13,12 +13,24 @@
 //   IndexWindow     the whole index of a window: order, items, counts and days per kind (goal: ≤ 3× the sort).
 //   DayLookups      what a redraw reads at 50,000 items: the selected day's items, its timed and anytime
 //                   items, the day's count and every kind's count (goal: ≤ 1 ms).
+//
+// GUI-thread work (CPU time of the main thread, the read and the index running on the pool as in the
+// application) on a window of 5,000 items over its days with 0, 500, 2,500 and 10,000 more on one day; 0 is
+// the baseline, an ordinary day of about 40 items (goal: each size within a few times the baseline, not
+// growing with the day):
+//
+//   OpenOnCrowdedDay    a fresh Agenda model loading the window on that day until its rows are published.
+//   ChooseCrowdedDay    choosing that day from a quiet day of the window held.
+//   PickOnCrowdedDay    picking another item of that day.
+//   ReloadOnCrowdedDay  the window read again with one item of that day at another time, its first screen
+//                       read as the view does.
 
 #include "core/async.h"
 #include "core/days.h"
 #include "features/agenda/agenda_lists.h"
 #include "features/agenda/agenda_model.h"
 #include "store/local/local_project_data_store.h"
+#include "store/overview_store.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,9 +38,13 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <ctime>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -183,6 +199,198 @@ void DayLookups(benchmark::State& state)
     }
 }
 
+// ---- A crowded day ----
+
+// The store of the Agenda's window handing out one window held in memory, as fast as a read can be, so that
+// what is measured is what the model does with it.
+class HeldWindowStore final : public OverviewStore {
+public:
+    explicit HeldWindowStore(YOverviewSnapshot window)
+        : window_(std::move(window))
+    {
+    }
+    void setWindow(YOverviewSnapshot window) { window_ = std::move(window); }
+    YOverviewSnapshot loadOverview(const QString&, const QString&) override { return window_; }
+    YOverviewSnapshot loadAgenda(const QString&, const QString&) override { return window_; }
+    ManualReminder getManualReminder(const QUuid&) override { throw std::logic_error("not in this bench"); }
+    ManualReminder createManualReminder(const QUuid&, const TaskListContext&, const ManualReminderDraft&) override
+    {
+        throw std::logic_error("not in this bench");
+    }
+    ManualReminder updateManualReminder(const QUuid&, const ManualReminderDraft&) override
+    {
+        throw std::logic_error("not in this bench");
+    }
+    ManualReminder completeManualReminder(const QUuid&) override { throw std::logic_error("not in this bench"); }
+    ManualReminder snoozeManualReminder(const QUuid&, const QDateTime&) override
+    {
+        throw std::logic_error("not in this bench");
+    }
+    void deleteManualReminder(const QUuid&) override { throw std::logic_error("not in this bench"); }
+
+private:
+    YOverviewSnapshot window_;
+};
+
+const QString kCrowdedDay = QStringLiteral("2025-03-15");
+const QString kQuietDay = QStringLiteral("2025-03-10");
+
+// 5,000 items of every kind over the window's days, then `crowd` project tasks on the crowded day, two in
+// three with a time spread over the day.
+YOverviewSnapshot crowdedWindow(int crowd)
+{
+    YOverviewSnapshot snapshot;
+    snapshot.window = {QStringLiteral("2025-01-29"), QStringLiteral("2025-06-13"), kCrowdedDay};
+    snapshot.items = windowItems(5000);
+    const QUuid project = QUuid::fromString(QStringLiteral("5a000000-0000-4000-8000-000000000003"));
+    const QDate day(2025, 3, 15);
+    for (int i = 0; i < crowd; ++i) {
+        YOverviewItem item;
+        item.id = QStringLiteral("crowd-") + QString::number(i);
+        item.title = kWords[i % kWords.size()] + QStringLiteral(" step ") + QString::number(i);
+        item.date = kCrowdedDay;
+        item.scope = YTaskScope::project;
+        item.projectId = project;
+        item.projectName = QStringLiteral("Launch");
+        item.status = i % 2 ? QStringLiteral("in_progress") : QStringLiteral("todo");
+        if (i % 3 != 0)
+            item.dueAt = QDateTime(day, QTime(6 + (i * 7) % 17, (i * 11) % 60), kZone).toUTC().toString(Qt::ISODate);
+        snapshot.items.append(item);
+    }
+    return snapshot;
+}
+
+struct CrowdedStores {
+    std::shared_ptr<HeldWindowStore> window;
+    QTemporaryDir dir;
+    std::shared_ptr<LocalProjectDataStore> rest;
+    AgendaModuleModel::Stores stores() const { return {window, rest, rest, rest}; }
+};
+
+CrowdedStores& crowdedStoresOf(int crowd)
+{
+    static std::map<int, std::unique_ptr<CrowdedStores>> made;
+    std::unique_ptr<CrowdedStores>& stores = made[crowd];
+    if (!stores) {
+        stores = std::make_unique<CrowdedStores>();
+        stores->window = std::make_shared<HeldWindowStore>(crowdedWindow(crowd));
+        // Only the window is read; the quick actions' areas are never reached.
+        stores->rest = std::make_shared<LocalProjectDataStore>(QStringLiteral("bench"),
+                                                               stores->dir.filePath(QStringLiteral("store.sqlite")));
+    }
+    return *stores;
+}
+
+// The CPU time of the calling thread: the GUI thread's own work, not the pool's nor the time spent waiting.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Loads the window as the screen does, the read and the index on the pool, and waits for its rows.
+void loadAndWait(AgendaModuleModel& model)
+{
+    model.loadWindow();
+    while (model.isLoading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void OpenOnCrowdedDay(benchmark::State& state)
+{
+    FixedDevice device;
+    const CrowdedStores& stores = crowdedStoresOf(int(state.range(0)));
+    for (auto _ : state) {
+        const double start = threadSeconds();
+        auto model = std::make_unique<AgendaModuleModel>(stores.stores());
+        loadAndWait(*model);
+        state.SetIterationTime(threadSeconds() - start);
+        benchmark::DoNotOptimize(model->timedCount());
+    }
+    state.counters["dayItems"] = double(state.range(0));
+}
+
+void ChooseCrowdedDay(benchmark::State& state)
+{
+    FixedDevice device;
+    const CrowdedStores& stores = crowdedStoresOf(int(state.range(0)));
+    for (auto _ : state) {
+        // Opened on a quiet day of the same window, so nothing of the crowded day was made before.
+        auto model = std::make_unique<AgendaModuleModel>(stores.stores());
+        model->selectDay(kQuietDay);
+        while (model->isLoading())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double start = threadSeconds();
+        model->selectDay(kCrowdedDay);
+        state.SetIterationTime(threadSeconds() - start);
+        if (model->isLoading()) {
+            state.SkipWithError("the crowded day lies outside the window held");
+            return;
+        }
+    }
+}
+
+void PickOnCrowdedDay(benchmark::State& state)
+{
+    FixedDevice device;
+    const CrowdedStores& stores = crowdedStoresOf(int(state.range(0)));
+    AgendaModuleModel model(stores.stores());
+    loadAndWait(model);
+    const agenda::ItemsView day = model.index().runOn(kCrowdedDay, AgendaKindFilter::all);
+    const QString first = day.at(0).id;
+    const QString middle = day.at(day.size() / 2).id;
+    bool flip = false;
+    for (auto _ : state) {
+        const double start = threadSeconds();
+        model.selectItem((flip = !flip) ? middle : first);
+        state.SetIterationTime(threadSeconds() - start);
+    }
+}
+
+void ReloadOnCrowdedDay(benchmark::State& state)
+{
+    FixedDevice device;
+    const int crowd = int(state.range(0));
+    // A store of its own: the window it holds changes.
+    CrowdedStores stores;
+    const YOverviewSnapshot window = crowdedWindow(crowd);
+    YOverviewSnapshot moved = window;
+    for (YOverviewItem& item : moved.items) {
+        if (item.date == kCrowdedDay && item.dueAt) {
+            item.dueAt = QDateTime(QDate(2025, 3, 15), QTime(21, 5), kZone).toUTC().toString(Qt::ISODate);
+            break;
+        }
+    }
+    stores.window = std::make_shared<HeldWindowStore>(window);
+    stores.rest = std::make_shared<LocalProjectDataStore>(QStringLiteral("bench"),
+                                                          stores.dir.filePath(QStringLiteral("store.sqlite")));
+    AgendaModuleModel model(stores.stores());
+    loadAndWait(model);
+    const AgendaTimelineRows& timeline = model.timelineEntries();
+    const auto readFirstScreen = [&] {
+        qsizetype read = 0;
+        for (int row = 0; row < std::min(24, timeline.lineCount()); ++row)
+            read += timeline.at(row).key.size();
+        return read;
+    };
+    readFirstScreen();
+    bool flip = false;
+    for (auto _ : state) {
+        stores.window->setWindow((flip = !flip) ? moved : window);
+        const double start = threadSeconds();
+        loadAndWait(model);
+        benchmark::DoNotOptimize(readFirstScreen());
+        state.SetIterationTime(threadSeconds() - start);
+    }
+}
+
+void crowds(benchmark::internal::Benchmark* bench)
+{
+    // A fixed count: GUI work a small part of each iteration's time, a count chosen by it would run long.
+    bench->Arg(0)->Arg(500)->Arg(2500)->Arg(10000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 BENCHMARK(BareLoad)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -191,6 +399,10 @@ BENCHMARK(QuickAction)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMilli
 BENCHMARK(StableSortOnly)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(IndexWindow)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DayLookups)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenOnCrowdedDay)->Apply(crowds);
+BENCHMARK(ChooseCrowdedDay)->Apply(crowds);
+BENCHMARK(PickOnCrowdedDay)->Apply(crowds);
+BENCHMARK(ReloadOnCrowdedDay)->Apply(crowds);
 
 int main(int argc, char** argv)
 {

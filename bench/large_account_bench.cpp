@@ -15,10 +15,11 @@
 //   SearchCatalogue  what the search field's worker does with it: the same read, one item kept per record
 //                    and their search texts made (the GUI thread only takes the result).
 //   BareAgendaRead   loadAgenda of the Agenda's window: the baseline.
-//   AgendaDayRows    a fresh Agenda model loading that window until the selected day's timeline lines (and
-//                    every other row) are published.
+//   AgendaDayRows    a fresh Agenda model loading that window until the selected day's timeline is published
+//                    and the lines of its first screen are read, as the view does.
 //   AgendaAfterOneEdit  an open Agenda on the selected day: one of its tasks renamed, then the window read
-//                    again and every row published anew (the rows the edit did not touch are kept).
+//                    again, every row published anew (the rows the edit did not touch are kept) and the
+//                    first screen's lines read again.
 //
 // The counters say how many items the search read and how many its catalogue keeps.
 
@@ -41,6 +42,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -210,6 +212,18 @@ void BareAgendaRead(benchmark::State& state)
         benchmark::DoNotOptimize(account.store->loadAgenda(dayOffset(-45), dayOffset(90)));
 }
 
+// The lines of the timeline a screen shows at its top, with those the view makes just beyond it.
+qsizetype readFirstScreen(const AgendaModuleModel& model)
+{
+    constexpr int kScreenLines = 24;
+    const AgendaTimelineRows& timeline = model.timelineEntries();
+    const int lines = std::min(kScreenLines, timeline.lineCount());
+    qsizetype read = 0;
+    for (int row = 0; row < lines; ++row)
+        read += timeline.at(row).key.size();
+    return read;
+}
+
 void AgendaDayRows(benchmark::State& state)
 {
     FixedDevice device;
@@ -219,8 +233,8 @@ void AgendaDayRows(benchmark::State& state)
     for (auto _ : state) {
         AgendaModuleModel model({account.store, account.store, account.store, account.store});
         model.loadWindow();
-        lines = model.timelineEntries().items().size();
-        benchmark::DoNotOptimize(lines);
+        benchmark::DoNotOptimize(readFirstScreen(model));
+        lines = model.timelineEntries().lineCount();
     }
     state.counters["lines"] = double(lines);
 }
@@ -235,7 +249,7 @@ void AgendaAfterOneEdit(benchmark::State& state)
     for (auto _ : state) {
         editOneTask(account);
         model.refresh();
-        benchmark::DoNotOptimize(model.timelineEntries().items().size());
+        benchmark::DoNotOptimize(readFirstScreen(model));
     }
 }
 

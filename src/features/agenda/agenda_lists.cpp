@@ -47,10 +47,35 @@ std::optional<QString> WindowIndex::firstIdOn(const QString& day, AgendaKindFilt
     return items(filter).at(run->start).id;
 }
 
+namespace {
+
+// The position in the window of the dated item of that id, from the ids' hashes; none for none.
+std::optional<qint32> positionOf(const QList<quint64>& idLookup, const QList<YOverviewItem>& source, const QString& id)
+{
+    const auto hash = quint64(quint32(qHash(id, 0)));
+    for (auto at = std::lower_bound(idLookup.cbegin(), idLookup.cend(), hash << 32);
+         at != idLookup.cend() && (*at >> 32) == hash; ++at) {
+        const auto position = qint32(*at & 0xffffffffu);
+        if (source.at(position).id == id)
+            return position;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const YOverviewItem* WindowIndex::find(const QString& id) const
+{
+    const std::optional<qint32> position = positionOf(idLookup, allDated.source, id);
+    return position ? &allDated.source.at(*position) : nullptr;
+}
+
 WindowIndex buildWindowIndex(const QList<YOverviewItem>& items, const QString& localeId, const QTimeZone& zone)
 {
     // The keys are worked out once per item: the comparisons of the sort then cost no parsing or collation.
     // A repeating task's occurrences share their title, so its collation key is made once for all of them.
+    WindowIndex index;
+    index.minutes.fill(kNoMinute, items.size());
     std::vector<qsizetype> order;
     std::vector<SortKey> keys;
     order.reserve(std::size_t(items.size()));
@@ -64,7 +89,9 @@ WindowIndex buildWindowIndex(const QList<YOverviewItem>& items, const QString& l
         auto title = titleKeys.constFind(item.title);
         if (title == titleKeys.cend())
             title = titleKeys.insert(item.title, icu::sortKey(item.title, localeId));
-        keys.push_back({*item.date, minuteOfDay(item, zone).value_or(std::numeric_limits<int>::max()), *title});
+        const int minute = minuteOfDay(item, zone).value_or(kNoMinute);
+        index.minutes[i] = minute;
+        keys.push_back({*item.date, minute, *title});
     }
     std::vector<qsizetype> source;
     source.reserve(keys.size());
@@ -76,12 +103,19 @@ WindowIndex buildWindowIndex(const QList<YOverviewItem>& items, const QString& l
         return areInIncreasingOrder(keys[std::size_t(a)], keys[std::size_t(b)]);
     });
 
-    WindowIndex index;
     // The items stay where the window holds them: the index keeps their positions only.
     index.allDated.source = items;
     index.allDated.positions.reserve(qsizetype(order.size()));
     for (const qsizetype at : order)
         index.allDated.positions.append(qint32(source[std::size_t(at)]));
+
+    index.idLookup.reserve(qsizetype(order.size()));
+    for (const qint32 position : std::as_const(index.allDated.positions))
+        index.idLookup.push_back(quint64(quint32(qHash(items.at(position).id, 0))) << 32 | quint32(position));
+    std::sort(index.idLookup.begin(), index.idLookup.end());
+    index.orderOf.fill(-1, items.size());
+    for (qsizetype at = 0; at < index.allDated.positions.size(); ++at)
+        index.orderOf[index.allDated.positions.at(at)] = qint32(at);
 
     std::array<QSet<QString>, kAllFilters.size()> seen;
     // Parsing a key once per distinct day, not once per item and filter.
@@ -112,6 +146,109 @@ WindowIndex buildWindowIndex(const QList<YOverviewItem>& items, const QString& l
         }
     }
     return index;
+}
+
+// ---- Timeline ----
+
+qsizetype DayLines::countIn(int hour) const
+{
+    const int row = hour - startHour;
+    if (row < 0 || row >= hourCount())
+        return 0;
+    return hourStarts.at(row + 1) - hourStarts.at(row);
+}
+
+ItemsView DayLines::itemsIn(int hour) const
+{
+    const int row = hour - startHour;
+    if (row < 0 || row >= hourCount())
+        return {};
+    return items.mid(hourStarts.at(row), countIn(hour));
+}
+
+DayLines::Line DayLines::lineAt(qsizetype row) const
+{
+    const int hours = hourCount();
+    const qsizetype timed = timedCount();
+    if (row >= hours + timed) {
+        if (row == hours + timed)
+            return {Kind::anytime, 0, -1};
+        return {Kind::anytimeItem, 0, timed + (row - hours - timed - 1)};
+    }
+    // Hour k's heading stands at line k + hourStarts[k]: the last heading at or above the line is its hour's.
+    int low = 0;
+    int high = hours;
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        if (middle + hourStarts.at(middle) <= row)
+            low = middle;
+        else
+            high = middle;
+    }
+    const qsizetype heading = low + hourStarts.at(low);
+    if (row == heading)
+        return {Kind::hour, startHour + low, -1};
+    return {Kind::item, startHour + low, hourStarts.at(low) + (row - heading - 1)};
+}
+
+std::optional<qsizetype> DayLines::lineOf(const QString& id) const
+{
+    const std::optional<qint32> position = positionOf(idLookup, source, id);
+    if (!position || hourStarts.isEmpty())
+        return std::nullopt;
+    const qint32 order = orderOf.at(*position);
+    const YOverviewItem* base = source.constData();
+    qsizetype low = 0;
+    qsizetype high = items.size();
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        if (orderOf.at(&items.at(middle) - base) < order)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (order < 0 || low == items.size() || &items.at(low) != base + *position)
+        return std::nullopt;
+    // Before the item stand the headings of its hour and those above, or all of them for an untimed one.
+    if (low >= timedCount())
+        return hourCount() + 1 + low;
+    const auto hour = std::upper_bound(hourStarts.cbegin(), hourStarts.cend(), low) - hourStarts.cbegin() - 1;
+    return hour + 1 + low;
+}
+
+DayLines dayLines(const WindowIndex& index, const QString& day, AgendaKindFilter filter, int startHour, int endHour)
+{
+    DayLines out;
+    out.source = index.allDated.source;
+    out.positions = filter == AgendaKindFilter::all ? index.allDated.positions
+                                                     : index.positionsByFilter[std::size_t(filter)];
+    out.idLookup = index.idLookup;
+    out.orderOf = index.orderOf;
+    out.day = day;
+    out.filter = filter;
+    out.items = index.runOn(day, filter);
+    out.startHour = startHour;
+    // A day's items stand in the order of their minute, the untimed last, so the rows follow one another:
+    // where each starts is found by halving.
+    const auto rowOf = [&](qsizetype at) {
+        const int minute = index.minuteOf(out.items.at(at));
+        return minute == kNoMinute ? endHour + 1 : hourRowOf(minute, startHour, endHour);
+    };
+    qsizetype from = 0;
+    for (int hour = startHour; hour <= endHour + 1; ++hour) {
+        qsizetype low = from;
+        qsizetype high = out.items.size();
+        while (low < high) {
+            const qsizetype middle = low + (high - low) / 2;
+            if (rowOf(middle) < hour)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        out.hourStarts.append(low);
+        from = low;
+    }
+    return out;
 }
 
 // ---- List presentation ----

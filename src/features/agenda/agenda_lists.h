@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 namespace yorvane::agenda {
@@ -84,6 +85,11 @@ public:
     }
     QList<YOverviewItem> toList() const { return {begin(), end()}; }
     bool operator==(const ItemsView& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
+    // Whether both pick out the very same places of the same list (no item is compared).
+    bool pointsAtSameAs(const ItemsView& other) const
+    {
+        return base_ == other.base_ && positions_ == other.positions_ && count_ == other.count_;
+    }
 
 private:
     const YOverviewItem* base_ = nullptr;
@@ -105,6 +111,9 @@ struct DatedItems {
     ItemsView::iterator end() const { return view().end(); }
 };
 
+// The minute of an item without a time, which the order puts after every time.
+inline constexpr int kNoMinute = std::numeric_limits<int>::max();
+
 struct WindowIndex {
     // Every dated item of the window in Agenda order (an empty date counts as dated).
     DatedItems allDated;
@@ -121,6 +130,15 @@ struct WindowIndex {
     // The distinct days with items per filter, as the start of each day, ascending; a day whose key does not
     // read is counted and listed but has no entry here.
     std::array<QList<QDateTime>, kAllFilters.size()> datedDaysByFilter;
+    // By position in the window: the minute of day each dated item is shown at, the one its order used
+    // (kNoMinute for none and for an undated item).
+    QList<qint32> minutes;
+    // The dated items' ids as their hash (high half) and position (low half), ascending: an item is found by
+    // id without a pass over the window.
+    QList<quint64> idLookup;
+    // By position in the window: the place of each dated item in Agenda order (-1 for an undated one). Every
+    // kind's list keeps that order, so an item's place in any of them is found by halving.
+    QList<qint32> orderOf;
 
     ItemsView items(AgendaKindFilter filter) const;
     int count(AgendaKindFilter filter) const { return int(items(filter).size()); }
@@ -138,9 +156,66 @@ struct WindowIndex {
     ItemsView runOn(const QString& day, AgendaKindFilter filter) const;
     // The first item of one kind on one day.
     std::optional<QString> firstIdOn(const QString& day, AgendaKindFilter filter) const;
+    // The dated item of that id, where the index holds it; null for none.
+    const YOverviewItem* find(const QString& id) const;
+    // The minute of an item the index holds.
+    int minuteOf(const YOverviewItem& item) const { return minutes.at(&item - allDated.source.constData()); }
 };
 
 WindowIndex buildWindowIndex(const QList<YOverviewItem>& items, const QString& localeId, const QTimeZone& zone);
+
+// ---- Timeline ----
+
+// The timeline of one day as places among its items: the day's items of one kind in order, where the items
+// of each hour row start among them, and where the untimed ones start. Its lines are, hour by hour, the
+// hour's heading and its items, then the heading of the untimed items and those. It holds the lists of the
+// window it points into, so it stays readable once the index has moved on; working it out costs a search per
+// hour, not a pass over the day.
+struct DayLines {
+    enum class Kind { hour, item, anytime, anytimeItem };
+    struct Line {
+        Kind kind = Kind::hour;
+        // The clock hour of a heading.
+        int hour = 0;
+        // The place in `items` of an item's line.
+        qsizetype item = -1;
+    };
+
+    QList<YOverviewItem> source;
+    QList<qint32> positions;
+    QList<quint64> idLookup;
+    QList<qint32> orderOf;
+    // The day and kind shown.
+    QString day;
+    AgendaKindFilter filter = AgendaKindFilter::all;
+    ItemsView items;
+    int startHour = 0;
+    // Per hour row from `startHour` on, where its items start in `items`; then where the untimed ones start.
+    QList<qsizetype> hourStarts;
+
+    int hourCount() const { return hourStarts.isEmpty() ? 0 : int(hourStarts.size() - 1); }
+    qsizetype timedCount() const { return hourStarts.isEmpty() ? 0 : hourStarts.last(); }
+    qsizetype anytimeCount() const { return items.size() - timedCount(); }
+    // The items of the row of clock hour `hour`.
+    qsizetype countIn(int hour) const;
+    ItemsView itemsIn(int hour) const;
+    ItemsView anytimeItems() const { return items.mid(timedCount(), anytimeCount()); }
+    qsizetype lineCount() const { return hourStarts.isEmpty() ? 0 : hourCount() + items.size() + 1; }
+    Line lineAt(qsizetype row) const;
+    // The line of an hour's heading; of the untimed items' heading.
+    qsizetype hourLine(int hourRow) const { return hourRow + hourStarts.at(hourRow); }
+    qsizetype anytimeLine() const { return hourCount() + timedCount(); }
+    // The line of the item of that id; none when the day does not show it. Costs a few searches by halving.
+    std::optional<qsizetype> lineOf(const QString& id) const;
+    // The same items of the same window placed in the same hours.
+    bool sameAs(const DayLines& other) const
+    {
+        return items.pointsAtSameAs(other.items) && startHour == other.startHour && hourStarts == other.hourStarts;
+    }
+};
+
+DayLines dayLines(const WindowIndex& index, const QString& day, AgendaKindFilter filter, int startHour,
+                  int endHour);
 
 // ---- List presentation ----
 

@@ -10,7 +10,6 @@
 #include "store/task_store.h"
 
 #include <algorithm>
-#include <array>
 #include <set>
 #include <utility>
 #include <variant>
@@ -79,6 +78,8 @@ AgendaModuleModel::AgendaModuleModel(Stores stores, QObject* parent)
     : QObject(parent)
     , stores_(std::move(stores))
     , selectedDate_(Clock::current().now())
+    , timeline_([this](const YOverviewItem& item) { return entryOf(item, std::nullopt); }, kHourHeight,
+                kTimelineItemStep)
     , published_(std::make_unique<Published>())
 {
     publish();
@@ -115,6 +116,7 @@ void AgendaModuleModel::setLanguageCode(const QString& code)
 {
     languageCode_ = code;
     entries_.clear();
+    ++entrySet_;
     publish();
 }
 
@@ -122,6 +124,7 @@ void AgendaModuleModel::setLocalePreferences(const LocalePreferences& preference
 {
     preferences_ = preferences;
     entries_.clear();
+    ++entrySet_;
     publish();
 }
 
@@ -181,16 +184,9 @@ QList<YOverviewItem> AgendaModuleModel::anytimeItems() const
 std::optional<YOverviewItem> AgendaModuleModel::selectedItem() const
 {
     if (selectedItemId_) {
-        // Ids are unique in a window, and the selection mostly lies on the selected day: its run is looked
-        // through before the whole window.
-        for (const YOverviewItem& item : index_.runOn(selectedDay(), selectedKind_)) {
-            if (item.id == *selectedItemId_)
-                return item;
-        }
-        for (const YOverviewItem& item : index_.allDated) {
-            if (item.id == *selectedItemId_ && agenda::filterMatches(selectedKind_, item.kind))
-                return item;
-        }
+        const YOverviewItem* item = index_.find(*selectedItemId_);
+        if (item && agenda::filterMatches(selectedKind_, item->kind))
+            return *item;
     }
     // The day's first item, from the index: the views ask on every change, and a day without items would
     // otherwise be looked for through the whole window each time.
@@ -202,10 +198,8 @@ std::optional<YOverviewItem> AgendaModuleModel::selectedItem() const
 
 std::optional<YOverviewItem> AgendaModuleModel::datedItem(const QString& itemId) const
 {
-    for (const YOverviewItem& item : index_.allDated) {
-        if (item.id == itemId)
-            return item;
-    }
+    if (const YOverviewItem* item = index_.find(itemId))
+        return *item;
     return std::nullopt;
 }
 
@@ -254,6 +248,7 @@ void AgendaModuleModel::startLoad(const QDateTime& date, LoadEnd end)
                     loaded->index = agenda::buildWindowIndex(loaded->snapshot.items, localeId(), zone());
                 releaseInBackground(std::exchange(index_, std::move(loaded->index)));
                 releaseInBackground(std::exchange(entries_, {}));
+                ++entrySet_;
                 if (snapshot_)
                     releaseInBackground(std::move(*snapshot_));
                 snapshot_ = std::move(loaded->snapshot);
@@ -585,43 +580,34 @@ void AgendaModuleModel::publish()
         years.append({year, QString::number(year), year == localSelected.year()});
     years_.setItemsKeepingRows(std::move(years), sameValue);
 
-    // The timeline of the selected day.
-    std::array<QList<AgendaItemEntry>, kEndHour - kStartHour + 1> placed;
-    QList<AgendaItemEntry> anytime;
-    for (const YOverviewItem& item : index_.runOn(day, selectedKind_)) {
-        const std::optional<int> minute = agenda::minuteOfDay(item, zone());
-        if (!minute) {
-            anytime.append(entryOf(item, selectedId));
-            continue;
-        }
-        placed[size_t(agenda::hourRowOf(*minute, kStartHour, kEndHour) - kStartHour)].append(entryOf(item, selectedId));
-    }
-    // The lines hold what the rows hold; an hour's heading keeps the room its row had above its items.
+    // The timeline of the selected day: its lines are made as views read them, so choosing a crowded day
+    // costs its hours, not its items.
+    agenda::DayLines dayLines = agenda::dayLines(index_, day, selectedKind_, kStartHour, kEndHour);
+    const int timedCount = int(dayLines.timedCount());
+    const int anytimeCount = int(dayLines.anytimeCount());
     QList<AgendaHourEntry> hours;
-    QList<AgendaTimelineLine> lines;
-    int timedCount = 0;
     for (int hour = kStartHour; hour <= kEndHour; ++hour) {
-        const QList<AgendaItemEntry>& items = placed[size_t(hour - kStartHour)];
-        timedCount += int(items.size());
-        AgendaHourEntry row{hour, QString::asprintf("%02d:00", hour),
-                            agenda::hourRowHeight(int(items.size()), kHourHeight), int(items.size()), nullptr};
-        const double itemsHeight = kTimelineItemStep * double(items.size());
-        lines.append({u"hour:"_s + QString::number(hour), u"hour"_s, row.label, row.rowHeight - itemsHeight, {}});
-        for (const AgendaItemEntry& entry : items)
-            lines.append({u"item:"_s + entry.id, u"item"_s, {}, kTimelineItemStep, entry});
-        row.items = keptRows(hourItems_, hour, items, this);
+        const int count = int(dayLines.countIn(hour));
+        AgendaHourEntry row{hour, QString::asprintf("%02d:00", hour), agenda::hourRowHeight(count, kHourHeight),
+                            count, nullptr};
+        if (hourListsAsked_) {
+            QList<AgendaItemEntry> items;
+            for (const YOverviewItem& item : dayLines.itemsIn(hour))
+                items.append(entryOf(item, selectedId));
+            row.items = keptRows(hourItems_, hour, std::move(items), this);
+        }
         hours.append(std::move(row));
     }
-    lines.append({u"anytime"_s, u"anytime"_s, QString::number(anytime.size()), 0, {}});
-    for (const AgendaItemEntry& entry : std::as_const(anytime))
-        lines.append({u"anytimeItem:"_s + entry.id, u"anytimeItem"_s, {}, 0, entry});
-    timeline_.setItemsKeepingRows(std::move(lines), [](const AgendaTimelineLine& a, const AgendaTimelineLine& b) {
-        return a.key == b.key;
-    });
     hours_.setItemsKeepingRows(std::move(hours),
                                [](const AgendaHourEntry& a, const AgendaHourEntry& b) { return a.hour == b.hour; });
-    anytime_.setItemsKeepingRows(std::move(anytime),
-                                 [](const AgendaItemEntry& a, const AgendaItemEntry& b) { return a.id == b.id; });
+    if (hourListsAsked_) {
+        QList<AgendaItemEntry> anytime;
+        for (const YOverviewItem& item : dayLines.anytimeItems())
+            anytime.append(entryOf(item, selectedId));
+        anytime_.setItemsKeepingRows(std::move(anytime),
+                                     [](const AgendaItemEntry& a, const AgendaItemEntry& b) { return a.id == b.id; });
+    }
+    timeline_.show(std::move(dayLines), selectedId, entrySet_);
 
     // The list and compact presentations show the whole window: their rows are made only while shown.
     QList<AgendaGroupEntry> groups;
@@ -680,7 +666,7 @@ void AgendaModuleModel::publish()
     now.detail = detail();
     now.hasDetail = selected.has_value();
     now.timedCount = timedCount;
-    now.anytimeCount = int(anytime_.items().size());
+    now.anytimeCount = anytimeCount;
     now.filteredCount = filteredCount();
     now.datedDayCount = datedDayCount();
     if (now == *published_)
@@ -690,6 +676,21 @@ void AgendaModuleModel::publish()
 }
 
 int AgendaModuleModel::timedCount() const { return published_->timedCount; }
+
+QAbstractListModel* AgendaModuleModel::hourRows()
+{
+    if (!hourListsAsked_) {
+        hourListsAsked_ = true;
+        publish();
+    }
+    return &hours_;
+}
+
+QAbstractListModel* AgendaModuleModel::anytimeRows()
+{
+    hourRows();
+    return &anytime_;
+}
 
 int AgendaModuleModel::anytimeCount() const { return published_->anytimeCount; }
 

@@ -5,6 +5,7 @@
 #include "features/agenda/agenda_dates.h"
 #include "features/agenda/agenda_entry.h"
 #include "features/agenda/agenda_lists.h"
+#include "features/agenda/agenda_timeline_rows.h"
 #include "model/locale_preferences.h"
 #include "notifications/overview_notifications_handle.h"
 #include "store/data_store_handle.h"
@@ -201,8 +202,10 @@ public:
     QAbstractListModel* dayChipRows() { return &dayChips_; }
     QAbstractListModel* monthRows() { return &months_; }
     QAbstractListModel* yearRows() { return &years_; }
-    QAbstractListModel* hourRows() { return &hours_; }
-    QAbstractListModel* anytimeRows() { return &anytime_; }
+    // The hours' and the untimed items' rows are made once a view asks for them: the timeline shows the
+    // same items as its lines, made as they come on screen.
+    QAbstractListModel* hourRows();
+    QAbstractListModel* anytimeRows();
     QAbstractListModel* timelineRows() { return &timeline_; }
     QAbstractListModel* groupRows() { return &groups_; }
     QAbstractListModel* compactRows() { return &compact_; }
@@ -212,10 +215,11 @@ public:
     const GadgetListModel<AgendaPickerEntry>& yearEntries() const { return years_; }
     const GadgetListModel<AgendaHourEntry>& hourEntries() const { return hours_; }
     const GadgetListModel<AgendaItemEntry>& anytimeEntries() const { return anytime_; }
-    const GadgetListModel<AgendaTimelineLine>& timelineEntries() const { return timeline_; }
+    const AgendaTimelineRows& timelineEntries() const { return timeline_; }
     const GadgetListModel<AgendaGroupEntry>& groupEntries() const { return groups_; }
     const GadgetListModel<AgendaItemEntry>& compactEntries() const { return compact_; }
-    // The items of one hour of the timeline, of one day of the list; null for a row not shown.
+    // The items of one hour of the timeline (once the hours are asked for), of one day of the list; null for
+    // a row not shown.
     const GadgetListModel<AgendaItemEntry>* hourItemEntries(int hour) const;
     const GadgetListModel<AgendaItemEntry>* groupItemEntries(const QString& date) const;
 
@@ -273,7 +277,7 @@ private:
     GadgetListModel<AgendaPickerEntry> years_;
     GadgetListModel<AgendaHourEntry> hours_;
     GadgetListModel<AgendaItemEntry> anytime_;
-    GadgetListModel<AgendaTimelineLine> timeline_;
+    AgendaTimelineRows timeline_;
     GadgetListModel<AgendaGroupEntry> groups_;
     GadgetListModel<AgendaItemEntry> compact_;
     // The nested rows of the hours and of the list's days, one list per key while its row is shown.
@@ -284,6 +288,9 @@ private:
     // The rows of the items of the window held, in the formats in force; made when first shown, dropped with
     // the window or a change of formats.
     mutable QHash<QString, AgendaItemEntry> entries_;
+    // Counts the sets of rows made: a new one with each window and change of formats.
+    quint64 entrySet_ = 1;
+    bool hourListsAsked_ = false;
 };
 
 } // namespace yorvane

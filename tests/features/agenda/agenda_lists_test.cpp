@@ -7,6 +7,8 @@
 #include "features/agenda/agenda_lists.h"
 #include "localization/app_localization.h"
 
+#include <QMap>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane::test {
@@ -145,6 +147,12 @@ TEST(AgendaIndex, CountsListsAndDaysPerKindFromOneWindow)
     EXPECT_THAT(index.datedDays(AgendaKindFilter::roadmap), IsEmpty());
     EXPECT_EQ(index.firstIdOn(u"2025-03-16"_s, AgendaKindFilter::payment), u"pay rent"_s);
     EXPECT_EQ(index.firstIdOn(u"2025-03-17"_s, AgendaKindFilter::all), std::nullopt);
+    ASSERT_NE(index.find(u"call"_s), nullptr);
+    EXPECT_EQ(index.find(u"call"_s)->title, u"call"_s);
+    EXPECT_EQ(index.find(u"call"_s), &index.runOn(u"2025-03-16"_s, AgendaKindFilter::all).at(0))
+        << "the item where the window holds it";
+    EXPECT_EQ(index.find(u"undated"_s), nullptr) << "the index finds dated items only";
+    EXPECT_EQ(index.find(u"nobody"_s), nullptr);
 }
 
 TEST(AgendaListPresentation, GroupsFollowNeighboursAndTextsJoinWhatIsThere)
@@ -167,6 +175,89 @@ TEST(AgendaListPresentation, GroupsFollowNeighboursAndTextsJoinWhatIsThere)
     YOverviewItem noCurrency = I(u"x"_s);
     noCurrency.amountMinor = 1999;
     EXPECT_EQ(agenda::metaText(noCurrency, u"Home"_s, u""_s, u"en_US"_s), u"Home"_s);
+}
+
+// A day's lines are worked out from where each hour's items start among the day's items: the same lines as
+// placing every item in its hour one by one, for every kind.
+TEST(AgendaTimeline, ADaysLinesAreEachHourWithItsItemsThenTheUntimedOnes)
+{
+    struct Case {
+        const char* name;
+        QList<YOverviewItem> items;
+        QStringList lines;
+    };
+    const auto hours = [](int from, int to) {
+        QStringList out;
+        for (int hour = from; hour <= to; ++hour)
+            out.append(u"hour %1"_s.arg(hour));
+        return out;
+    };
+    const Case cases[] = {
+        {"a day without items", {I(u"elsewhere"_s, u"2025-03-16"_s)}, hours(7, 22) + QStringList{u"anytime"_s}},
+        {"early and late items clamp into the first and last rows",
+         {I(u"late"_s).due(u"2025-03-15T22:10:00Z"_s), I(u"early"_s).due(u"2025-03-15T04:40:00Z"_s),
+          I(u"whenever"_s), I(u"nine"_s).due(u"2025-03-15T08:00:00Z"_s),
+          I(u"quarter to ten"_s).due(u"2025-03-15T08:45:00Z"_s)},
+         QStringList{u"hour 7"_s, u"item early"_s, u"hour 8"_s, u"hour 9"_s, u"item nine"_s, u"item quarter to ten"_s}
+             + hours(10, 22) + QStringList{u"item late"_s, u"anytime"_s, u"anytimeItem whenever"_s}},
+        {"only untimed items", {I(u"b"_s), I(u"a"_s)},
+         hours(7, 22) + QStringList{u"anytime"_s, u"anytimeItem a"_s, u"anytimeItem b"_s}},
+    };
+    const auto shape = [](const agenda::DayLines& day) {
+        QStringList out;
+        for (qsizetype row = 0; row < day.lineCount(); ++row) {
+            const agenda::DayLines::Line line = day.lineAt(row);
+            switch (line.kind) {
+            case agenda::DayLines::Kind::hour:
+                out.append(u"hour %1"_s.arg(line.hour));
+                break;
+            case agenda::DayLines::Kind::anytime:
+                out.append(u"anytime"_s);
+                break;
+            case agenda::DayLines::Kind::item:
+                out.append(u"item "_s + day.items.at(line.item).title);
+                break;
+            case agenda::DayLines::Kind::anytimeItem:
+                out.append(u"anytimeItem "_s + day.items.at(line.item).title);
+                break;
+            }
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const agenda::WindowIndex index = agenda::buildWindowIndex(c.items, u"en_US"_s, kBerlin);
+        EXPECT_EQ(shape(agenda::dayLines(index, u"2025-03-15"_s, AgendaKindFilter::all, 7, 22)), c.lines);
+    }
+
+    // A crowded day of every kind, many items sharing a minute: each hour holds what placing one by one puts
+    // there, and a day's lines are the same until the index changes.
+    const YOverviewItemKind kinds[] = {YOverviewItemKind::task, YOverviewItemKind::reminder,
+                                       YOverviewItemKind::subscriptionPayment};
+    QList<YOverviewItem> crowd;
+    for (int i = 0; i < 600; ++i) {
+        I item(u"item %1"_s.arg(i));
+        item.kind(kinds[i % 3]);
+        if (i % 4 != 0)
+            item.due(QDateTime(QDate(2025, 3, 15), QTime((i * 7) % 24, (i % 5) * 15), kBerlin).toUTC().toString(Qt::ISODate));
+        crowd.append(item);
+    }
+    const agenda::WindowIndex index = agenda::buildWindowIndex(crowd, u"en_US"_s, kBerlin);
+    for (const AgendaKindFilter filter : {AgendaKindFilter::all, AgendaKindFilter::reminder}) {
+        const agenda::DayLines day = agenda::dayLines(index, u"2025-03-15"_s, filter, 7, 22);
+        QMap<int, QStringList> placed;
+        for (const YOverviewItem& item : index.runOn(u"2025-03-15"_s, filter)) {
+            const std::optional<int> minute = agenda::minuteOfDay(item, kBerlin);
+            placed[minute ? agenda::hourRowOf(*minute, 7, 22) : 23].append(item.title);
+        }
+        for (int hour = 7; hour <= 22; ++hour)
+            EXPECT_EQ(titles(day.itemsIn(hour)), placed.value(hour)) << hour;
+        EXPECT_EQ(titles(day.anytimeItems()), placed.value(23));
+        EXPECT_EQ(day.lineCount(), 16 + index.count(u"2025-03-15"_s, filter) + 1);
+        EXPECT_TRUE(day.sameAs(agenda::dayLines(index, u"2025-03-15"_s, filter, 7, 22)));
+    }
+    EXPECT_FALSE(agenda::dayLines(index, u"2025-03-15"_s, AgendaKindFilter::all, 7, 22)
+                     .sameAs(agenda::dayLines(index, u"2025-03-15"_s, AgendaKindFilter::task, 7, 22)));
 }
 
 TEST(AgendaTimeline, HoursClampIntoTheRowsAndRowsGrowWithTheirItems)

@@ -434,6 +434,140 @@ TEST_F(AgendaTest, AChangedHourOrDayPatchesItsOwnItems)
     EXPECT_TRUE(gone.isNull());
 }
 
+// A day of thousands of items: its timeline lines are made as views read them; picking an item tells the
+// rows read whose choice changed, and a new window the rows read whose text changed.
+TEST_F(AgendaTest, ACrowdedDaysTimelineMakesWhatIsReadAndTellsOnlyThat)
+{
+    QList<YOverviewItem> items;
+    for (int i = 0; i < 2000; ++i)
+        items.append(I(u"item %1"_s.arg(i, 4, 10, QChar(u'0'))).due(u"2025-03-15T08:30:00Z"_s));
+    show(marchWindow(items));
+    const AgendaTimelineRows& timeline = model->timelineEntries();
+    auto* rows = const_cast<AgendaTimelineRows*>(&timeline);
+    ASSERT_EQ(timeline.lineCount(), 16 + 2000 + 1);
+    EXPECT_EQ(timeline.madeCount(), 0) << "no view has read a line";
+    const auto read = [&](int row) {
+        return rows->data(rows->index(row), GadgetListModelBase::ModelDataRole).value<AgendaTimelineLine>();
+    };
+    // A screenful: the headings of 7, 8 and 9 o'clock, then the first items of nine.
+    for (int row = 0; row < 12; ++row)
+        read(row);
+    EXPECT_EQ(timeline.madeCount(), 12);
+    EXPECT_EQ(read(3).entry.title, u"item 0000"_s);
+    EXPECT_TRUE(read(3).entry.selected);
+
+    QSignalSpy changed(rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
+    const auto changedRows = [&] {
+        QList<int> out;
+        for (const QList<QVariant>& signal : std::as_const(changed)) {
+            for (int row = signal.at(0).toModelIndex().row(); row <= signal.at(1).toModelIndex().row(); ++row)
+                out.append(row);
+        }
+        std::sort(out.begin(), out.end());
+        changed.clear();
+        return out;
+    };
+    model->selectItem(u"item 0001"_s);
+    EXPECT_THAT(changedRows(), ElementsAre(3, 4));
+    EXPECT_TRUE(read(4).entry.selected);
+    EXPECT_FALSE(read(3).entry.selected);
+    model->selectItem(u"item 1500"_s);
+    EXPECT_THAT(changedRows(), ElementsAre(4)) << "a row no view has read is made with the choice when it is";
+    EXPECT_TRUE(read(3 + 1500).entry.selected);
+    EXPECT_EQ(timeline.madeCount(), 13);
+
+    // One item read and one not read are ticked off elsewhere: the reload tells the row read.
+    items[1].completed = true;
+    items[1800].completed = true;
+    show(marchWindow(items));
+    EXPECT_THAT(changedRows(), ElementsAre(4));
+    EXPECT_TRUE(read(4).entry.completed);
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(model->selectedItemId(), u"item 1500"_s);
+
+    // An item's time changed, one gone or added, by a reload: only the lines that moved are told, around
+    // those read, so a view keeps its place. What a view holds follows the signals as a view applies them,
+    // and is then what the rows are.
+    QList<std::optional<AgendaTimelineLine>> held(timeline.lineCount());
+    for (int row = 0; row < held.size(); ++row) {
+        if (row < 12 || row == 3 + 1500)
+            held[row] = read(row);
+    }
+    int touched = 0;
+    const QMetaObject::Connection connections[] = {
+        QObject::connect(rows, &QAbstractItemModel::rowsInserted, rows,
+                         [&](const QModelIndex&, int first, int last) {
+                             touched += last - first + 1;
+                             held.insert(first, last - first + 1, std::nullopt);
+                         }),
+        QObject::connect(rows, &QAbstractItemModel::rowsRemoved, rows,
+                         [&](const QModelIndex&, int first, int last) {
+                             touched += last - first + 1;
+                             held.remove(first, last - first + 1);
+                         }),
+        QObject::connect(rows, &QAbstractItemModel::dataChanged, rows,
+                         [&](const QModelIndex& first, const QModelIndex& last) {
+                             for (int row = first.row(); row <= last.row(); ++row) {
+                                 if (held.at(row))
+                                     held[row] = read(row);
+                             }
+                         }),
+    };
+    QAbstractItemModelTester counts(rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    struct Reload {
+        const char* name;
+        std::function<void(QList<YOverviewItem>&)> change;
+        // Where the item stands afterwards, and the key there.
+        int row;
+        QString key;
+    };
+    const Reload reloads[] = {
+        {"a read item moves later in the day",
+         [](QList<YOverviewItem>& all) { all[2].dueAt = u"2025-03-15T13:00:00Z"_s; },
+         7 + 1 + 1999, u"item:item 0002"_s},
+        {"an item not read moves above those read",
+         [](QList<YOverviewItem>& all) { all[1200].dueAt = u"2025-03-15T07:10:00Z"_s; }, 2, u"item:item 1200"_s},
+        {"the chosen item moves to the first hour",
+         [](QList<YOverviewItem>& all) { all[1500].dueAt = u"2025-03-15T06:00:00Z"_s; },
+         1, u"item:item 1500"_s},
+        {"a read item loses its time", [](QList<YOverviewItem>& all) { all[0].dueAt.reset(); }, 16 + 2000,
+         u"anytimeItem:item 0000"_s},
+        {"a read item goes and another comes", [](QList<YOverviewItem>& all) {
+             all.removeAt(4);
+             all.append(I(u"item 0004a"_s).due(u"2025-03-15T08:30:00Z"_s));
+         }, 7, u"item:item 0004a"_s},
+    };
+    for (const Reload& reload : reloads) {
+        SCOPED_TRACE(reload.name);
+        touched = 0;
+        reload.change(items);
+        show(marchWindow(items));
+        EXPECT_EQ(reset.count(), 0);
+        EXPECT_LE(touched, 2) << "the line moved, not the lines around it";
+        ASSERT_EQ(held.size(), timeline.lineCount());
+        for (int row = 0; row < held.size(); ++row) {
+            if (held.at(row)) {
+                EXPECT_EQ(held.at(row)->key, read(row).key) << row;
+            }
+        }
+        EXPECT_EQ(read(reload.row).key, reload.key);
+        EXPECT_EQ(model->selectedItemId(), u"item 1500"_s);
+        EXPECT_LT(timeline.madeCount(), 40) << "only lines read are made again";
+    }
+    EXPECT_TRUE(read(1).entry.selected);
+    for (const QMetaObject::Connection& connection : connections)
+        QObject::disconnect(connection);
+    changed.clear();
+
+    // Another day, then back: the crowded day's lines are made again as read.
+    model->selectDay(u"2025-03-16"_s);
+    EXPECT_EQ(timeline.lineCount(), 17);
+    model->selectDay(u"2025-03-15"_s);
+    EXPECT_EQ(timeline.madeCount(), 0);
+    QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+}
+
 TEST_F(AgendaTest, OneOperationPublishesOnce)
 {
     show(marchWindow({I(u"a"_s), I(u"b"_s, u"2025-03-18"_s)}));

@@ -13,6 +13,8 @@
 #include "ui/y_theme.h"
 
 #include <QDir>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -323,6 +325,197 @@ TEST_F(AgendaViews, AVerticalWheelMovesTheDayChipsSideways)
     shown.settle();
     EXPECT_GT(chips->property("contentX").toDouble(), start);
     shown.loader.expectClean();
+}
+
+// How many items of each name there are under `item`, shown or not.
+QHash<QString, int> copiesIn(QQuickItem* item)
+{
+    QHash<QString, int> copies;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+        if (!at->objectName().isEmpty())
+            ++copies[at->objectName()];
+        for (QQuickItem* child : at->childItems())
+            walk(child);
+    };
+    walk(item);
+    return copies;
+}
+
+// A day of two thousand items opens with the lines on screen made, not one per item, and scrolling to its end
+// reuses them.
+TEST_F(AgendaViews, ACrowdedDayMakesOnlyTheLinesOnScreen)
+{
+    QList<YOverviewItem> items;
+    for (int i = 0; i < 2000; ++i)
+        items.append(I(u"item %1"_s.arg(i, 4, 10, QChar(u'0'))).due(u"2025-03-15T08:30:00Z"_s));
+    show(window(u"2025-01-29"_s, u"2025-06-13"_s, items));
+    Shown shown(model.get(), 1280, 820);
+    const auto timelineItems = [&] {
+        int count = 0;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (QByteArrayView(item->metaObject()->className()).startsWith("AgendaTimelineItem"))
+                ++count;
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(shown.window.contentItem());
+        return count;
+    };
+    EXPECT_GT(timelineItems(), 0);
+    EXPECT_LT(timelineItems(), 40);
+    EXPECT_LT(model->timelineEntries().madeCount(), 60) << "the lines read are those on screen and just beyond";
+    EXPECT_TRUE(shown.visible(u"agendaItem_item 0000"_s));
+
+    QQuickItem* timeline = shown.item(u"agendaTimeline"_s);
+    ASSERT_NE(timeline, nullptr);
+    QMetaObject::invokeMethod(timeline, "positionViewAtIndex", Q_ARG(int, model->timelineEntries().lineCount() - 1 - 14),
+                              Q_ARG(int, 1));
+    shown.settle();
+    EXPECT_TRUE(shown.visible(u"agendaItem_item 1999"_s));
+    EXPECT_LT(timelineItems(), 40) << "the items scrolled past are reused";
+
+    // Items' times changed elsewhere, one above the screen and the chosen one on it: the reloads keep the
+    // screen where it was and the choice as it was.
+    model->selectItem(u"item 1997"_s);
+    shown.settle();
+    // Where the item's line stands on screen, among the lines the list shows (not those it let go).
+    const auto placeOf = [&](const QString& name) -> std::optional<double> {
+        const auto rowAt = [&](double y) {
+            int row = -1;
+            QMetaObject::invokeMethod(timeline, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 60),
+                                      Q_ARG(qreal, timeline->property("contentY").toDouble() + y));
+            return row;
+        };
+        for (int row = rowAt(0); row >= 0 && row <= rowAt(timeline->height() - 1); ++row) {
+            QQuickItem* line = nullptr;
+            QMetaObject::invokeMethod(timeline, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, line), Q_ARG(int, row));
+            if (QQuickItem* found = line ? findVisual(line, u"agendaItem_"_s + name) : nullptr)
+                return found->mapToScene({0, 0}).y();
+        }
+        return std::nullopt;
+    };
+    const std::optional<double> place = placeOf(u"item 1995"_s);
+    ASSERT_TRUE(place.has_value());
+    QSignalSpy reset(timeline->property("model").value<QAbstractItemModel*>(), &QAbstractItemModel::modelReset);
+    items[5].dueAt = u"2025-03-15T07:10:00Z"_s;
+    show(window(u"2025-01-29"_s, u"2025-06-13"_s, items));
+    shown.settle();
+    EXPECT_EQ(placeOf(u"item 1995"_s), place) << "the screen stays where it was";
+    items[1997].dueAt = u"2025-03-15T09:15:00Z"_s;
+    show(window(u"2025-01-29"_s, u"2025-06-13"_s, items));
+    shown.settle();
+    EXPECT_EQ(placeOf(u"item 1995"_s), place);
+    EXPECT_EQ(model->selectedItemId(), u"item 1997"_s);
+    EXPECT_EQ(reset.count(), 0);
+    // The chosen item now stands under ten o'clock, below the last of half past nine.
+    QMetaObject::invokeMethod(timeline, "positionViewAtIndex", Q_ARG(int, 3 + 1999 + 1), Q_ARG(int, 1));
+    shown.settle();
+    ASSERT_TRUE(placeOf(u"item 1997"_s) && placeOf(u"item 1999"_s));
+    EXPECT_GT(*placeOf(u"item 1997"_s), *placeOf(u"item 1999"_s));
+    shown.loader.expectClean();
+}
+
+// Makes what views ask to be made asynchronously only when told to, one small step at a time, as the window
+// makes a module's screen in slices between frames.
+class HeldIncubation : public QQmlIncubationController {
+public:
+    explicit HeldIncubation(QQmlEngine& engine)
+        : engine_(engine)
+    {
+        engine_.setIncubationController(this);
+    }
+    ~HeldIncubation() override
+    {
+        incubateFor(2000);
+        engine_.setIncubationController(nullptr);
+    }
+    HeldIncubation(const HeldIncubation&) = delete;
+    HeldIncubation& operator=(const HeldIncubation&) = delete;
+
+private:
+    QQmlEngine& engine_;
+};
+
+// The screen made in slices while what it shows changes between them (the presentation, a failed load and
+// the next try): each part that shows only at times is there once, never a copy left behind, and shows only
+// while it is wanted.
+TEST_F(AgendaViews, AScreenMadeInSlicesHoldsOneCopyOfEachPartItShows)
+{
+    AgendaModuleModel fresh(AgendaModuleModel::Stores{overview, tasks, subscriptions, roadmap});
+    failLoads(u"The server could not be reached."_s);
+    {
+        InlineAsyncScope inlineCalls;
+        fresh.loadWindow();
+    }
+    ASSERT_EQ(fresh.content(), u"failed"_s);
+
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(&fresh)}});
+    QQuickItem* root = qobject_cast<QQuickItem*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Agenda\nItem {\n id: host\n width: 1280\n height: 820\n"
+        " property AgendaModuleModel fixture\n"
+        " Loader { objectName: \"slot\"; anchors.fill: parent; active: false; asynchronous: true\n"
+        "  sourceComponent: AgendaModuleView { model: host.fixture } }\n}\n"));
+    ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+    QQuickWindow window;
+    window.resize(1280, 820);
+    root->setParentItem(window.contentItem());
+    window.show();
+    QQmlEngine* engine = qmlEngine(root);
+    ASSERT_NE(engine, nullptr);
+    QObject* slot = root->findChild<QObject*>(u"slot"_s);
+    ASSERT_NE(slot, nullptr);
+
+    const QString modes[] = {u"list"_s, u"compact"_s, u"timeline"_s};
+    const auto failureBack = [&] {
+        while (fresh.content() != u"failed")
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    int faults = 0;
+    // While the screen is being made its parts show before their bindings are set: whether one shows is
+    // asked only once it is complete.
+    const auto check = [&](int step, bool complete) {
+        // What a part let go is deleted later; until then it is still counted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QHash<QString, int> copies = copiesIn(window.contentItem());
+        const QHash<QString, bool> wanted{{u"agendaLoadFailed"_s, fresh.content() == u"failed"},
+                                          {u"agendaList"_s, fresh.viewMode() == u"list" && fresh.filteredCount() > 0},
+                                          {u"agendaCompact"_s, fresh.viewMode() == u"compact" && fresh.filteredCount() > 0}};
+        for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+            QQuickItem* shown = findVisual(window.contentItem(), it.key());
+            const bool fault = copies.value(it.key()) > 1 || (complete && shown && shown->isVisible() != it.value());
+            if (fault && faults++ < 3)
+                ADD_FAILURE() << copies.value(it.key()) << " of " << it.key().toStdString() << " at step " << step;
+        }
+    };
+    {
+        HeldIncubation held(*engine);
+        slot->setProperty("active", true);
+        int step = 0;
+        for (; step < 20000 && slot->property("status").toInt() != 1; ++step) {
+            held.incubateFor(1);
+            fresh.setViewMode(modes[step % 3]);
+            // Tried again: loading until its failure comes back at the next step.
+            if (step % 2 == 0)
+                fresh.refresh();
+            else
+                failureBack();
+            check(step, false);
+        }
+        ASSERT_EQ(slot->property("status").toInt(), 1) << "the screen is made";
+        failureBack();
+        check(step, true);
+    }
+    EXPECT_EQ(faults, 0);
+    settleWindow(window);
+    const QHash<QString, int> copies = copiesIn(window.contentItem());
+    for (const QString& part : {u"agendaLoadFailed"_s, u"agendaList"_s, u"agendaCompact"_s})
+        EXPECT_EQ(copies.value(part), 1) << part.toStdString();
+    EXPECT_TRUE(findVisual(window.contentItem(), u"agendaLoadFailed"_s)->isVisible());
+    EXPECT_FALSE(findVisual(window.contentItem(), u"agendaList"_s)->isVisible()) << "a failed window has no items";
+    EXPECT_FALSE(findVisual(window.contentItem(), u"agendaCompact"_s)->isVisible());
+    root->setParentItem(nullptr);
+    loader.expectClean();
 }
 
 // The screen as the shell makes it: given the application's store, it loads its window by itself.

@@ -103,33 +103,25 @@ Item {
                 Layout.minimumHeight: 420
                 visible: root.agendaModel.content === "loading"
             }
-            // The failure card is made only while it shows; its slot stays in the layout.
+            // A plain item, not one made while it shows: made by an instantiator while the screen came in
+            // slices, a card asked for and then not wanted any more still arrived and stayed, hidden.
             Item {
-                id: failedSlot
+                objectName: "agendaLoadFailed"
                 Layout.fillWidth: true
                 implicitHeight: 420
                 visible: root.agendaModel.content === "failed"
-                Instantiator {
-                    active: root.agendaModel.content === "failed"
-                    delegate: Item {
-                        parent: failedSlot
-                        objectName: "agendaLoadFailed"
-                        width: failedSlot.width
-                        height: failedSlot.height
-                        YSurface {
-                            anchors.fill: parent
-                            kind: YTheme.Card
-                            radius: 14
-                            stroke: true
-                            shadow: true
-                        }
-                        EmptyState {
-                            anchors.fill: parent
-                            systemImage: "exclamationmark.triangle"
-                            title: "Could not load Agenda"
-                            message: root.agendaModel.errorMessage
-                        }
-                    }
+                YSurface {
+                    anchors.fill: parent
+                    kind: YTheme.Card
+                    radius: 14
+                    stroke: true
+                    shadow: true
+                }
+                EmptyState {
+                    anchors.fill: parent
+                    systemImage: "exclamationmark.triangle"
+                    title: "Could not load Agenda"
+                    message: root.agendaModel.errorMessage
                 }
             }
             GridLayout {

@@ -161,69 +161,54 @@ AgendaCard {
     }
 
     // ---- List ----
-    Item {
-        id: listSlot
+    // The list and the compact cards are plain items whose rows the model makes only while they are the
+    // presentation: made by an instantiator while the screen came in slices, a view asked for and then not
+    // wanted any more still arrived and stayed, hidden.
+    ListView {
+        id: list
+        objectName: "agendaList"
         Layout.fillWidth: true
         Layout.preferredHeight: 560
         visible: root.mode === "list" && root.model.filteredCount > 0
-        Instantiator {
-            active: root.mode === "list"
-            delegate: ListView {
-                parent: listSlot
-                id: list
-                objectName: "agendaList"
-                width: listSlot.width
-                height: listSlot.height
-                clip: true
-                spacing: 12
-                rightMargin: 2
-                boundsBehavior: Flickable.StopAtBounds
-                model: root.model.groups
-                ScrollBar.vertical: ScrollBar {}
-                delegate: AgendaListGroupCard {
-                    required property agendaGroupEntry modelData
-                    width: list.width - 2
-                    group: modelData
-                    onItemSelected: itemId => root.choose(itemId)
-                }
-            }
+        clip: true
+        spacing: 12
+        rightMargin: 2
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.model.groups
+        ScrollBar.vertical: ScrollBar {}
+        delegate: AgendaListGroupCard {
+            required property agendaGroupEntry modelData
+            width: list.width - 2
+            group: modelData
+            onItemSelected: itemId => root.choose(itemId)
         }
     }
 
     // ---- Compact ----
-    Item {
-        id: compactSlot
+    GridView {
+        id: grid
+        objectName: "agendaCompact"
+        readonly property int columns: Math.max(1, Math.floor((width + 8) / (250 + 8)))
         Layout.fillWidth: true
         Layout.preferredHeight: 560
         visible: root.mode === "compact" && root.model.filteredCount > 0
-        Instantiator {
-            active: root.mode === "compact"
-            delegate: GridView {
-                parent: compactSlot
-                id: grid
-                objectName: "agendaCompact"
-                readonly property int columns: Math.max(1, Math.floor((width + 8) / (250 + 8)))
-                width: compactSlot.width
-                height: compactSlot.height
-                clip: true
-                cellWidth: Math.floor((width - 2) / columns)
-                cellHeight: 102
-                boundsBehavior: Flickable.StopAtBounds
-                model: root.model.compact
-                ScrollBar.vertical: ScrollBar {}
-                delegate: Item {
-                    id: cell
-                    required property agendaItemEntry modelData
-                    width: grid.cellWidth
-                    height: grid.cellHeight
-                    AgendaCompactItemCard {
-                        anchors.fill: parent
-                        anchors.rightMargin: 8
-                        anchors.bottomMargin: 8
-                        entry: cell.modelData
-                        onClicked: root.choose(cell.modelData.id)
-                    }
-                }
+        clip: true
+        cellWidth: Math.floor((width - 2) / columns)
+        cellHeight: 102
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.model.compact
+        ScrollBar.vertical: ScrollBar {}
+        delegate: Item {
+            id: cell
+            required property agendaItemEntry modelData
+            width: grid.cellWidth
+            height: grid.cellHeight
+            AgendaCompactItemCard {
+                anchors.fill: parent
+                anchors.rightMargin: 8
+                anchors.bottomMargin: 8
+                entry: cell.modelData
+                onClicked: root.choose(cell.modelData.id)
             }
         }
     }

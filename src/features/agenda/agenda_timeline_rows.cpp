@@ -1,0 +1,303 @@
+#include "features/agenda/agenda_timeline_rows.h"
+
+#include "core/async.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+AgendaTimelineRows::AgendaTimelineRows(MakeEntry makeEntry, double hourHeight, double itemStep, QObject* parent)
+    : GadgetListModelBase(AgendaTimelineLine::staticMetaObject, parent)
+    , makeEntry_(std::move(makeEntry))
+    , hourHeight_(hourHeight)
+    , itemStep_(itemStep)
+{
+}
+
+AgendaTimelineRows::~AgendaTimelineRows()
+{
+    // The day holds the window it points into: that may be the last hold on it.
+    releaseInBackground(std::move(day_));
+    releaseInBackground(std::move(made_));
+}
+
+void AgendaTimelineRows::show(agenda::DayLines day, const std::optional<QString>& selectedId, quint64 entries)
+{
+    if (entries == entries_ && day.sameAs(day_)) {
+        // The same rows: only the choice may have moved, and only rows views have read show it.
+        if (selectedId == selectedId_)
+            return;
+        const std::optional<QString> before = std::exchange(selectedId_, selectedId);
+        for (const std::optional<QString>& id : {before, selectedId}) {
+            if (!id)
+                continue;
+            const auto row = rowOfItem_.constFind(*id);
+            if (row == rowOfItem_.cend())
+                continue;
+            AgendaTimelineLine& line = made_[*row];
+            line.entry.selected = selectedId_ == *id;
+            const QModelIndex changed = index(*row);
+            Q_EMIT dataChanged(changed, changed);
+        }
+        return;
+    }
+
+    if (!day_.hourStarts.isEmpty() && day.day == day_.day && day.filter == day_.filter
+        && day.startHour == day_.startHour && day.hourCount() == day_.hourCount()) {
+        showInPlace(std::move(day), selectedId, entries);
+        return;
+    }
+
+    // Another day or kind: rows are matched from both ends by what they show; the lines between are one run
+    // inserted or removed when they can be, else the list is set anew.
+    const qsizetype shown = day_.lineCount();
+    const qsizetype next = day.lineCount();
+    qsizetype head = 0;
+    while (head < shown && head < next && sameLine(day_, head, day, head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shown - head && tail < next - head && sameLine(day_, shown - 1 - tail, day, next - 1 - tail))
+        ++tail;
+    const qsizetype removed = shown - head - tail;
+    const qsizetype added = next - head - tail;
+
+    // Qt wants the rows as they were until the change begins: the day is taken in between.
+    agenda::DayLines previous;
+    QHash<int, AgendaTimelineLine> before;
+    const auto adopt = [&] {
+        previous = std::exchange(day_, std::move(day));
+        before = std::exchange(made_, {});
+        rowOfItem_.clear();
+        selectedId_ = selectedId;
+        entries_ = entries;
+    };
+    if (removed == 0 && added == 0) {
+        adopt();
+        retellRows(before);
+    } else if (added == 0 || removed == 0) {
+        if (added == 0) {
+            beginRemoveRows({}, int(head), int(head + removed - 1));
+            adopt();
+            endRemoveRows();
+        } else {
+            beginInsertRows({}, int(head), int(head + added - 1));
+            adopt();
+            endInsertRows();
+        }
+        Q_EMIT countChanged();
+        // A heading's room follows its items: the rows views hold read themselves again.
+        if (next > 0)
+            Q_EMIT dataChanged(index(0), index(int(next - 1)));
+    } else {
+        beginResetModel();
+        adopt();
+        endResetModel();
+        if (shown != next)
+            Q_EMIT countChanged();
+    }
+    // Dropping the window shown before may free it: on the pool, not here.
+    releaseInBackground(std::move(previous));
+    releaseInBackground(std::move(before));
+}
+
+void AgendaTimelineRows::showInPlace(agenda::DayLines day, const std::optional<QString>& selectedId, quint64 entries)
+{
+    // The lines kept in place: every heading, and each item line read that the new day still shows by the
+    // same kind of line. Lines between them were never read, so any of them stands for any other: only how
+    // many there are between two kept lines matters. That costs the lines read, not the day.
+    struct Kept {
+        qsizetype from = 0;
+        qsizetype to = -1;
+    };
+    std::vector<Kept> kept;
+    kept.reserve(std::size_t(day_.hourCount() + 1 + rowOfItem_.size()));
+    for (int hour = 0; hour < day_.hourCount(); ++hour)
+        kept.push_back({day_.hourLine(hour), day.hourLine(hour)});
+    kept.push_back({day_.anytimeLine(), day.anytimeLine()});
+    for (auto it = rowOfItem_.cbegin(); it != rowOfItem_.cend(); ++it) {
+        const std::optional<qsizetype> to = day.lineOf(it.key());
+        const bool sameKind = to && day_.lineAt(it.value()).kind == day.lineAt(*to).kind;
+        kept.push_back({it.value(), sameKind ? *to : -1});
+    }
+    std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.from < b.from; });
+
+    // The most lines that keep their order stay; a line read that moved past others is taken out and made
+    // again where it now stands, like one gone.
+    std::vector<std::size_t> ends;
+    std::vector<std::ptrdiff_t> before(kept.size(), -1);
+    for (std::size_t at = 0; at < kept.size(); ++at) {
+        if (kept[at].to < 0)
+            continue;
+        const auto place = std::lower_bound(ends.begin(), ends.end(), kept[at].to,
+                                            [&](std::size_t k, qsizetype to) { return kept[k].to < to; });
+        before[at] = place == ends.begin() ? -1 : std::ptrdiff_t(*(place - 1));
+        if (place == ends.end())
+            ends.push_back(at);
+        else
+            *place = at;
+    }
+    std::vector<bool> stays(kept.size(), false);
+    for (std::ptrdiff_t at = ends.empty() ? -1 : std::ptrdiff_t(ends.back()); at >= 0; at = before[std::size_t(at)])
+        stays[std::size_t(at)] = true;
+
+    const qsizetype shown = day_.lineCount();
+    const qsizetype next = day.lineCount();
+    QHash<int, AgendaTimelineLine> read = std::exchange(made_, {});
+    rowOfItem_.clear();
+    int rows = int(shown);
+    rowsWhileChanging_ = rows;
+    const auto remove = [&](qsizetype first, qsizetype last) {
+        beginRemoveRows({}, int(first), int(last));
+        rows -= int(last - first + 1);
+        rowsWhileChanging_ = rows;
+        endRemoveRows();
+    };
+    const auto insert = [&](qsizetype first, qsizetype last) {
+        beginInsertRows({}, int(first), int(last));
+        rows += int(last - first + 1);
+        rowsWhileChanging_ = rows;
+        endInsertRows();
+    };
+    // The lines that go, from the bottom up so the rows above stay where they are, neighbours in one step.
+    for (auto at = std::ptrdiff_t(kept.size()) - 1; at >= 0;) {
+        if (stays[std::size_t(at)]) {
+            --at;
+            continue;
+        }
+        const qsizetype last = kept[std::size_t(at)].from;
+        qsizetype first = last;
+        for (--at; at >= 0 && !stays[std::size_t(at)] && kept[std::size_t(at)].from == first - 1; --at)
+            first = kept[std::size_t(at)].from;
+        remove(first, last);
+    }
+    // Then, from the top, as many lines between two kept ones as the new day has there.
+    qsizetype gone = 0;
+    qsizetype shift = 0;
+    const auto fit = [&](qsizetype now, qsizetype wanted) {
+        // `now` is where the next kept line stands, `wanted` where it has to.
+        if (now > wanted)
+            remove(wanted, now - 1);
+        else if (now < wanted)
+            insert(now, wanted - 1);
+        shift += wanted - now;
+    };
+    for (std::size_t at = 0; at < kept.size(); ++at) {
+        if (!stays[at]) {
+            ++gone;
+            continue;
+        }
+        fit(kept[at].from - gone + shift, kept[at].to);
+    }
+    fit(rows, next);
+    Q_ASSERT(rows == next);
+
+    agenda::DayLines left = std::exchange(day_, std::move(day));
+    rowsWhileChanging_.reset();
+    selectedId_ = selectedId;
+    entries_ = entries;
+    // The lines views hold read themselves again where what they show changed.
+    for (std::size_t at = 0; at < kept.size(); ++at) {
+        const auto was = read.constFind(int(kept[at].from));
+        if (!stays[at] || was == read.cend())
+            continue;
+        const int row = int(kept[at].to);
+        if (made(row) == *was)
+            continue;
+        const QModelIndex changed = index(row);
+        Q_EMIT dataChanged(changed, changed);
+    }
+    if (shown != next)
+        Q_EMIT countChanged();
+    releaseInBackground(std::move(left));
+    releaseInBackground(std::move(read));
+}
+
+void AgendaTimelineRows::retellRows(const QHash<int, AgendaTimelineLine>& before)
+{
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (made(it.key()) == it.value())
+            continue;
+        const QModelIndex changed = index(it.key());
+        Q_EMIT dataChanged(changed, changed);
+    }
+}
+
+bool AgendaTimelineRows::sameLine(const agenda::DayLines& a, qsizetype rowA, const agenda::DayLines& b, qsizetype rowB)
+{
+    const agenda::DayLines::Line x = a.lineAt(rowA);
+    const agenda::DayLines::Line y = b.lineAt(rowB);
+    if (x.kind != y.kind)
+        return false;
+    switch (x.kind) {
+    case agenda::DayLines::Kind::hour:
+        return x.hour == y.hour;
+    case agenda::DayLines::Kind::anytime:
+        return true;
+    case agenda::DayLines::Kind::item:
+    case agenda::DayLines::Kind::anytimeItem:
+        return a.items.at(x.item).id == b.items.at(y.item).id;
+    }
+    return false;
+}
+
+QList<AgendaTimelineLine> AgendaTimelineRows::items() const
+{
+    QList<AgendaTimelineLine> out;
+    out.reserve(lineCount());
+    for (int row = 0; row < lineCount(); ++row)
+        out.append(made(row));
+    return out;
+}
+
+const AgendaTimelineLine& AgendaTimelineRows::made(int row) const
+{
+    // Between the steps of a change no day matches the rows: a view reads nothing then, and what it would
+    // read is not kept.
+    static const AgendaTimelineLine none;
+    if (rowsWhileChanging_)
+        return none;
+    auto found = made_.find(row);
+    if (found == made_.end()) {
+        found = made_.insert(row, make(row));
+        if (!found->entry.id.isEmpty())
+            rowOfItem_.insert(found->entry.id, row);
+    }
+    return *found;
+}
+
+AgendaTimelineLine AgendaTimelineRows::make(int row) const
+{
+    const agenda::DayLines::Line line = day_.lineAt(row);
+    const auto entryOf = [this](qsizetype item) {
+        AgendaItemEntry entry = makeEntry_(day_.items.at(item));
+        entry.selected = selectedId_ && *selectedId_ == entry.id;
+        return entry;
+    };
+    switch (line.kind) {
+    case agenda::DayLines::Kind::hour: {
+        // An hour's heading keeps the room its row had above its items.
+        const qsizetype count = day_.countIn(line.hour);
+        return {u"hour:"_s + QString::number(line.hour), u"hour"_s, QString::asprintf("%02d:00", line.hour),
+                agenda::hourRowHeight(int(count), hourHeight_) - itemStep_ * double(count), {}};
+    }
+    case agenda::DayLines::Kind::item: {
+        AgendaItemEntry entry = entryOf(line.item);
+        QString key = u"item:"_s + entry.id;
+        return {std::move(key), u"item"_s, {}, itemStep_, std::move(entry)};
+    }
+    case agenda::DayLines::Kind::anytime:
+        return {u"anytime"_s, u"anytime"_s, QString::number(day_.anytimeCount()), 0, {}};
+    case agenda::DayLines::Kind::anytimeItem: {
+        AgendaItemEntry entry = entryOf(line.item);
+        QString key = u"anytimeItem:"_s + entry.id;
+        return {std::move(key), u"anytimeItem"_s, {}, 0, std::move(entry)};
+    }
+    }
+    return {};
+}
+
+} // namespace yorvane
