@@ -17,7 +17,13 @@ Item {
 
     readonly property bool hasAction: actionLabel.length > 0 && action !== null
 
-    implicitWidth: stack.implicitWidth + 2 * YTheme.emptyStatePadding
+    // The widest line at its natural width: bound to the column's own width, which follows this item's,
+    // a width that changes would change the implicit width the parent lays out by, and a parent layout would
+    // polish again and again while a screen is made.
+    implicitWidth: Math.max(icon.implicitWidth, titleText.implicitWidth,
+                            root.message.length > 0 ? Math.min(YTheme.emptyStateMessageWidth, messageText.implicitWidth) : 0,
+                            root.hasAction ? actionButton.implicitWidth : 0)
+                   + 2 * YTheme.emptyStatePadding
     implicitHeight: stack.implicitHeight + 2 * YTheme.emptyStatePadding
 
     ColumnLayout {
@@ -27,12 +33,14 @@ Item {
         spacing: YTheme.spaceL
 
         YIcon {
+            id: icon
             Layout.alignment: Qt.AlignHCenter
             name: root.systemImage
             size: YTheme.iconEmptyState
             color: YTheme.textTertiary
         }
         Text {
+            id: titleText
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: root.width - 2 * YTheme.emptyStatePadding
             text: Loc.t(root.title)
@@ -43,6 +51,7 @@ Item {
             wrapMode: Text.WordWrap
         }
         Text {
+            id: messageText
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: Math.min(YTheme.emptyStateMessageWidth, root.width - 2 * YTheme.emptyStatePadding)
             visible: root.message.length > 0
@@ -54,6 +63,7 @@ Item {
             wrapMode: Text.WordWrap
         }
         YButton {
+            id: actionButton
             objectName: "action"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: YTheme.spaceXs
