@@ -7,6 +7,7 @@
 #include "ui/color_hex.h"
 #include "ui/search_picker_model.h"
 #include "ui/settings_sub_page.h"
+#include "support/held_incubation.h"
 #include "support/qml_loader.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,8 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane {
 namespace {
+
+using test::HeldIncubation;
 
 using test::ScopedPreset;
 
@@ -378,27 +381,6 @@ TEST_F(SettingsControls, TheSearchPickerOpensEmptyFiltersAndReportsTheChosenRow)
     });
     save(image, u"search-picker-used"_s);
 }
-
-// Makes what views ask to be made asynchronously only when told to, as the window does in slices while a
-// module's screen is being made; what still waits is made when it goes.
-class HeldIncubation : public QQmlIncubationController {
-public:
-    explicit HeldIncubation(QQmlEngine& engine)
-        : engine_(engine)
-    {
-        engine_.setIncubationController(this);
-    }
-    ~HeldIncubation() override
-    {
-        incubateFor(2000);
-        engine_.setIncubationController(nullptr);
-    }
-    HeldIncubation(const HeldIncubation&) = delete;
-    HeldIncubation& operator=(const HeldIncubation&) = delete;
-
-private:
-    QQmlEngine& engine_;
-};
 
 // While a screen is being made, what views ask to be made asynchronously waits for the window's slices; a
 // person typing into a picker meanwhile filters its list cleanly, to the rows that match.

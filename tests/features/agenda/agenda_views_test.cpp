@@ -9,6 +9,7 @@
 #include "core/ids.h"
 #include "model/wire_enum.h"
 #include "store/local/local_project_data_store.h"
+#include "support/held_incubation.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
 
@@ -414,27 +415,6 @@ TEST_F(AgendaViews, ACrowdedDayMakesOnlyTheLinesOnScreen)
     EXPECT_GT(*placeOf(u"item 1997"_s), *placeOf(u"item 1999"_s));
     shown.loader.expectClean();
 }
-
-// Makes what views ask to be made asynchronously only when told to, one small step at a time, as the window
-// makes a module's screen in slices between frames.
-class HeldIncubation : public QQmlIncubationController {
-public:
-    explicit HeldIncubation(QQmlEngine& engine)
-        : engine_(engine)
-    {
-        engine_.setIncubationController(this);
-    }
-    ~HeldIncubation() override
-    {
-        incubateFor(2000);
-        engine_.setIncubationController(nullptr);
-    }
-    HeldIncubation(const HeldIncubation&) = delete;
-    HeldIncubation& operator=(const HeldIncubation&) = delete;
-
-private:
-    QQmlEngine& engine_;
-};
 
 // The screen made in slices while what it shows changes between them (the presentation, a failed load and
 // the next try): each part that shows only at times is there once, never a copy left behind, and shows only

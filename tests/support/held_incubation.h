@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQmlIncubationController>
+
+namespace yorvane::test {
+
+// Makes what views ask to be made asynchronously only when told to (`incubateFor`), as the window does in
+// small slices between frames while a module's screen is being made; what still waits is made when it goes.
+class HeldIncubation : public QQmlIncubationController {
+public:
+    explicit HeldIncubation(QQmlEngine& engine)
+        : engine_(engine)
+    {
+        engine_.setIncubationController(this);
+    }
+    ~HeldIncubation() override
+    {
+        incubateFor(2000);
+        engine_.setIncubationController(nullptr);
+    }
+    HeldIncubation(const HeldIncubation&) = delete;
+    HeldIncubation& operator=(const HeldIncubation&) = delete;
+
+private:
+    QQmlEngine& engine_;
+};
+
+} // namespace yorvane::test
