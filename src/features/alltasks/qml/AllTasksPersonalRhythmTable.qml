@@ -56,36 +56,95 @@ Column {
         }
     }
 
-    // The rows the table has made, counted in the list's order: when the table first gets its rows they are
-    // made in slices between frames, so that a long list never holds the window still while they are made.
-    // Negative once all are made; from then on every change is made as it comes.
-    property int rowsMade_: 0
-    readonly property int rowsPerStep_: 4
-    readonly property int surfaceStep_: 1600
-    function makeRows() {
-        const started = Date.now();
-        // Each step makes the next few rows at once (each step tells every card, so one row a step would cost
-        // a long list more in telling than in making): the slice ends when its time is used up.
-        while (root.rowsMade_ >= 0 && root.rowsMade_ < root.rows.itemCount && Date.now() - started < 8)
-            root.rowsMade_ = Math.min(root.rowsMade_ + root.rowsPerStep_, root.rows.itemCount);
-        if (root.rowsMade_ >= root.rows.itemCount)
-            root.rowsMade_ = -1;
-        else if (root.rowsMade_ >= 0)
-            rowSlices.restart();
+    // Only the rows on screen are made, with a screenful more on either side: the table finds the view that
+    // scrolls it and follows where it stands in it. Every row's place is known beforehand from the height of
+    // each shape of row, as the rows made measure it.
+    property real viewTop_: 0
+    property real viewBottom_: 0
+    property Flickable viewport_: null
+    property var watched_: []
+    // By shape (a line of badges, a second date line): a one-line row, with badges, with two date lines, both.
+    // Each shape takes the tallest height its rows have asked for (a row laid out afresh may pass through a
+    // smaller one on its way), told after the rows being made are made: a list does not change under the
+    // Repeater that is making its rows.
+    property var rowHeights_: [40, 61, 46, 61]
+    property var learntHeights_: ({})
+    function noteRowHeight(shape: int, height: real) {
+        const learnt = root.learntHeights_[shape];
+        if (height <= 0 || (learnt !== undefined && learnt >= height))
+            return;
+        root.learntHeights_[shape] = height;
+        heightsLearnt.restart();
     }
     Timer {
-        id: rowSlices
-        interval: 5
-        onTriggered: root.makeRows()
-    }
-    Connections {
-        target: root.rows
-        function onPublished() {
-            if (root.rowsMade_ >= 0 && root.rows.itemCount > 0 && !rowSlices.running)
-                rowSlices.start();
+        id: heightsLearnt
+        interval: 0
+        onTriggered: {
+            const next = root.rowHeights_.slice();
+            for (const shape in root.learntHeights_)
+                next[shape] = root.learntHeights_[shape];
+            if (next.some((height, shape) => height !== root.rowHeights_[shape]))
+                root.rowHeights_ = next;
         }
     }
-    Component.onCompleted: if (root.rows.itemCount > 0) rowSlices.start()
+    function updateView() {
+        let top = 0;
+        let height = 0;
+        if (root.viewport_) {
+            top = root.mapFromItem(root.viewport_, 0, 0).y;
+            height = root.viewport_.height;
+        } else if (root.Window.window) {
+            top = root.mapFromItem(null, 0, 0).y;
+            height = root.Window.height;
+        }
+        root.viewTop_ = top - height;
+        root.viewBottom_ = top + 2 * height;
+    }
+    function watchViewport() {
+        for (const item of root.watched_) {
+            if (item)
+                item.yChanged.disconnect(root.updateView);
+        }
+        const watched = [];
+        let viewport = null;
+        for (let item = root; item; item = item.parent) {
+            if (item !== root && item instanceof Flickable) {
+                viewport = item;
+                break;
+            }
+            item.yChanged.connect(root.updateView);
+            watched.push(item);
+        }
+        root.watched_ = watched;
+        root.viewport_ = viewport;
+        root.updateView();
+    }
+    // Where the keyboard goes the view follows, so that the rows after it are made before it gets there.
+    function showItem(item: Item) {
+        const viewport = root.viewport_;
+        if (!viewport)
+            return;
+        const top = item.mapToItem(viewport.contentItem, 0, 0).y;
+        if (top < viewport.contentY)
+            viewport.contentY = top;
+        else if (top + item.height > viewport.contentY + viewport.height)
+            viewport.contentY = Math.min(top, top + item.height - viewport.height);
+    }
+    Connections {
+        target: root.viewport_
+        function onContentYChanged() { root.updateView(); }
+        function onHeightChanged() { root.updateView(); }
+        function onOriginYChanged() { root.updateView(); }
+    }
+    Component.onCompleted: root.watchViewport()
+    onParentChanged: root.watchViewport()
+    Component.onDestruction: {
+        for (const item of root.watched_) {
+            if (item)
+                item.yChanged.disconnect(root.updateView);
+        }
+        root.watched_ = [];
+    }
 
     // A title as narrow as the cells below it; one cut short tells itself whole on hover.
     component ColumnTitle: YText {
@@ -141,23 +200,26 @@ Column {
 
             objectName: "rhythmCard-" + key
             width: root.width
-            implicitHeight: cardColumn.implicitHeight
+            implicitHeight: rowsArea.y + rowsArea.height
             clip: true
 
             AllTasksSectionRows {
                 id: cardRows
                 rows: root.rows.rows
                 sectionKey: card.key
-                limit: root.rowsMade_
+            }
+            AllTasksRowWindow {
+                id: rowWindow
+                objectName: "rhythmRowWindow"
+                rows: cardRows
+                rowHeights: root.rowHeights_
+                top: root.viewTop_ - card.y - rowsArea.y
+                bottom: root.viewBottom_ - card.y - rowsArea.y
             }
 
-            // The card's picture is drawn anew for every height it takes: while the rows are still being made,
-            // a card taller than any window grows its picture by doubling (its end lies below the window,
-            // cut by the card's clip), and takes its own height once all rows are made.
             YSurface {
                 width: parent.width
-                height: root.rowsMade_ < 0 || card.height <= root.surfaceStep_ ? card.height
-                    : root.surfaceStep_ * Math.pow(2, Math.ceil(Math.log2(card.height / root.surfaceStep_)))
+                height: card.height
                 kind: YTheme.Card
                 radius: YTheme.radiusCard
                 stroke: true
@@ -184,6 +246,7 @@ Column {
                     Keys.onReturnPressed: header.clicked()
                     Keys.onEnterPressed: header.clicked()
                     onClicked: root.toggleRequested(card.key)
+                    onActiveFocusChanged: if (header.activeFocus) root.showItem(header)
                     background: Item {}
                     YFocusRing { shown: header.visualFocus; radius: 14 }
 
@@ -268,15 +331,26 @@ Column {
                     height: 0.7
                     color: YTheme.opacity(YTheme.border, YTheme.dark ? 0.42 : 0.34)
                 }
-                // The rows of this part of the day only.
+            }
+            // The rows of this part of the day only, those near the screen made.
+            Item {
+                id: rowsArea
+                y: cardColumn.height
+                width: parent.width
+                height: card.collapsed ? 0 : rowWindow.contentHeight
                 Repeater {
-                    model: card.collapsed ? null : cardRows
+                    model: card.collapsed ? null : rowWindow
                     delegate: AllTasksOverviewRow {
                         id: rowView
                         required property allTasksRowEntry modelData
+                        required property real rowTop
+                        required property real rowHeight
+                        required property int shape
                         readonly property string itemId: modelData.itemId
                         readonly property bool busy: modelData.mutating
-                        width: cardColumn.width
+                        y: rowTop
+                        width: rowsArea.width
+                        height: rowHeight
                         entry: modelData
                         divided: false
                         onSelectRequested: root.selectRequested(rowView.itemId)
@@ -288,6 +362,9 @@ Column {
                         // A tick that leaves the row in the list (a repeating task's next occurrence) keeps
                         // the keyboard on it.
                         onBusyChanged: if (!rowView.busy && root.keyboardTickId_ === rowView.itemId) root.keyboardTickId_ = ""
+                        onActiveFocusChanged: if (rowView.activeFocus) root.showItem(rowView)
+                        onImplicitHeightChanged: root.noteRowHeight(rowView.shape, rowView.implicitHeight)
+                        Component.onCompleted: root.noteRowHeight(rowView.shape, rowView.implicitHeight)
                         Component.onDestruction: root.rowLeft(rowView.itemId)
                         Connections {
                             target: root
