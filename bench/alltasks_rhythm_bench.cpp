@@ -1,8 +1,8 @@
 // The personal tab's time-of-day table on the store of this computer, with 30, 300 and 1,000 open personal
 // tasks; GUI-thread CPU time (ms) of:
 //
-//   RhythmOpen      the table made from the tab's rows and drawn once (goal: about the same at every size: only
-//                   the rows on screen are made).
+//   RhythmOpen      the table made from the tab's rows, slice after slice until the rows near the screen are
+//                   made, and drawn once (goal: about the same at every size: only those rows are made).
 //   RhythmEdit      one task moved to another part of the day: the store's change, the window read again and
 //                   the table following it; against EditNoTable, the same edit with no table shown (goal: the
 //                   table's part grows like the rows, not like their square).
@@ -116,12 +116,12 @@ struct Tab {
     }
 };
 
-// Lets the table finish what the first frame left to the event loop.
+// Lets the table make its rows near the screen, slice after slice, until it has made them all.
 void settle(bench::QuickScreen& screen)
 {
-    if (!screen.find(QStringLiteral("table")))
-        qFatal("the table was not made");
-    QCoreApplication::processEvents();
+    QObject* table = screen.find(QStringLiteral("table"));
+    if (!QTest::qWaitFor([&] { return table->property("reach_").toDouble() > 0 && !table->property("growing_").toBool(); }, 60000))
+        qFatal("the table did not finish its rows");
 }
 
 void BM_RhythmOpen(benchmark::State& state)

@@ -56,7 +56,7 @@ Column {
         }
     }
 
-    // Only the rows on screen are made, with a screenful more on either side: the table finds the view that
+    // Only the rows near the screen are made, a screenful more on either side: the table finds the view that
     // scrolls it and follows where it stands in it. Every row's place is known beforehand from the height of
     // each shape of row, as the rows made measure it.
     property real viewTop_: 0
@@ -97,8 +97,25 @@ Column {
             top = root.mapFromItem(null, 0, 0).y;
             height = root.Window.height;
         }
-        root.viewTop_ = top - height;
-        root.viewBottom_ = top + 2 * height;
+        // Down from the top of the sight first, then the screen below it, then the one above.
+        root.viewBottom_ = top + Math.min(root.reach_, 2 * height);
+        root.viewTop_ = top - Math.max(0, Math.min(root.reach_ - 2 * height, height));
+        root.viewHeight_ = height;
+    }
+    // How far the rows made reach so far: when the table is first shown they are made a few at a time between
+    // frames, so that a long list never holds the window still while they are made; from then on the rows
+    // that scroll into reach are made as they come. The first slices make the rows in sight.
+    property real reach_: 0
+    property real viewHeight_: 0
+    readonly property bool growing_: viewHeight_ > 0 && reach_ < 3 * viewHeight_
+    readonly property real reachStep_: 240
+    onReach_Changed: root.updateView()
+    Timer {
+        id: reachSlices
+        interval: 5
+        repeat: true
+        running: root.growing_
+        onTriggered: root.reach_ += root.reachStep_
     }
     function watchViewport() {
         for (const item of root.watched_) {
