@@ -190,7 +190,9 @@ char AllTasksRowWindow::shapeAt(int sourceRow) const
     const QModelIndex at = sourceModel()->index(sourceRow, 0);
     const bool badges = badgesRole_ >= 0 && at.data(badgesRole_).toBool();
     const bool twoDateLines = dateLine2Role_ >= 0 && !at.data(dateLine2Role_).toString().isEmpty();
-    return char((badges ? 1 : 0) | (twoDateLines ? 2 : 0));
+    const bool pill = (repeatRole_ >= 0 && !at.data(repeatRole_).toString().isEmpty())
+        || (inProgressRole_ >= 0 && at.data(inProgressRole_).toBool());
+    return char((badges ? 1 : 0) | (twoDateLines ? 2 : 0) | (pill ? 4 : 0));
 }
 
 void AllTasksRowWindow::readShapes()
@@ -315,8 +317,8 @@ void AllTasksRowWindow::sourceChanged(const QModelIndex& topLeft, const QModelIn
     if (!topLeft.isValid() || topLeft.parent().isValid())
         return;
     bool reshaped = false;
-    if (roles.isEmpty() || roles.contains(badgesRole_) || roles.contains(dateLine2Role_)
-        || roles.contains(GadgetListModelBase::ModelDataRole)) {
+    if (roles.isEmpty() || roles.contains(badgesRole_) || roles.contains(dateLine2Role_) || roles.contains(repeatRole_)
+        || roles.contains(inProgressRole_) || roles.contains(GadgetListModelBase::ModelDataRole)) {
         for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
             const char shape = shapeAt(row);
             reshaped = reshaped || shape != shapes_[size_t(row)];
@@ -339,6 +341,8 @@ void AllTasksRowWindow::resetFromSource()
     const QHash<int, QByteArray> roles = sourceModel() ? sourceModel()->roleNames() : QHash<int, QByteArray>{};
     badgesRole_ = roles.key(QByteArrayLiteral("hasSecondaryBadges"), -1);
     dateLine2Role_ = roles.key(QByteArrayLiteral("dateLine2"), -1);
+    repeatRole_ = roles.key(QByteArrayLiteral("repeatText"), -1);
+    inProgressRole_ = roles.key(QByteArrayLiteral("showsInProgress"), -1);
     readShapes();
     shown_.clear();
     tops_.clear();

@@ -11,7 +11,7 @@ namespace yorvane {
 
 // The rows of a list (AllTasksSectionRows, say) that lie within a stretch of its height, for a view that lays
 // a long list out itself and makes only the rows on screen. Every row's height follows from its shape (a
-// second line of badges, a second date line), so the list's height and each row's place are known without
+// second line of badges, a second date line, a pill beside the title), so the list's height and each row's place are known without
 // making a single row: the view passes the height of each shape, as its rows measure it. Each
 // shown row carries its place ("rowTop") and height ("rowHeight"); rows that scroll in and out, and changes
 // to the list, reach the view as rows gained, lost or changed, so the delegates on screen stay.
@@ -19,7 +19,7 @@ class AllTasksRowWindow : public QAbstractProxyModel {
     Q_OBJECT
     QML_ELEMENT
 
-    // A list with "hasSecondaryBadges" and "dateLine2" roles.
+    // A list with "hasSecondaryBadges", "dateLine2", "repeatText" and "showsInProgress" roles.
     Q_PROPERTY(QAbstractItemModel* rows READ rows WRITE setRows NOTIFY rowsChanged)
     // The height of a row of each shape, by shape; a shape not given takes the first one's.
     Q_PROPERTY(QVariantList rowHeights READ rowHeightList WRITE setRowHeightList NOTIFY rowHeightsChanged)
@@ -33,7 +33,6 @@ class AllTasksRowWindow : public QAbstractProxyModel {
 
 public:
     enum Role { RowTopRole = Qt::UserRole + 4096, RowHeightRole, ShapeRole };
-    static constexpr int kShapes = 4;
 
     explicit AllTasksRowWindow(QObject* parent = nullptr);
 
@@ -87,6 +86,8 @@ private:
 
     int badgesRole_ = -1;
     int dateLine2Role_ = -1;
+    int repeatRole_ = -1;
+    int inProgressRole_ = -1;
     QList<double> rowHeights_;
     double top_ = 0;
     double bottom_ = 0;

@@ -63,29 +63,33 @@ Column {
     property real viewBottom_: 0
     property Flickable viewport_: null
     property var watched_: []
-    // By shape (a line of badges, a second date line): a one-line row, with badges, with two date lines, both.
-    // Each shape takes the tallest height its rows have asked for (a row laid out afresh may pass through a
-    // smaller one on its way), told after the rows being made are made: a list does not change under the
-    // Repeater that is making its rows.
-    property var rowHeights_: [40, 61, 46, 61]
+    // By shape: a line of badges (1), a second date line (2), a pill beside the title (4), or none of them.
+    // Each shape takes the tallest height its rows have asked for, from the least any row takes: a row laid
+    // out afresh passes through smaller ones on its way. A row being made tells it once it is made, as a list
+    // does not change under the Repeater making its rows; a row laid out (before its frame is drawn) at once.
+    property var rowHeights_: [40, 40, 40, 40, 40, 40, 40, 40]
     property var learntHeights_: ({})
-    function noteRowHeight(shape: int, height: real) {
+    function noteRowHeight(shape: int, height: real, made: bool) {
         const learnt = root.learntHeights_[shape];
-        if (height <= 0 || (learnt !== undefined && learnt >= height))
+        if (height <= root.rowHeights_[shape] || (learnt !== undefined && learnt >= height))
             return;
         root.learntHeights_[shape] = height;
-        heightsLearnt.restart();
+        if (made)
+            root.applyRowHeights();
+        else
+            heightsLearnt.restart();
+    }
+    function applyRowHeights() {
+        const next = root.rowHeights_.slice();
+        for (const shape in root.learntHeights_)
+            next[shape] = root.learntHeights_[shape];
+        if (next.some((height, shape) => height !== root.rowHeights_[shape]))
+            root.rowHeights_ = next;
     }
     Timer {
         id: heightsLearnt
         interval: 0
-        onTriggered: {
-            const next = root.rowHeights_.slice();
-            for (const shape in root.learntHeights_)
-                next[shape] = root.learntHeights_[shape];
-            if (next.some((height, shape) => height !== root.rowHeights_[shape]))
-                root.rowHeights_ = next;
-        }
+        onTriggered: root.applyRowHeights()
     }
     function updateView() {
         let top = 0;
@@ -115,7 +119,10 @@ Column {
         interval: 5
         repeat: true
         running: root.growing_
-        onTriggered: root.reach_ += root.reachStep_
+        onTriggered: {
+            root.reach_ += root.reachStep_;
+            root.applyRowHeights();
+        }
     }
     function watchViewport() {
         for (const item of root.watched_) {
@@ -380,8 +387,12 @@ Column {
                         // the keyboard on it.
                         onBusyChanged: if (!rowView.busy && root.keyboardTickId_ === rowView.itemId) root.keyboardTickId_ = ""
                         onActiveFocusChanged: if (rowView.activeFocus) root.showItem(rowView)
-                        onImplicitHeightChanged: root.noteRowHeight(rowView.shape, rowView.implicitHeight)
-                        Component.onCompleted: root.noteRowHeight(rowView.shape, rowView.implicitHeight)
+                        property bool made_: false
+                        onImplicitHeightChanged: root.noteRowHeight(rowView.shape, rowView.implicitHeight, rowView.made_)
+                        Component.onCompleted: {
+                            rowView.made_ = true;
+                            root.noteRowHeight(rowView.shape, rowView.implicitHeight, false);
+                        }
                         Component.onDestruction: root.rowLeft(rowView.itemId)
                         Connections {
                             target: root
