@@ -64,32 +64,15 @@ Column {
     property Flickable viewport_: null
     property var watched_: []
     // By shape: a line of badges (1), a second date line (2), a pill beside the title (4), or none of them.
-    // Each shape takes the tallest height its rows have asked for, from the least any row takes: a row laid
-    // out afresh passes through smaller ones on its way. A row being made tells it once it is made, as a list
-    // does not change under the Repeater making its rows; a row laid out (before its frame is drawn) at once.
-    property var rowHeights_: [40, 40, 40, 40, 40, 40, 40, 40]
-    property var learntHeights_: ({})
-    function noteRowHeight(shape: int, height: real, made: bool) {
-        const learnt = root.learntHeights_[shape];
-        if (height <= root.rowHeights_[shape] || (learnt !== undefined && learnt >= height))
+    // A row is made at the least height any row takes and takes its own once it is laid out (before its frame
+    // is drawn): that height is its shape's from then on. The first guesses are what the rows usually take.
+    property var rowHeights_: [40, 57, 46, 57, 40, 57, 46, 57]
+    function noteRowHeight(shape: int, height: real) {
+        if (height <= 0 || root.rowHeights_[shape] === height)
             return;
-        root.learntHeights_[shape] = height;
-        if (made)
-            root.applyRowHeights();
-        else
-            heightsLearnt.restart();
-    }
-    function applyRowHeights() {
         const next = root.rowHeights_.slice();
-        for (const shape in root.learntHeights_)
-            next[shape] = root.learntHeights_[shape];
-        if (next.some((height, shape) => height !== root.rowHeights_[shape]))
-            root.rowHeights_ = next;
-    }
-    Timer {
-        id: heightsLearnt
-        interval: 0
-        onTriggered: root.applyRowHeights()
+        next[shape] = height;
+        root.rowHeights_ = next;
     }
     function updateView() {
         let top = 0;
@@ -119,10 +102,7 @@ Column {
         interval: 5
         repeat: true
         running: root.growing_
-        onTriggered: {
-            root.reach_ += root.reachStep_;
-            root.applyRowHeights();
-        }
+        onTriggered: root.reach_ += root.reachStep_
     }
     function watchViewport() {
         for (const item of root.watched_) {
@@ -387,12 +367,10 @@ Column {
                         // the keyboard on it.
                         onBusyChanged: if (!rowView.busy && root.keyboardTickId_ === rowView.itemId) root.keyboardTickId_ = ""
                         onActiveFocusChanged: if (rowView.activeFocus) root.showItem(rowView)
+                        // Made, a row has not been laid out yet; the first height it tells is its own.
                         property bool made_: false
-                        onImplicitHeightChanged: root.noteRowHeight(rowView.shape, rowView.implicitHeight, rowView.made_)
-                        Component.onCompleted: {
-                            rowView.made_ = true;
-                            root.noteRowHeight(rowView.shape, rowView.implicitHeight, false);
-                        }
+                        onImplicitHeightChanged: if (rowView.made_) root.noteRowHeight(rowView.shape, rowView.implicitHeight)
+                        Component.onCompleted: rowView.made_ = true
                         Component.onDestruction: root.rowLeft(rowView.itemId)
                         Connections {
                             target: root
