@@ -1,8 +1,8 @@
 // The personal tab's time-of-day table on the store of this computer, with 30, 300 and 1,000 open personal
 // tasks; GUI-thread CPU time (ms) of:
 //
-//   RhythmOpen      the table made from the tab's rows, slice after slice until every row is made, and drawn
-//                   once (goal: grows like the rows, about 10× from 30 to 300).
+//   RhythmOpen      the table made from the tab's rows, slice after slice until the rows near the screen are
+//                   made, and drawn once (goal: about the same at every size: only those rows are made).
 //   RhythmEdit      one task moved to another part of the day: the store's change, the window read again and
 //                   the table following it; against EditNoTable, the same edit with no table shown (goal: the
 //                   table's part grows like the rows, not like their square).
@@ -116,11 +116,11 @@ struct Tab {
     }
 };
 
-// Lets the table make its rows, slice after slice, until it has made them all.
+// Lets the table make its rows near the screen, slice after slice, until it has made them all.
 void settle(bench::QuickScreen& screen)
 {
     QObject* table = screen.find(QStringLiteral("table"));
-    if (!QTest::qWaitFor([&] { return table->property("rowsMade_").toInt() < 0; }, 60000))
+    if (!QTest::qWaitFor([&] { return table->property("reach_").toDouble() > 0 && !table->property("growing_").toBool(); }, 60000))
         qFatal("the table did not finish its rows");
 }
 

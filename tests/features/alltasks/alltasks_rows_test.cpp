@@ -2,11 +2,14 @@
 
 #include "features/alltasks/alltasks_row_entry.h"
 #include "features/alltasks/alltasks_rows.h"
+#include "features/alltasks/alltasks_row_window.h"
 #include "features/alltasks/alltasks_section_rows.h"
 #include "localization/app_localization.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+
+#include <functional>
 
 namespace yorvane::test {
 namespace {
@@ -541,6 +544,139 @@ TEST(AllTasksSectionRowsTest, ListChangesReachASectionRowByRowUnderALimit)
     EXPECT_EQ(idsOf(morning), (QStringList{u"d"_s, u"e"_s, u"c"_s}));
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(morning.count(), 3);
+}
+
+
+AllTasksRowEntry shapedRow(int id, bool badges, bool twoDateLines)
+{
+    AllTasksRowEntry row = sectionRow("", "morning");
+    row.itemId = QString::number(id);
+    row.title = row.itemId;
+    row.hasSecondaryBadges = badges;
+    row.dateLine2 = twoDateLines ? u"08:30"_s : QString();
+    return row;
+}
+
+QList<double> rowTopsOf(const QAbstractItemModel& model)
+{
+    QList<double> tops;
+    for (int i = 0; i < model.rowCount(); ++i)
+        tops.append(model.index(i, 0).data(AllTasksRowWindow::RowTopRole).toDouble());
+    return tops;
+}
+
+// A long list shows only the rows within the stretch asked for, each at its place from the heights of the
+// rows before it: scrolling gains and loses rows at the ends, a change to a row on screen reaches it, and a
+// change elsewhere moves the rows on screen without making them again.
+TEST(AllTasksRowWindowTest, OnlyTheRowsOfTheStretchAreShownEachAtItsPlace)
+{
+    GadgetListModel<AllTasksRowEntry> list;
+    QList<AllTasksRowEntry> rows;
+    // Every third row has badges, every fifth two date lines.
+    for (int i = 0; i < 1000; ++i)
+        rows.append(shapedRow(i, i % 3 == 0, i % 5 == 0));
+    list.setItems(rows);
+    AllTasksRowWindow window;
+    QAbstractItemModelTester tester(&window, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    window.setRows(&list);
+    EXPECT_EQ(window.count(), 0) << "nothing is placed before the heights are known";
+    window.setRowHeights({40, 60, 50, 70});
+    window.setTop(0);
+    window.setBottom(820);
+    const auto heightOf = [](int i) { return i % 15 == 0 ? 70.0 : i % 3 == 0 ? 60.0 : i % 5 == 0 ? 50.0 : 40.0; };
+    double total = 0;
+    for (int i = 0; i < 1000; ++i)
+        total += heightOf(i);
+    EXPECT_DOUBLE_EQ(window.contentHeight(), total);
+    EXPECT_EQ(window.first(), 0);
+    EXPECT_LT(window.count(), 25) << "a screenful, not the list";
+    EXPECT_GT(window.topOf(window.count()), 820 - 70) << "the stretch is filled";
+
+    QSignalSpy resets(&window, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&window, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removals(&window, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changes(&window, &QAbstractItemModel::dataChanged);
+    // Down by half a screen, then to the middle of the list.
+    window.setTop(410);
+    window.setBottom(1230);
+    EXPECT_EQ(inserts.count(), 1);
+    EXPECT_EQ(removals.count(), 1);
+    const double middle = window.topOf(500);
+    window.setTop(middle);
+    window.setBottom(middle + 820);
+    EXPECT_EQ(window.first(), 500);
+    EXPECT_LT(window.count(), 25);
+    double top = middle;
+    QList<double> expected;
+    for (int i = 500; i < 500 + window.count(); top += heightOf(i), ++i)
+        expected.append(top);
+    EXPECT_EQ(rowTopsOf(window), expected);
+    EXPECT_EQ(idsOf(window).front(), u"500"_s);
+
+    // Each change gives the move it makes of a row on screen (the sixth): the stretch stays where it is, so the
+    // rows pushed past its ends leave and those pulled inside join.
+    const auto shownHeight = [&](int at) {
+        return window.data(window.index(at, 0), AllTasksRowWindow::RowHeightRole).toDouble();
+    };
+    struct ChangeCase {
+        const char* name;
+        std::function<double()> change;
+        bool touchesShown;
+    };
+    const ChangeCase cases[] = {
+        {"a row above gains badges", [&] { list.replaceAt(10, shapedRow(10, true, true)); return 20.0; }, true},
+        {"a row above leaves", [&] { list.removeAt(10); return -70.0; }, true},
+        {"a row arrives above", [&] { list.insert(0, shapedRow(-1, false, false)); return 40.0; }, true},
+        {"a row arrives far below", [&] { list.insert(900, shapedRow(-2, false, false)); return 0.0; }, false},
+        {"a row on screen leaves", [&] {
+             const double gone = shownHeight(1);
+             list.removeAt(window.first() + 1);
+             return -gone;
+         }, true},
+        {"a row arrives on screen", [&] { list.insert(window.first() + 1, shapedRow(-3, false, false)); return 40.0; }, true},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString tracked = idsOf(window).at(5);
+        const double before = rowTopsOf(window).at(5);
+        const qsizetype told = inserts.count() + removals.count();
+        const double shift = c.change();
+        const QStringList ids = idsOf(window);
+        const qsizetype at = ids.indexOf(tracked);
+        ASSERT_GE(at, 0);
+        EXPECT_DOUBLE_EQ(rowTopsOf(window).at(at), before + shift);
+        EXPECT_EQ(ids.front(), list.at(window.first()).itemId);
+        EXPECT_LE(window.topOf(window.first()), middle);
+        EXPECT_GT(window.topOf(window.first() + 1), middle) << "the stretch starts in the first row shown";
+        EXPECT_GE(window.topOf(window.first() + window.count()), middle + 820) << "and ends in the last";
+        if (!c.touchesShown) {
+            EXPECT_EQ(inserts.count() + removals.count(), told);
+        }
+        EXPECT_LT(window.count(), 25);
+    }
+    EXPECT_EQ(resets.count(), 0) << "rows on screen are never made again as a whole";
+
+    // A change to a row on screen reaches that row; one off screen reaches none.
+    const int shownRow = window.first() + 2;
+    const QString shownId = list.at(shownRow).itemId;
+    changes.clear();
+    AllTasksRowEntry renamed = list.at(shownRow);
+    renamed.title = u"renamed"_s;
+    list.replaceAt(shownRow, renamed);
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0).at(0).toModelIndex().row(), 2);
+    EXPECT_EQ(window.index(2, 0).data(GadgetListModelBase::ModelDataRole).value<AllTasksRowEntry>().title, u"renamed"_s);
+    changes.clear();
+    AllTasksRowEntry far = list.at(5);
+    far.title = u"far"_s;
+    list.replaceAt(5, far);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(idsOf(window).at(2), shownId);
+
+    // The heights measured anew place every row again.
+    window.setRowHeights({20, 30, 25, 35});
+    EXPECT_DOUBLE_EQ(window.contentHeight(), window.topOf(list.rowCount()));
+    EXPECT_LT(window.contentHeight(), total);
 }
 
 } // namespace

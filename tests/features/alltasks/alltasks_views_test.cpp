@@ -836,6 +836,135 @@ TEST_F(AllTasksScreenView, ThePersonalTabGroupsItsTasksByTheTimeOfDay)
     loader.expectClean();
 }
 
+// A long personal list makes only the rows near the screen, wherever it is scrolled to: the card is as tall
+// as all its rows, an edit reaches the row on screen, and Down walks the rows in their order with the view
+// following the keyboard.
+TEST_F(AllTasksScreenView, ALongPersonalListMakesOnlyTheRowsNearTheScreen)
+{
+    constexpr int kTasks = 200;
+    QTemporaryDir dir;
+    auto local = std::make_shared<LocalProjectDataStore>(QStringLiteral("alltasks-long"),
+                                                         dir.filePath(QStringLiteral("store.sqlite")));
+    const QUuid project = local->createProject(QUuid::createUuid(), QStringLiteral("Home"), ProjectMode::local).id;
+    QHash<QString, QUuid> taskIds;
+    for (int i = 0; i < kTasks; ++i) {
+        CreateTaskBody body;
+        body.id = QUuid::createUuid();
+        body.context = TaskListContext::personal();
+        body.title = QStringLiteral("Chore %1").arg(i);
+        // All in the morning, over three days.
+        body.dueAt = QDateTime(QDate(2026, 3, 11 + i % 3), QTime(6 + i % 6, i % 60), kBerlin);
+        taskIds.insert(body.title, local->createTask(body).id);
+    }
+    LocalDemoAccess::setDemoProjectIds({project});
+    const auto demoEnds = qScopeGuard([] { LocalDemoAccess::clear(); });
+
+    QmlLoader loader;
+    auto* root = loadScreenOn(loader, DataStoreHandle(local));
+    ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+    QQuickWindow window;
+    root->setParentItem(window.contentItem());
+    const auto detach = qScopeGuard([&] { root->setParentItem(nullptr); });
+    PersonWindow person(window, &loader.engine());
+    person.show(PersonWindow::compact);
+    auto* screen = root->findChild<QObject*>(QStringLiteral("screen"))->property("screen").value<AllTasksScreen*>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->model()->hasSnapshot(); }, 5000));
+    ASSERT_TRUE(person.waitForNamed(QStringLiteral("rhythmCard-morning"), true, 5000));
+    QQuickItem* table = person.named(QStringLiteral("personalRhythmTable"));
+    QQuickItem* card = person.named(QStringLiteral("rhythmCard-morning"), table);
+    QQuickItem* view = person.named(QStringLiteral("taskTable"));
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(person.showsText(u"200 items"_s, card));
+
+    const auto rowsMade = [&] { return findAllVisible(table, u"allTasksRow"_s); };
+    const auto numberOf = [](QQuickItem* row) { return row->property("entry").value<AllTasksRowEntry>().rowIndex; };
+    const auto onScreen = [&](QQuickItem* item) {
+        const QRectF sight = view->mapRectToScene(view->boundingRect());
+        const QRectF at = item->mapRectToScene(item->boundingRect());
+        return at.top() >= sight.top() - 1 && at.bottom() <= sight.bottom() + 1;
+    };
+    const auto check = [&](const char* where) {
+        SCOPED_TRACE(where);
+        const QList<QQuickItem*> rows = rowsMade();
+        EXPECT_GT(rows.size(), 10);
+        EXPECT_LT(rows.size(), 80) << "a few screens of rows, not the list";
+        EXPECT_GT(card->height(), kTasks * 36.0) << "the card holds every row";
+        // The rows made stand one under the other in their order, without a gap.
+        for (qsizetype i = 1; i < rows.size(); ++i) {
+            EXPECT_EQ(numberOf(rows[i]), numberOf(rows[i - 1]) + 1);
+            EXPECT_DOUBLE_EQ(rows[i]->y(), rows[i - 1]->y() + rows[i - 1]->height());
+        }
+    };
+    check("at the top");
+
+    // The list's scroll bar dragged to its end, and later back to its top.
+    QQuickItem* bar = nullptr;
+    for (QQuickItem* item : view->findChildren<QQuickItem*>()) {
+        if (item->inherits("QQuickScrollBar") && item->property("orientation").toInt() == Qt::Vertical)
+            bar = item;
+    }
+    ASSERT_NE(bar, nullptr);
+    const auto dragBar = [&](bool toEnd) {
+        auto* handle = bar->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(handle, nullptr);
+        const QPointF from = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2));
+        const QPointF to = bar->mapToScene(QPointF(bar->width() / 2, toEnd ? bar->height() - 1 : 1));
+        QTest::mousePress(&window, Qt::LeftButton, {}, from.toPoint());
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(&window, (from + (to - from) * step / 4).toPoint());
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, to.toPoint());
+        settleWindow(window);
+        settleWindow(window);
+    };
+    dragBar(true);
+    QQuickItem* lastRow = nullptr;
+    for (QQuickItem* row : rowsMade()) {
+        if (numberOf(row) == kTasks)
+            lastRow = row;
+    }
+    ASSERT_NE(lastRow, nullptr) << "the last row is made at the end";
+    EXPECT_TRUE(onScreen(lastRow));
+    check("at the end");
+
+    // A task on screen renamed elsewhere: the list read again shows the new title in its row.
+    QQuickItem* shownRow = nullptr;
+    for (QQuickItem* row : rowsMade()) {
+        if (onScreen(row) && !shownRow)
+            shownRow = row;
+    }
+    ASSERT_NE(shownRow, nullptr);
+    const QString shownTitle = shownRow->property("entry").value<AllTasksRowEntry>().title;
+    UpdateTaskBody rename;
+    rename.title = QStringLiteral("Renamed chore");
+    local->updateTask(taskIds.value(shownTitle), rename);
+    screen->model()->load();
+    ASSERT_TRUE(person.waitForText(u"Renamed chore"_s, true, 5000));
+    EXPECT_TRUE(onScreen(person.withText(u"Renamed chore"_s, card)));
+    EXPECT_FALSE(person.showsText(shownTitle, card));
+
+    // Back at the top, Down from the first row walks the rows one by one and the view keeps up.
+    dragBar(false);
+    QQuickItem* first = nullptr;
+    for (QQuickItem* row : rowsMade()) {
+        if (numberOf(row) == 1)
+            first = row;
+    }
+    ASSERT_NE(first, nullptr);
+    first->forceActiveFocus(Qt::TabFocusReason);
+    for (int step = 2; step <= 30; ++step) {
+        person.press(Qt::Key_Down);
+        QQuickItem* focused = window.activeFocusItem();
+        ASSERT_NE(focused, nullptr);
+        ASSERT_EQ(focused->objectName(), u"allTasksRow"_s);
+        EXPECT_EQ(numberOf(focused), step);
+        EXPECT_TRUE(onScreen(focused)) << step;
+    }
+    check("after the walk");
+    loader.expectClean();
+}
+
 // The store of this computer, whose task changes and overview reads can each be held until the test lets
 // them go.
 class HeldTaskStore : public HeldOverviewStore {

@@ -56,36 +56,99 @@ Column {
         }
     }
 
-    // The rows the table has made, counted in the list's order: when the table first gets its rows they are
-    // made in slices between frames, so that a long list never holds the window still while they are made.
-    // Negative once all are made; from then on every change is made as it comes.
-    property int rowsMade_: 0
-    readonly property int rowsPerStep_: 4
-    readonly property int surfaceStep_: 1600
-    function makeRows() {
-        const started = Date.now();
-        // Each step makes the next few rows at once (each step tells every card, so one row a step would cost
-        // a long list more in telling than in making): the slice ends when its time is used up.
-        while (root.rowsMade_ >= 0 && root.rowsMade_ < root.rows.itemCount && Date.now() - started < 8)
-            root.rowsMade_ = Math.min(root.rowsMade_ + root.rowsPerStep_, root.rows.itemCount);
-        if (root.rowsMade_ >= root.rows.itemCount)
-            root.rowsMade_ = -1;
-        else if (root.rowsMade_ >= 0)
-            rowSlices.restart();
+    // Only the rows near the screen are made, a screenful more on either side: the table finds the view that
+    // scrolls it and follows where it stands in it. Every row's place is known beforehand from the height of
+    // each shape of row, as the rows made measure it.
+    property real viewTop_: 0
+    property real viewBottom_: 0
+    property Flickable viewport_: null
+    property var watched_: []
+    // By shape: a line of badges (1), a second date line (2), a pill beside the title (4), or none of them.
+    // A row is made at the least height any row takes and takes its own once it is laid out (before its frame
+    // is drawn): that height is its shape's from then on. The first guesses are what the rows usually take.
+    property var rowHeights_: [40, 57, 46, 57, 40, 57, 46, 57]
+    function noteRowHeight(shape: int, height: real) {
+        if (height <= 0 || root.rowHeights_[shape] === height)
+            return;
+        const next = root.rowHeights_.slice();
+        next[shape] = height;
+        root.rowHeights_ = next;
     }
+    function updateView() {
+        let top = 0;
+        let height = 0;
+        if (root.viewport_) {
+            top = root.mapFromItem(root.viewport_, 0, 0).y;
+            height = root.viewport_.height;
+        } else if (root.Window.window) {
+            top = root.mapFromItem(null, 0, 0).y;
+            height = root.Window.height;
+        }
+        // Down from the top of the sight first, then the screen below it, then the one above.
+        root.viewBottom_ = top + Math.min(root.reach_, 2 * height);
+        root.viewTop_ = top - Math.max(0, Math.min(root.reach_ - 2 * height, height));
+        root.viewHeight_ = height;
+    }
+    // How far the rows made reach so far: when the table is first shown they are made a few at a time between
+    // frames, so that a long list never holds the window still while they are made; from then on the rows
+    // that scroll into reach are made as they come. The first slices make the rows in sight.
+    property real reach_: 0
+    property real viewHeight_: 0
+    readonly property bool growing_: viewHeight_ > 0 && reach_ < 3 * viewHeight_
+    readonly property real reachStep_: 240
+    onReach_Changed: root.updateView()
     Timer {
-        id: rowSlices
+        id: reachSlices
         interval: 5
-        onTriggered: root.makeRows()
+        repeat: true
+        running: root.growing_
+        onTriggered: root.reach_ += root.reachStep_
+    }
+    function watchViewport() {
+        for (const item of root.watched_) {
+            if (item)
+                item.yChanged.disconnect(root.updateView);
+        }
+        const watched = [];
+        let viewport = null;
+        for (let item = root; item; item = item.parent) {
+            if (item !== root && item instanceof Flickable) {
+                viewport = item;
+                break;
+            }
+            item.yChanged.connect(root.updateView);
+            watched.push(item);
+        }
+        root.watched_ = watched;
+        root.viewport_ = viewport;
+        root.updateView();
+    }
+    // Where the keyboard goes the view follows, so that the rows after it are made before it gets there.
+    function showItem(item: Item) {
+        const viewport = root.viewport_;
+        if (!viewport)
+            return;
+        const top = item.mapToItem(viewport.contentItem, 0, 0).y;
+        if (top < viewport.contentY)
+            viewport.contentY = top;
+        else if (top + item.height > viewport.contentY + viewport.height)
+            viewport.contentY = Math.min(top, top + item.height - viewport.height);
     }
     Connections {
-        target: root.rows
-        function onPublished() {
-            if (root.rowsMade_ >= 0 && root.rows.itemCount > 0 && !rowSlices.running)
-                rowSlices.start();
-        }
+        target: root.viewport_
+        function onContentYChanged() { root.updateView(); }
+        function onHeightChanged() { root.updateView(); }
+        function onOriginYChanged() { root.updateView(); }
     }
-    Component.onCompleted: if (root.rows.itemCount > 0) rowSlices.start()
+    Component.onCompleted: root.watchViewport()
+    onParentChanged: root.watchViewport()
+    Component.onDestruction: {
+        for (const item of root.watched_) {
+            if (item)
+                item.yChanged.disconnect(root.updateView);
+        }
+        root.watched_ = [];
+    }
 
     // A title as narrow as the cells below it; one cut short tells itself whole on hover.
     component ColumnTitle: YText {
@@ -141,23 +204,26 @@ Column {
 
             objectName: "rhythmCard-" + key
             width: root.width
-            implicitHeight: cardColumn.implicitHeight
+            implicitHeight: rowsArea.y + rowsArea.height
             clip: true
 
             AllTasksSectionRows {
                 id: cardRows
                 rows: root.rows.rows
                 sectionKey: card.key
-                limit: root.rowsMade_
+            }
+            AllTasksRowWindow {
+                id: rowWindow
+                objectName: "rhythmRowWindow"
+                rows: cardRows
+                rowHeights: root.rowHeights_
+                top: root.viewTop_ - card.y - rowsArea.y
+                bottom: root.viewBottom_ - card.y - rowsArea.y
             }
 
-            // The card's picture is drawn anew for every height it takes: while the rows are still being made,
-            // a card taller than any window grows its picture by doubling (its end lies below the window,
-            // cut by the card's clip), and takes its own height once all rows are made.
             YSurface {
                 width: parent.width
-                height: root.rowsMade_ < 0 || card.height <= root.surfaceStep_ ? card.height
-                    : root.surfaceStep_ * Math.pow(2, Math.ceil(Math.log2(card.height / root.surfaceStep_)))
+                height: card.height
                 kind: YTheme.Card
                 radius: YTheme.radiusCard
                 stroke: true
@@ -184,6 +250,7 @@ Column {
                     Keys.onReturnPressed: header.clicked()
                     Keys.onEnterPressed: header.clicked()
                     onClicked: root.toggleRequested(card.key)
+                    onActiveFocusChanged: if (header.activeFocus) root.showItem(header)
                     background: Item {}
                     YFocusRing { shown: header.visualFocus; radius: 14 }
 
@@ -268,15 +335,26 @@ Column {
                     height: 0.7
                     color: YTheme.opacity(YTheme.border, YTheme.dark ? 0.42 : 0.34)
                 }
-                // The rows of this part of the day only.
+            }
+            // The rows of this part of the day only, those near the screen made.
+            Item {
+                id: rowsArea
+                y: cardColumn.height
+                width: parent.width
+                height: card.collapsed ? 0 : rowWindow.contentHeight
                 Repeater {
-                    model: card.collapsed ? null : cardRows
+                    model: card.collapsed ? null : rowWindow
                     delegate: AllTasksOverviewRow {
                         id: rowView
                         required property allTasksRowEntry modelData
+                        required property real rowTop
+                        required property real rowHeight
+                        required property int shape
                         readonly property string itemId: modelData.itemId
                         readonly property bool busy: modelData.mutating
-                        width: cardColumn.width
+                        y: rowTop
+                        width: rowsArea.width
+                        height: rowHeight
                         entry: modelData
                         divided: false
                         onSelectRequested: root.selectRequested(rowView.itemId)
@@ -288,6 +366,11 @@ Column {
                         // A tick that leaves the row in the list (a repeating task's next occurrence) keeps
                         // the keyboard on it.
                         onBusyChanged: if (!rowView.busy && root.keyboardTickId_ === rowView.itemId) root.keyboardTickId_ = ""
+                        onActiveFocusChanged: if (rowView.activeFocus) root.showItem(rowView)
+                        // Made, a row has not been laid out yet; the first height it tells is its own.
+                        property bool made_: false
+                        onImplicitHeightChanged: if (rowView.made_) root.noteRowHeight(rowView.shape, rowView.implicitHeight)
+                        Component.onCompleted: rowView.made_ = true
                         Component.onDestruction: root.rowLeft(rowView.itemId)
                         Connections {
                             target: root
