@@ -26,6 +26,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_AllTasksPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
@@ -245,6 +246,42 @@ QQuickItem* loadScreenOn(QmlLoader& loader, const DataStoreHandle& handle)
         " YPageBackground { anchors.fill: parent }\n"
         " AllTasksModuleView { objectName: \"screen\"; anchors.fill: parent; store: parent.handle } }\n"));
 }
+
+// The All Tasks screen on a store in a window a person uses at the compact size, from its first snapshot on.
+struct ShownScreen {
+    QmlLoader loader;
+    QQuickWindow window;
+    QQuickItem* root = nullptr;
+    AllTasksScreen* screen = nullptr;
+    std::optional<PersonWindow> person;
+
+    ShownScreen() = default;
+    ShownScreen(const ShownScreen&) = delete;
+    ShownScreen& operator=(const ShownScreen&) = delete;
+    ~ShownScreen()
+    {
+        person.reset();
+        if (root)
+            root->setParentItem(nullptr);
+    }
+
+    ::testing::AssertionResult open(const DataStoreHandle& handle)
+    {
+        root = loadScreenOn(loader, handle);
+        if (!root)
+            return ::testing::AssertionFailure() << loader.warnings().join(u'\n').toStdString();
+        root->setParentItem(window.contentItem());
+        person.emplace(window, &loader.engine());
+        person->show(PersonWindow::compact);
+        QObject* view = root->findChild<QObject*>(QStringLiteral("screen"));
+        screen = view ? view->property("screen").value<AllTasksScreen*>() : nullptr;
+        if (!screen)
+            return ::testing::AssertionFailure() << "the view holds no screen";
+        if (!QTest::qWaitFor([&] { return screen->model()->hasSnapshot(); }, 5000))
+            return ::testing::AssertionFailure() << "no first snapshot";
+        return ::testing::AssertionSuccess();
+    }
+};
 
 TEST_F(AllTasksViews, EveryViewLoadsCleanAndRendersInALightAndADarkPreset)
 {
@@ -653,23 +690,17 @@ TEST_F(AllTasksPooledView, LoadNextThirtyDaysExplainsItselfAndSpinsWhileItLoads)
         if (local->held.exchange(false))
             local->released.release();
     });
-    QmlLoader loader;
-    auto* root = loadScreenOn(loader, DataStoreHandle(local));
-    ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
-    QQuickWindow window;
-    root->setParentItem(window.contentItem());
-    PersonWindow person(window, &loader.engine());
-    person.show(PersonWindow::compact);
-    auto* screen = root->findChild<QObject*>(QStringLiteral("screen"))->property("screen").value<AllTasksScreen*>();
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->model()->hasSnapshot(); }, 5000));
+    ShownScreen shown;
+    ASSERT_TRUE(shown.open(DataStoreHandle(local)));
+    AllTasksScreen* screen = shown.screen;
+    PersonWindow& person = *shown.person;
     ASSERT_TRUE(person.clickNamed(QStringLiteral("tab-reminders")));
     ASSERT_TRUE(person.waitForNamed(QStringLiteral("loadMoreRemindersButton")));
     QQuickItem* button = person.named(QStringLiteral("loadMoreRemindersButton"));
     const int days = screen->model()->futureWindowDays();
 
     const QPoint middle = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
-    QTest::mouseMove(&window, middle);
+    QTest::mouseMove(&shown.window, middle);
     EXPECT_TRUE(person.waitForText(
         QStringLiteral("Extend the Reminders window by 30 days without requesting an unbounded future range.")));
 
@@ -683,8 +714,8 @@ TEST_F(AllTasksPooledView, LoadNextThirtyDaysExplainsItselfAndSpinsWhileItLoads)
     EXPECT_TRUE(person.waitForNamed(QStringLiteral("loadMoreRemindersSpinner"), false));
     EXPECT_EQ(screen->model()->futureWindowDays(), days + 30);
     EXPECT_TRUE(button->isEnabled());
-    root->setParentItem(nullptr);
-    loader.expectClean();
+    shown.root->setParentItem(nullptr);
+    shown.loader.expectClean();
 }
 
 // The personal tab lists the window's open personal tasks by the time of day: one card for each part of the day
@@ -714,17 +745,9 @@ TEST_F(AllTasksScreenView, ThePersonalTabGroupsItsTasksByTheTimeOfDay)
     LocalDemoAccess::setDemoProjectIds({project});
     const auto demoEnds = qScopeGuard([] { LocalDemoAccess::clear(); });
 
-    QmlLoader loader;
-    auto* root = loadScreenOn(loader, DataStoreHandle(local));
-    ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
-    QQuickWindow window;
-    root->setParentItem(window.contentItem());
-    const auto detach = qScopeGuard([&] { root->setParentItem(nullptr); });
-    PersonWindow person(window, &loader.engine());
-    person.show(PersonWindow::compact);
-    auto* screen = root->findChild<QObject*>(QStringLiteral("screen"))->property("screen").value<AllTasksScreen*>();
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->model()->hasSnapshot(); }, 5000));
+    ShownScreen shown;
+    ASSERT_TRUE(shown.open(DataStoreHandle(local)));
+    PersonWindow& person = *shown.person;
     ASSERT_TRUE(person.clickNamed(QStringLiteral("tab-work")));
     ASSERT_TRUE(person.clickNamed(QStringLiteral("tab-personal")));
     ASSERT_TRUE(person.waitForNamed(QStringLiteral("personalRhythmTable")));
@@ -811,7 +834,7 @@ TEST_F(AllTasksScreenView, ThePersonalTabGroupsItsTasksByTheTimeOfDay)
         << selectedTitles().join(u',').toStdString();
     const QString renders = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
     if (!renders.isEmpty() && QDir().mkpath(renders))
-        window.grabWindow().save(renders + u"/screen-personal-rhythm-selected.png"_s);
+        shown.window.grabWindow().save(renders + u"/screen-personal-rhythm-selected.png"_s);
     ASSERT_TRUE(person.clickNamed(u"detailPanelCloseButton"_s));
     EXPECT_TRUE(person.waitForText(u"Add an item"_s, false)) << "the panel closes";
     EXPECT_TRUE(selectedTitles().isEmpty()) << selectedTitles().join(u',').toStdString();
@@ -825,15 +848,15 @@ TEST_F(AllTasksScreenView, ThePersonalTabGroupsItsTasksByTheTimeOfDay)
     ASSERT_EQ(checks.size(), 1);
     QQuickItem* check = checks.front();
     // The click's own answer takes the row away, so it is not asked about afterwards.
-    clickCentre(window, *check);
+    clickCentre(shown.window, *check);
     EXPECT_TRUE(QTest::qWaitFor([&] {
-        settleWindow(window);
+        settleWindow(shown.window);
         return findAllVisible(table, u"rhythmCard-evening"_s).isEmpty();
     }, 5000));
     EXPECT_TRUE(person.showsText(u"Sort the receipts"_s, table));
     if (!renders.isEmpty() && QDir().mkpath(renders))
-        window.grabWindow().save(renders + u"/screen-personal-rhythm.png"_s);
-    loader.expectClean();
+        shown.window.grabWindow().save(renders + u"/screen-personal-rhythm.png"_s);
+    shown.loader.expectClean();
 }
 
 // A long personal list makes only the rows near the screen, wherever it is scrolled to: the card is as tall
@@ -859,17 +882,10 @@ TEST_F(AllTasksScreenView, ALongPersonalListMakesOnlyTheRowsNearTheScreen)
     LocalDemoAccess::setDemoProjectIds({project});
     const auto demoEnds = qScopeGuard([] { LocalDemoAccess::clear(); });
 
-    QmlLoader loader;
-    auto* root = loadScreenOn(loader, DataStoreHandle(local));
-    ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
-    QQuickWindow window;
-    root->setParentItem(window.contentItem());
-    const auto detach = qScopeGuard([&] { root->setParentItem(nullptr); });
-    PersonWindow person(window, &loader.engine());
-    person.show(PersonWindow::compact);
-    auto* screen = root->findChild<QObject*>(QStringLiteral("screen"))->property("screen").value<AllTasksScreen*>();
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->model()->hasSnapshot(); }, 5000));
+    ShownScreen shown;
+    ASSERT_TRUE(shown.open(DataStoreHandle(local)));
+    AllTasksScreen* screen = shown.screen;
+    PersonWindow& person = *shown.person;
     ASSERT_TRUE(person.waitForNamed(QStringLiteral("rhythmCard-morning"), true, 5000));
     QQuickItem* table = person.named(QStringLiteral("personalRhythmTable"));
     QQuickItem* card = person.named(QStringLiteral("rhythmCard-morning"), table);
@@ -911,12 +927,12 @@ TEST_F(AllTasksScreenView, ALongPersonalListMakesOnlyTheRowsNearTheScreen)
         ASSERT_NE(handle, nullptr);
         const QPointF from = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2));
         const QPointF to = bar->mapToScene(QPointF(bar->width() / 2, toEnd ? bar->height() - 1 : 1));
-        QTest::mousePress(&window, Qt::LeftButton, {}, from.toPoint());
+        QTest::mousePress(&shown.window, Qt::LeftButton, {}, from.toPoint());
         for (int step = 1; step <= 4; ++step)
-            QTest::mouseMove(&window, (from + (to - from) * step / 4).toPoint());
-        QTest::mouseRelease(&window, Qt::LeftButton, {}, to.toPoint());
-        settleWindow(window);
-        settleWindow(window);
+            QTest::mouseMove(&shown.window, (from + (to - from) * step / 4).toPoint());
+        QTest::mouseRelease(&shown.window, Qt::LeftButton, {}, to.toPoint());
+        settleWindow(shown.window);
+        settleWindow(shown.window);
     };
     dragBar(true);
     QQuickItem* lastRow = nullptr;
@@ -955,14 +971,14 @@ TEST_F(AllTasksScreenView, ALongPersonalListMakesOnlyTheRowsNearTheScreen)
     first->forceActiveFocus(Qt::TabFocusReason);
     for (int step = 2; step <= 30; ++step) {
         person.press(Qt::Key_Down);
-        QQuickItem* focused = window.activeFocusItem();
+        QQuickItem* focused = shown.window.activeFocusItem();
         ASSERT_NE(focused, nullptr);
         ASSERT_EQ(focused->objectName(), u"allTasksRow"_s);
         EXPECT_EQ(numberOf(focused), step);
         EXPECT_TRUE(onScreen(focused)) << step;
     }
     check("after the walk");
-    loader.expectClean();
+    shown.loader.expectClean();
 }
 
 // The store of this computer, whose task changes and overview reads can each be held until the test lets
@@ -1005,17 +1021,10 @@ TEST_F(AllTasksPooledView, APersonalRowTickedFromTheTableIsBusyUntilTheListHasRe
         if (local->held.exchange(false))
             local->released.release();
     });
-    QmlLoader loader;
-    auto* root = loadScreenOn(loader, DataStoreHandle(local));
-    ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
-    QQuickWindow window;
-    root->setParentItem(window.contentItem());
-    const auto detach = qScopeGuard([&] { root->setParentItem(nullptr); });
-    PersonWindow person(window, &loader.engine());
-    person.show(PersonWindow::compact);
-    auto* screen = root->findChild<QObject*>(QStringLiteral("screen"))->property("screen").value<AllTasksScreen*>();
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->model()->hasSnapshot(); }, 5000));
+    ShownScreen shown;
+    ASSERT_TRUE(shown.open(DataStoreHandle(local)));
+    AllTasksScreen* screen = shown.screen;
+    PersonWindow& person = *shown.person;
     ASSERT_TRUE(person.waitForText(u"Call the bank"_s, true, 5000));
     QQuickItem* table = person.named(QStringLiteral("personalRhythmTable"));
     ASSERT_NE(table, nullptr);
@@ -1032,31 +1041,31 @@ TEST_F(AllTasksPooledView, APersonalRowTickedFromTheTableIsBusyUntilTheListHasRe
     ASSERT_TRUE(person.click(check));
     EXPECT_TRUE(person.showsNamed(u"rowBusy"_s, row)) << "the change runs";
     EXPECT_FALSE(person.showsNamed(u"rowCheck"_s, row));
-    QTest::mouseClick(&window, Qt::LeftButton, {}, checkCentre);
-    settleWindow(window);
+    QTest::mouseClick(&shown.window, Qt::LeftButton, {}, checkCentre);
+    settleWindow(shown.window);
     EXPECT_EQ(local->updates.load(), 1) << "a second tick would undo the first";
 
     // The change is stored; the list's read of it is still held.
     if (local->updateHeld.exchange(false))
         local->updateReleased.release();
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        settleWindow(window);
+        settleWindow(shown.window);
         return screen->model()->isLoading();
     }, 5000));
     EXPECT_TRUE(person.showsNamed(u"rowBusy"_s, row)) << "the row still shows the state before the change";
-    QTest::mouseClick(&window, Qt::LeftButton, {}, checkCentre);
-    settleWindow(window);
+    QTest::mouseClick(&shown.window, Qt::LeftButton, {}, checkCentre);
+    settleWindow(shown.window);
     EXPECT_EQ(local->updates.load(), 1);
 
     if (local->held.exchange(false))
         local->released.release();
     EXPECT_TRUE(QTest::qWaitFor([&] {
-        settleWindow(window);
+        settleWindow(shown.window);
         return !person.showsText(u"Call the bank"_s, table);
     }, 5000)) << "the done task leaves the open list";
     EXPECT_TRUE(person.showsText(u"Water the plants"_s, table));
     EXPECT_TRUE(findAllVisible(table, u"rowBusy"_s).isEmpty());
-    loader.expectClean();
+    shown.loader.expectClean();
 }
 
 TEST_F(AllTasksScreenView, EveryPartOfTheScreenOpensCleanInALightAndADarkPreset)
