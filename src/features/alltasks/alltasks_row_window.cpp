@@ -3,11 +3,12 @@
 #include "core/gadget_list_model.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace yorvane {
 
 AllTasksRowWindow::AllTasksRowWindow(QObject* parent)
-    : QAbstractProxyModel(parent)
+    : AllTasksShownRows(Moves::Reset, parent)
 {
 }
 
@@ -17,41 +18,6 @@ void AllTasksRowWindow::setRows(QAbstractItemModel* rows)
         return;
     setSourceModel(rows);
     Q_EMIT rowsChanged();
-}
-
-void AllTasksRowWindow::setSourceModel(QAbstractItemModel* source)
-{
-    if (source == sourceModel())
-        return;
-    beginResetModel();
-    for (const QMetaObject::Connection& connection : connections_)
-        disconnect(connection);
-    connections_.clear();
-    QAbstractProxyModel::setSourceModel(source);
-    if (source) {
-        connections_ = {
-            connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this, &AllTasksRowWindow::sourceAboutToRemove),
-            connect(source, &QAbstractItemModel::rowsRemoved, this, &AllTasksRowWindow::sourceRemoved),
-            connect(source, &QAbstractItemModel::rowsInserted, this, &AllTasksRowWindow::sourceInserted),
-            connect(source, &QAbstractItemModel::dataChanged, this, &AllTasksRowWindow::sourceChanged),
-            // A list that starts again, moves rows or orders them anew is read again as a whole.
-            connect(source, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); }),
-            connect(source, &QAbstractItemModel::modelReset, this, [this] { resetFromSource(); endResetModel(); }),
-            connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { beginResetModel(); }),
-            connect(source, &QAbstractItemModel::layoutChanged, this, [this] { resetFromSource(); endResetModel(); }),
-            connect(source, &QAbstractItemModel::rowsAboutToBeMoved, this, [this] { beginResetModel(); }),
-            connect(source, &QAbstractItemModel::rowsMoved, this, [this] { resetFromSource(); endResetModel(); }),
-            connect(source, &QObject::destroyed, this, [this] {
-                beginResetModel();
-                shapes_.clear();
-                tops_.clear();
-                shown_.clear();
-                endResetModel();
-            }),
-        };
-    }
-    resetFromSource();
-    endResetModel();
 }
 
 void AllTasksRowWindow::setRowHeights(const QList<double>& heights)
@@ -107,39 +73,12 @@ double AllTasksRowWindow::topOf(int sourceRow) const
 
 double AllTasksRowWindow::heightOf(int sourceRow) const
 {
-    if (sourceRow < 0 || size_t(sourceRow) >= shapes_.size())
+    if (sourceRow < 0 || size_t(sourceRow) >= values_.size())
         return 0;
-    const int shape = shapes_[size_t(sourceRow)];
+    const int shape = values_[size_t(sourceRow)];
     if (shape < rowHeights_.size())
         return rowHeights_.at(shape);
     return rowHeights_.isEmpty() ? 0 : rowHeights_.front();
-}
-
-QModelIndex AllTasksRowWindow::index(int row, int column, const QModelIndex& parent) const
-{
-    if (parent.isValid() || row < 0 || row >= count() || column < 0 || column >= columnCount())
-        return {};
-    return createIndex(row, column);
-}
-
-QModelIndex AllTasksRowWindow::parent(const QModelIndex&) const
-{
-    return {};
-}
-
-int AllTasksRowWindow::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : count();
-}
-
-int AllTasksRowWindow::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() || !sourceModel() ? 0 : 1;
-}
-
-bool AllTasksRowWindow::hasChildren(const QModelIndex& parent) const
-{
-    return !parent.isValid() && count() > 0;
 }
 
 QVariant AllTasksRowWindow::data(const QModelIndex& index, int role) const
@@ -153,7 +92,7 @@ QVariant AllTasksRowWindow::data(const QModelIndex& index, int role) const
     case RowHeightRole:
         return heightOf(sourceRow);
     case ShapeRole:
-        return int(shapes_[size_t(sourceRow)]);
+        return int(values_[size_t(sourceRow)]);
     default:
         return QAbstractProxyModel::data(index, role);
     }
@@ -168,23 +107,6 @@ QHash<int, QByteArray> AllTasksRowWindow::roleNames() const
     return roles;
 }
 
-QModelIndex AllTasksRowWindow::mapToSource(const QModelIndex& proxyIndex) const
-{
-    if (!proxyIndex.isValid() || proxyIndex.model() != this || proxyIndex.row() >= count() || !sourceModel())
-        return {};
-    return sourceModel()->index(shown_[size_t(proxyIndex.row())], proxyIndex.column());
-}
-
-QModelIndex AllTasksRowWindow::mapFromSource(const QModelIndex& sourceIndex) const
-{
-    if (!sourceIndex.isValid() || sourceIndex.parent().isValid())
-        return {};
-    const auto at = std::lower_bound(shown_.begin(), shown_.end(), sourceIndex.row());
-    if (at == shown_.end() || *at != sourceIndex.row())
-        return {};
-    return index(int(at - shown_.begin()), sourceIndex.column());
-}
-
 char AllTasksRowWindow::shapeAt(int sourceRow) const
 {
     const QModelIndex at = sourceModel()->index(sourceRow, 0);
@@ -195,19 +117,11 @@ char AllTasksRowWindow::shapeAt(int sourceRow) const
     return char((badges ? 1 : 0) | (twoDateLines ? 2 : 0) | (pill ? 4 : 0));
 }
 
-void AllTasksRowWindow::readShapes()
-{
-    const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
-    shapes_.assign(size_t(rows), 0);
-    for (int row = 0; row < rows; ++row)
-        shapes_[size_t(row)] = shapeAt(row);
-}
-
 void AllTasksRowWindow::layOut()
 {
     const double before = contentHeight();
-    std::vector<double> tops(shapes_.size() + 1, 0.0);
-    for (size_t row = 0; row < shapes_.size(); ++row)
+    std::vector<double> tops(values_.size() + 1, 0.0);
+    for (size_t row = 0; row < values_.size(); ++row)
         tops[row + 1] = tops[row] + heightOf(int(row));
     const bool moved = std::any_of(shown_.begin(), shown_.end(), [&](int row) {
         return size_t(row) + 1 >= tops_.size() || tops_[size_t(row)] != tops[size_t(row)]
@@ -220,119 +134,42 @@ void AllTasksRowWindow::layOut()
         Q_EMIT contentHeightChanged();
 }
 
+std::pair<int, int> AllTasksRowWindow::stretch() const
+{
+    // Without the rows' heights nothing is placed yet, so nothing is shown.
+    if (values_.empty() || bottom_ <= top_ || rowHeights_.isEmpty())
+        return {0, 0};
+    // The rows whose span meets the stretch.
+    const int from = int(std::upper_bound(tops_.begin() + 1, tops_.end(), top_) - (tops_.begin() + 1));
+    const int to = int(std::lower_bound(tops_.begin(), tops_.end() - 1, bottom_) - tops_.begin());
+    return {from, std::max(from, to)};
+}
+
 void AllTasksRowWindow::sync()
 {
-    const int rows = int(shapes_.size());
-    int from = 0;
-    int to = 0;
-    // Without the rows' heights nothing is placed yet, so nothing is shown.
-    if (rows > 0 && bottom_ > top_ && !rowHeights_.isEmpty()) {
-        // The rows whose span meets the stretch.
-        from = int(std::upper_bound(tops_.begin() + 1, tops_.end(), top_) - (tops_.begin() + 1));
-        to = int(std::lower_bound(tops_.begin(), tops_.end() - 1, bottom_) - tops_.begin());
-        to = std::max(from, to);
-    }
+    const auto [from, to] = stretch();
     const int firstBefore = first();
     const int countBefore = count();
-    const auto stays = [&](int at) { return shown_[size_t(at)] >= from && shown_[size_t(at)] < to; };
-    // Leavers first, from the end, so that the rows before keep their places.
-    for (int at = count() - 1; at >= 0;) {
-        if (stays(at)) {
-            --at;
-            continue;
-        }
-        const int last = at;
-        while (at >= 0 && !stays(at))
-            --at;
-        beginRemoveRows({}, at + 1, last);
-        shown_.erase(shown_.begin() + at + 1, shown_.begin() + last + 1);
-        endRemoveRows();
-    }
-    size_t at = 0;
-    for (int row = from; row < to;) {
-        if (at < shown_.size() && shown_[at] == row) {
-            ++at;
-            ++row;
-            continue;
-        }
-        const int runFrom = row;
-        while (row < to && (at >= shown_.size() || row < shown_[at]))
-            ++row;
-        beginInsertRows({}, int(at), int(at) + row - runFrom - 1);
-        for (int joining = runFrom; joining < row; ++joining)
-            shown_.insert(shown_.begin() + qsizetype(at++), joining);
-        endInsertRows();
-    }
+    showOnly(from, to, [](int) { return true; });
     if (first() != firstBefore || count() != countBefore)
         Q_EMIT shownChanged();
 }
 
-void AllTasksRowWindow::sourceAboutToRemove(const QModelIndex& parent, int first, int last)
+void AllTasksRowWindow::resync()
 {
-    if (parent.isValid())
-        return;
-    const auto from = std::lower_bound(shown_.begin(), shown_.end(), first);
-    const auto to = std::upper_bound(shown_.begin(), shown_.end(), last);
-    if (from >= to)
-        return;
-    const int at = int(from - shown_.begin());
-    beginRemoveRows({}, at, at + int(to - from) - 1);
-    shown_.erase(from, to);
-    endRemoveRows();
-}
-
-void AllTasksRowWindow::sourceRemoved(const QModelIndex& parent, int first, int last)
-{
-    if (parent.isValid())
-        return;
-    const int removed = last - first + 1;
-    for (int& row : shown_) {
-        if (row > last)
-            row -= removed;
-    }
-    shapes_.erase(shapes_.begin() + first, shapes_.begin() + last + 1);
     layOut();
     sync();
 }
 
-void AllTasksRowWindow::sourceInserted(const QModelIndex& parent, int first, int last)
+void AllTasksRowWindow::sourceRowsChanged(int first, int last, const QList<int>& roles)
 {
-    if (parent.isValid())
-        return;
-    const int added = last - first + 1;
-    for (int& row : shown_) {
-        if (row >= first)
-            row += added;
-    }
-    shapes_.insert(shapes_.begin() + first, size_t(added), 0);
-    for (int row = first; row <= last; ++row)
-        shapes_[size_t(row)] = shapeAt(row);
-    layOut();
-    sync();
-}
-
-void AllTasksRowWindow::sourceChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                                      const QList<int>& roles)
-{
-    if (!topLeft.isValid() || topLeft.parent().isValid())
-        return;
-    bool reshaped = false;
-    if (roles.isEmpty() || roles.contains(badgesRole_) || roles.contains(dateLine2Role_) || roles.contains(repeatRole_)
-        || roles.contains(inProgressRole_) || roles.contains(GadgetListModelBase::ModelDataRole)) {
-        for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-            const char shape = shapeAt(row);
-            reshaped = reshaped || shape != shapes_[size_t(row)];
-            shapes_[size_t(row)] = shape;
-        }
-    }
-    const auto from = std::lower_bound(shown_.begin(), shown_.end(), topLeft.row());
-    const auto to = std::upper_bound(shown_.begin(), shown_.end(), bottomRight.row());
-    if (from < to)
-        Q_EMIT dataChanged(index(int(from - shown_.begin()), 0), index(int(to - shown_.begin()) - 1, 0), roles);
-    if (reshaped) {
-        layOut();
-            sync();
-    }
+    const bool reshaped = (roles.isEmpty() || roles.contains(badgesRole_) || roles.contains(dateLine2Role_)
+                           || roles.contains(repeatRole_) || roles.contains(inProgressRole_)
+                           || roles.contains(GadgetListModelBase::ModelDataRole))
+        && rereadValues(first, last);
+    tellChanged(first, last, roles);
+    if (reshaped)
+        resync();
 }
 
 void AllTasksRowWindow::resetFromSource()
@@ -343,18 +180,14 @@ void AllTasksRowWindow::resetFromSource()
     dateLine2Role_ = roles.key(QByteArrayLiteral("dateLine2"), -1);
     repeatRole_ = roles.key(QByteArrayLiteral("repeatText"), -1);
     inProgressRole_ = roles.key(QByteArrayLiteral("showsInProgress"), -1);
-    readShapes();
+    readValues();
     shown_.clear();
     tops_.clear();
     layOut();
     // Inside a reset: the rows of the stretch are taken without telling each.
-    const int rows = int(shapes_.size());
-    if (rows > 0 && bottom_ > top_ && !rowHeights_.isEmpty()) {
-        const int from = int(std::upper_bound(tops_.begin() + 1, tops_.end(), top_) - (tops_.begin() + 1));
-        const int to = std::max(from, int(std::lower_bound(tops_.begin(), tops_.end() - 1, bottom_) - tops_.begin()));
-        for (int row = from; row < to; ++row)
-            shown_.push_back(row);
-    }
+    const auto [from, to] = stretch();
+    for (int row = from; row < to; ++row)
+        shown_.push_back(row);
     Q_EMIT shownChanged();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QAbstractProxyModel>
+#include "features/alltasks/alltasks_shown_rows.h"
+
 #include <QList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <utility>
 #include <vector>
 
 namespace yorvane {
@@ -15,7 +17,7 @@ namespace yorvane {
 // making a single row: the view passes the height of each shape, as its rows measure it. Each
 // shown row carries its place ("rowTop") and height ("rowHeight"); rows that scroll in and out, and changes
 // to the list, reach the view as rows gained, lost or changed, so the delegates on screen stay.
-class AllTasksRowWindow : public QAbstractProxyModel {
+class AllTasksRowWindow : public yorvane::AllTasksShownRows {
     Q_OBJECT
     QML_ELEMENT
 
@@ -48,21 +50,12 @@ public:
     void setBottom(double bottom);
     double contentHeight() const { return tops_.empty() ? 0 : tops_.back(); }
     int first() const { return shown_.empty() ? -1 : shown_.front(); }
-    int count() const { return int(shown_.size()); }
     // The place of a row of the list, and its height.
     Q_INVOKABLE double topOf(int sourceRow) const;
     double heightOf(int sourceRow) const;
 
-    void setSourceModel(QAbstractItemModel* source) override;
-    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
-    QModelIndex parent(const QModelIndex& child) const override;
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    bool hasChildren(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    QModelIndex mapToSource(const QModelIndex& proxyIndex) const override;
-    QModelIndex mapFromSource(const QModelIndex& sourceIndex) const override;
 
 Q_SIGNALS:
     void rowsChanged();
@@ -73,16 +66,17 @@ Q_SIGNALS:
 
 private:
     char shapeAt(int sourceRow) const;
-    void readShapes();
     // Places every row again; tells the shown rows whose place or height moved.
     void layOut();
+    // The list rows from the first to before the second that meet the stretch.
+    std::pair<int, int> stretch() const;
     // The shown rows become those of the stretch, told as rows lost and gained.
     void sync();
-    void sourceAboutToRemove(const QModelIndex& parent, int first, int last);
-    void sourceRemoved(const QModelIndex& parent, int first, int last);
-    void sourceInserted(const QModelIndex& parent, int first, int last);
-    void sourceChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
-    void resetFromSource();
+    char valueOf(int sourceRow) const override { return shapeAt(sourceRow); }
+    void resetFromSource() override;
+    void resync() override;
+    void sourceRowsChanged(int first, int last, const QList<int>& roles) override;
+    void sourceGone() override { tops_.clear(); }
 
     int badgesRole_ = -1;
     int dateLine2Role_ = -1;
@@ -91,13 +85,9 @@ private:
     QList<double> rowHeights_;
     double top_ = 0;
     double bottom_ = 0;
-    // Per list row: its shape.
-    std::vector<char> shapes_;
     // Per list row and one past the last: where it starts.
     std::vector<double> tops_;
-    // The list rows shown, ascending and contiguous once synced.
-    std::vector<int> shown_;
-    std::vector<QMetaObject::Connection> connections_;
+    // The value kept per list row is its shape; the list rows shown are contiguous once synced.
 };
 
 } // namespace yorvane

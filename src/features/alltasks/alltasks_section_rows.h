@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QAbstractProxyModel>
+#include "features/alltasks/alltasks_shown_rows.h"
+
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-
-#include <vector>
 
 namespace yorvane {
 
@@ -12,7 +11,7 @@ namespace yorvane {
 // view that shows each section apart: each view makes only its own section's rows, and a change to the list
 // reaches it as the rows its section gains, loses or changes, so its delegates stay. Each row's section is
 // read once, when the row arrives or changes, so raising the limit step by step costs only the rows it adds.
-class AllTasksSectionRows : public QAbstractProxyModel {
+class AllTasksSectionRows : public yorvane::AllTasksShownRows {
     Q_OBJECT
     QML_ELEMENT
 
@@ -33,16 +32,8 @@ public:
     void setSectionKey(const QString& key);
     int limit() const { return limit_; }
     void setLimit(int limit);
-    int count() const { return int(shown_.size()); }
 
     void setSourceModel(QAbstractItemModel* source) override;
-    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
-    QModelIndex parent(const QModelIndex& child) const override;
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    bool hasChildren(const QModelIndex& parent = {}) const override;
-    QModelIndex mapToSource(const QModelIndex& proxyIndex) const override;
-    QModelIndex mapFromSource(const QModelIndex& sourceIndex) const override;
 
 Q_SIGNALS:
     void rowsChanged();
@@ -53,28 +44,18 @@ Q_SIGNALS:
 private:
     bool inSection(int sourceRow) const;
     int considered() const;
-    // The first shown row whose list row is `sourceRow` or later.
-    int shownFrom(int sourceRow) const;
-    void readAll();
     void rebuild();
     // Tells the rows that leave and join so that the shown rows are again every considered row in the section.
     void sync();
-    void removeShown(int first, int last);
-    void sourceAboutToRemove(const QModelIndex& parent, int first, int last);
-    void sourceRemoved(const QModelIndex& parent, int first, int last);
-    void sourceInserted(const QModelIndex& parent, int first, int last);
-    void sourceAboutToMove(const QModelIndex& parent, int first, int last, const QModelIndex& to, int row);
-    void sourceMoved(const QModelIndex& parent, int first, int last, const QModelIndex& to, int row);
-    void sourceChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
+    char valueOf(int sourceRow) const override { return inSection(sourceRow); }
+    void resetFromSource() override { rebuild(); }
+    void resync() override { sync(); }
+    void sourceRowsChanged(int first, int last, const QList<int>& roles) override;
 
     QString sectionKey_;
     int sectionKeyRole_ = -1;
     int limit_ = -1;
-    // Per list row: whether it belongs to the section.
-    std::vector<char> member_;
-    // The list rows shown, ascending.
-    std::vector<int> shown_;
-    std::vector<QMetaObject::Connection> connections_;
+    // The value kept per list row is whether it belongs to the section.
 };
 
 } // namespace yorvane
