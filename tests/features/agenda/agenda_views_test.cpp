@@ -493,6 +493,34 @@ TEST_F(AgendaViews, ACrowdedWindowsListMakesOnlyTheRowsOnScreen)
     press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), std::pair(u"item 0998"_s, true));
 
+    // Items' times changed elsewhere, one of the first day moved from above the screen to its end, and one
+    // added at the start of the day on screen: the reloads keep the screen where it was.
+    const auto placeOf = [&](const QString& id) -> std::optional<double> {
+        QQuickItem* row = listRows(shown.window.contentItem()).value(id);
+        return row ? std::optional(row->mapToScene({0, 0}).y()) : std::nullopt;
+    };
+    list->setProperty("contentY", 39 + 1000 * 50 + 12 + 39 + 500 * 50);
+    shown.settle();
+    const std::optional<double> place = placeOf(u"item 1504"_s);
+    ASSERT_TRUE(place.has_value());
+    QSignalSpy reset(list->property("model").value<QAbstractItemModel*>(), &QAbstractItemModel::modelReset);
+    items[3].dueAt = u"2025-03-15T09:30:00Z"_s;
+    show(window(u"2025-01-29"_s, u"2025-06-13"_s, items));
+    shown.settle();
+    EXPECT_EQ(placeOf(u"item 1504"_s), place) << "the screen stays where it was";
+    items.append(I(u"early"_s, u"2025-03-16"_s).due(u"2025-03-16T06:00:00Z"_s));
+    show(window(u"2025-01-29"_s, u"2025-06-13"_s, items));
+    shown.settle();
+    EXPECT_EQ(placeOf(u"item 1504"_s), place);
+    EXPECT_EQ(reset.count(), 0);
+    // Back at the top of the second day, its rows stand where the card places them, the new one first.
+    list->setProperty("contentY", 39 + 1000 * 50 + 12);
+    shown.settle();
+    ASSERT_TRUE(placeOf(u"early"_s) && placeOf(u"item 1000"_s));
+    EXPECT_EQ(*placeOf(u"item 1000"_s) - *placeOf(u"early"_s), 50);
+    const double top = list->mapToScene({0, 0}).y();
+    EXPECT_EQ(*placeOf(u"early"_s), top + 39) << "under the day's heading";
+
     shown.click(u"agendaMode_compact"_s);
     shown.settle();
     EXPECT_GT(made("AgendaCompactItemCard"), 0);
@@ -512,10 +540,10 @@ TEST_F(AgendaViews, ACrowdedWindowsListMakesOnlyTheRowsOnScreen)
     };
     for (int step = 0; step < 3; ++step)
         press(Qt::Key_Tab);
-    EXPECT_EQ(focusedCard(), u"item 0003"_s);
+    EXPECT_EQ(focusedCard(), model->compactEntries().at(3).id);
     for (int step = 0; step < 8; ++step)
         press(Qt::Key_Down);
-    EXPECT_EQ(focusedCard(), u"item %1"_s.arg(3 + 8 * columns, 4, 10, QChar(u'0')));
+    EXPECT_EQ(focusedCard(), model->compactEntries().at(3 + 8 * columns).id);
     QQuickItem* card = shown.window.activeFocusItem();
     const QRectF view = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
     EXPECT_TRUE(view.adjusted(-0.5, -0.5, 0.5, 0.5).contains(card->mapRectToScene(QRectF(0, 0, card->width(), card->height()))))

@@ -27,6 +27,30 @@ Item {
     signal revealRequested(real top, real bottom)
     // The keys moved the focus past the card's first row (`step` -1) or its last (1), to the neighbouring card.
     signal leaveRequested(int step)
+    // Rows above the stretch shown came or went: the list moves by as much to keep the screen where it was.
+    signal shiftRequested(real by)
+
+    // Whether the row at that place stands above the stretch shown.
+    function isAbove(row: int): bool {
+        return root.headerHeight + row * root.rowHeight < root.viewTop;
+    }
+    Connections {
+        target: rows.model
+        function onRowsInserted(parent: var, first: int, last: int) {
+            if (root.isAbove(first))
+                root.shiftRequested((last - first + 1) * root.rowHeight);
+        }
+        function onRowsRemoved(parent: var, first: int, last: int) {
+            if (root.isAbove(first))
+                root.shiftRequested(-(last - first + 1) * root.rowHeight);
+        }
+        function onRowsMoved(parent: var, start: int, end: int, destination: var, row: int) {
+            const was = root.isAbove(start);
+            const now = root.isAbove(row > start ? row - 1 : row);
+            if (was !== now)
+                root.shiftRequested(now ? root.rowHeight : -root.rowHeight);
+        }
+    }
 
     // Brings the row into view and gives it the focus.
     function focusRow(row: int) {
@@ -122,7 +146,9 @@ Item {
         y: root.headerHeight + from
         width: parent.width
         height: to - from
-        contentY: from
+        // The view may move where its rows start as rows come and go above those it shows: its rows stay
+        // where the card places them all the same.
+        contentY: from + originY
         interactive: false
         reuseItems: true
         cacheBuffer: 2 * root.rowHeight

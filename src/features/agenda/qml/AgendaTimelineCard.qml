@@ -208,6 +208,7 @@ AgendaCard {
             onItemSelected: itemId => root.choose(itemId)
             onRevealRequested: (top, bottom) => list.reveal(card.y + top, card.y + bottom)
             onLeaveRequested: step => list.focusCard(card.index + step, step)
+            onShiftRequested: by => list.contentY += by
         }
     }
 
