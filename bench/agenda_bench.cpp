@@ -24,6 +24,11 @@
 //   PickOnCrowdedDay    picking another item of that day.
 //   ReloadOnCrowdedDay  the window read again with one item of that day at another time, its first screen
 //                       read as the view does.
+//   OpenListAndCompact  a fresh Agenda model loading the window, then switched to the list and to the compact
+//                       cards, the first screen of each read as the views do.
+//   ChangeOneInList     the window read again with one item of the crowded day at another time while the list
+//                       shows, its first screen read as the view does.
+// Each of these prints its GUI-thread time over that of 0 ("vsEmpty").
 
 #include "core/async.h"
 #include "core/days.h"
@@ -45,6 +50,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -385,6 +391,99 @@ void ReloadOnCrowdedDay(benchmark::State& state)
     }
 }
 
+// The first screen of the list (the first day cards and their first rows) and of the compact cards, read as
+// the views do.
+qsizetype readListScreen(const AgendaModuleModel& model)
+{
+    qsizetype read = 0;
+    const GadgetListModel<AgendaGroupEntry>& groups = model.groupEntries();
+    int rows = 0;
+    for (int group = 0; group < groups.count() && rows < 12; ++group) {
+        const auto* items = model.groupItemEntries(groups.at(group).date);
+        for (int row = 0; items && row < items->count() && rows < 12; ++row, ++rows)
+            read += items->at(row).title.size();
+    }
+    return read;
+}
+
+qsizetype readCompactScreen(const AgendaModuleModel& model)
+{
+    qsizetype read = 0;
+    const auto& cards = model.compactEntries();
+    for (int row = 0; row < std::min(24, cards.count()); ++row)
+        read += cards.at(row).title.size();
+    return read;
+}
+
+// The GUI-thread time of an iteration at crowd 0, which the other crowds are told against.
+void tellAgainstEmpty(benchmark::State& state, const std::string& name, double seconds)
+{
+    static std::map<std::string, double> empty;
+    const double perIteration = seconds / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    if (state.range(0) == 0)
+        empty[name] = perIteration;
+    else if (const auto base = empty.find(name); base != empty.end() && base->second > 0)
+        state.counters["vsEmpty"] = perIteration / base->second;
+}
+
+void OpenListAndCompact(benchmark::State& state)
+{
+    FixedDevice device;
+    const CrowdedStores& stores = crowdedStoresOf(int(state.range(0)));
+    double total = 0;
+    for (auto _ : state) {
+        const double start = threadSeconds();
+        auto model = std::make_unique<AgendaModuleModel>(stores.stores());
+        loadAndWait(*model);
+        model->selectDay(kCrowdedDay);
+        model->setViewMode(QStringLiteral("list"));
+        benchmark::DoNotOptimize(readListScreen(*model));
+        model->setViewMode(QStringLiteral("compact"));
+        benchmark::DoNotOptimize(readCompactScreen(*model));
+        const double spent = threadSeconds() - start;
+        state.SetIterationTime(spent);
+        total += spent;
+    }
+    tellAgainstEmpty(state, "OpenListAndCompact", total);
+}
+
+void ChangeOneInList(benchmark::State& state)
+{
+    FixedDevice device;
+    const int crowd = int(state.range(0));
+    CrowdedStores stores;
+    const YOverviewSnapshot window = crowdedWindow(crowd);
+    YOverviewSnapshot moved = window;
+    // The crowded day's first timed item (an item of the window's own when the day holds no crowd) moves
+    // to the evening.
+    for (YOverviewItem& item : moved.items) {
+        if (item.date == kCrowdedDay && item.dueAt) {
+            item.dueAt = QDateTime(QDate(2025, 3, 15), QTime(21, 5), kZone).toUTC().toString(Qt::ISODate);
+            break;
+        }
+    }
+    stores.window = std::make_shared<HeldWindowStore>(window);
+    stores.rest = std::make_shared<LocalProjectDataStore>(QStringLiteral("bench"),
+                                                          stores.dir.filePath(QStringLiteral("store.sqlite")));
+    AgendaModuleModel model(stores.stores());
+    loadAndWait(model);
+    model.selectDay(kCrowdedDay);
+    model.setViewMode(QStringLiteral("list"));
+    readListScreen(model);
+    bool flip = false;
+    double total = 0;
+    for (auto _ : state) {
+        stores.window->setWindow((flip = !flip) ? moved : window);
+        const double start = threadSeconds();
+        loadAndWait(model);
+        benchmark::DoNotOptimize(readListScreen(model));
+        const double spent = threadSeconds() - start;
+        state.SetIterationTime(spent);
+        total += spent;
+    }
+    tellAgainstEmpty(state, "ChangeOneInList", total);
+}
+
 void crowds(benchmark::internal::Benchmark* bench)
 {
     // A fixed count: GUI work a small part of each iteration's time, a count chosen by it would run long.
@@ -403,6 +502,8 @@ BENCHMARK(OpenOnCrowdedDay)->Apply(crowds);
 BENCHMARK(ChooseCrowdedDay)->Apply(crowds);
 BENCHMARK(PickOnCrowdedDay)->Apply(crowds);
 BENCHMARK(ReloadOnCrowdedDay)->Apply(crowds);
+BENCHMARK(OpenListAndCompact)->Apply(crowds);
+BENCHMARK(ChangeOneInList)->Apply(crowds);
 
 int main(int argc, char** argv)
 {

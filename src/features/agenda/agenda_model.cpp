@@ -13,6 +13,7 @@
 #include <set>
 #include <utility>
 #include <variant>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -80,6 +81,7 @@ AgendaModuleModel::AgendaModuleModel(Stores stores, QObject* parent)
     , selectedDate_(Clock::current().now())
     , timeline_([this](const YOverviewItem& item) { return entryOf(item, std::nullopt); }, kHourHeight,
                 kTimelineItemStep)
+    , compact_([this](const YOverviewItem& item) { return entryOf(item, std::nullopt); })
     , published_(std::make_unique<Published>())
 {
     publish();
@@ -609,30 +611,37 @@ void AgendaModuleModel::publish()
     }
     timeline_.show(std::move(dayLines), selectedId, entrySet_);
 
-    // The list and compact presentations show the whole window: their rows are made only while shown.
+    // The list and compact presentations show the whole window: the day cards are made while the list is
+    // the presentation, and their rows and the compact cards as views read them.
     QList<AgendaGroupEntry> groups;
-    QList<AgendaItemEntry> compact;
     if (viewMode_ == u"list") {
-        for (const agenda::DateGroup& group : agenda::dateGroups(filteredItems())) {
+        // A kind's list holds each day as one run, in the list's order.
+        const auto& runs = index_.runsByDayByFilter[std::size_t(selectedKind_)];
+        std::vector<std::pair<qsizetype, QString>> ordered;
+        ordered.reserve(std::size_t(runs.size()));
+        for (auto run = runs.cbegin(); run != runs.cend(); ++run)
+            ordered.emplace_back(run->start, run.key());
+        std::sort(ordered.begin(), ordered.end());
+        groups.reserve(qsizetype(ordered.size()));
+        for (const auto& [start, date] : ordered) {
             AgendaGroupEntry entry;
-            entry.date = group.date;
-            const std::optional<QString> key = group.date == u"undated" ? std::nullopt : std::optional(group.date);
-            entry.dateText = key ? texts.display(key) : localized(u"No date"_s);
-            entry.monthShort = texts.monthShort(key);
-            entry.dayShort = texts.dayShort(key);
-            entry.count = int(group.items.size());
-            entry.selectedDay = group.date == day;
-            QList<AgendaItemEntry> items;
-            items.reserve(group.items.size());
-            for (const YOverviewItem& item : group.items)
-                items.append(entryOf(item, selectedId));
-            entry.items = keptRows(groupItems_, group.date, std::move(items), this);
+            entry.date = date;
+            entry.dateText = texts.display(date);
+            entry.monthShort = texts.monthShort(date);
+            entry.dayShort = texts.dayShort(date);
+            entry.count = index_.count(date, selectedKind_);
+            entry.selectedDay = date == day;
+            std::unique_ptr<AgendaItemRows>& rows = groupItems_[date];
+            if (!rows) {
+                rows = std::make_unique<AgendaItemRows>(
+                    [this](const YOverviewItem& item) { return entryOf(item, std::nullopt); }, this);
+            }
+            rows->show(heldItems(index_, date, selectedKind_), selectedId, entrySet_);
+            entry.items = rows.get();
             groups.append(std::move(entry));
         }
-    } else if (viewMode_ == u"compact") {
-        for (const YOverviewItem& item : filteredItems())
-            compact.append(entryOf(item, selectedId));
     }
+    compact_.show(viewMode_ == u"compact" ? heldItems(index_, selectedKind_) : HeldItems{}, selectedId, entrySet_);
     std::set<QString> shownDays;
     for (const AgendaGroupEntry& group : std::as_const(groups))
         shownDays.insert(group.date);
@@ -647,8 +656,6 @@ void AgendaModuleModel::publish()
         it->second.release()->deleteLater();
         it = groupItems_.erase(it);
     }
-    compact_.setItemsKeepingRows(std::move(compact),
-                                 [](const AgendaItemEntry& a, const AgendaItemEntry& b) { return a.id == b.id; });
 
     Published now;
     now.languageCode = languageCode_;
@@ -700,7 +707,7 @@ const GadgetListModel<AgendaItemEntry>* AgendaModuleModel::hourItemEntries(int h
     return found == hourItems_.end() ? nullptr : found->second.get();
 }
 
-const GadgetListModel<AgendaItemEntry>* AgendaModuleModel::groupItemEntries(const QString& date) const
+const AgendaItemRows* AgendaModuleModel::groupItemEntries(const QString& date) const
 {
     const auto found = groupItems_.find(date);
     return found == groupItems_.end() ? nullptr : found->second.get();

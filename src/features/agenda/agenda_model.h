@@ -4,6 +4,7 @@
 #include "core/gadget_list_model.h"
 #include "features/agenda/agenda_dates.h"
 #include "features/agenda/agenda_entry.h"
+#include "features/agenda/agenda_item_rows.h"
 #include "features/agenda/agenda_lists.h"
 #include "features/agenda/agenda_timeline_rows.h"
 #include "model/locale_preferences.h"
@@ -217,11 +218,11 @@ public:
     const GadgetListModel<AgendaItemEntry>& anytimeEntries() const { return anytime_; }
     const AgendaTimelineRows& timelineEntries() const { return timeline_; }
     const GadgetListModel<AgendaGroupEntry>& groupEntries() const { return groups_; }
-    const GadgetListModel<AgendaItemEntry>& compactEntries() const { return compact_; }
+    const AgendaItemRows& compactEntries() const { return compact_; }
     // The items of one hour of the timeline (once the hours are asked for), of one day of the list; null for
     // a row not shown.
     const GadgetListModel<AgendaItemEntry>* hourItemEntries(int hour) const;
-    const GadgetListModel<AgendaItemEntry>* groupItemEntries(const QString& date) const;
+    const AgendaItemRows* groupItemEntries(const QString& date) const;
 
 Q_SIGNALS:
     void storeChanged();
@@ -279,11 +280,11 @@ private:
     GadgetListModel<AgendaItemEntry> anytime_;
     AgendaTimelineRows timeline_;
     GadgetListModel<AgendaGroupEntry> groups_;
-    GadgetListModel<AgendaItemEntry> compact_;
+    AgendaItemRows compact_;
     // The nested rows of the hours and of the list's days, one list per key while its row is shown.
     using ItemRows = GadgetListModel<AgendaItemEntry>;
     std::map<int, std::unique_ptr<ItemRows>> hourItems_;
-    std::map<QString, std::unique_ptr<ItemRows>> groupItems_;
+    std::map<QString, std::unique_ptr<AgendaItemRows>> groupItems_;
     std::unique_ptr<Published> published_;
     // The rows of the items of the window held, in the formats in force; made when first shown, dropped with
     // the window or a change of formats.

@@ -386,11 +386,13 @@ TEST_F(AgendaTest, AChangedHourOrDayPatchesItsOwnItems)
     model->setViewMode(u"list"_s);
     const GadgetListModel<AgendaItemEntry>* nineRows = model->hourItemEntries(9);
     const GadgetListModel<AgendaItemEntry>* lateRows = model->hourItemEntries(22);
-    const GadgetListModel<AgendaItemEntry>* dayRows = model->groupItemEntries(u"2025-03-15"_s);
+    const AgendaItemRows* dayRows = model->groupItemEntries(u"2025-03-15"_s);
     ASSERT_TRUE(nineRows && lateRows && dayRows);
     ASSERT_EQ(nineRows->count(), 2);
     ASSERT_EQ(dayRows->count(), 3);
     EXPECT_EQ(model->groupEntries().at(0).items, dayRows);
+    // The day's rows are made as a view reads them: here, all three are on screen.
+    EXPECT_EQ(dayRows->items().size(), 3);
     QAbstractItemModelTester nineTester(const_cast<GadgetListModel<AgendaItemEntry>*>(nineRows),
                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy nineReset(nineRows, &QAbstractItemModel::modelReset);
@@ -566,6 +568,110 @@ TEST_F(AgendaTest, ACrowdedDaysTimelineMakesWhatIsReadAndTellsOnlyThat)
     model->selectDay(u"2025-03-15"_s);
     EXPECT_EQ(timeline.madeCount(), 0);
     QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+}
+
+// Three days of a hundred items each, in the list and as compact cards: rows are made as views read them;
+// picking an item tells the rows read whose choice changed, and a reload where one item moved tells that
+// move alone (a day card's count, a row moved, or one taken from a day and put in another), never a new list.
+TEST_F(AgendaTest, TheListAndCompactRowsAreMadeAsReadAndAReloadTellsOnlyWhatMoved)
+{
+    const auto itemAt = [](int i, const QString& day, int minute) {
+        return I(u"item %1"_s.arg(i, 3, 10, QChar(u'0')), day)
+            .due(u"%1T%2:%3:00Z"_s.arg(day).arg(8 + minute / 60, 2, 10, QChar(u'0')).arg(minute % 60, 2, 10, QChar(u'0')));
+    };
+    const QString days[] = {u"2025-03-15"_s, u"2025-03-16"_s, u"2025-03-17"_s};
+    QList<YOverviewItem> items;
+    for (int i = 0; i < 300; ++i)
+        items.append(itemAt(i, days[i / 100], i % 100));
+    show(marchWindow(items));
+
+    struct Spies {
+        explicit Spies(const QAbstractItemModel* rows)
+            : changed(rows, &QAbstractItemModel::dataChanged)
+            , moved(rows, &QAbstractItemModel::rowsMoved)
+            , inserted(rows, &QAbstractItemModel::rowsInserted)
+            , removed(rows, &QAbstractItemModel::rowsRemoved)
+            , reset(rows, &QAbstractItemModel::modelReset)
+        {
+        }
+        // The rows told they changed since the last look, and the moves, inserts and removes as "from>to",
+        // "+first" and "-first".
+        QStringList told()
+        {
+            QStringList out;
+            for (const QList<QVariant>& signal : std::as_const(changed)) {
+                for (int row = signal.at(0).toModelIndex().row(); row <= signal.at(1).toModelIndex().row(); ++row)
+                    out.append(QString::number(row));
+            }
+            for (const QList<QVariant>& signal : std::as_const(moved))
+                out.append(u"%1>%2"_s.arg(signal.at(1).toInt()).arg(signal.at(4).toInt()));
+            for (const QList<QVariant>& signal : std::as_const(inserted))
+                out.append(u"+%1"_s.arg(signal.at(1).toInt()));
+            for (const QList<QVariant>& signal : std::as_const(removed))
+                out.append(u"-%1"_s.arg(signal.at(1).toInt()));
+            for (int k = 0; k < reset.count(); ++k)
+                out.append(u"reset"_s);
+            for (QSignalSpy* spy : {&changed, &moved, &inserted, &removed, &reset})
+                spy->clear();
+            return out;
+        }
+        QSignalSpy changed, moved, inserted, removed, reset;
+    };
+    const auto readScreen = [](const AgendaItemRows& rows, int count) {
+        QStringList ids;
+        for (int row = 0; row < count; ++row)
+            ids.append(rows.at(row).id);
+        return ids;
+    };
+
+    // Compact: one card per item, made as read.
+    model->setViewMode(u"compact"_s);
+    const AgendaItemRows& compact = model->compactEntries();
+    ASSERT_EQ(compact.count(), 300);
+    EXPECT_EQ(compact.madeCount(), 0) << "no view has read a card";
+    readScreen(compact, 12);
+    EXPECT_EQ(compact.madeCount(), 12);
+    EXPECT_TRUE(compact.at(0).selected);
+    Spies cards(&compact);
+    model->selectItem(u"item 005"_s);
+    EXPECT_THAT(cards.told(), ElementsAre("0", "5"));
+    model->selectItem(u"item 250"_s);
+    EXPECT_THAT(cards.told(), ElementsAre("5")) << "a card no view has read is made with the choice when it is";
+    EXPECT_TRUE(compact.at(250).selected);
+
+    // Item 2 now shares item 49's minute and goes before it by its title: one card moved, and told again as
+    // its time changed.
+    items[2] = itemAt(2, days[0], 49).item;
+    show(marchWindow(items));
+    EXPECT_THAT(cards.told(), ElementsAre("48", "2>49"));
+    EXPECT_EQ(compact.at(48).id, u"item 002"_s);
+    EXPECT_EQ(readScreen(compact, 3), (QStringList{u"item 000"_s, u"item 001"_s, u"item 003"_s}));
+    EXPECT_EQ(compact.at(250).selected, true);
+    EXPECT_EQ(compact.madeCount(), 13) << "the cards read, where they now stand, and no more";
+
+    // The list: a card per day, and the day's rows made as read.
+    model->setViewMode(u"list"_s);
+    ASSERT_EQ(model->groupEntries().count(), 3);
+    const AgendaItemRows* second = model->groupItemEntries(days[1]);
+    const AgendaItemRows* third = model->groupItemEntries(days[2]);
+    ASSERT_TRUE(second && third);
+    EXPECT_EQ(second->madeCount(), 0);
+    readScreen(*second, 10);
+    readScreen(*third, 10);
+    Spies groups(&model->groupEntries());
+    Spies secondRows(second);
+    Spies thirdRows(third);
+    // Item 103 moves to the next morning, at the minute of its first item and before it by its title.
+    items[103] = itemAt(103, days[2], 0).item;
+    show(marchWindow(items));
+    EXPECT_THAT(groups.told(), ElementsAre("1", "2")) << "the two days' counts";
+    EXPECT_EQ(model->groupEntries().at(1).count, 99);
+    EXPECT_EQ(model->groupEntries().at(2).count, 101);
+    EXPECT_THAT(secondRows.told(), ElementsAre("-3"));
+    EXPECT_THAT(thirdRows.told(), ElementsAre("+0"));
+    EXPECT_EQ(model->groupItemEntries(days[1]), second) << "each day keeps its rows";
+    EXPECT_EQ(third->at(0).id, u"item 103"_s);
+    EXPECT_EQ(readScreen(*second, 4), (QStringList{u"item 100"_s, u"item 101"_s, u"item 102"_s, u"item 104"_s}));
 }
 
 TEST_F(AgendaTest, OneOperationPublishesOnce)

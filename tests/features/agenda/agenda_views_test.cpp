@@ -416,6 +416,141 @@ TEST_F(AgendaViews, ACrowdedDayMakesOnlyTheLinesOnScreen)
     shown.loader.expectClean();
 }
 
+// Two days of a thousand items each: the list opens with the rows on screen made, not one per item, and
+// scrolling to its end reuses them; the keys step through the rows in order across the days, each row
+// brought into view as it takes the focus. The compact cards make only those on screen too.
+TEST_F(AgendaViews, ACrowdedWindowsListMakesOnlyTheRowsOnScreen)
+{
+    QList<YOverviewItem> items;
+    for (int i = 0; i < 2000; ++i) {
+        const QString day = i < 1000 ? u"2025-03-15"_s : u"2025-03-16"_s;
+        items.append(I(u"item %1"_s.arg(i, 4, 10, QChar(u'0')), day).due(day + u"T08:30:00Z"_s));
+    }
+    show(window(u"2025-01-29"_s, u"2025-06-13"_s, items));
+    model->setViewMode(u"list"_s);
+    Shown shown(model.get(), 1280, 820);
+    const auto made = [&](const char* type) {
+        int count = 0;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (QByteArrayView(item->metaObject()->className()).startsWith(type))
+                ++count;
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(shown.window.contentItem());
+        return count;
+    };
+    EXPECT_GT(made("AgendaListRow"), 0);
+    EXPECT_LT(made("AgendaListRow"), 40);
+    ASSERT_TRUE(model->groupItemEntries(u"2025-03-15"_s) && model->groupItemEntries(u"2025-03-16"_s));
+    EXPECT_LT(model->groupItemEntries(u"2025-03-15"_s)->madeCount(), 40);
+    EXPECT_EQ(model->groupItemEntries(u"2025-03-16"_s)->madeCount(), 0) << "the second day is far below";
+    EXPECT_TRUE(listRows(shown.window.contentItem()).contains(u"item 0000"_s));
+
+    QQuickItem* list = shown.item(u"agendaList"_s);
+    ASSERT_NE(list, nullptr);
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    shown.settle();
+    EXPECT_TRUE(listRows(shown.window.contentItem()).contains(u"item 1999"_s));
+    EXPECT_LT(made("AgendaListRow"), 40) << "the rows scrolled past are reused";
+
+    // The focused row, by the item it shows, and whether all of it is in the list's view.
+    const auto focused = [&]() -> std::pair<QString, bool> {
+        QQuickItem* row = shown.window.activeFocusItem();
+        if (!row || !QByteArrayView(row->metaObject()->className()).startsWith("AgendaListRow"))
+            return {};
+        const QRectF place = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        const QRectF view = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        return {row->property("entry").value<AgendaItemEntry>().id, view.adjusted(-0.5, -0.5, 0.5, 0.5).contains(place)};
+    };
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&shown.window, key, modifiers);
+        shown.settle();
+    };
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    shown.settle();
+    listRows(shown.window.contentItem()).value(u"item 0000"_s)->forceActiveFocus(Qt::TabFocusReason);
+    for (int step = 1; step <= 14; ++step) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), std::pair(u"item %1"_s.arg(step, 4, 10, QChar(u'0')), true)) << step;
+    }
+    press(Qt::Key_Up);
+    EXPECT_EQ(focused(), std::pair(u"item 0013"_s, true));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), std::pair(u"item 0015"_s, true));
+
+    // From the first day's last row to the next day's first and back.
+    list->setProperty("contentY", 39 + 999 * 50 - 300);
+    shown.settle();
+    QQuickItem* last = listRows(shown.window.contentItem()).value(u"item 0999"_s);
+    ASSERT_NE(last, nullptr);
+    last->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), std::pair(u"item 1000"_s, true));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), std::pair(u"item 0999"_s, true));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), std::pair(u"item 0998"_s, true));
+
+    // Items' times changed elsewhere, one of the first day moved from above the screen to its end, and one
+    // added at the start of the day on screen: the reloads keep the screen where it was.
+    const auto placeOf = [&](const QString& id) -> std::optional<double> {
+        QQuickItem* row = listRows(shown.window.contentItem()).value(id);
+        return row ? std::optional(row->mapToScene({0, 0}).y()) : std::nullopt;
+    };
+    list->setProperty("contentY", 39 + 1000 * 50 + 12 + 39 + 500 * 50);
+    shown.settle();
+    const std::optional<double> place = placeOf(u"item 1504"_s);
+    ASSERT_TRUE(place.has_value());
+    QSignalSpy reset(list->property("model").value<QAbstractItemModel*>(), &QAbstractItemModel::modelReset);
+    items[3].dueAt = u"2025-03-15T09:30:00Z"_s;
+    show(window(u"2025-01-29"_s, u"2025-06-13"_s, items));
+    shown.settle();
+    EXPECT_EQ(placeOf(u"item 1504"_s), place) << "the screen stays where it was";
+    items.append(I(u"early"_s, u"2025-03-16"_s).due(u"2025-03-16T06:00:00Z"_s));
+    show(window(u"2025-01-29"_s, u"2025-06-13"_s, items));
+    shown.settle();
+    EXPECT_EQ(placeOf(u"item 1504"_s), place);
+    EXPECT_EQ(reset.count(), 0);
+    // Back at the top of the second day, its rows stand where the card places them, the new one first.
+    list->setProperty("contentY", 39 + 1000 * 50 + 12);
+    shown.settle();
+    ASSERT_TRUE(placeOf(u"early"_s) && placeOf(u"item 1000"_s));
+    EXPECT_EQ(*placeOf(u"item 1000"_s) - *placeOf(u"early"_s), 50);
+    const double top = list->mapToScene({0, 0}).y();
+    EXPECT_EQ(*placeOf(u"early"_s), top + 39) << "under the day's heading";
+
+    shown.click(u"agendaMode_compact"_s);
+    shown.settle();
+    EXPECT_GT(made("AgendaCompactItemCard"), 0);
+    EXPECT_LT(made("AgendaCompactItemCard"), 80);
+    EXPECT_LT(model->compactEntries().madeCount(), 80);
+    // The keys step through the cards in order, a row of cards at a time with the arrows up and down.
+    QQuickItem* grid = shown.item(u"agendaCompact"_s);
+    ASSERT_NE(grid, nullptr);
+    const int columns = grid->property("columns").toInt();
+    QQuickItem* first = nullptr;
+    QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
+    ASSERT_NE(first, nullptr);
+    first->forceActiveFocus(Qt::TabFocusReason);
+    const auto focusedCard = [&] {
+        QQuickItem* card = shown.window.activeFocusItem();
+        return card ? card->property("entry").value<AgendaItemEntry>().id : QString();
+    };
+    for (int step = 0; step < 3; ++step)
+        press(Qt::Key_Tab);
+    EXPECT_EQ(focusedCard(), model->compactEntries().at(3).id);
+    for (int step = 0; step < 8; ++step)
+        press(Qt::Key_Down);
+    EXPECT_EQ(focusedCard(), model->compactEntries().at(3 + 8 * columns).id);
+    QQuickItem* card = shown.window.activeFocusItem();
+    const QRectF view = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
+    EXPECT_TRUE(view.adjusted(-0.5, -0.5, 0.5, 0.5).contains(card->mapRectToScene(QRectF(0, 0, card->width(), card->height()))))
+        << "the focused card is brought into view";
+    shown.loader.expectClean();
+}
+
 // The screen made in slices while what it shows changes between them (the presentation, a failed load and
 // the next try): each part that shows only at times is there once, never a copy left behind, and shows only
 // while it is wanted.

@@ -163,7 +163,7 @@ AgendaCard {
     // ---- List ----
     // The list and the compact cards are plain items whose rows the model makes only while they are the
     // presentation: made by an instantiator while the screen came in slices, a view asked for and then not
-    // wanted any more still arrived and stayed, hidden.
+    // wanted any more still arrived and stayed, hidden. Each day card makes only its rows on screen.
     ListView {
         id: list
         objectName: "agendaList"
@@ -176,11 +176,39 @@ AgendaCard {
         boundsBehavior: Flickable.StopAtBounds
         model: root.model.groups
         ScrollBar.vertical: ScrollBar {}
+
+        // Scrolls just far enough that the stretch (in the list's content) is in view.
+        function reveal(top: real, bottom: real) {
+            if (top < list.contentY)
+                list.contentY = top;
+            else if (bottom > list.contentY + list.height)
+                list.contentY = Math.min(top, bottom - list.height);
+        }
+        // The focus moves into the card at `at`: its first row going forwards, its last going back.
+        function focusCard(at: int, step: int) {
+            let card = list.itemAtIndex(at) as AgendaListGroupCard;
+            if (!card) {
+                list.positionViewAtIndex(at, ListView.Contain);
+                card = list.itemAtIndex(at) as AgendaListGroupCard;
+            }
+            if (card)
+                card.focusRow(step > 0 ? 0 : card.group.count - 1);
+        }
+
         delegate: AgendaListGroupCard {
+            id: card
+            required property int index
             required property agendaGroupEntry modelData
             width: list.width - 2
             group: modelData
+            viewTop: list.contentY - card.y
+            viewBottom: list.contentY + list.height - card.y
+            firstCard: card.index === 0
+            lastCard: card.index === list.count - 1
             onItemSelected: itemId => root.choose(itemId)
+            onRevealRequested: (top, bottom) => list.reveal(card.y + top, card.y + bottom)
+            onLeaveRequested: step => list.focusCard(card.index + step, step)
+            onShiftRequested: by => list.contentY += by
         }
     }
 
@@ -193,23 +221,40 @@ AgendaCard {
         Layout.preferredHeight: 560
         visible: root.mode === "compact" && root.model.filteredCount > 0
         clip: true
+        reuseItems: true
         cellWidth: Math.floor((width - 2) / columns)
         cellHeight: 102
         boundsBehavior: Flickable.StopAtBounds
         model: root.model.compact
         ScrollBar.vertical: ScrollBar {}
-        delegate: Item {
+
+        // The focus moves to the card at `at`, brought into view; false past either end.
+        function focusCell(at: int): bool {
+            if (at < 0 || at >= grid.count)
+                return false;
+            grid.positionViewAtIndex(at, GridView.Contain);
+            const card = grid.itemAtIndex(at);
+            if (card)
+                card.forceActiveFocus(Qt.TabFocusReason);
+            return true;
+        }
+
+        // Cards scrolled past are let go, so the keys step through the cards in order themselves.
+        delegate: AgendaCompactItemCard {
             id: cell
+            required property int index
             required property agendaItemEntry modelData
-            width: grid.cellWidth
-            height: grid.cellHeight
-            AgendaCompactItemCard {
-                anchors.fill: parent
-                anchors.rightMargin: 8
-                anchors.bottomMargin: 8
-                entry: cell.modelData
-                onClicked: root.choose(cell.modelData.id)
-            }
+            width: grid.cellWidth - 8
+            height: grid.cellHeight - 8
+            entry: cell.modelData
+            onClicked: root.choose(cell.modelData.id)
+            onActiveFocusChanged: if (activeFocus) grid.positionViewAtIndex(cell.index, GridView.Contain)
+            Keys.onTabPressed: event => event.accepted = grid.focusCell(cell.index + (event.modifiers & Qt.ShiftModifier ? -1 : 1))
+            Keys.onBacktabPressed: event => event.accepted = grid.focusCell(cell.index - 1)
+            Keys.onRightPressed: event => event.accepted = grid.focusCell(cell.index + 1)
+            Keys.onLeftPressed: event => event.accepted = grid.focusCell(cell.index - 1)
+            Keys.onDownPressed: event => event.accepted = grid.focusCell(cell.index + grid.columns)
+            Keys.onUpPressed: event => event.accepted = grid.focusCell(cell.index - grid.columns)
         }
     }
 
