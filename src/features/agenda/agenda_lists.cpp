@@ -253,18 +253,6 @@ DayLines dayLines(const WindowIndex& index, const QString& day, AgendaKindFilter
 
 // ---- List presentation ----
 
-QList<DateGroup> dateGroups(ItemsView items)
-{
-    QList<DateGroup> groups;
-    for (const YOverviewItem& item : items) {
-        const QString key = item.date.value_or(u"undated"_s);
-        if (groups.isEmpty() || groups.last().date != key)
-            groups.append({key, {}});
-        groups.last().items.append(item);
-    }
-    return groups;
-}
-
 std::optional<QString> statusText(const std::optional<QString>& status)
 {
     if (!status || status->isEmpty())

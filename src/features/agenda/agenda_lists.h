@@ -219,15 +219,6 @@ DayLines dayLines(const WindowIndex& index, const QString& day, AgendaKindFilter
 
 // ---- List presentation ----
 
-struct DateGroup {
-    // The items' day key, or "undated".
-    QString date;
-    QList<YOverviewItem> items;
-    bool operator==(const DateGroup&) const = default;
-};
-// One group per run of neighbouring items of the same day, in the incoming order.
-QList<DateGroup> dateGroups(ItemsView items);
-
 // "in_progress" → "In Progress"; none for an absent or empty status.
 std::optional<QString> statusText(const std::optional<QString>& status);
 // The magnitude of the amount in its currency; none unless both are present.

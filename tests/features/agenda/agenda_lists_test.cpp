@@ -155,16 +155,8 @@ TEST(AgendaIndex, CountsListsAndDaysPerKindFromOneWindow)
     EXPECT_EQ(index.find(u"nobody"_s), nullptr);
 }
 
-TEST(AgendaListPresentation, GroupsFollowNeighboursAndTextsJoinWhatIsThere)
+TEST(AgendaListPresentation, TextsJoinWhatIsThere)
 {
-    const QList<YOverviewItem> items{I(u"a"_s), I(u"b"_s, u"2025-03-16"_s), I(u"c"_s), I(u"d"_s),
-                                     I(u"e"_s).undated()};
-    const QList<agenda::DateGroup> groups = agenda::dateGroups(items);
-    QStringList shape;
-    for (const agenda::DateGroup& group : groups)
-        shape.append(group.date + u' ' + QString::number(group.items.size()));
-    EXPECT_THAT(shape, ElementsAre("2025-03-15 1", "2025-03-16 1", "2025-03-15 2", "undated 1"));
-
     EXPECT_EQ(agenda::statusText(u"in_progress"_s), u"In Progress"_s);
     EXPECT_EQ(agenda::statusText(u"BLOCKED"_s), u"Blocked"_s);
     EXPECT_EQ(agenda::statusText(u""_s), std::nullopt);
