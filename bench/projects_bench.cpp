@@ -1,5 +1,8 @@
 // Frame time of the projects list pane scrolling on the software renderer (no GPU) with 100, 500 and 1,000
-// projects, against a bare Qt Quick list of as many plain rows of the same height in the same run.
+// projects, against a bare Qt Quick list of as many plain rows of the same height in the same run; and the
+// Projects screen's open up to its first frame with 10, 50 and 200 projects (the list, the first project's
+// header and tab strip, its section's place without another module's view), against a bare list view of as
+// many plain rows opened the same way.
 
 #include "quick_bench_main.h"
 #include "core/async.h"
@@ -8,12 +11,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QVariantMap>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
@@ -176,6 +182,70 @@ void BM_ProjectListScrollFrame(benchmark::State& state) { scroll(state, false); 
 // The same frame of a bare list of plain rows.
 void BM_BareListScrollFrame(benchmark::State& state) { scroll(state, true); }
 
+const QByteArray kScreen = R"(
+import QtQuick
+import Yorvane.Projects
+ProjectsModuleScreen { width: 1280; height: 820 }
+)";
+
+// The baseline of an open: a list view that makes the rows in sight, each a plain row of the card's height.
+const QByteArray kBareScreen = R"(
+import QtQuick
+ListView {
+    width: 1280; height: 820
+    property int rows
+    model: rows
+    delegate: Rectangle { width: 320; height: 108; color: index % 2 ? "#f4f4f6" : "#ffffff"
+        Text { x: 16; y: 16; text: "Project " + index } }
+}
+)";
+
+// From making the screen to its first frame, the list read at once (the read itself is not the screen's work).
+void open(benchmark::State& state, bool bare)
+{
+    YTheme::setCurrentPreset(ThemePreset::lightCalm);
+    const int count = int(state.range(0));
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(1280, 820);
+    window.show();
+    QQmlComponent component(&engine);
+    component.setData(bare ? kBareScreen : kScreen, QUrl(QStringLiteral("bench.qml")));
+    const QList<YProject> listed = projects(count);
+    for (auto _ : state) {
+        InlineAsyncScope inlineAsync;
+        ProjectsListModel model(ProjectsListModel::Stores{
+            std::make_shared<ListedProjects>(listed), std::make_shared<NoTasks>(), nullptr});
+        QVariantMap initial;
+        if (bare)
+            initial.insert(QStringLiteral("rows"), count);
+        else
+            initial.insert(QStringLiteral("model"), QVariant::fromValue<QObject*>(&model));
+        auto* root = qobject_cast<QQuickItem*>(component.createWithInitialProperties(initial));
+        if (!root)
+            qFatal("%s", qPrintable(component.errorString()));
+        root->setParentItem(window.contentItem());
+        // The screen reads its list on the turn after it is made.
+        QCoreApplication::processEvents();
+        QImage frame = window.grabWindow();
+        benchmark::DoNotOptimize(frame);
+        if (!bare && !root->findChild<QObject*>(QStringLiteral("projectDetail")))
+            qFatal("the screen opened no project");
+        state.PauseTiming();
+        root->setParentItem(nullptr);
+        delete root;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+// The Projects screen's open, up to its first frame.
+void BM_ProjectsScreenOpen(benchmark::State& state) { open(state, false); }
+// The same of a bare list view.
+void BM_BareListOpen(benchmark::State& state) { open(state, true); }
+
+BENCHMARK(BM_ProjectsScreenOpen)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareListOpen)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjectListScrollFrame)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareListScrollFrame)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
