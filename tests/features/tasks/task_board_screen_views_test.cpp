@@ -433,9 +433,7 @@ TEST_F(TaskBoardScreenViews, WhatAVisitSeldomOpensIsMadeWhenFirstOpened)
     EXPECT_EQ(made("TaskDetailPanel").size(), 1) << "kept once made";
 
     QQuickItem* menuButton = findItem(window, [](QQuickItem* item) {
-        auto* icon = item->property("contentItem").value<QQuickItem*>();
-        return item->isVisible() && item->inherits("QQuickAbstractButton") && icon
-               && icon->property("name").toString() == u"ellipsis"_s;
+        return item->isVisible() && item->objectName() == u"rowMenuButton"_s;
     });
     ASSERT_NE(menuButton, nullptr);
     const QList<QObject*> panelMenus = made("QQuickMenu");

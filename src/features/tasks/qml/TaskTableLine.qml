@@ -86,7 +86,7 @@ Item {
         anchors.leftMargin: TaskBoardMetrics.hairlineInset
         anchors.rightMargin: TaskBoardMetrics.hairlineInset
         height: TaskBoardMetrics.rowDivider
-        color: YTheme.opacity(YTheme.border, YTheme.dark ? 0.48 : 0.38)
+        color: TaskRowLook.hairline
     }
 
     // A column's title as narrow as the cells below it; one cut short in a longer language tells itself whole
