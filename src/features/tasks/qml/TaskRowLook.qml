@@ -35,6 +35,17 @@ QtObject {
     readonly property font assignee: YTheme.font(TaskBoardMetrics.textAssignee, Font.Medium)
     readonly property font avatar: YTheme.font(TaskBoardMetrics.textAvatar, Font.Bold)
 
+    // The row number's digits each take a cell as wide as the widest digit, as YTabularText sets them.
+    readonly property real numberDigit: YTheme.digitCellWidth(TaskBoardMetrics.textRowNumber, Font.Medium)
+
+    // The symbols every row draws alike: their square (as YIcon sizes it) and their picture.
+    readonly property real menuIconBox: Math.round(TaskBoardMetrics.symbolMenu * YTheme.iconBoxScale)
+    readonly property url menuIcon: "image://" + YTheme.iconProvider + "/ellipsis?color="
+                                    + encodeURIComponent(YTheme.textTertiary.toString())
+    readonly property real checklistIconBox: Math.round(TaskBoardMetrics.symbolSmall * YTheme.iconBoxScale)
+    readonly property url checklistIcon: "image://" + YTheme.iconProvider + "/checklist?color="
+                                         + encodeURIComponent(YTheme.textTertiary.toString())
+
     // Tints.
     readonly property color hairline: YTheme.opacity(YTheme.border, YTheme.dark ? 0.48 : 0.38)
     readonly property color selectedFill: YTheme.opacity(YTheme.accentSoft, 0.45)

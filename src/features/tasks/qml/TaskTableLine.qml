@@ -80,11 +80,9 @@ Item {
     // The hairline under every line but a card's last.
     Rectangle {
         visible: line.entry ? !line.entry.cardBottom : false
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.leftMargin: TaskBoardMetrics.hairlineInset
-        anchors.rightMargin: TaskBoardMetrics.hairlineInset
+        x: TaskBoardMetrics.hairlineInset
+        y: parent.height - height
+        width: parent.width - 2 * TaskBoardMetrics.hairlineInset
         height: TaskBoardMetrics.rowDivider
         color: TaskRowLook.hairline
     }

@@ -3,6 +3,7 @@
 // qmllint disable unqualified
 
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls.Basic
 import Yorvane.UI
 import Yorvane.Tasks
@@ -158,15 +159,24 @@ Item {
                 color: YTheme.textTertiary
             }
         }
-        YTabularText {
+        // The number's digits in even cells, as YTabularText draws them, with the face and cell width shared.
+        Row {
             anchors.horizontalCenter: parent.left
             anchors.horizontalCenterOffset: TaskRowLook.numberCentre
             anchors.verticalCenter: parent.verticalCenter
             visible: !!(root.entry && root.entry.index > 0 && !root.hovered)
-            text: root.entry ? String(root.entry.index) : ""
-            size: TaskBoardMetrics.textRowNumber
-            weight: Font.Medium
-            color: YTheme.textTertiary
+            Repeater {
+                model: root.entry && root.entry.index > 0 ? String(root.entry.index).split("") : []
+                Text {
+                    required property string modelData
+                    width: TaskRowLook.numberDigit
+                    text: modelData
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    font: TaskRowLook.number
+                    color: YTheme.textTertiary
+                }
+            }
         }
 
         TaskCheckButton {
@@ -274,11 +284,10 @@ Item {
                 x: root.checklistX
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: YTheme.spaceXs
-                YIcon {
+                RowIcon {
                     anchors.verticalCenter: parent.verticalCenter
-                    name: "checklist"
-                    size: TaskBoardMetrics.symbolSmall
-                    color: YTheme.textTertiary
+                    box: TaskRowLook.checklistIconBox
+                    source: TaskRowLook.checklistIcon
                 }
                 YTabularText {
                     anchors.verticalCenter: parent.verticalCenter
@@ -425,11 +434,10 @@ Item {
                 YFocusRing { shown: true; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
             }
             opacity: root.hovered || (root.entry && root.entry.isSelected) ? 1 : 0.35
-            YIcon {
-                anchors.fill: parent
-                name: "ellipsis"
-                size: TaskBoardMetrics.symbolMenu
-                color: YTheme.textTertiary
+            RowIcon {
+                anchors.centerIn: parent
+                box: TaskRowLook.menuIconBox
+                source: TaskRowLook.menuIcon
             }
             onClicked: root.openMenu(menuButton, menuButton.activeFocus ? menuButton : null)
         }
@@ -440,6 +448,18 @@ Item {
         id: entry
         Keys.onReturnPressed: if (entry.enabled) entry.clicked()
         Keys.onEnterPressed: if (entry.enabled) entry.clicked()
+    }
+
+    // A symbol every row draws alike, its picture made once for the table (see TaskRowLook): drawn as YIcon
+    // draws it, without the item around it.
+    component RowIcon: Image {
+        property real box
+        readonly property real pixelRatio: Math.max(1, Screen.devicePixelRatio)
+        width: box
+        height: box
+        sourceSize.width: Math.ceil(box * pixelRatio)
+        sourceSize.height: Math.ceil(box * pixelRatio)
+        fillMode: Image.PreserveAspectFit
     }
 
     component EmptyCellDash: Text {
