@@ -3,6 +3,7 @@
 // qmllint disable unqualified
 
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls.Basic
 import Yorvane.UI
 import Yorvane.Tasks
@@ -90,11 +91,17 @@ Item {
         border.color: control.isOn ? YTheme.success : (control.hovered ? YTheme.accent : YTheme.borderStrong)
         Behavior on color { ColorAnimation { duration: 180 } }
     }
-    YIcon {
+    // The tick, drawn as YIcon draws a symbol of that size, without the item around it (one per row).
+    Image {
+        readonly property real box: Math.round(control.size * TaskBoardMetrics.checkGlyphScale * YTheme.iconBoxScale)
+        readonly property real pixelRatio: Math.max(1, Screen.devicePixelRatio)
         anchors.centerIn: parent
-        name: "checkmark"
-        size: control.size * TaskBoardMetrics.checkGlyphScale
-        color: "white"
+        width: box
+        height: box
+        sourceSize.width: Math.ceil(box * pixelRatio)
+        sourceSize.height: Math.ceil(box * pixelRatio)
+        source: TaskRowLook.tickIcon
+        fillMode: Image.PreserveAspectFit
         opacity: control.isOn ? 1 : 0
         scale: control.isOn ? 1 : 0.4
         Behavior on opacity { NumberAnimation { duration: 160 } }

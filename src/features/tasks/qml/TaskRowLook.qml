@@ -42,6 +42,9 @@ QtObject {
     readonly property real menuIconBox: Math.round(TaskBoardMetrics.symbolMenu * YTheme.iconBoxScale)
     readonly property url menuIcon: "image://" + YTheme.iconProvider + "/ellipsis?color="
                                     + encodeURIComponent(YTheme.textTertiary.toString())
+    readonly property url tickIcon: "image://" + YTheme.iconProvider + "/checkmark?color="
+                                    + encodeURIComponent(Qt.color("white").toString())
+    readonly property real dateIconBox: Math.round(TaskBoardMetrics.symbolDate * YTheme.iconBoxScale)
     readonly property real checklistIconBox: Math.round(TaskBoardMetrics.symbolSmall * YTheme.iconBoxScale)
     readonly property url checklistIcon: "image://" + YTheme.iconProvider + "/checklist?color="
                                          + encodeURIComponent(YTheme.textTertiary.toString())

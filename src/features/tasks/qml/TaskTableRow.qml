@@ -351,11 +351,13 @@ Item {
             x: root.checklistX + TaskRowLook.dateOffset
             y: Math.round((root.height - height) / 2)
             spacing: YTheme.spaceS
-            YIcon {
+            RowIcon {
                 anchors.verticalCenter: parent.verticalCenter
-                name: dateCell.date ? dateCell.date.icon : ""
-                size: TaskBoardMetrics.symbolDate
-                color: dateCell.date ? YTheme[dateCell.date.tint] : YTheme.textTertiary
+                box: TaskRowLook.dateIconBox
+                source: dateCell.date && dateCell.date.icon.length > 0
+                        ? "image://" + YTheme.iconProvider + "/" + dateCell.date.icon + "?color="
+                          + encodeURIComponent(YTheme[dateCell.date.tint].toString())
+                        : ""
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
