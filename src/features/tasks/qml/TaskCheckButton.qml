@@ -21,20 +21,14 @@ Item {
 
     readonly property bool hovered: pointer.containsMouse
     readonly property bool pressed: pointer.pressed || keyPressed_
-    // The ring shows while the keyboard brought the focus here, not when a closing menu handed it back.
-    readonly property bool visualFocus: activeFocus && !quietFocus_
+    // Only the keyboard or a program gives it focus (a click does not), so the ring shows whenever it has it.
+    readonly property bool visualFocus: activeFocus
     readonly property string tip: isRecurring ? TaskRowLook.completeNext : (isOn ? TaskRowLook.markNotDone : TaskRowLook.markDone)
 
     signal clicked()
 
     property bool keyPressed_: false
-    property bool quietFocus_: false
-    onActiveFocusChanged: if (!activeFocus) { quietFocus_ = false; keyPressed_ = false; }
-    // Takes the keyboard without showing the ring, as a button does when a popup gives focus back.
-    function takeFocusBack() {
-        quietFocus_ = true;
-        forceActiveFocus(Qt.PopupFocusReason);
-    }
+    onActiveFocusChanged: if (!activeFocus) keyPressed_ = false
 
     enabled: !isDisabled
     opacity: isDisabled ? 0.58 : 1
@@ -50,10 +44,12 @@ Item {
             control.clicked();
     }
 
-    // Space clicks on release, as a button does; Return and Enter at once.
+    // Space clicks on release, as a button does (a held Space stays here and clicks once); Return and Enter
+    // at once.
     Keys.onPressed: event => {
-        if (event.key === Qt.Key_Space && !event.isAutoRepeat) {
-            control.keyPressed_ = true;
+        if (event.key === Qt.Key_Space) {
+            if (!event.isAutoRepeat)
+                control.keyPressed_ = true;
             event.accepted = true;
         } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             control.clicked();

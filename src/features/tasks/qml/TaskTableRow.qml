@@ -390,6 +390,7 @@ Item {
         Item {
             id: menuButton
             objectName: "rowMenuButton"
+            // The ring shows while the keyboard brought the focus here, not once the closing menu hands it back.
             readonly property bool visualFocus: activeFocus && !quietFocus_
             property bool quietFocus_: false
             property bool keyPressed_: false
@@ -411,9 +412,11 @@ Item {
                 if (menuButton.enabled)
                     menuButton.clicked();
             }
+            // Space opens on release, as a button does (a held Space stays here); Return and Enter at once.
             Keys.onPressed: event => {
-                if (event.key === Qt.Key_Space && !event.isAutoRepeat) {
-                    menuButton.keyPressed_ = true;
+                if (event.key === Qt.Key_Space) {
+                    if (!event.isAutoRepeat)
+                        menuButton.keyPressed_ = true;
                     event.accepted = true;
                 } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
                     menuButton.clicked();
