@@ -10,7 +10,9 @@
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
 
+#include <QAccessible>
 #include <QDir>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -433,9 +435,7 @@ TEST_F(TaskBoardScreenViews, WhatAVisitSeldomOpensIsMadeWhenFirstOpened)
     EXPECT_EQ(made("TaskDetailPanel").size(), 1) << "kept once made";
 
     QQuickItem* menuButton = findItem(window, [](QQuickItem* item) {
-        auto* icon = item->property("contentItem").value<QQuickItem*>();
-        return item->isVisible() && item->inherits("QQuickAbstractButton") && icon
-               && icon->property("name").toString() == u"ellipsis"_s;
+        return item->isVisible() && item->objectName() == u"rowMenuButton"_s;
     });
     ASSERT_NE(menuButton, nullptr);
     const QList<QObject*> panelMenus = made("QQuickMenu");
@@ -514,6 +514,87 @@ TEST_F(TaskBoardScreenViews, ARowMakesOnlyTheCellContentsItShows)
     model->setSelectedTaskId(QUuid());
     QCoreApplication::processEvents();
     EXPECT_EQ(check().selected, 0);
+    loader.expectClean();
+}
+
+// A row's check and menu buttons act as buttons do: Space (on its release, once however long it is held),
+// Return, Enter and a screen reader's press; none of them reaches the row under them, which opens the task.
+TEST_F(TaskBoardScreenViews, ARowsCheckAndMenuButtonsTakeTheKeysAndTheScreenReadersPress)
+{
+    QmlLoader loader;
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Tasks\nWindow { width: 1280; height: 200; visible: true\n"
+        " TaskTableRow { objectName: \"taskRow\"; y: 40; width: 1200 } }\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QQuickItem* row = findItem(window, [](QQuickItem* item) { return item->objectName() == u"taskRow"_s; });
+    QQuickItem* check = findItem(window, [](QQuickItem* item) {
+        return QByteArray(item->metaObject()->className()).startsWith("TaskCheckButton");
+    });
+    QQuickItem* menuButton = findItem(window, [](QQuickItem* item) { return item->objectName() == u"rowMenuButton"_s; });
+    ASSERT_TRUE(row && check && menuButton);
+    QSignalSpy toggles(row, SIGNAL(toggle()));
+    QSignalSpy selects(row, SIGNAL(select()));
+    auto openMenus = [&] {
+        int open = 0;
+        for (QObject* menu : row->findChildren<QObject*>()) {
+            if (menu->inherits("QQuickMenu") && menu->property("opened").toBool())
+                ++open;
+        }
+        return open;
+    };
+    auto key = [&](int key, bool autoRepeat = false, QEvent::Type type = QEvent::KeyPress) {
+        QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? u" "_s : QString(), autoRepeat);
+        QCoreApplication::sendEvent(window, &event);
+    };
+    auto heldSpace = [&] {
+        key(Qt::Key_Space);
+        key(Qt::Key_Space, true);
+        key(Qt::Key_Space, true);
+        key(Qt::Key_Space, false, QEvent::KeyRelease);
+    };
+    auto press = [&](QQuickItem* item) {
+        QAccessible::queryAccessibleInterface(item)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    struct Case {
+        const char* name;
+        bool onMenu;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"Space", false, [&] { QTest::keyClick(window, Qt::Key_Space); }},
+        {"Space held", false, heldSpace},
+        {"Return", false, [&] { QTest::keyClick(window, Qt::Key_Return); }},
+        {"Enter", false, [&] { QTest::keyClick(window, Qt::Key_Enter); }},
+        {"screen reader press", false, [&] { press(check); }},
+        {"Space", true, [&] { QTest::keyClick(window, Qt::Key_Space); }},
+        {"Space held", true, heldSpace},
+        {"Return", true, [&] { QTest::keyClick(window, Qt::Key_Return); }},
+        {"screen reader press", true, [&] { press(menuButton); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.onMenu ? "menu button: " : "check: ") + c.name);
+        QQuickItem* target = c.onMenu ? menuButton : check;
+        // The keyboard comes to the button from the row, as Tab brings it.
+        row->forceActiveFocus(Qt::TabFocusReason);
+        target->forceActiveFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(target->hasActiveFocus());
+        EXPECT_TRUE(target->property("visualFocus").toBool());
+        toggles.clear();
+        c.act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(toggles.count(), c.onMenu ? 0 : 1);
+        EXPECT_EQ(openMenus(), c.onMenu ? 1 : 0);
+        EXPECT_EQ(selects.count(), 0) << "the row under the button is not opened";
+        if (c.onMenu) {
+            QTest::keyClick(window, Qt::Key_Escape);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return openMenus() == 0; }, 2000));
+            // The closing menu gives the keyboard back to the button without a ring, as to a control.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return menuButton->hasActiveFocus(); }, 2000));
+            EXPECT_FALSE(menuButton->property("visualFocus").toBool());
+        }
+    }
     loader.expectClean();
 }
 

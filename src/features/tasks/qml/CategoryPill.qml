@@ -15,12 +15,12 @@ Rectangle {
     radius: height / 2
     color: YTheme.opacity(tint, 0.12)
 
-    YText {
+    Text {
         id: text
         anchors.centerIn: parent
         text: root.label
-        size: TaskBoardMetrics.textPill
-        weight: Font.DemiBold
+        textFormat: Text.PlainText
+        font: TaskRowLook.pill
         color: root.tint
         maximumLineCount: 1
     }

@@ -1,6 +1,5 @@
 import QtQuick
 import Yorvane.UI
-import Yorvane.Localization
 import Yorvane.Tasks
 
 // "In Progress" under the title of a task that is being worked on.
@@ -10,7 +9,7 @@ Rectangle {
     implicitWidth: row.implicitWidth + 2 * TaskBoardMetrics.pillPaddingX
     implicitHeight: row.implicitHeight + 2 * YTheme.spaceXxs
     radius: height / 2
-    color: YTheme.opacity(YTheme.accent, 0.1)
+    color: TaskRowLook.inProgressFill
 
     Row {
         id: row
@@ -24,10 +23,10 @@ Rectangle {
             radius: width / 2
             color: YTheme.accent
         }
-        YText {
-            text: Loc.t("In Progress")
-            size: TaskBoardMetrics.textPill
-            weight: Font.DemiBold
+        Text {
+            text: TaskRowLook.inProgress
+            textFormat: Text.PlainText
+            font: TaskRowLook.pill
             color: YTheme.accent
         }
     }

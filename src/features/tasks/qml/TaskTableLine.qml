@@ -80,13 +80,11 @@ Item {
     // The hairline under every line but a card's last.
     Rectangle {
         visible: line.entry ? !line.entry.cardBottom : false
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.leftMargin: TaskBoardMetrics.hairlineInset
-        anchors.rightMargin: TaskBoardMetrics.hairlineInset
+        x: TaskBoardMetrics.hairlineInset
+        y: parent.height - height
+        width: parent.width - 2 * TaskBoardMetrics.hairlineInset
         height: TaskBoardMetrics.rowDivider
-        color: YTheme.opacity(YTheme.border, YTheme.dark ? 0.48 : 0.38)
+        color: TaskRowLook.hairline
     }
 
     // A column's title as narrow as the cells below it; one cut short in a longer language tells itself whole

@@ -3,10 +3,9 @@
 // qmllint disable unqualified
 
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Yorvane.UI
-import Yorvane.Localization
 import Yorvane.Tasks
 
 // One task in the task table: number, check button, title with its pills, assignee, checklist count and
@@ -31,11 +30,19 @@ Item {
     signal setStatus(string status)
     signal remove()
 
-    implicitHeight: Math.max(layout.implicitHeight + 2 * TaskBoardMetrics.rowPaddingY, TaskBoardMetrics.rowMinHeight)
+    // The cells are placed in one pass from the column widths every row shares (TaskRowLook): the title takes
+    // what the cells after it leave, and each cell sits at the middle of the row's height.
+    readonly property bool showsAssignee: entry ? entry.showsAssignee : false
+    readonly property real titleWidth: Math.max(TaskBoardMetrics.titleMinWidth, width - TaskRowLook.titleX - TaskRowLook.trailing
+                                                - (showsAssignee ? TaskRowLook.assigneeRoom : 0))
+    readonly property real checklistX: TaskRowLook.titleX + titleWidth + YTheme.spaceM + (showsAssignee ? TaskRowLook.assigneeRoom : 0)
+    readonly property real contentHeight: Math.max(titleBlock.height, dateCell.height, TaskBoardMetrics.menuHeight,
+                                                   showsAssignee ? TaskBoardMetrics.avatarSize : 0)
+    implicitHeight: Math.max(contentHeight + 2 * TaskBoardMetrics.rowPaddingY, TaskBoardMetrics.rowMinHeight)
 
     Accessible.role: Accessible.Button
     Accessible.name: entry ? entry.title : ""
-    Accessible.description: Loc.t("Open task details")
+    Accessible.description: TaskRowLook.openDetails
     Accessible.onPressAction: root.select()
     // The row is reached by Tab and opened by Space or Return, as a click opens it.
     activeFocusOnTab: true
@@ -94,8 +101,7 @@ Item {
     // Selection and hover.
     Rectangle {
         anchors.fill: parent
-        color: root.entry && root.entry.isSelected ? YTheme.opacity(YTheme.accentSoft, 0.45)
-                                                    : (root.hovered ? YTheme.hover : "transparent")
+        color: root.entry && root.entry.isSelected ? TaskRowLook.selectedFill : (root.hovered ? YTheme.hover : "transparent")
         Behavior on color { ColorAnimation { duration: 120 } }
     }
     // The marks of the selected row: made on the selected row alone (so are the cells' contents below that
@@ -113,13 +119,13 @@ Item {
             Rectangle {
                 width: parent.width
                 height: TaskBoardMetrics.selectionLine
-                color: YTheme.opacity(YTheme.accent, 0.35)
+                color: TaskRowLook.selectionEdge
             }
             Rectangle {
                 y: parent.height - height
                 width: parent.width
                 height: TaskBoardMetrics.selectionLine
-                color: YTheme.opacity(YTheme.accent, 0.35)
+                color: TaskRowLook.selectionEdge
             }
         }
     }
@@ -136,68 +142,76 @@ Item {
         }
     }
 
-    RowLayout {
-        id: layout
+    Item {
+        id: cells
         enabled: !root.busy
         anchors.fill: parent
-        anchors.leftMargin: YTheme.spaceXl
-        anchors.rightMargin: YTheme.spaceXl
-        spacing: YTheme.spaceM
 
-        Item {
-            Layout.preferredWidth: TaskBoardMetrics.positionColumn
-            Layout.fillHeight: true
-            // The grip shows on hover alone: made then, not on every row.
-            Repeater {
-                model: root.entry && root.entry.index > 0 && root.hovered ? 1 : 0
-                YIcon {
-                    anchors.centerIn: parent
-                    name: "line.3.horizontal"
-                    size: TaskBoardMetrics.symbolReorder
-                    color: YTheme.textTertiary
-                }
-            }
-            YTabularText {
-                anchors.centerIn: parent
-                visible: !!(root.entry && root.entry.index > 0 && !root.hovered)
-                text: root.entry ? String(root.entry.index) : ""
-                size: TaskBoardMetrics.textRowNumber
-                weight: Font.Medium
+        // The number, or the grip in its place on hover (made then, not on every row).
+        Repeater {
+            model: root.entry && root.entry.index > 0 && root.hovered ? 1 : 0
+            YIcon {
+                anchors.horizontalCenter: parent.left
+                anchors.horizontalCenterOffset: TaskRowLook.numberCentre
+                anchors.verticalCenter: parent.verticalCenter
+                name: "line.3.horizontal"
+                size: TaskBoardMetrics.symbolReorder
                 color: YTheme.textTertiary
             }
         }
-
-        Item {
-            Layout.preferredWidth: TaskBoardMetrics.checkColumn
-            Layout.fillHeight: true
-            TaskCheckButton {
-                id: check
-                anchors.centerIn: parent
-                isOn: root.entry ? root.entry.isCompletedNow : false
-                isRecurring: root.entry ? root.entry.isRecurring : false
-                size: TaskBoardMetrics.checkSize
-                isDisabled: root.busy
-                onClicked: root.toggle()
+        // The number's digits in even cells, as YTabularText draws them, with the face and cell width shared.
+        Row {
+            anchors.horizontalCenter: parent.left
+            anchors.horizontalCenterOffset: TaskRowLook.numberCentre
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !!(root.entry && root.entry.index > 0 && !root.hovered)
+            Repeater {
+                model: root.entry && root.entry.index > 0 ? String(root.entry.index).split("") : []
+                Text {
+                    required property string modelData
+                    width: TaskRowLook.numberDigit
+                    text: modelData
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    font: TaskRowLook.number
+                    color: YTheme.textTertiary
+                }
             }
         }
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.minimumWidth: TaskBoardMetrics.titleMinWidth
-            spacing: YTheme.spaceXs
+        TaskCheckButton {
+            id: check
+            x: TaskRowLook.checkX
+            anchors.verticalCenter: parent.verticalCenter
+            isOn: root.entry ? root.entry.isCompletedNow : false
+            isRecurring: root.entry ? root.entry.isRecurring : false
+            isDisabled: root.busy
+            onClicked: root.toggle()
+        }
 
-            YText {
-                Layout.fillWidth: true
+        // The title, with the pills under it when the task has any.
+        Item {
+            id: titleBlock
+            readonly property bool hasPills: !!(root.entry && (root.entry.showsInProgress || root.entry.categoryLabel.length > 0))
+            x: TaskRowLook.titleX
+            y: Math.round((root.height - height) / 2)
+            width: root.titleWidth
+            height: hasPills ? title.height + YTheme.spaceXs + pills.height : title.height
+            Text {
+                id: title
+                readonly property bool done: root.entry ? root.entry.isCompletedNow : false
+                width: parent.width
                 text: root.entry ? root.entry.title : ""
-                size: YTheme.textBody
-                weight: Font.Medium
-                color: root.muted || (root.entry && root.entry.isCompletedNow) ? YTheme.textTertiary : YTheme.textPrimary
-                font.strikeout: root.entry ? root.entry.isCompletedNow && !root.entry.isRecurring : false
+                textFormat: Text.PlainText
+                font: done && !root.entry.isRecurring ? TaskRowLook.titleStruck : TaskRowLook.title
+                color: root.muted || done ? YTheme.textTertiary : YTheme.textPrimary
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
             Row {
-                visible: !!(root.entry && (root.entry.showsInProgress || root.entry.categoryLabel.length > 0))
+                id: pills
+                visible: titleBlock.hasPills
+                y: title.height + YTheme.spaceXs
                 spacing: TaskBoardMetrics.pillsSpacing
                 Repeater {
                     model: root.entry && root.entry.showsInProgress ? 1 : 0
@@ -212,160 +226,158 @@ Item {
             }
         }
 
-        // Made only where the board shows assignees, in a Column the row keeps.
-        Column {
-            visible: assigneeCell.count > 0
-            Layout.preferredWidth: TaskBoardMetrics.assigneeColumn
-            Layout.maximumWidth: TaskBoardMetrics.assigneeColumn
-            Repeater {
-                id: assigneeCell
-                model: root.entry && root.entry.showsAssignee ? 1 : 0
-                RowLayout {
-                    objectName: "assigneeCell"
-                    width: parent ? parent.width : 0
-                    spacing: YTheme.spaceS
+        // Made only where the board shows assignees.
+        Repeater {
+            model: root.showsAssignee ? 1 : 0
+            Item {
+                id: assignee
+                objectName: "assigneeCell"
+                readonly property bool assigned: root.entry ? root.entry.isAssigned : false
+                x: root.checklistX - TaskRowLook.assigneeRoom
+                y: Math.round((root.height - height) / 2)
+                width: TaskBoardMetrics.assigneeColumn
+                height: Math.max(TaskBoardMetrics.avatarSize, assigneeName.height)
 
-                    ToolTip.visible: assigneeHover.hovered
-                    ToolTip.delay: 600
-                    ToolTip.text: root.entry && root.entry.isAssigned ? Loc.t("Assigned to") + " " + root.entry.assigneeLabel : Loc.t("Unassigned")
-                    HoverHandler {
-                        id: assigneeHover
-                    }
+                // An attached tip, so that a name cut short is told whole on hover.
+                ToolTip.visible: assigneeHover.hovered
+                ToolTip.delay: 600
+                ToolTip.text: assigned ? TaskRowLook.assignedTo + " " + root.entry.assigneeLabel : TaskRowLook.unassigned
+                HoverHandler {
+                    id: assigneeHover
+                }
 
-                    Rectangle {
-                        readonly property bool assigned: root.entry ? root.entry.isAssigned : false
-                        implicitWidth: TaskBoardMetrics.avatarSize
-                        implicitHeight: TaskBoardMetrics.avatarSize
-                        radius: width / 2
-                        color: assigned ? YTheme.opacity(YTheme.info, 0.13) : YTheme.opacity(YTheme.controlSurface, 0.75)
-                        border.width: TaskBoardMetrics.avatarStroke
-                        border.color: assigned ? YTheme.opacity(YTheme.info, 0.34) : YTheme.opacity(YTheme.border, 0.7)
-                        YText {
-                            anchors.centerIn: parent
-                            text: root.entry ? root.entry.assigneeInitials : ""
-                            size: TaskBoardMetrics.textAvatar
-                            weight: Font.Bold
-                            color: parent.assigned ? YTheme.info : YTheme.textTertiary
-                        }
+                Rectangle {
+                    y: Math.round((parent.height - height) / 2)
+                    width: TaskBoardMetrics.avatarSize
+                    height: TaskBoardMetrics.avatarSize
+                    radius: width / 2
+                    color: assignee.assigned ? TaskRowLook.assignedFill : TaskRowLook.unassignedFill
+                    border.width: TaskBoardMetrics.avatarStroke
+                    border.color: assignee.assigned ? TaskRowLook.assignedEdge : TaskRowLook.unassignedEdge
+                    Text {
+                        anchors.centerIn: parent
+                        text: root.entry ? root.entry.assigneeInitials : ""
+                        textFormat: Text.PlainText
+                        font: TaskRowLook.avatar
+                        color: assignee.assigned ? YTheme.info : YTheme.textTertiary
                     }
-                    YText {
-                        Layout.fillWidth: true
-                        text: root.entry ? root.entry.assigneeLabel : ""
-                        size: TaskBoardMetrics.textAssignee
-                        weight: Font.Medium
-                        color: root.entry && root.entry.isAssigned ? YTheme.textSecondary : YTheme.textTertiary
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                    }
+                }
+                Text {
+                    id: assigneeName
+                    x: TaskBoardMetrics.avatarSize + YTheme.spaceS
+                    y: Math.round((parent.height - height) / 2)
+                    width: parent.width - x
+                    text: root.entry ? root.entry.assigneeLabel : ""
+                    textFormat: Text.PlainText
+                    font: TaskRowLook.assignee
+                    color: assignee.assigned ? YTheme.textSecondary : YTheme.textTertiary
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
                 }
             }
         }
 
-        Item {
-            Layout.preferredWidth: TaskBoardMetrics.checklistColumn
-            Layout.fillHeight: true
-            Repeater {
-                model: root.hasChecklist ? 1 : 0
-                Row {
-                    objectName: "checklistCell"
+        Repeater {
+            model: root.hasChecklist ? 1 : 0
+            Row {
+                objectName: "checklistCell"
+                x: root.checklistX
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: YTheme.spaceXs
+                RowIcon {
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: YTheme.spaceXs
-                    YIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "checklist"
-                        size: TaskBoardMetrics.symbolSmall
-                        color: YTheme.textTertiary
-                    }
+                    box: TaskRowLook.checklistIconBox
+                    source: TaskRowLook.checklistIcon
+                }
+                YTabularText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.entry ? root.entry.checklistText : ""
+                    size: TaskBoardMetrics.textCell
+                    weight: Font.Medium
+                    color: YTheme.textSecondary
+                }
+            }
+        }
+        EmptyCellDash {
+            x: root.checklistX
+        }
+
+        Repeater {
+            model: root.hasChecklist ? 1 : 0
+            Row {
+                objectName: "progressCell"
+                x: root.checklistX + TaskRowLook.progressOffset
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: TaskBoardMetrics.progressSpacing
+                Item {
+                    width: TaskBoardMetrics.progressPercentWidth
+                    height: percent.implicitHeight
                     YTabularText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: root.entry ? root.entry.checklistText : ""
+                        id: percent
+                        anchors.right: parent.right
+                        text: root.entry ? root.entry.progressText : ""
                         size: TaskBoardMetrics.textCell
-                        weight: Font.Medium
+                        weight: Font.DemiBold
                         color: YTheme.textSecondary
                     }
                 }
-            }
-            EmptyCellDash {
-                visible: root.entry ? root.entry.checklistTotal === 0 : false
-            }
-        }
-
-        Item {
-            Layout.preferredWidth: TaskBoardMetrics.progressColumn
-            Layout.fillHeight: true
-            Repeater {
-                model: root.hasChecklist ? 1 : 0
-                Row {
-                    objectName: "progressCell"
+                Item {
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: TaskBoardMetrics.progressSpacing
-                    Item {
-                        width: TaskBoardMetrics.progressPercentWidth
-                        height: percent.implicitHeight
-                        YTabularText {
-                            id: percent
-                            anchors.right: parent.right
-                            text: root.entry ? root.entry.progressText : ""
-                            size: TaskBoardMetrics.textCell
-                            weight: Font.DemiBold
-                            color: YTheme.textSecondary
-                        }
+                    width: TaskBoardMetrics.progressTrackWidth
+                    height: TaskBoardMetrics.progressBarHeight
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: YTheme.controlSurface
                     }
-                    Item {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: TaskBoardMetrics.progressTrackWidth
-                        height: TaskBoardMetrics.progressBarHeight
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: height / 2
-                            color: YTheme.controlSurface
-                        }
-                        Rectangle {
-                            readonly property real fraction: root.entry ? root.entry.progress : 0
-                            width: parent.width * fraction
-                            height: parent.height
-                            radius: height / 2
-                            color: fraction >= 1 ? YTheme.success : YTheme.accent
-                        }
+                    Rectangle {
+                        readonly property real fraction: root.entry ? root.entry.progress : 0
+                        width: parent.width * fraction
+                        height: parent.height
+                        radius: height / 2
+                        color: fraction >= 1 ? YTheme.success : YTheme.accent
                     }
                 }
             }
-            EmptyCellDash {
-                visible: root.entry ? root.entry.checklistTotal === 0 : false
-            }
+        }
+        EmptyCellDash {
+            x: root.checklistX + TaskRowLook.progressOffset
         }
 
         Row {
             id: dateCell
             // The cell's icon, lines and tint, worked out once per row.
             readonly property var date: root.entry ? root.entry.dateCell : null
-            Layout.preferredWidth: TaskBoardMetrics.dateColumn
-            Layout.maximumWidth: TaskBoardMetrics.dateColumn
+            x: root.checklistX + TaskRowLook.dateOffset
+            y: Math.round((root.height - height) / 2)
             spacing: YTheme.spaceS
-            YIcon {
+            RowIcon {
                 anchors.verticalCenter: parent.verticalCenter
-                name: dateCell.date ? dateCell.date.icon : ""
-                size: TaskBoardMetrics.symbolDate
-                color: dateCell.date ? YTheme[dateCell.date.tint] : YTheme.textTertiary
+                box: TaskRowLook.dateIconBox
+                source: dateCell.date && dateCell.date.icon.length > 0
+                        ? "image://" + YTheme.iconProvider + "/" + dateCell.date.icon + "?color="
+                          + encodeURIComponent(YTheme[dateCell.date.tint].toString())
+                        : ""
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: TaskBoardMetrics.dateColumn - TaskBoardMetrics.symbolDateBox - YTheme.spaceS
                 spacing: TaskBoardMetrics.dateLineSpacing
-                YText {
+                Text {
                     width: parent.width
                     text: dateCell.date ? dateCell.date.line1 : ""
-                    size: TaskBoardMetrics.textCell
-                    weight: Font.Medium
+                    textFormat: Text.PlainText
+                    font: TaskRowLook.cell
                     color: dateCell.date && dateCell.date.urgent ? YTheme.danger : YTheme.textSecondary
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
-                YText {
+                Text {
                     visible: text.length > 0
                     width: parent.width
                     text: dateCell.date ? dateCell.date.line2 : ""
-                    size: TaskBoardMetrics.textCellSmall
+                    textFormat: Text.PlainText
+                    font: TaskRowLook.cellSmall
                     color: YTheme.textTertiary
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -373,25 +385,65 @@ Item {
             }
         }
 
-        AbstractButton {
+        // The row menu's button: a plain item that acts as one (pointer, Space, Return, Enter, the screen
+        // reader's press), as every row has one.
+        Item {
             id: menuButton
-            Accessible.name: Loc.t("More actions")
-            Layout.preferredWidth: TaskBoardMetrics.menuColumn
-            Layout.preferredHeight: TaskBoardMetrics.menuHeight
-            focusPolicy: Qt.TabFocus
-            Keys.onReturnPressed: menuButton.clicked()
-            Keys.onEnterPressed: menuButton.clicked()
+            objectName: "rowMenuButton"
+            // The ring shows while the keyboard brought the focus here, not once the closing menu hands it back.
+            readonly property bool visualFocus: activeFocus && !quietFocus_
+            property bool quietFocus_: false
+            property bool keyPressed_: false
+            signal clicked()
+            onActiveFocusChanged: if (!activeFocus) { quietFocus_ = false; keyPressed_ = false; }
+            function takeFocusBack() {
+                quietFocus_ = true;
+                forceActiveFocus(Qt.PopupFocusReason);
+            }
+            x: root.checklistX + TaskRowLook.menuOffset
+            y: Math.round((root.height - height) / 2)
+            width: TaskBoardMetrics.menuColumn
+            height: TaskBoardMetrics.menuHeight
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: TaskRowLook.moreActions
+            // A screen reader's press, as a button takes it (the accessibility layer looks this name up).
+            function accessiblePressAction() {
+                if (menuButton.enabled)
+                    menuButton.clicked();
+            }
+            // Space opens on release, as a button does (a held Space stays here); Return and Enter at once.
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_Space) {
+                    if (!event.isAutoRepeat)
+                        menuButton.keyPressed_ = true;
+                    event.accepted = true;
+                } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                    menuButton.clicked();
+                    event.accepted = true;
+                }
+            }
+            Keys.onReleased: event => {
+                if (event.key === Qt.Key_Space && !event.isAutoRepeat && menuButton.keyPressed_) {
+                    menuButton.keyPressed_ = false;
+                    event.accepted = true;
+                    menuButton.clicked();
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: menuButton.clicked()
+            }
             Repeater {
                 model: menuButton.visualFocus ? 1 : 0
                 YFocusRing { shown: true; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
             }
             opacity: root.hovered || (root.entry && root.entry.isSelected) ? 1 : 0.35
-            contentItem: YIcon {
-                name: "ellipsis"
-                size: TaskBoardMetrics.symbolMenu
-                color: YTheme.textTertiary
+            RowIcon {
+                anchors.centerIn: parent
+                box: TaskRowLook.menuIconBox
+                source: TaskRowLook.menuIcon
             }
-            background: Item {}
             onClicked: root.openMenu(menuButton, menuButton.activeFocus ? menuButton : null)
         }
     }
@@ -403,12 +455,26 @@ Item {
         Keys.onEnterPressed: if (entry.enabled) entry.clicked()
     }
 
-    component EmptyCellDash: YText {
+    // A symbol every row draws alike, its picture made once for the table (see TaskRowLook): drawn as YIcon
+    // draws it, without the item around it.
+    component RowIcon: Image {
+        property real box
+        readonly property real pixelRatio: Math.max(1, Screen.devicePixelRatio)
+        width: box
+        height: box
+        sourceSize.width: Math.ceil(box * pixelRatio)
+        sourceSize.height: Math.ceil(box * pixelRatio)
+        fillMode: Image.PreserveAspectFit
+    }
+
+    component EmptyCellDash: Text {
         anchors.verticalCenter: parent.verticalCenter
+        visible: root.entry ? root.entry.checklistTotal === 0 : false
         // Empty while hidden, so that a row with a checklist lays out no dash.
         text: visible ? "\u2014" : ""
-        size: TaskBoardMetrics.textRowNumber
-        color: YTheme.opacity(YTheme.textTertiary, 0.6)
+        textFormat: Text.PlainText
+        font: TaskRowLook.dash
+        color: TaskRowLook.dashTint
     }
 
     // Made the first time it opens: a menu for every row on screen would cost more than the rows.
@@ -419,7 +485,9 @@ Item {
             id: rowMenu
             readonly property var items: root.entry ? root.entry.menuItems : []
             onClosed: {
-                if (root.menuFocusBack)
+                if (root.menuFocusBack === menuButton)
+                    menuButton.takeFocusBack();
+                else if (root.menuFocusBack)
                     root.menuFocusBack.forceActiveFocus(Qt.PopupFocusReason);
                 root.menuFocusBack = null;
             }
