@@ -22,6 +22,8 @@ TextField {
     property bool focused: false
     // Whether the popover shows: with the keyboard, until a click outside it dismisses it; typing brings it back.
     property bool showsResults: false
+    // The marked row of the results, kept here so that the keys work on it before the popover is made.
+    property int markedRow: 0
     readonly property ToolbarSearchModel search: ToolbarSearchModel {
         appState: field.appState
         text: field.text
@@ -58,11 +60,16 @@ TextField {
             field.search.loadIfDue();
     }
     onTextChanged: {
-        list.currentIndex = 0;
+        field.markedRow = 0;
         if (activeFocus)
             field.showsResults = true;
     }
-    onShowsResultsChanged: showsResults ? popover.open() : popover.close()
+    onShowsResultsChanged: {
+        if (showsResults)
+            field.resultsPopover().open();
+        else if (field.popover)
+            field.popover.close();
+    }
     onFocusedChanged: {
         if (!focused && activeFocus)
             field.focus = false;
@@ -71,10 +78,10 @@ TextField {
     }
     Keys.onEscapePressed: field.focus = false
     // Up and Down move the marked row; Return opens it (the first one until another is marked).
-    Keys.onDownPressed: list.currentIndex = Math.min(list.currentIndex + 1, list.count - 1)
-    Keys.onUpPressed: list.currentIndex = Math.max(list.currentIndex - 1, 0)
-    Keys.onReturnPressed: if (field.search.rows.count > 0) field.select(Math.max(list.currentIndex, 0))
-    Keys.onEnterPressed: if (field.search.rows.count > 0) field.select(Math.max(list.currentIndex, 0))
+    Keys.onDownPressed: field.markedRow = Math.min(field.markedRow + 1, field.search.rows.count - 1)
+    Keys.onUpPressed: field.markedRow = Math.max(field.markedRow - 1, 0)
+    Keys.onReturnPressed: if (field.search.rows.count > 0) field.select(Math.max(field.markedRow, 0))
+    Keys.onEnterPressed: if (field.search.rows.count > 0) field.select(Math.max(field.markedRow, 0))
 
     Shortcut {
         objectName: "searchShortcut"
@@ -155,180 +162,192 @@ TextField {
         }
     }
 
-    Popup {
-        id: popover
-        objectName: "searchPopover"
-        y: field.height + YTheme.spaceXs
-        width: 420
-        padding: 7
-        // The field keeps the keyboard while the popover shows.
-        focus: false
-        modal: false
-        closePolicy: Popup.CloseOnPressOutsideParent
-        onClosed: field.showsResults = false
+    // The popover is made the first time it shows, not with the window, and then kept.
+    property Popup popover: null
+    function resultsPopover(): Popup {
+        if (!field.popover)
+            field.popover = popoverComponent.createObject(field);
+        return field.popover;
+    }
+    Component {
+        id: popoverComponent
+        Popup {
+            id: popover
+            objectName: "searchPopover"
+            y: field.height + YTheme.spaceXs
+            width: 420
+            padding: 7
+            // The field keeps the keyboard while the popover shows.
+            focus: false
+            modal: false
+            closePolicy: Popup.CloseOnPressOutsideParent
+            onClosed: field.showsResults = false
 
-        background: YRoundedSurfaceBackground {
-            kind: YTheme.Card
-            radius: YTheme.radiusSurface
-            // Opaque in every preset: the glass palettes' raised surface lets the page show through.
-            fill: YTheme.popupSurface
-            fillOpacity: 1
-            stroke: true
-            lineWidth: YTheme.strokeControl
-            shadow: true
-        }
+            background: YRoundedSurfaceBackground {
+                kind: YTheme.Card
+                radius: YTheme.radiusSurface
+                // Opaque in every preset: the glass palettes' raised surface lets the page show through.
+                fill: YTheme.popupSurface
+                fillOpacity: 1
+                stroke: true
+                lineWidth: YTheme.strokeControl
+                shadow: true
+            }
 
-        contentItem: ColumnLayout {
-            spacing: 5
+            contentItem: ColumnLayout {
+                spacing: 5
 
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.leftMargin: YTheme.spaceM
-                Layout.rightMargin: YTheme.spaceM
-                Layout.topMargin: YTheme.spaceXs
-                YText {
-                    objectName: "searchHeader"
-                    text: field.search.header.toUpperCase()
-                    size: 10
-                    weight: Font.Bold
-                    color: YTheme.textTertiary
-                }
-                Item {
+                RowLayout {
                     Layout.fillWidth: true
+                    Layout.leftMargin: YTheme.spaceM
+                    Layout.rightMargin: YTheme.spaceM
+                    Layout.topMargin: YTheme.spaceXs
+                    YText {
+                        objectName: "searchHeader"
+                        text: field.search.header.toUpperCase()
+                        size: 10
+                        weight: Font.Bold
+                        color: YTheme.textTertiary
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    BusyIndicator {
+                        objectName: "searchBusy"
+                        visible: field.search.showsProgress
+                        running: visible
+                        implicitWidth: 14
+                        implicitHeight: 14
+                    }
+                    YTabularText {
+                        objectName: "searchCount"
+                        visible: !field.search.showsProgress
+                        text: String(field.search.rows.count)
+                        size: 10
+                        weight: Font.DemiBold
+                        color: YTheme.textTertiary
+                    }
                 }
-                BusyIndicator {
-                    objectName: "searchBusy"
-                    visible: field.search.showsProgress
-                    running: visible
-                    implicitWidth: 14
-                    implicitHeight: 14
+
+                ListView {
+                    id: list
+                    objectName: "searchResults"
+                    currentIndex: field.markedRow
+                    onCurrentIndexChanged: field.markedRow = currentIndex
+                    visible: count > 0
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.min(contentHeight, 380)
+                    clip: true
+                    spacing: 2
+                    boundsBehavior: Flickable.StopAtBounds
+                    highlightFollowsCurrentItem: false
+                    keyNavigationEnabled: false
+                    model: field.search.rows
+                    ScrollBar.vertical: ScrollBar {
+                        policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                    }
+                    delegate: AbstractButton {
+                        id: row
+                        required property int index
+                        required property string title
+                        required property string subtitle
+                        required property string systemImage
+                        required property string kindLabel
+
+                        objectName: "searchRow"
+                        width: ListView.view.width
+                        // The field keeps the keyboard; Down and Return choose a row from there.
+                        focusPolicy: Qt.NoFocus
+                        readonly property bool arrowKeyTarget: true
+                        hoverEnabled: true
+                        background: Rectangle {
+                            radius: 8
+                            color: row.ListView.isCurrentItem || row.hovered ? YTheme.hover : "transparent"
+                        }
+                        text: row.title
+                        Accessible.description: row.subtitle
+                        leftPadding: 7
+                        rightPadding: 7
+                        topPadding: 4
+                        bottomPadding: 4
+                        onClicked: field.select(row.index)
+
+                        contentItem: RowLayout {
+                            spacing: 9
+                            Item {
+                                implicitWidth: 28
+                                implicitHeight: 28
+                                YRoundedSurfaceBackground {
+                                    anchors.fill: parent
+                                    kind: YTheme.Control
+                                    radius: 8
+                                    stroke: true
+                                    lineWidth: 0.6
+                                }
+                                YIcon {
+                                    anchors.centerIn: parent
+                                    name: row.systemImage
+                                    size: 12
+                                    color: YTheme.accent
+                                }
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 1
+                                YText {
+                                    objectName: "searchRowTitle"
+                                    Layout.fillWidth: true
+                                    text: row.title
+                                    size: 12.2
+                                    weight: Font.DemiBold
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
+                                YText {
+                                    Layout.fillWidth: true
+                                    text: row.subtitle
+                                    size: 10.5
+                                    color: YTheme.textTertiary
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
+                            }
+                            YText {
+                                objectName: "searchRowKind"
+                                Layout.preferredHeight: 18
+                                leftPadding: 6
+                                rightPadding: 6
+                                verticalAlignment: Text.AlignVCenter
+                                text: row.kindLabel
+                                size: 9
+                                weight: Font.Bold
+                                color: YTheme.textTertiary
+                                YRoundedSurfaceBackground {
+                                    z: -1
+                                    anchors.fill: parent
+                                    kind: YTheme.Control
+                                    radius: 6
+                                    stroke: true
+                                    lineWidth: 0.6
+                                }
+                            }
+                        }
+                    }
                 }
-                YTabularText {
-                    objectName: "searchCount"
-                    visible: !field.search.showsProgress
-                    text: String(field.search.rows.count)
-                    size: 10
-                    weight: Font.DemiBold
+
+                YText {
+                    objectName: "searchNothing"
+                    visible: list.count === 0
+                    Layout.fillWidth: true
+                    topPadding: 24
+                    bottomPadding: 24
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: Loc.t("No matching page, project, or work item.")
+                    size: 12
+                    weight: Font.Medium
                     color: YTheme.textTertiary
                 }
-            }
-
-            ListView {
-                id: list
-                objectName: "searchResults"
-                visible: count > 0
-                Layout.fillWidth: true
-                Layout.preferredHeight: Math.min(contentHeight, 380)
-                clip: true
-                spacing: 2
-                boundsBehavior: Flickable.StopAtBounds
-                highlightFollowsCurrentItem: false
-                keyNavigationEnabled: false
-                model: field.search.rows
-                ScrollBar.vertical: ScrollBar {
-                    policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
-                }
-                delegate: AbstractButton {
-                    id: row
-                    required property int index
-                    required property string title
-                    required property string subtitle
-                    required property string systemImage
-                    required property string kindLabel
-
-                    objectName: "searchRow"
-                    width: ListView.view.width
-                    // The field keeps the keyboard; Down and Return choose a row from there.
-                    focusPolicy: Qt.NoFocus
-                    readonly property bool arrowKeyTarget: true
-                    hoverEnabled: true
-                    background: Rectangle {
-                        radius: 8
-                        color: row.ListView.isCurrentItem || row.hovered ? YTheme.hover : "transparent"
-                    }
-                    text: row.title
-                    Accessible.description: row.subtitle
-                    leftPadding: 7
-                    rightPadding: 7
-                    topPadding: 4
-                    bottomPadding: 4
-                    onClicked: field.select(row.index)
-
-                    contentItem: RowLayout {
-                        spacing: 9
-                        Item {
-                            implicitWidth: 28
-                            implicitHeight: 28
-                            YRoundedSurfaceBackground {
-                                anchors.fill: parent
-                                kind: YTheme.Control
-                                radius: 8
-                                stroke: true
-                                lineWidth: 0.6
-                            }
-                            YIcon {
-                                anchors.centerIn: parent
-                                name: row.systemImage
-                                size: 12
-                                color: YTheme.accent
-                            }
-                        }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 1
-                            YText {
-                                objectName: "searchRowTitle"
-                                Layout.fillWidth: true
-                                text: row.title
-                                size: 12.2
-                                weight: Font.DemiBold
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
-                            }
-                            YText {
-                                Layout.fillWidth: true
-                                text: row.subtitle
-                                size: 10.5
-                                color: YTheme.textTertiary
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
-                            }
-                        }
-                        YText {
-                            objectName: "searchRowKind"
-                            Layout.preferredHeight: 18
-                            leftPadding: 6
-                            rightPadding: 6
-                            verticalAlignment: Text.AlignVCenter
-                            text: row.kindLabel
-                            size: 9
-                            weight: Font.Bold
-                            color: YTheme.textTertiary
-                            YRoundedSurfaceBackground {
-                                z: -1
-                                anchors.fill: parent
-                                kind: YTheme.Control
-                                radius: 6
-                                stroke: true
-                                lineWidth: 0.6
-                            }
-                        }
-                    }
-                }
-            }
-
-            YText {
-                objectName: "searchNothing"
-                visible: list.count === 0
-                Layout.fillWidth: true
-                topPadding: 24
-                bottomPadding: 24
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: Loc.t("No matching page, project, or work item.")
-                size: 12
-                weight: Font.Medium
-                color: YTheme.textTertiary
             }
         }
     }
