@@ -651,10 +651,11 @@ SurfaceImageRequest SurfacePainter::bandRequest(const QString& key, int band, do
 
 bool SurfacePainter::mayBeBanded() const
 {
-    if (style_ == Page || style_ == Panel || !window())
+    // The height first: most surfaces are far shorter, and it is asked at each change of size.
+    if (style_ == Page || style_ == Panel || !window() || height() * window()->effectiveDevicePixelRatio() <= 1024)
         return false;
     const SurfaceLayers l = layers();
-    return (l.glow || l.material || l.tint || l.sheen) && height() * window()->effectiveDevicePixelRatio() > 1024;
+    return l.glow || l.material || l.tint || l.sheen;
 }
 
 void SurfacePainter::followView(bool follow)
