@@ -654,8 +654,9 @@ bool SurfacePainter::mayBeBanded() const
     // The height first: most surfaces are far shorter, and it is asked at each change of size.
     if (style_ == Page || style_ == Panel || !window() || height() * window()->effectiveDevicePixelRatio() <= 1024)
         return false;
-    const SurfaceLayers l = layers();
-    return l.glow || l.material || l.tint || l.sheen;
+    return surfaceBandRows(layers(), toShape(shape_), false, QSizeF(width(), height()),
+                           window()->effectiveDevicePixelRatio())
+        .has_value();
 }
 
 void SurfacePainter::followView(bool follow)
