@@ -457,6 +457,9 @@ void SurfacePainter::itemChange(ItemChange change, const ItemChangeData& value)
     if (change == ItemDevicePixelRatioHasChanged || change == ItemVisibleHasChanged) {
         update();
         schedulePrefetch();
+        // Hidden, it stopped following the view; shown, it takes it up again.
+        if (followingView_ || mayBeBanded())
+            polish();
     }
     QQuickItem::itemChange(change, value);
 }

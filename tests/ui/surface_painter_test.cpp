@@ -642,6 +642,14 @@ TEST_F(SurfaceTextures, ATallGlassCardDrawsOnlyTheBandsInView)
     EXPECT_GT(drawn(), before) << "a new height changes the gradients";
     EXPECT_LE(drawn() - before, atMost) << "only the bands in view and ahead";
     EXPECT_TRUE(coversTheCard(image));
+    // Changed while hidden and shown again, it still follows the view.
+    wrapper->setVisible(false);
+    wrapper->setHeight(3350);
+    frame(window);
+    wrapper->setVisible(true);
+    frame(window);
+    scroller->setProperty("contentY", 2600.0);
+    EXPECT_TRUE(coversTheCard(frame(window)));
 }
 
 // A window's canvas is drawn on a worker as soon as its size is known, and the frame takes it; a canvas drawn
