@@ -398,7 +398,8 @@ void BM_CardHeightFixed(benchmark::State& state) { cardHeightFrames(state, false
 
 void cardPresets(benchmark::internal::Benchmark* b)
 {
-    for (ThemePreset p : {ThemePreset::lightCalm, ThemePreset::midnight, ThemePreset::yorvaneDarkGlassy})
+    for (ThemePreset p : {ThemePreset::lightCalm, ThemePreset::midnight, ThemePreset::yorvaneDarkGlassy,
+                          ThemePreset::yorvaneLightGlassy})
         b->Arg(int(p));
     b->Unit(benchmark::kMillisecond)->Iterations(5);
 }

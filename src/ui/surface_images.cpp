@@ -28,7 +28,7 @@ QImage SurfaceImageRequest::render() const
     if (panel)
         return renderPanel(theme, layers, kind, size, dpr, radius, corners);
     const QSizeF shapeSize(size.width() - 2 * margin, size.height() - 2 * margin);
-    return renderSurface(theme, layers, shape, shapeSize, radius, margin, dpr);
+    return renderSurface(theme, layers, shape, shapeSize, radius, margin, dpr, firstRow, rowCount);
 }
 
 QByteArray SurfaceImageRequest::identity() const
@@ -127,7 +127,8 @@ SurfaceImages::Ticket SurfaceImages::prefetch(const SurfaceImageRequest& request
         runner(std::move(job));
     } else {
         // The largest first: a frame waits for its slowest picture, and the small ones fit in around it.
-        const double area = request.size.width() * request.size.height() * request.dpr * request.dpr;
+        const double rows = request.rowCount > 0 ? request.rowCount : request.size.height() * request.dpr;
+        const double area = request.size.width() * request.dpr * rows;
         pool_.start(std::move(job), int(std::min(area / 1024, 1e6)));
     }
     return ticket;

@@ -32,6 +32,9 @@ struct SurfaceImageRequest {
     double radius = 0;
     double margin = 0;
     int corners = 0xf;
+    // A band of a tall picture: its device rows from firstRow on; all of them when rowCount is negative.
+    int firstRow = 0;
+    int rowCount = -1;
 
     QImage render() const;
     // Everything the picture depends on, this program included, as the disk cache finds it by.

@@ -7,9 +7,11 @@
 #include <QSGImageNode>
 #include <QWaitCondition>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +66,8 @@ QString layersKey(const SurfaceLayers& l)
         .arg(l.strokeInside)
         + u"|%1|%2|%3"_s.arg(l.shadowColor.name(QColor::HexArgb)).arg(l.shadowRadius).arg(l.shadowY);
 }
+
+QString surfaceBandKey(const QString& key, int band) { return key + u"|band %1"_s.arg(band); }
 
 // The page canvases of each window that are no inset, in the order they came; an inset is drawn by the first.
 QHash<QQuickWindow*, QList<SurfacePainter*>>& pageCanvasesByWindow()
@@ -221,6 +225,101 @@ private:
     QString key_;
 };
 
+// The node of a tall surface drawn in bands: one image node for each band in view, showing the shared texture
+// of that band, which it gives back when the band leaves the view or the surface changes.
+class BandedSurfaceNode final : public QSGNode {
+public:
+    explicit BandedSurfaceNode(QQuickWindow* window)
+        : window_(window)
+    {
+    }
+    ~BandedSurfaceNode() override
+    {
+        for (Band& band : bands_)
+            drop(band);
+    }
+    BandedSurfaceNode(const BandedSurfaceNode&) = delete;
+    BandedSurfaceNode& operator=(const BandedSurfaceNode&) = delete;
+
+    QSGTexture* texture() const { return bands_.empty() ? nullptr : bands_.front().node->texture(); }
+
+    // Shows bands `first` to `last` of the picture of `key`, each of `bandRows` device rows (the last one
+    // shorter); `image(i)` makes band i when the window has no texture of it yet.
+    template <typename MakeImage>
+    void show(const QString& key, int first, int last, int bandRows, MakeImage image)
+    {
+        // Nodes are kept and shown another band rather than made anew: the software renderer tells a node by
+        // its address, and a new node where a deleted one was would be taken for it.
+        std::vector<Band> held = std::exchange(bands_, {});
+        std::vector<QSGImageNode*> spare;
+        // Given back once no node shows them any more.
+        QStringList released;
+        for (Band& band : held) {
+            if (key == key_ && band.index >= first && band.index <= last)
+                continue;
+            released.append(band.key);
+            spare.push_back(std::exchange(band.node, nullptr));
+        }
+        key_ = key;
+        const double dpr = window_->effectiveDevicePixelRatio();
+        for (int i = first; i <= last; ++i) {
+            const auto it = std::find_if(held.begin(), held.end(), [i](const Band& b) { return b.node && b.index == i; });
+            if (it != held.end()) {
+                bands_.push_back(*it);
+                continue;
+            }
+            const QString bandKey = surfaceBandKey(key, i);
+            QSGTexture* texture = SharedTextures::instance().acquire(window_, bandKey, [&] { return image(i); });
+            if (!texture)
+                continue;
+            QSGImageNode* node = nullptr;
+            const bool made = spare.empty();
+            if (made) {
+                node = window_->createImageNode();
+                node->setOwnsTexture(false);
+                node->setFiltering(QSGTexture::Linear);
+            } else {
+                node = spare.back();
+                spare.pop_back();
+            }
+            node->setTexture(texture);
+            const QSize pixels = texture->textureSize();
+            node->setRect(QRectF(0, double(i) * bandRows / dpr, pixels.width() / dpr, pixels.height() / dpr));
+            node->setSourceRect(QRectF(QPointF(0, 0), pixels));
+            // Added once it has what the renderer reads of it.
+            if (made)
+                appendChildNode(node);
+            bands_.push_back({i, bandKey, node});
+        }
+        for (QSGImageNode* node : spare) {
+            removeChildNode(node);
+            delete node;
+        }
+        for (const QString& k : std::as_const(released))
+            SharedTextures::instance().release(window_, k);
+    }
+
+private:
+    struct Band {
+        int index = 0;
+        QString key;
+        QSGImageNode* node = nullptr;
+    };
+
+    void drop(Band& band)
+    {
+        if (!band.node)
+            return;
+        removeChildNode(band.node);
+        delete std::exchange(band.node, nullptr);
+        SharedTextures::instance().release(window_, band.key);
+    }
+
+    QQuickWindow* window_;
+    QString key_;
+    std::vector<Band> bands_;
+};
+
 } // namespace
 
 SurfacePainter::SurfacePainter(QQuickItem* parent)
@@ -237,6 +336,7 @@ SurfacePainter::SurfacePainter(QQuickItem* parent)
 
 SurfacePainter::~SurfacePainter()
 {
+    followView(false);
     settle(nullptr);
 }
 
@@ -307,7 +407,22 @@ void SurfacePainter::followAncestors()
 
 void SurfacePainter::updatePolish()
 {
-    if (style_ != Page || !inset_ || !window())
+    if (style_ != Page) {
+        const QSizeF size(width(), height());
+        bool banded = false;
+        if (window() && !size.isEmpty() && isVisible()) {
+            surfaceKey(size, window()->effectiveDevicePixelRatio());
+            banded = keyBands_.has_value();
+        }
+        followView(banded);
+        if (!banded)
+            return;
+        if (bandsInView(0) != shownBands_)
+            update();
+        prefetch();
+        return;
+    }
+    if (!inset_ || !window())
         return;
     if (!canvas_) {
         const QList<SurfacePainter*> canvases = pageCanvasesByWindow().value(window());
@@ -336,10 +451,15 @@ void SurfacePainter::itemChange(ItemChange change, const ItemChangeData& value)
         // Whatever the old window's next frame does, this one waits for its new window's.
         awaitingFrame_ = false;
         schedulePrefetch(value.window);
+        if (followingView_ || mayBeBanded())
+            polish();
     }
     if (change == ItemDevicePixelRatioHasChanged || change == ItemVisibleHasChanged) {
         update();
         schedulePrefetch();
+        // Hidden, it stopped following the view; shown, it takes it up again.
+        if (followingView_ || mayBeBanded())
+            polish();
     }
     QQuickItem::itemChange(change, value);
 }
@@ -350,6 +470,8 @@ void SurfacePainter::geometryChange(const QRectF& newGeometry, const QRectF& old
     if (newGeometry.size() != oldGeometry.size()) {
         update();
         schedulePrefetch();
+        if (followingView_ || mayBeBanded())
+            polish();
     }
 }
 
@@ -389,6 +511,8 @@ void SurfacePainter::refresh()
     key_.clear();
     update();
     schedulePrefetch();
+    if (followingView_ || mayBeBanded())
+        polish();
 }
 
 void SurfacePainter::schedulePrefetch(QQuickWindow* w)
@@ -442,10 +566,31 @@ void SurfacePainter::prefetch()
     if (!window() || size.isEmpty() || !isVisible()) {
         ticket_.reset();
         ticketKey_.clear();
+        bandTickets_.clear();
+        bandTicketKey_.clear();
         return;
     }
     const double dpr = window()->effectiveDevicePixelRatio();
     const QString key = surfaceKey(size, dpr);
+    if (keyBands_) {
+        ticket_.reset();
+        ticketKey_.clear();
+        const auto range = bandsInView(window()->height());
+        if (key == bandTicketKey_ && range == bandTicketRange_)
+            return;
+        std::vector<SurfaceImages::Ticket> tickets;
+        for (int i = range.first; i <= range.second; ++i) {
+            if (!SharedTextures::instance().contains(window(), surfaceBandKey(key, i)))
+                tickets.push_back(SurfaceImages::instance().prefetch(bandRequest(key, i, dpr)));
+        }
+        // Joined before the old ones go, so that a band still wanted is not dropped in between.
+        bandTickets_ = std::move(tickets);
+        bandTicketKey_ = key;
+        bandTicketRange_ = range;
+        return;
+    }
+    bandTickets_.clear();
+    bandTicketKey_.clear();
     if (key == ticketKey_ || key == shownKey_ || SharedTextures::instance().contains(window(), key))
         return;
     ticket_ = SurfaceImages::instance().prefetch(imageRequest(key, keyPicture_, dpr));
@@ -463,6 +608,10 @@ QString SurfacePainter::surfaceKey(QSizeF size, double dpr) const
                                 : surfaceSlices(l, style_ == Panel ? SurfaceShape::rectangle : toShape(shape_),
                                                 style_ == Panel, size, radius_, margin_, dpr);
     keyPicture_ = keySlices_ ? keySlices_->pictureSize : size;
+    // One whose rows do change is drawn in bands, only those in view.
+    keyBands_ = style_ == Page || keySlices_
+        ? std::nullopt
+        : surfaceBandRows(l, style_ == Panel ? SurfaceShape::rectangle : toShape(shape_), style_ == Panel, size, dpr);
     key_ = u"%1|%2|%3|%4|%5x%6@%7|%8|%9|"_s.arg(int(style_))
                .arg(int(YTheme::currentPreset()))
                .arg(int(shape_))
@@ -495,6 +644,71 @@ SurfaceImageRequest SurfacePainter::imageRequest(const QString& key, QSizeF size
     return r;
 }
 
+SurfaceImageRequest SurfacePainter::bandRequest(const QString& key, int band, double dpr) const
+{
+    SurfaceImageRequest r = imageRequest(surfaceBandKey(key, band), keyPicture_, dpr);
+    r.firstRow = band * keyBands_.value_or(0);
+    r.rowCount = keyBands_.value_or(-1);
+    return r;
+}
+
+bool SurfacePainter::mayBeBanded() const
+{
+    // The height first: most surfaces are far shorter, and it is asked at each change of size.
+    if (style_ == Page || style_ == Panel || !window() || height() * window()->effectiveDevicePixelRatio() <= 1024)
+        return false;
+    return surfaceBandRows(layers(), toShape(shape_), false, QSizeF(width(), height()),
+                           window()->effectiveDevicePixelRatio())
+        .has_value();
+}
+
+void SurfacePainter::followView(bool follow)
+{
+    if (follow == followingView_)
+        return;
+    for (const QMetaObject::Connection& c : std::exchange(viewConnections_, {}))
+        disconnect(c);
+    followingView_ = follow;
+    shownBands_ = {0, -1};
+    if (!follow)
+        return;
+    for (QQuickItem* item = this; item; item = item->parentItem()) {
+        for (auto changed : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                             &QQuickItem::heightChanged})
+            viewConnections_.append(connect(item, changed, this, &QQuickItem::polish));
+        viewConnections_.append(connect(item, &QQuickItem::clipChanged, this, &QQuickItem::polish));
+        viewConnections_.append(connect(item, &QQuickItem::parentChanged, this, [this] {
+            followView(false);
+            polish();
+        }));
+    }
+}
+
+QRectF SurfacePainter::rectInView() const
+{
+    if (!window())
+        return {};
+    QRectF r = mapRectFromScene(QRectF(QPointF(0, 0), QSizeF(window()->size())));
+    for (const QQuickItem* item = parentItem(); item; item = item->parentItem()) {
+        if (item->clip())
+            r &= mapRectFromItem(item, QRectF(0, 0, item->width(), item->height()));
+    }
+    return r & QRectF(0, 0, width(), height());
+}
+
+std::pair<int, int> SurfacePainter::bandsInView(double ahead) const
+{
+    const QRectF view = rectInView();
+    if (!keyBands_ || view.isEmpty() || !window())
+        return {0, -1};
+    const double dpr = window()->effectiveDevicePixelRatio();
+    const int rows = std::max(1, int(std::ceil(height() * dpr)));
+    const int bands = (rows + *keyBands_ - 1) / *keyBands_;
+    const int first = std::max(0, int(std::floor((view.top() - ahead) * dpr)) / *keyBands_);
+    const int last = std::min(bands - 1, int(std::ceil((view.bottom() + ahead) * dpr) - 1) / *keyBands_);
+    return {first, std::max(first - 1, last)};
+}
+
 QSGNode* SurfacePainter::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
     if (style_ == Page)
@@ -511,12 +725,30 @@ QSGNode* SurfacePainter::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     // it had and draws nothing; showing it again asks for its picture.
     if (!isVisible())
         return oldNode;
+    const double dpr = window()->effectiveDevicePixelRatio();
+    const QString key = surfaceKey(size, dpr);
+    if (keyBands_) {
+        auto* banded = dynamic_cast<BandedSurfaceNode*>(oldNode);
+        if (!banded) {
+            delete oldNode;
+            banded = new BandedSurfaceNode(window());
+        }
+        const auto [first, last] = bandsInView(0);
+        banded->show(key, first, last, *keyBands_, [&](int band) {
+            return SurfaceImages::instance().image(surfaceBandKey(key, band),
+                                                   [&] { return bandRequest(key, band, dpr); });
+        });
+        shownBands_ = {first, last};
+        shownTexture_ = banded->texture();
+        shownKey_ = key;
+        ticket_.reset();
+        ticketKey_.clear();
+        return banded;
+    }
     if (!node) {
         delete oldNode;
         node = new SharedSurfaceNode(window());
     }
-    const double dpr = window()->effectiveDevicePixelRatio();
-    const QString key = surfaceKey(size, dpr);
     // The picture drawn ahead, or the one a worker is drawing, or one drawn here and now.
     const QSizeF picture = keyPicture_;
     node->show(

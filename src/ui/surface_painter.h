@@ -11,6 +11,9 @@
 #include <QSGTexture>
 #include <QVariant>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <QtQml/qqmlregistration.h>
 
 namespace yorvane {
@@ -128,6 +131,14 @@ private:
     void detachInset();
     // An inset lies where its ancestors put it: any of them moving or hiding moves or hides it.
     void followAncestors();
+    // A surface drawn in bands shows those in view: it follows whatever moves it or clips it, and a band coming
+    // into view is asked for ahead while it is still up to a window's height away.
+    bool mayBeBanded() const;
+    void followView(bool follow);
+    QRectF rectInView() const;
+    // The first and last band of the current key within `ahead` logical pixels of the view (last < first: none).
+    std::pair<int, int> bandsInView(double ahead) const;
+    SurfaceImageRequest bandRequest(const QString& key, int band, double dpr) const;
 
     bool inset_ = false;
     // Of a window canvas: the window it is one of the page canvases of, and the insets it draws.
@@ -169,6 +180,14 @@ private:
     mutable double keyDpr_ = 0;
     mutable QSizeF keyPicture_;
     mutable std::optional<SurfaceSlices> keySlices_;
+    // Device rows of each band of a surface drawn in bands.
+    mutable std::optional<int> keyBands_;
+    QList<QMetaObject::Connection> viewConnections_;
+    bool followingView_ = false;
+    std::pair<int, int> shownBands_{0, -1};
+    std::vector<SurfaceImages::Ticket> bandTickets_;
+    QString bandTicketKey_;
+    std::pair<int, int> bandTicketRange_{0, -1};
 };
 
 } // namespace yorvane

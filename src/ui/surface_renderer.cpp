@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 namespace yorvane {
@@ -287,12 +288,14 @@ Q_ALWAYS_INLINE QRgb byteMul(QRgb x, uint a)
 
 // The glow is the first layer of a surface, so it is drawn straight into the still empty picture and faded
 // there: no picture of its own, of the whole size, is made for it.
-void paintGlow(QImage& image, const SurfaceTheme& theme, const QPainterPath& path, const QRectF& shapeRect, double dpr)
+void paintGlow(QImage& image, const SurfaceTheme& theme, const QPainterPath& path, const QRectF& shapeRect, double dpr,
+               QPointF offset)
 {
     const ThemePalette& p = theme.palette;
     const YGlassCardLayers& v = theme.glass;
     {
         QPainter gp(&image);
+        gp.translate(offset);
         gp.setRenderHint(QPainter::Antialiasing);
         const QColor accent = withOpacity(p.accent, v.glowAccent);
         const QColor info = withOpacity(p.info, v.glowInfo);
@@ -301,6 +304,7 @@ void paintGlow(QImage& image, const SurfaceTheme& theme, const QPainterPath& pat
     blurImage(image, sigmaFor(v.glowBlurRadius) * dpr);
     {
         QPainter gp(&image);
+        gp.translate(offset);
         gp.setRenderHint(QPainter::Antialiasing);
         QPen pen(QBrush(diagonal(shapeRect, {withOpacity(kWhite, v.glowStrokeFirst),
                                              withOpacity(p.accent, v.glowStrokeAccent),
@@ -575,25 +579,86 @@ std::array<SurfacePiece, 3> slicePieces(const SurfaceSlices& slices, int width, 
             SurfacePiece{QRect(0, top + band, width, bottom), QRect(0, rows - bottom, width, bottom)}};
 }
 
+namespace {
+
+// How many rows above and below a band the blurs of these layers reach into it, and the rows their shrinking
+// steps work in blocks of: a band drawn from a whole number of blocks above it, and with this many rows more
+// on either side, comes out as the rows of the whole picture do.
+struct BandReach {
+    int rows = 0;
+    int block = 1;
+};
+
+BandReach bandReach(const SurfaceTheme& theme, const SurfaceLayers& layers, double dpr)
+{
+    BandReach reach;
+    const auto blur = [&](double sigma, double shift) {
+        const int block = blurBlock(sigma);
+        reach.block = std::lcm(reach.block, block);
+        // Three box passes reach about three sigmas; each shrinking step and the growing back a block more.
+        reach.rows = std::max(reach.rows, int(std::ceil(4 * sigma + std::abs(shift))) + 4 * block + 2);
+    };
+    if (layers.glow)
+        blur(sigmaFor(theme.glass.glowBlurRadius) * dpr, theme.glass.glowLineWidth * dpr);
+    if (layers.shadowColor.alpha() > 0)
+        blur(sigmaFor(layers.shadowRadius) * dpr, layers.shadowY * dpr);
+    reach.rows = (reach.rows + reach.block - 1) / reach.block * reach.block;
+    return reach;
+}
+
+} // namespace
+
+std::optional<int> surfaceBandRows(const SurfaceLayers& layers, SurfaceShape shape, bool panel, QSizeF size, double dpr)
+{
+    constexpr int bandRows = 512;
+    const bool varies = layers.glow || layers.material || layers.tint || layers.sheen;
+    if (!varies || panel || shape == SurfaceShape::circle || dpr <= 0)
+        return std::nullopt;
+    // Below a few bands, the rows each band draws more for the blurs cost about what the rows off screen save.
+    const int rows = std::max(1, int(std::ceil(size.height() * dpr)));
+    if (rows <= 3 * bandRows)
+        return std::nullopt;
+    return bandRows;
+}
+
 QImage renderSurface(const SurfaceTheme& theme, const SurfaceLayers& layers, SurfaceShape shape, QSizeF shapeSize,
-                     double radius, double margin, double dpr)
+                     double radius, double margin, double dpr, int firstRow, int rowCount)
 {
     const QSizeF logical(shapeSize.width() + 2 * margin, shapeSize.height() + 2 * margin);
     const QSize pixels(std::max(1, int(std::ceil(logical.width() * dpr))),
                        std::max(1, int(std::ceil(logical.height() * dpr))));
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    firstRow = std::clamp(firstRow, 0, pixels.height() - 1);
+    rowCount = rowCount < 0 ? pixels.height() - firstRow : std::clamp(rowCount, 1, pixels.height() - firstRow);
+    // A band of rows is drawn with the rows around it that reach into it, then cut out.
+    int top = 0;
+    int bottom = pixels.height();
+    if (firstRow > 0 || rowCount < pixels.height()) {
+        const BandReach reach = bandReach(theme, layers, dpr);
+        top = std::max(0, (firstRow - reach.rows) / reach.block * reach.block);
+        bottom = std::min(pixels.height(), firstRow + rowCount + reach.rows);
+    }
+    QImage image(QSize(pixels.width(), bottom - top), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
+    const auto band = [&]() -> QImage {
+        if (top == firstRow && image.height() == rowCount)
+            return image;
+        QImage cut = image.copy(0, firstRow - top, image.width(), rowCount);
+        cut.setDevicePixelRatio(dpr);
+        return cut;
+    };
     if (shapeSize.isEmpty())
-        return image;
+        return band();
 
     const ThemePalette& p = theme.palette;
     const QRectF rect(margin, margin, shapeSize.width(), shapeSize.height());
+    const QPointF offset(0, -top / dpr);
     const QPainterPath path = surfacePath(shape, rect, radius);
     if (layers.glow)
-        paintGlow(image, theme, path, rect, dpr);
+        paintGlow(image, theme, path, rect, dpr, offset);
     {
         QPainter painter(&image);
+        painter.translate(offset);
         painter.setRenderHint(QPainter::Antialiasing);
         if (layers.material)
             painter.fillPath(path, materialGradient(p, rect, *layers.material));
@@ -624,11 +689,11 @@ QImage renderSurface(const SurfaceTheme& theme, const SurfaceLayers& layers, Sur
         }
     }
     if (layers.shadowColor.alpha() == 0)
-        return image;
+        return band();
 
     // The shadow follows the alpha of everything drawn, like a shadow cast by the composed view. It is one
     // colour, so only the coverage is blurred, then laid under the picture in place.
-    QImage coverage(pixels, QImage::Format_Alpha8);
+    QImage coverage(image.size(), QImage::Format_Alpha8);
     coverage.setDevicePixelRatio(dpr);
     coverage.fill(0);
     {
@@ -637,7 +702,7 @@ QImage renderSurface(const SurfaceTheme& theme, const SurfaceLayers& layers, Sur
     }
     blurImage(coverage, sigmaFor(layers.shadowRadius) * dpr);
     castShadowUnder(image, coverage, layers.shadowColor);
-    return image;
+    return band();
 }
 
 QImage renderPanel(const SurfaceTheme& theme, const SurfaceLayers& layers, YSurfaceKind kind, QSizeF size, double dpr,

@@ -34,9 +34,10 @@ struct SurfaceTheme {
 };
 
 // Paints `layers` for a shape of `shapeSize` into an image of shapeSize + 2 * margin logical pixels at
-// the device pixel ratio `dpr`; the shape sits `margin` in from the top-left corner.
+// the device pixel ratio `dpr`; the shape sits `margin` in from the top-left corner. With `firstRow` and
+// `rowCount`, only those device rows of that image are drawn and returned (a band of a tall picture).
 QImage renderSurface(const SurfaceTheme& theme, const SurfaceLayers& layers, SurfaceShape shape, QSizeF shapeSize,
-                     double radius, double margin, double dpr);
+                     double radius, double margin, double dpr, int firstRow = 0, int rowCount = -1);
 
 // How a tall surface is shown from a shorter picture. When no layer changes along the height (plain fills,
 // strokes, shadows and hairlines do not; the glass gradients do), every row of a tall picture between its
@@ -55,6 +56,11 @@ struct SurfaceSlices {
 // along the height, the shape is a circle, or it is not tall enough for the shorter picture to save anything.
 std::optional<SurfaceSlices> surfaceSlices(const SurfaceLayers& layers, SurfaceShape shape, bool panel, QSizeF size,
                                            double radius, double margin, double dpr);
+
+// A tall surface whose layers change down its height (the glass gradients) cannot be sliced: its picture is
+// cut into bands of this many device rows instead, each drawn on its own as the rows of the whole picture,
+// so that only the bands on screen are drawn and held. None for a surface drawn whole or sliced.
+std::optional<int> surfaceBandRows(const SurfaceLayers& layers, SurfaceShape shape, bool panel, QSizeF size, double dpr);
 
 // Where the three pieces of a sliced picture of `pictureRows` device rows go in a surface of `rows`: top, the
 // stretched band, bottom. Source rectangles are in the picture's pixels, targets in the surface's.

@@ -200,8 +200,9 @@ TEST_F(SurfaceTextures, APanelRoundsOnlyTheCornersItIsGiven)
 }
 
 // A tall surface's picture drawn only as tall as its corners need, its middle band stretched as the scene graph
-// stretches it, against the whole-height picture: within antialiasing in every preset, look, radius and ratio,
-// and drawn whole wherever a layer changes along the height (the glass gradients).
+// stretches it, against the whole-height picture: within antialiasing in every preset, look, radius and ratio.
+// Where a layer changes along the height (the glass gradients), a tall surface is drawn in bands of rows
+// instead, which laid one under the other are the whole-height picture.
 struct SlicedLook {
     const char* what;
     bool panel;
@@ -255,8 +256,11 @@ TEST(SurfaceSlicesTest, ATallSurfaceShownFromAShortPictureMatchesItsWholeHeightP
         {"toolbar", true, [] { return panelSurfaceLayers(YSurfaceKind::toolbar); }, SurfaceShape::rectangle,
          YSurfaceKind::toolbar, 0xf},
     };
-    const double heights[] = {120, 420, 777.5, 1003};
+    // The tallest only drawn in bands: a sliced picture's rows do not change past the middle of its band.
+    const double heights[] = {120, 420, 777.5, 1003, 1801.5};
+    constexpr double bandedOnly = 1500;
     int sliced = 0;
+    int banded = 0;
     for (const ThemePreset preset : allCases<ThemePreset>()) {
         ScopedPreset scoped(preset);
         const SurfaceTheme theme = SurfaceTheme::current();
@@ -267,6 +271,8 @@ TEST(SurfaceSlicesTest, ATallSurfaceShownFromAShortPictureMatchesItsWholeHeightP
             for (const double radius : {0.0, 16.0}) {
                 for (const double dpr : {1.0, 2.0}) {
                     for (const double height : heights) {
+                        if (!varies && height > bandedOnly)
+                            continue;
                         SCOPED_TRACE(testing::Message() << wireString(preset).toStdString() << ", " << look.what
                                                         << ", radius " << radius << " @" << dpr << ", " << height);
                         SurfaceImageRequest request;
@@ -281,7 +287,39 @@ TEST(SurfaceSlicesTest, ATallSurfaceShownFromAShortPictureMatchesItsWholeHeightP
                         request.margin = margin;
                         request.corners = look.corners;
                         const auto slices = surfaceSlices(layers, look.shape, look.panel, request.size, radius, margin, dpr);
-                        if (varies || height < 256) {
+                        const auto bandRows = surfaceBandRows(layers, look.shape, look.panel, request.size, dpr);
+                        if (varies) {
+                            EXPECT_FALSE(slices) << "not sliced";
+                            const bool tall = !look.panel && request.size.height() * dpr > 3 * 512;
+                            ASSERT_EQ(bandRows.has_value(), tall);
+                            // Bands part at rows the corners never reach: one radius shows how they join.
+                            if (!bandRows || radius == 0)
+                                continue;
+                            ++banded;
+                            QImage expected = request.render();
+                            expected.setDevicePixelRatio(1);
+                            // Bands laid one under the other as the scene graph places them, each its own rows.
+                            QImage shown(expected.size(), QImage::Format_ARGB32_Premultiplied);
+                            shown.fill(Qt::transparent);
+                            {
+                                QPainter painter(&shown);
+                                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                                for (int first = 0; first < expected.height(); first += *bandRows) {
+                                    SurfaceImageRequest band = request;
+                                    band.firstRow = first;
+                                    band.rowCount = *bandRows;
+                                    QImage rows = band.render();
+                                    ASSERT_EQ(rows.width(), expected.width());
+                                    ASSERT_EQ(rows.height(), std::min(*bandRows, expected.height() - first));
+                                    rows.setDevicePixelRatio(1);
+                                    painter.drawImage(QPoint(0, first), rows);
+                                }
+                            }
+                            EXPECT_LE(maxChannelDifference(shown, expected), 2);
+                            continue;
+                        }
+                        EXPECT_FALSE(bandRows) << "sliced or drawn whole, never in bands";
+                        if (height < 256) {
                             EXPECT_FALSE(slices) << "drawn whole";
                             continue;
                         }
@@ -313,6 +351,7 @@ TEST(SurfaceSlicesTest, ATallSurfaceShownFromAShortPictureMatchesItsWholeHeightP
         }
     }
     EXPECT_GT(sliced, 0) << "the plain presets slice";
+    EXPECT_GT(banded, 0) << "the glass presets draw tall surfaces in bands";
 }
 
 // Holds back the pictures surfaces ask for ahead, to draw them when the test says, on a thread of their own as
@@ -542,6 +581,75 @@ TEST_F(SurfaceTextures, ATallPlainCardGrowingDrawsNoNewPicture)
             EXPECT_NE(image.pixel(140, 20), page) << "the card's middle";
         }
     }
+}
+
+// A tall glass card in a scrolled view draws and holds only the bands of its picture in view and a window's
+// height ahead; scrolled, it shows the bands it comes to without a gap, and growing draws only those again.
+TEST_F(SurfaceTextures, ATallGlassCardDrawsOnlyTheBandsInView)
+{
+    ScopedPreset preset(ThemePreset::yorvaneLightGlassy);
+    QQuickWindow window;
+    window.setColor(Qt::black);
+    QQuickItem* root = show(window, R"(
+        Rectangle { anchors.fill: parent; color: "red" }
+        Flickable { objectName: "scroller"; anchors.fill: parent; clip: true; contentHeight: 3400
+            YSurface { objectName: "card"; x: 40; y: 20; width: 200; height: 3300; radius: 12 } })");
+    ASSERT_NE(root, nullptr);
+    auto* scroller = root->findChild<QQuickItem*>(QStringLiteral("scroller"));
+    SurfacePainter* card = painter(root, "card");
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_NE(card, nullptr);
+    const auto bandRows = surfaceBandRows(card->layers(), SurfaceShape::roundedRectangle, false,
+                                          QSizeF(card->width(), card->height()), 1.0);
+    ASSERT_TRUE(bandRows) << "drawn in bands";
+    const int bands = int(std::ceil(card->height() / *bandRows));
+    ASSERT_GE(bands, 6);
+    // The bands within the window's 300 rows, and those within its height ahead: a handful of the card's.
+    const int atMost = int(std::ceil(900.0 / *bandRows)) + 1;
+    const auto coversTheCard = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(140, y) == qRgb(255, 0, 0))
+                return false;
+        }
+        return true;
+    };
+    frame(window);
+    SurfaceImages::instance().waitForWorkers();
+    int before = drawn();
+    QImage image = frame(window);
+    EXPECT_LE(SurfacePainter::sharedTextureCount(&window), 1 + atMost) << "the page and the bands in view";
+    EXPECT_NE(image.pixel(140, 30), qRgb(255, 0, 0));
+    for (const double contentY : {700.0, 1450.0, 3100.0}) {
+        SCOPED_TRACE(contentY);
+        scroller->setProperty("contentY", contentY);
+        image = frame(window);
+        SurfaceImages::instance().waitForWorkers();
+        if (contentY < 3000)
+            EXPECT_TRUE(coversTheCard(image)) << "no band missing";
+        else
+            EXPECT_EQ(image.pixel(140, 290), qRgb(255, 0, 0)) << "below the card";
+        EXPECT_NE(image.pixel(140, 150), qRgb(255, 0, 0));
+    }
+    EXPECT_LT(drawn() - before, bands) << "not every band drawn to scroll through it";
+    scroller->setProperty("contentY", 1450.0);
+    frame(window);
+    SurfaceImages::instance().waitForWorkers();
+    before = drawn();
+    auto* wrapper = root->findChild<QQuickItem*>(QStringLiteral("card"));
+    wrapper->setHeight(3337);
+    image = frame(window);
+    SurfaceImages::instance().waitForWorkers();
+    EXPECT_GT(drawn(), before) << "a new height changes the gradients";
+    EXPECT_LE(drawn() - before, atMost) << "only the bands in view and ahead";
+    EXPECT_TRUE(coversTheCard(image));
+    // Changed while hidden and shown again, it still follows the view.
+    wrapper->setVisible(false);
+    wrapper->setHeight(3350);
+    frame(window);
+    wrapper->setVisible(true);
+    frame(window);
+    scroller->setProperty("contentY", 2600.0);
+    EXPECT_TRUE(coversTheCard(frame(window)));
 }
 
 // A window's canvas is drawn on a worker as soon as its size is known, and the frame takes it; a canvas drawn
