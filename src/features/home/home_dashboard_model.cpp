@@ -514,6 +514,7 @@ void HomeDashboardModel::setFinanceScope(const QString& scope)
     if (chosen == financeScope_)
         return;
     financeScope_ = chosen;
+    refreshFigures();
     Q_EMIT changed();
 }
 
@@ -546,16 +547,17 @@ HomeFinanceFigures HomeDashboardModel::figuresOf(const YFinanceCurrencyTotal& to
     return figures;
 }
 
-HomeFinanceFigures HomeDashboardModel::financeFigures() const
+void HomeDashboardModel::refreshFigures()
 {
     const QList<YFinanceCurrencyTotal>& totals =
         financeScope_ == home::Scope::personal ? personalTotals_ : projectTotals_;
     // One currency is shown: the first in code order.
-    return totals.isEmpty() ? HomeFinanceFigures() : figuresOf(totals.first());
+    figures_ = totals.isEmpty() ? HomeFinanceFigures() : figuresOf(totals.first());
 }
 
 void HomeDashboardModel::publishFinance()
 {
+    refreshFigures();
     QList<HomeFinanceRow> rows;
     for (const HomeProjectFinanceSummary& summary : summaries_.mid(0, 3)) {
         HomeFinanceRow row;

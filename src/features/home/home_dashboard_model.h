@@ -215,7 +215,9 @@ public:
     QString financeScopeText() const { return financeScope_ == home::Scope::project ? QStringLiteral("project") : QStringLiteral("personal"); }
     void setFinanceScope(const QString& scope);
     QString financeBody() const;
-    HomeFinanceFigures financeFigures() const;
+    // Formatted once per change of totals, scope or locale: every notice of the model reads them again, from
+    // each binding that shows one of them.
+    HomeFinanceFigures financeFigures() const { return figures_; }
     QAbstractListModel* financeRowModel() { return &financeRows_; }
     int financeProjectCount() const { return int(summaries_.size()); }
     QStringList docsTileCounts() const;
@@ -253,6 +255,7 @@ private:
     void publishFinance();
     void publishOverviewCards();
     HomeFinanceFigures figuresOf(const YFinanceCurrencyTotal& total) const;
+    void refreshFigures();
     QString storedCity() const;
     QString localeId() const;
 
@@ -307,6 +310,7 @@ private:
     bool personalFinanceUnavailable_ = false;
     bool projectFinanceUnavailable_ = false;
     home::Scope financeScope_ = home::Scope::project;
+    HomeFinanceFigures figures_;
     GadgetListModel<HomeFinanceRow> financeRows_;
 
     GadgetListModel<HomeRoadmapRow> roadmapRows_;
