@@ -186,7 +186,7 @@ HomeCardFrame {
 
         HomeCardEmptyHint {
             objectName: "financeHint"
-            visible: card.body === "error" || card.body === "personalEmpty" || card.body === "projectEmpty"
+            shown: card.body === "error" || card.body === "personalEmpty" || card.body === "projectEmpty"
             systemImage: card.body === "error" ? "exclamationmark.triangle"
                          : card.body === "personalEmpty" ? "creditcard" : "folder.badge.plus"
             text: card.body === "error" ? (card.personal ? "Personal finance could not be loaded"
@@ -200,14 +200,17 @@ HomeCardFrame {
             label: "New Project"
             onClicked: card.addProject()
         }
-        BusyIndicator {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 18
-            Layout.bottomMargin: 18
-            Layout.preferredWidth: 20
-            Layout.preferredHeight: 20
-            visible: card.body === "projectLoading"
-            running: visible
+        // Made only while it is on screen: a card is made hidden, before its data is in.
+        Repeater {
+            model: card.visible && card.body === "projectLoading" ? 1 : 0
+            delegate: BusyIndicator {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 18
+                Layout.bottomMargin: 18
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                running: true
+            }
         }
 
         // The three figures of the scope's first currency.

@@ -38,7 +38,7 @@ HomeCardFrame {
 
         HomeCardEmptyHint {
             objectName: "pulseHint"
-            visible: rows.count === 0
+            shown: rows.count === 0
             systemImage: card.model.projectsUnavailable ? "exclamationmark.triangle" : "square.stack.3d.up"
             text: card.model.projectsUnavailable ? "Projects could not be loaded" : "No projects yet"
         }

@@ -56,7 +56,7 @@ HomeCardFrame {
 
     HomeCardEmptyHint {
         objectName: "focusHint"
-        visible: rows.count === 0
+        shown: rows.count === 0
         systemImage: "checkmark.circle"
         text: card.model.todayCount === 0 ? "Nothing due today"
             : card.model.focusScope === "project" ? "No project focus today" : "No personal focus today"
