@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
@@ -5,8 +7,8 @@ import Yorvane.Localization
 
 // What a home card shows when it has nothing to list: a quiet symbol over a centred sentence. A card with
 // rows holds it hidden, and a card is made hidden, before its data is in: its symbol and sentence are made only
-// while it is on screen.
-Item {
+// while it is on screen, in a Column that sizes to them.
+Column {
     id: hint
 
     property string systemImage
@@ -17,13 +19,11 @@ Item {
     Layout.topMargin: 14
     Layout.bottomMargin: 14
     visible: hint.shown
-    implicitHeight: content.item ? content.item.implicitHeight : 0
 
-    Loader {
-        id: content
-        width: hint.width
-        active: hint.visible
-        sourceComponent: ColumnLayout {
+    Repeater {
+        model: hint.visible ? 1 : 0
+        delegate: ColumnLayout {
+            width: hint.width
             spacing: 6
 
             YIcon {

@@ -62,14 +62,9 @@ Item {
                     weight: Font.DemiBold
                     elide: Text.ElideRight
                     HoverHandler { id: headerTitleHover }
-                    // A tip is a popup of its own: made only while a cut title is hovered.
-                    Loader {
-                        anchors.fill: parent
-                        active: headerTitle.truncated && headerTitleHover.hovered
-                        sourceComponent: YTextTip {
-                            shown: true
-                            text: headerTitle.text
-                        }
+                    YTextTip {
+                        shown: headerTitle.truncated && headerTitleHover.hovered
+                        text: headerTitle.text
                     }
                 }
                 Row {

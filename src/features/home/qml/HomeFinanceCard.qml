@@ -200,16 +200,23 @@ HomeCardFrame {
             label: "New Project"
             onClicked: card.addProject()
         }
-        // Made only while it is on screen: a card is made hidden, before its data is in.
-        Repeater {
-            model: card.visible && card.body === "projectLoading" ? 1 : 0
-            delegate: BusyIndicator {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 18
-                Layout.bottomMargin: 18
-                Layout.preferredWidth: 20
-                Layout.preferredHeight: 20
-                running: true
+        // Made only while it is on screen (a card is made hidden, before its data is in), in a Column that
+        // sizes to it.
+        Column {
+            id: projectsBusy
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 18
+            Layout.bottomMargin: 18
+            Layout.preferredWidth: 20
+            Layout.preferredHeight: 20
+            visible: card.body === "projectLoading"
+            Repeater {
+                model: projectsBusy.visible ? 1 : 0
+                delegate: BusyIndicator {
+                    width: 20
+                    height: 20
+                    running: true
+                }
             }
         }
 
