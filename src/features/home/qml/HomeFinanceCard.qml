@@ -439,8 +439,10 @@ HomeCardFrame {
                                     }
                                 }
                             }
+                            // Not before the card has its width: it is made in a place of none, and its rows
+                            // would be made compact first and wide right after.
                             Repeater {
-                                model: row.wide ? 0 : 1
+                                model: !row.wide && card.width > 0 ? 1 : 0
                                 delegate: ColumnLayout {
                                     objectName: "financeCompactRow"
                                     width: layouts.width
