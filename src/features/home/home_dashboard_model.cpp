@@ -181,9 +181,6 @@ void HomeDashboardModel::setFocusScope(const QString& scope)
     Q_EMIT changed();
 }
 
-int HomeDashboardModel::focusOpenCount() const { return home::openCount(home::scoped(today_, scope_)); }
-int HomeDashboardModel::projectFocusCount() const { return int(home::scoped(today_, home::Scope::project).size()); }
-int HomeDashboardModel::personalFocusCount() const { return int(home::scoped(today_, home::Scope::personal).size()); }
 
 // ---- Loads ----
 
@@ -221,17 +218,27 @@ void HomeDashboardModel::loadOverview(std::optional<Generation::Ticket> fullLoad
         blockDone(fullLoad);
         return;
     }
+    struct Answer {
+        YOverviewSnapshot snapshot;
+        QList<YOverviewItem> today;
+    };
     runAsync(
-        this, [store = overviewStore_, window] { return store->loadOverview(window.from, window.to); },
-        [this, ticket, fullLoad, after](YOverviewSnapshot snapshot) {
+        this,
+        [store = overviewStore_, window] {
+            // The day's items are picked out here too: the whole window is long in a large account.
+            Answer answer{store->loadOverview(window.from, window.to), {}};
+            answer.today = home::todayItems(answer.snapshot);
+            return answer;
+        },
+        [this, ticket, fullLoad, after](Answer answer) {
             blockDone(fullLoad);
             if (after)
                 after();
             if (overviewLoads_.isCurrent(ticket)) {
                 errorMessage_.reset();
                 // Every accepted overview goes to the reminders, also the one read after a tick.
-                notifications_.schedule(snapshot);
-                setSnapshot(std::move(snapshot));
+                notifications_.schedule(answer.snapshot);
+                setSnapshot(std::move(answer.snapshot), std::move(answer.today));
             }
             Q_EMIT changed();
         },
@@ -245,21 +252,29 @@ void HomeDashboardModel::loadOverview(std::optional<Generation::Ticket> fullLoad
         });
 }
 
-void HomeDashboardModel::setSnapshot(YOverviewSnapshot snapshot)
+void HomeDashboardModel::setSnapshot(YOverviewSnapshot snapshot, std::optional<QList<YOverviewItem>> today)
 {
     if (snapshot_)
         releaseInBackground(std::exchange(*snapshot_, std::move(snapshot)));
     else
         snapshot_ = std::move(snapshot);
-    releaseInBackground(std::exchange(today_, home::todayItems(*snapshot_)));
+    releaseInBackground(std::exchange(today_, today ? std::move(*today) : home::todayItems(*snapshot_)));
     publishFocus();
     publishOverviewCards();
 }
 
 void HomeDashboardModel::publishFocus()
 {
+    // The counts are kept with the rows: every notice of the model reads them again, and a large account's
+    // day holds thousands of items.
+    const QList<YOverviewItem> project = home::scoped(today_, home::Scope::project);
+    const QList<YOverviewItem> personal = home::scoped(today_, home::Scope::personal);
+    const QList<YOverviewItem>& chosen = scope_ == home::Scope::project ? project : personal;
+    projectFocusCount_ = int(project.size());
+    personalFocusCount_ = int(personal.size());
+    focusOpenCount_ = home::openCount(chosen);
     QList<HomeFocusEntry> rows;
-    for (const YOverviewItem& item : home::focusRows(home::scoped(today_, scope_))) {
+    for (const YOverviewItem& item : home::focusRows(chosen)) {
         HomeFocusEntry entry;
         entry.id = item.id;
         entry.title = item.title;
@@ -514,6 +529,7 @@ void HomeDashboardModel::setFinanceScope(const QString& scope)
     if (chosen == financeScope_)
         return;
     financeScope_ = chosen;
+    refreshFigures();
     Q_EMIT changed();
 }
 
@@ -546,16 +562,17 @@ HomeFinanceFigures HomeDashboardModel::figuresOf(const YFinanceCurrencyTotal& to
     return figures;
 }
 
-HomeFinanceFigures HomeDashboardModel::financeFigures() const
+void HomeDashboardModel::refreshFigures()
 {
     const QList<YFinanceCurrencyTotal>& totals =
         financeScope_ == home::Scope::personal ? personalTotals_ : projectTotals_;
     // One currency is shown: the first in code order.
-    return totals.isEmpty() ? HomeFinanceFigures() : figuresOf(totals.first());
+    figures_ = totals.isEmpty() ? HomeFinanceFigures() : figuresOf(totals.first());
 }
 
 void HomeDashboardModel::publishFinance()
 {
+    refreshFigures();
     QList<HomeFinanceRow> rows;
     for (const HomeProjectFinanceSummary& summary : summaries_.mid(0, 3)) {
         HomeFinanceRow row;

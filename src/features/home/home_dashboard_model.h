@@ -208,14 +208,16 @@ public:
     void setFocusScope(const QString& scope);
     QAbstractListModel* focusRowModel() { return &focusRows_; }
     QAbstractListModel* pulseRowModel() { return &pulseRows_; }
-    int focusOpenCount() const;
-    int projectFocusCount() const;
-    int personalFocusCount() const;
+    int focusOpenCount() const { return focusOpenCount_; }
+    int projectFocusCount() const { return projectFocusCount_; }
+    int personalFocusCount() const { return personalFocusCount_; }
     int todayCount() const { return int(today_.size()); }
     QString financeScopeText() const { return financeScope_ == home::Scope::project ? QStringLiteral("project") : QStringLiteral("personal"); }
     void setFinanceScope(const QString& scope);
     QString financeBody() const;
-    HomeFinanceFigures financeFigures() const;
+    // Formatted once per change of totals, scope or locale: every notice of the model reads them again, from
+    // each binding that shows one of them.
+    HomeFinanceFigures financeFigures() const { return figures_; }
     QAbstractListModel* financeRowModel() { return &financeRows_; }
     int financeProjectCount() const { return int(summaries_.size()); }
     QStringList docsTileCounts() const;
@@ -247,12 +249,14 @@ private:
     void loadDocsVault(Generation::Ticket fullLoad);
     void loadFinance(Generation::Ticket fullLoad);
     void blockDone(std::optional<Generation::Ticket> fullLoad, bool fromStore = true);
-    void setSnapshot(YOverviewSnapshot snapshot);
+    // With the day's items when they were picked out already.
+    void setSnapshot(YOverviewSnapshot snapshot, std::optional<QList<YOverviewItem>> today = std::nullopt);
     void publishFocus();
     void publishPulse();
     void publishFinance();
     void publishOverviewCards();
     HomeFinanceFigures figuresOf(const YFinanceCurrencyTotal& total) const;
+    void refreshFigures();
     QString storedCity() const;
     QString localeId() const;
 
@@ -307,6 +311,10 @@ private:
     bool personalFinanceUnavailable_ = false;
     bool projectFinanceUnavailable_ = false;
     home::Scope financeScope_ = home::Scope::project;
+    HomeFinanceFigures figures_;
+    int focusOpenCount_ = 0;
+    int projectFocusCount_ = 0;
+    int personalFocusCount_ = 0;
     GadgetListModel<HomeFinanceRow> financeRows_;
 
     GadgetListModel<HomeRoadmapRow> roadmapRows_;

@@ -151,6 +151,12 @@ TEST_F(HomeModelTest, AFullLoadFillsEveryBlock)
     EXPECT_EQ(model->projectFocusCount(), 3);
     EXPECT_EQ(model->personalFocusCount(), 0);
     EXPECT_EQ(model->focusOpenCount(), 2);
+    // The open count is the chosen scope's.
+    model->setFocusScope(QStringLiteral("personal"));
+    EXPECT_EQ(model->focusOpenCount(), 0);
+    EXPECT_EQ(model->projectFocusCount(), 3);
+    model->setFocusScope(QStringLiteral("project"));
+    EXPECT_EQ(model->focusOpenCount(), 2);
     ASSERT_EQ(model->focusRows().count(), 3);
     EXPECT_EQ(model->focusRows().at(0).title, "Call plumber");
     EXPECT_EQ(model->focusRows().at(0).timeLabel, "14:00");
@@ -188,14 +194,17 @@ TEST_F(HomeModelTest, TickingATaskWritesTheStoreAndShowsTheNewState)
     const YOverviewItem* pourItem = itemTitled(*model, "Pour concrete");
     ASSERT_NE(pourItem, nullptr);
     const QString pourId = pourItem->id;
+    const int open = model->focusOpenCount();
 
     model->toggle(pourId);
     EXPECT_EQ(stored(harbour.id, "Pour concrete").status, YTaskStatus::done);
+    EXPECT_EQ(model->focusOpenCount(), open - 1) << "the card's count follows the tick";
     EXPECT_EQ(model->projectStats().value(harbour.id).done, 0) << "ticks do not reread the projects";
     EXPECT_TRUE(itemTitled(*model, "Pour concrete")->completed);
     EXPECT_TRUE(model->togglingIds().isEmpty());
     model->toggle(pourId);
     EXPECT_EQ(stored(harbour.id, "Pour concrete").status, YTaskStatus::todo);
+    EXPECT_EQ(model->focusOpenCount(), open);
 
     // A repeating task is completed for its day's occurrence.
     const YOverviewItem* water = itemTitled(*model, "Water plants");

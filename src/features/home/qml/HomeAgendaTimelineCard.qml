@@ -43,13 +43,13 @@ HomeCardFrame {
 
     HomeCardEmptyHint {
         objectName: "timelineEmpty"
-        visible: card.model.todayCount === 0
+        shown: card.model.todayCount === 0
         systemImage: "calendar"
         text: "No scheduled items today"
     }
     HomeCardEmptyHint {
         objectName: "timelineUntimed"
-        visible: card.model.todayCount > 0 && lanes.count === 0
+        shown: card.model.todayCount > 0 && lanes.count === 0
         systemImage: "clock"
         text: "No timed items today"
     }

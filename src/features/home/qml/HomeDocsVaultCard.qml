@@ -35,7 +35,7 @@ HomeCardFrame {
 
     HomeCardEmptyHint {
         objectName: "docsHint"
-        visible: card.model.docsVaultUnavailable
+        shown: card.model.docsVaultUnavailable
         systemImage: "exclamationmark.triangle"
         text: "Counts could not be loaded"
     }

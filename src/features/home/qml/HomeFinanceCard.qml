@@ -22,6 +22,124 @@ HomeCardFrame {
     readonly property bool personal: card.model.financeScope === "personal"
     readonly property string body: card.model.financeBody
 
+    readonly property homeFinanceFigures figures: card.model.financeFigures
+
+    component Kpi: ColumnLayout {
+        id: kpi
+        property string label
+        property string value
+        property color tint
+        property string caption
+        spacing: 3
+        YText {
+            text: Loc.t(kpi.label)
+            size: 10.5
+            color: YTheme.textTertiary
+        }
+        YText {
+            Layout.fillWidth: true
+            text: kpi.value
+            size: 15
+            weight: Font.DemiBold
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: 7
+            maximumLineCount: 1
+            elide: Text.ElideRight
+        }
+        YText {
+            text: kpi.caption
+            size: 9.5
+            weight: Font.DemiBold
+            color: kpi.tint
+        }
+    }
+
+    // Income or expenses of the personal month: the bar against the larger of the two.
+    component Flow: RowLayout {
+        id: flow
+        property string label
+        property real share
+        property string amount
+        property color tint
+        spacing: 8
+        YText {
+            Layout.preferredWidth: 54
+            text: Loc.t(flow.label)
+            size: 10
+            weight: Font.Medium
+            color: flow.tint
+            elide: Text.ElideRight
+        }
+        YProgressBar {
+            Layout.fillWidth: true
+            value: flow.share
+            tint: flow.tint
+            barHeight: 6
+        }
+        YText {
+            Layout.preferredWidth: 70
+            horizontalAlignment: Text.AlignRight
+            text: flow.amount
+            size: 9.5
+            weight: Font.DemiBold
+            color: YTheme.textSecondary
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: 6
+            maximumLineCount: 1
+        }
+    }
+
+    // One figure of a project row in its wide layout: the name over the amount, right-aligned.
+    component RowValue: ColumnLayout {
+        id: value
+        property string label
+        property string value
+        property color tint
+        spacing: 2
+        YText {
+            Layout.alignment: Qt.AlignRight
+            text: Loc.t(value.label)
+            size: 8
+            color: YTheme.textTertiary
+        }
+        YText {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignRight
+            text: value.value
+            size: 9.5
+            weight: Font.DemiBold
+            color: value.tint
+            // An amount with its currency written out ("18 400,00 $US") takes a smaller size; one that still
+            // does not fit is cut rather than run into its neighbour.
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: YTheme.pt(7.5)
+            maximumLineCount: 1
+            elide: Text.ElideRight
+        }
+    }
+
+    // One figure of a project row in its compact layout: the name and the amount on one line.
+    component RowMetric: RowLayout {
+        id: metric
+        property string label
+        property string value
+        property color tint
+        spacing: 3
+        YText {
+            text: Loc.t(metric.label)
+            size: 8.5
+            weight: Font.Medium
+            color: YTheme.textTertiary
+        }
+        YText {
+            text: metric.value
+            size: 8.5
+            weight: Font.Medium
+            color: metric.tint
+            maximumLineCount: 1
+        }
+    }
+
     title: "Finance Snapshot"
     subtitle: "Month to date"
     icon: "creditcard"
@@ -68,7 +186,7 @@ HomeCardFrame {
 
         HomeCardEmptyHint {
             objectName: "financeHint"
-            visible: card.body === "error" || card.body === "personalEmpty" || card.body === "projectEmpty"
+            shown: card.body === "error" || card.body === "personalEmpty" || card.body === "projectEmpty"
             systemImage: card.body === "error" ? "exclamationmark.triangle"
                          : card.body === "personalEmpty" ? "creditcard" : "folder.badge.plus"
             text: card.body === "error" ? (card.personal ? "Personal finance could not be loaded"
@@ -82,14 +200,24 @@ HomeCardFrame {
             label: "New Project"
             onClicked: card.addProject()
         }
-        BusyIndicator {
+        // Made only while it is on screen (a card is made hidden, before its data is in), in a Column that
+        // sizes to it.
+        Column {
+            id: projectsBusy
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 18
             Layout.bottomMargin: 18
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20
             visible: card.body === "projectLoading"
-            running: visible
+            Repeater {
+                model: projectsBusy.visible ? 1 : 0
+                delegate: BusyIndicator {
+                    width: 20
+                    height: 20
+                    running: true
+                }
+            }
         }
 
         // The three figures of the scope's first currency.
@@ -97,15 +225,13 @@ HomeCardFrame {
             id: financeKpis
             objectName: "financeKpis"
             Layout.fillWidth: true
-            visible: card.model.financeFigures.present
+            visible: card.figures.present
                      && (card.body === "personal" || card.body === "projectRows")
             implicitHeight: kpis.implicitHeight + 24
             kind: YTheme.Control
             radius: 8
             stroke: true
             shadow: false
-            // Rows and Columns, not layouts, hold what the Repeaters here make: their lists are made anew with
-            // every change of the figures.
             Row {
                 id: kpis
                 anchors.left: parent.left
@@ -113,44 +239,28 @@ HomeCardFrame {
                 anchors.top: parent.top
                 anchors.margins: 12
                 spacing: 10
-                Repeater {
-                    model: [
-                        { label: "Income", value: card.model.financeFigures.incomeText, tint: YTheme.success,
-                          caption: "↑ " + card.model.financeFigures.currency, translateCaption: false },
-                        { label: "Expenses", value: card.model.financeFigures.expenseText, tint: YTheme.danger,
-                          caption: "↓ " + card.model.financeFigures.currency, translateCaption: false },
-                        { label: "Balance", value: card.model.financeFigures.balanceText,
-                          tint: card.model.financeFigures.balanceNegative ? YTheme.danger : YTheme.success,
-                          caption: card.model.financeFigures.balanceNegative ? "Negative" : "Positive",
-                          translateCaption: true }
-                    ]
-                    delegate: ColumnLayout {
-                        id: kpi
-                        required property var modelData
-                        width: (kpis.width - 2 * kpis.spacing) / 3
-                        spacing: 3
-                        YText {
-                            text: Loc.t(kpi.modelData.label)
-                            size: 10.5
-                            color: YTheme.textTertiary
-                        }
-                        YText {
-                            Layout.fillWidth: true
-                            text: kpi.modelData.value
-                            size: 15
-                            weight: Font.DemiBold
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPointSize: 7
-                            maximumLineCount: 1
-                            elide: Text.ElideRight
-                        }
-                        YText {
-                            text: kpi.modelData.translateCaption ? Loc.t(kpi.modelData.caption) : kpi.modelData.caption
-                            size: 9.5
-                            weight: Font.DemiBold
-                            color: kpi.modelData.tint
-                        }
-                    }
+                // Three fixed figures, not a Repeater over a list: the model's every notice would build
+                // the list again and make its three columns anew.
+                Kpi {
+                    width: (kpis.width - 2 * kpis.spacing) / 3
+                    label: "Income"
+                    value: card.figures.incomeText
+                    tint: YTheme.success
+                    caption: "↑ " + card.figures.currency
+                }
+                Kpi {
+                    width: (kpis.width - 2 * kpis.spacing) / 3
+                    label: "Expenses"
+                    value: card.figures.expenseText
+                    tint: YTheme.danger
+                    caption: "↓ " + card.figures.currency
+                }
+                Kpi {
+                    width: (kpis.width - 2 * kpis.spacing) / 3
+                    label: "Balance"
+                    value: card.figures.balanceText
+                    tint: card.figures.balanceNegative ? YTheme.danger : YTheme.success
+                    caption: Loc.t(card.figures.balanceNegative ? "Negative" : "Positive")
                 }
             }
         }
@@ -188,44 +298,19 @@ HomeCardFrame {
                         anchors.top: parent.top
                         anchors.margins: 12
                         spacing: 10
-                        Repeater {
-                            model: [
-                                { label: "Income", share: card.model.financeFigures.incomeShare,
-                                  amount: card.model.financeFigures.incomeText, tint: YTheme.success },
-                                { label: "Expenses", share: card.model.financeFigures.expenseShare,
-                                  amount: card.model.financeFigures.expenseText, tint: YTheme.danger }
-                            ]
-                            delegate: RowLayout {
-                                id: flow
-                                required property var modelData
-                                width: flows.width
-                                spacing: 8
-                                YText {
-                                    Layout.preferredWidth: 54
-                                    text: Loc.t(flow.modelData.label)
-                                    size: 10
-                                    weight: Font.Medium
-                                    color: flow.modelData.tint
-                                    elide: Text.ElideRight
-                                }
-                                YProgressBar {
-                                    Layout.fillWidth: true
-                                    value: flow.modelData.share
-                                    tint: flow.modelData.tint
-                                    barHeight: 6
-                                }
-                                YText {
-                                    Layout.preferredWidth: 70
-                                    horizontalAlignment: Text.AlignRight
-                                    text: flow.modelData.amount
-                                    size: 9.5
-                                    weight: Font.DemiBold
-                                    color: YTheme.textSecondary
-                                    fontSizeMode: Text.HorizontalFit
-                                    minimumPointSize: 6
-                                    maximumLineCount: 1
-                                }
-                            }
+                        Flow {
+                            width: flows.width
+                            label: "Income"
+                            share: card.figures.incomeShare
+                            amount: card.figures.incomeText
+                            tint: YTheme.success
+                        }
+                        Flow {
+                            width: flows.width
+                            label: "Expenses"
+                            share: card.figures.expenseShare
+                            amount: card.figures.expenseText
+                            tint: YTheme.danger
                         }
                     }
                 }
@@ -333,45 +418,31 @@ HomeCardFrame {
                                         Layout.preferredWidth: 156
                                         Layout.alignment: Qt.AlignTop
                                         spacing: 4
-                                        Repeater {
-                                            model: [
-                                                { label: "Income", value: row.incomeText, tint: YTheme.success },
-                                                { label: "Expenses", value: row.expenseText, tint: YTheme.danger },
-                                                { label: "Balance", value: row.balanceText, tint: row.balanceTint }
-                                            ]
-                                            delegate: ColumnLayout {
-                                                id: value
-                                                required property var modelData
-                                                width: (values.width - 2 * values.spacing) / 3
-                                                spacing: 2
-                                                YText {
-                                                    Layout.alignment: Qt.AlignRight
-                                                    text: Loc.t(value.modelData.label)
-                                                    size: 8
-                                                    color: YTheme.textTertiary
-                                                }
-                                                YText {
-                                                    Layout.fillWidth: true
-                                                    horizontalAlignment: Text.AlignRight
-                                                    text: value.modelData.value
-                                                    size: 9.5
-                                                    weight: Font.DemiBold
-                                                    color: row.hasTotals ? value.modelData.tint : YTheme.textTertiary
-                                                    // An amount with its currency written out ("18 400,00 $US")
-                                                    // takes a smaller size; one that still does not fit is cut
-                                                    // rather than run into its neighbour.
-                                                    fontSizeMode: Text.HorizontalFit
-                                                    minimumPointSize: YTheme.pt(7.5)
-                                                    maximumLineCount: 1
-                                                    elide: Text.ElideRight
-                                                }
-                                            }
+                                        RowValue {
+                                            width: (values.width - 2 * values.spacing) / 3
+                                            label: "Income"
+                                            value: row.incomeText
+                                            tint: row.hasTotals ? YTheme.success : YTheme.textTertiary
+                                        }
+                                        RowValue {
+                                            width: (values.width - 2 * values.spacing) / 3
+                                            label: "Expenses"
+                                            value: row.expenseText
+                                            tint: row.hasTotals ? YTheme.danger : YTheme.textTertiary
+                                        }
+                                        RowValue {
+                                            width: (values.width - 2 * values.spacing) / 3
+                                            label: "Balance"
+                                            value: row.balanceText
+                                            tint: row.hasTotals ? row.balanceTint : YTheme.textTertiary
                                         }
                                     }
                                 }
                             }
+                            // Not before the card has its width: it is made in a place of none, and its rows
+                            // would be made compact first and wide right after.
                             Repeater {
-                                model: row.wide ? 0 : 1
+                                model: !row.wide && card.width > 0 ? 1 : 0
                                 delegate: ColumnLayout {
                                     objectName: "financeCompactRow"
                                     width: layouts.width
@@ -399,29 +470,15 @@ HomeCardFrame {
                                     Row {
                                         visible: row.hasTotals
                                         spacing: 10
-                                        Repeater {
-                                            model: [
-                                                { label: "Income", value: row.incomeText, tint: YTheme.success },
-                                                { label: "Expenses", value: row.expenseText, tint: YTheme.danger }
-                                            ]
-                                            delegate: RowLayout {
-                                                id: metric
-                                                required property var modelData
-                                                spacing: 3
-                                                YText {
-                                                    text: Loc.t(metric.modelData.label)
-                                                    size: 8.5
-                                                    weight: Font.Medium
-                                                    color: YTheme.textTertiary
-                                                }
-                                                YText {
-                                                    text: metric.modelData.value
-                                                    size: 8.5
-                                                    weight: Font.Medium
-                                                    color: metric.modelData.tint
-                                                    maximumLineCount: 1
-                                                }
-                                            }
+                                        RowMetric {
+                                            label: "Income"
+                                            value: row.incomeText
+                                            tint: YTheme.success
+                                        }
+                                        RowMetric {
+                                            label: "Expenses"
+                                            value: row.expenseText
+                                            tint: YTheme.danger
                                         }
                                     }
                                     YText {
@@ -441,7 +498,7 @@ HomeCardFrame {
         }
         YText {
             objectName: "financeNoRecords"
-            visible: card.body === "projectRows" && !card.model.financeFigures.present
+            visible: card.body === "projectRows" && !card.figures.present
             text: Loc.t("No project records this month")
             size: 10.5
             color: YTheme.textTertiary

@@ -38,7 +38,7 @@ HomeCardFrame {
 
         HomeCardEmptyHint {
             objectName: "pulseHint"
-            visible: rows.count === 0
+            shown: rows.count === 0
             systemImage: card.model.projectsUnavailable ? "exclamationmark.triangle" : "square.stack.3d.up"
             text: card.model.projectsUnavailable ? "Projects could not be loaded" : "No projects yet"
         }
@@ -66,16 +66,13 @@ HomeCardFrame {
                     width: pulseRows.width
                     spacing: 11
 
-                    Item {
+                    Rectangle {
                         implicitWidth: 34
                         implicitHeight: 34
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: 10
-                            color: Qt.rgba(row.tint.r, row.tint.g, row.tint.b, YTheme.dark ? 0.15 : 0.11)
-                            border.width: 0.7
-                            border.color: Qt.rgba(row.tint.r, row.tint.g, row.tint.b, 0.28)
-                        }
+                        radius: 10
+                        color: Qt.rgba(row.tint.r, row.tint.g, row.tint.b, YTheme.dark ? 0.15 : 0.11)
+                        border.width: 0.7
+                        border.color: Qt.rgba(row.tint.r, row.tint.g, row.tint.b, 0.28)
                         YText {
                             anchors.centerIn: parent
                             text: row.initials

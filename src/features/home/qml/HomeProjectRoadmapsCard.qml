@@ -35,7 +35,7 @@ HomeCardFrame {
 
     HomeCardEmptyHint {
         objectName: "roadmapHint"
-        visible: card.model.roadmapCount === 0
+        shown: card.model.roadmapCount === 0
         systemImage: "flag"
         text: "No roadmap targets in this window"
     }

@@ -56,7 +56,7 @@ HomeCardFrame {
 
     HomeCardEmptyHint {
         objectName: "focusHint"
-        visible: rows.count === 0
+        shown: rows.count === 0
         systemImage: "checkmark.circle"
         text: card.model.todayCount === 0 ? "Nothing due today"
             : card.model.focusScope === "project" ? "No project focus today" : "No personal focus today"
@@ -74,7 +74,8 @@ HomeCardFrame {
         Repeater {
             id: rows
             model: card.model.focusRows
-            delegate: Item {
+            // The row is its own hover fill.
+            delegate: Rectangle {
                 id: row
                 required property string id
                 required property string title
@@ -89,12 +90,9 @@ HomeCardFrame {
                 objectName: "focusRow"
                 width: focusRows.width
                 implicitHeight: line.implicitHeight + 12
+                radius: 8
+                color: hover.hovered ? YTheme.hover : "transparent"
 
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 8
-                    color: hover.hovered ? YTheme.hover : "transparent"
-                }
                 HoverHandler {
                     id: hover
                 }
