@@ -354,24 +354,39 @@ void PickOnCrowdedDay(benchmark::State& state)
     }
 }
 
+// A window that changes back and forth, held where the bench swaps it: the crowded window, and the same with
+// the crowded day's first timed item (an item of the window's own when the day holds no crowd) moved to the
+// evening. The rest is in a store of its own.
+struct ChangingWindow {
+    explicit ChangingWindow(int crowd)
+        : window(crowdedWindow(crowd))
+        , moved(window)
+    {
+        for (YOverviewItem& item : moved.items) {
+            if (item.date == kCrowdedDay && item.dueAt) {
+                item.dueAt = QDateTime(QDate(2025, 3, 15), QTime(21, 5), kZone).toUTC().toString(Qt::ISODate);
+                break;
+            }
+        }
+        stores.window = std::make_shared<HeldWindowStore>(window);
+        stores.rest = std::make_shared<LocalProjectDataStore>(QStringLiteral("bench"),
+                                                              stores.dir.filePath(QStringLiteral("store.sqlite")));
+    }
+    // The other of the two windows each time.
+    void swap() { stores.window->setWindow((flip = !flip) ? moved : window); }
+
+    CrowdedStores stores;
+    YOverviewSnapshot window;
+    YOverviewSnapshot moved;
+    bool flip = false;
+};
+
 void ReloadOnCrowdedDay(benchmark::State& state)
 {
     FixedDevice device;
     const int crowd = int(state.range(0));
-    // A store of its own: the window it holds changes.
-    CrowdedStores stores;
-    const YOverviewSnapshot window = crowdedWindow(crowd);
-    YOverviewSnapshot moved = window;
-    for (YOverviewItem& item : moved.items) {
-        if (item.date == kCrowdedDay && item.dueAt) {
-            item.dueAt = QDateTime(QDate(2025, 3, 15), QTime(21, 5), kZone).toUTC().toString(Qt::ISODate);
-            break;
-        }
-    }
-    stores.window = std::make_shared<HeldWindowStore>(window);
-    stores.rest = std::make_shared<LocalProjectDataStore>(QStringLiteral("bench"),
-                                                          stores.dir.filePath(QStringLiteral("store.sqlite")));
-    AgendaModuleModel model(stores.stores());
+    ChangingWindow changing(crowd);
+    AgendaModuleModel model(changing.stores.stores());
     loadAndWait(model);
     const AgendaTimelineRows& timeline = model.timelineEntries();
     const auto readFirstScreen = [&] {
@@ -381,9 +396,8 @@ void ReloadOnCrowdedDay(benchmark::State& state)
         return read;
     };
     readFirstScreen();
-    bool flip = false;
     for (auto _ : state) {
-        stores.window->setWindow((flip = !flip) ? moved : window);
+        changing.swap();
         const double start = threadSeconds();
         loadAndWait(model);
         benchmark::DoNotOptimize(readFirstScreen());
@@ -451,29 +465,15 @@ void ChangeOneInList(benchmark::State& state)
 {
     FixedDevice device;
     const int crowd = int(state.range(0));
-    CrowdedStores stores;
-    const YOverviewSnapshot window = crowdedWindow(crowd);
-    YOverviewSnapshot moved = window;
-    // The crowded day's first timed item (an item of the window's own when the day holds no crowd) moves
-    // to the evening.
-    for (YOverviewItem& item : moved.items) {
-        if (item.date == kCrowdedDay && item.dueAt) {
-            item.dueAt = QDateTime(QDate(2025, 3, 15), QTime(21, 5), kZone).toUTC().toString(Qt::ISODate);
-            break;
-        }
-    }
-    stores.window = std::make_shared<HeldWindowStore>(window);
-    stores.rest = std::make_shared<LocalProjectDataStore>(QStringLiteral("bench"),
-                                                          stores.dir.filePath(QStringLiteral("store.sqlite")));
-    AgendaModuleModel model(stores.stores());
+    ChangingWindow changing(crowd);
+    AgendaModuleModel model(changing.stores.stores());
     loadAndWait(model);
     model.selectDay(kCrowdedDay);
     model.setViewMode(QStringLiteral("list"));
     readListScreen(model);
-    bool flip = false;
     double total = 0;
     for (auto _ : state) {
-        stores.window->setWindow((flip = !flip) ? moved : window);
+        changing.swap();
         const double start = threadSeconds();
         loadAndWait(model);
         benchmark::DoNotOptimize(readListScreen(model));

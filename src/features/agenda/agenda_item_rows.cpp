@@ -25,8 +25,7 @@ HeldItems heldItems(const agenda::WindowIndex& index, const QString& day, Agenda
 }
 
 AgendaItemRows::AgendaItemRows(MakeEntry makeEntry, QObject* parent)
-    : GadgetListModelBase(AgendaItemEntry::staticMetaObject, parent)
-    , makeEntry_(std::move(makeEntry))
+    : AgendaReadRows(std::move(makeEntry), parent)
 {
 }
 
@@ -34,7 +33,6 @@ AgendaItemRows::~AgendaItemRows()
 {
     // The items hold the window they point into: that may be the last hold on it.
     releaseInBackground(std::move(held_));
-    releaseInBackground(std::move(made_));
 }
 
 void AgendaItemRows::show(HeldItems next, const std::optional<QString>& selectedId, quint64 entries)
@@ -42,19 +40,7 @@ void AgendaItemRows::show(HeldItems next, const std::optional<QString>& selected
     const bool sameItems = next.items.pointsAtSameAs(held_.items);
     if (entries == entries_ && sameItems) {
         // The same rows: only the choice may have moved, and only rows views have read show it.
-        if (selectedId == selectedId_)
-            return;
-        const std::optional<QString> before = std::exchange(selectedId_, selectedId);
-        for (const std::optional<QString>& id : {before, selectedId}) {
-            if (!id)
-                continue;
-            const auto row = rowOfItem_.constFind(*id);
-            if (row == rowOfItem_.cend())
-                continue;
-            made_[*row].selected = selectedId_ == *id;
-            const QModelIndex changed = index(*row);
-            Q_EMIT dataChanged(changed, changed);
-        }
+        pick(selectedId);
         return;
     }
 
@@ -84,8 +70,7 @@ void AgendaItemRows::show(HeldItems next, const std::optional<QString>& selected
         return true;
     };
 
-    QHash<int, AgendaItemEntry> read = std::exchange(made_, {});
-    rowOfItem_.clear();
+    QHash<int, AgendaItemEntry> read = takeRead();
     HeldItems left;
     // Qt wants the rows as they were until the change begins: the items are taken in between.
     const auto adopt = [&] {
@@ -136,45 +121,12 @@ void AgendaItemRows::show(HeldItems next, const std::optional<QString>& selected
         rowsWhileChanging_.reset();
         endInsertRows();
     }
-    // The rows views hold read themselves again where what they show changed.
-    for (auto it = read.cbegin(); it != read.cend(); ++it) {
-        const int row = placeOf(it.key());
-        if (row < 0 || made(row) == it.value())
-            continue;
-        const QModelIndex changed = index(row);
-        Q_EMIT dataChanged(changed, changed);
-    }
+    retell(read, placeOf);
     if (shown != count)
         Q_EMIT countChanged();
     // Dropping the window shown before may free it: on the pool, not here.
     releaseInBackground(std::move(left));
     releaseInBackground(std::move(read));
-}
-
-QList<AgendaItemEntry> AgendaItemRows::items() const
-{
-    QList<AgendaItemEntry> out;
-    out.reserve(size());
-    for (int row = 0; row < size(); ++row)
-        out.append(made(row));
-    return out;
-}
-
-const AgendaItemEntry& AgendaItemRows::made(int row) const
-{
-    // Between the steps of a change no list matches the rows: a view reads nothing then, and what it would
-    // read is not kept.
-    static const AgendaItemEntry none;
-    if (rowsWhileChanging_ || row < 0 || row >= held_.items.size())
-        return none;
-    auto found = made_.find(row);
-    if (found == made_.end()) {
-        AgendaItemEntry entry = makeEntry_(held_.items.at(row));
-        entry.selected = selectedId_ && *selectedId_ == entry.id;
-        rowOfItem_.insert(entry.id, row);
-        found = made_.insert(row, std::move(entry));
-    }
-    return *found;
 }
 
 } // namespace yorvane

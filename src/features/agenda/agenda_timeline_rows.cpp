@@ -11,8 +11,7 @@ using namespace Qt::StringLiterals;
 namespace yorvane {
 
 AgendaTimelineRows::AgendaTimelineRows(MakeEntry makeEntry, double hourHeight, double itemStep, QObject* parent)
-    : GadgetListModelBase(AgendaTimelineLine::staticMetaObject, parent)
-    , makeEntry_(std::move(makeEntry))
+    : AgendaReadRows(std::move(makeEntry), parent)
     , hourHeight_(hourHeight)
     , itemStep_(itemStep)
 {
@@ -22,27 +21,13 @@ AgendaTimelineRows::~AgendaTimelineRows()
 {
     // The day holds the window it points into: that may be the last hold on it.
     releaseInBackground(std::move(day_));
-    releaseInBackground(std::move(made_));
 }
 
 void AgendaTimelineRows::show(agenda::DayLines day, const std::optional<QString>& selectedId, quint64 entries)
 {
     if (entries == entries_ && day.sameAs(day_)) {
         // The same rows: only the choice may have moved, and only rows views have read show it.
-        if (selectedId == selectedId_)
-            return;
-        const std::optional<QString> before = std::exchange(selectedId_, selectedId);
-        for (const std::optional<QString>& id : {before, selectedId}) {
-            if (!id)
-                continue;
-            const auto row = rowOfItem_.constFind(*id);
-            if (row == rowOfItem_.cend())
-                continue;
-            AgendaTimelineLine& line = made_[*row];
-            line.entry.selected = selectedId_ == *id;
-            const QModelIndex changed = index(*row);
-            Q_EMIT dataChanged(changed, changed);
-        }
+        pick(selectedId);
         return;
     }
 
@@ -70,14 +55,13 @@ void AgendaTimelineRows::show(agenda::DayLines day, const std::optional<QString>
     QHash<int, AgendaTimelineLine> before;
     const auto adopt = [&] {
         previous = std::exchange(day_, std::move(day));
-        before = std::exchange(made_, {});
-        rowOfItem_.clear();
+        before = takeRead();
         selectedId_ = selectedId;
         entries_ = entries;
     };
     if (removed == 0 && added == 0) {
         adopt();
-        retellRows(before);
+        retell(before, [](int row) { return row; });
     } else if (added == 0 || removed == 0) {
         if (added == 0) {
             beginRemoveRows({}, int(head), int(head + removed - 1));
@@ -146,8 +130,7 @@ void AgendaTimelineRows::showInPlace(agenda::DayLines day, const std::optional<Q
 
     const qsizetype shown = day_.lineCount();
     const qsizetype next = day.lineCount();
-    QHash<int, AgendaTimelineLine> read = std::exchange(made_, {});
-    rowOfItem_.clear();
+    QHash<int, AgendaTimelineLine> read = takeRead();
     int rows = int(shown);
     rowsWhileChanging_ = rows;
     const auto remove = [&](qsizetype first, qsizetype last) {
@@ -216,16 +199,6 @@ void AgendaTimelineRows::showInPlace(agenda::DayLines day, const std::optional<Q
     releaseInBackground(std::move(read));
 }
 
-void AgendaTimelineRows::retellRows(const QHash<int, AgendaTimelineLine>& before)
-{
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        if (made(it.key()) == it.value())
-            continue;
-        const QModelIndex changed = index(it.key());
-        Q_EMIT dataChanged(changed, changed);
-    }
-}
-
 bool AgendaTimelineRows::sameLine(const agenda::DayLines& a, qsizetype rowA, const agenda::DayLines& b, qsizetype rowB)
 {
     const agenda::DayLines::Line x = a.lineAt(rowA);
@@ -244,39 +217,10 @@ bool AgendaTimelineRows::sameLine(const agenda::DayLines& a, qsizetype rowA, con
     return false;
 }
 
-QList<AgendaTimelineLine> AgendaTimelineRows::items() const
-{
-    QList<AgendaTimelineLine> out;
-    out.reserve(lineCount());
-    for (int row = 0; row < lineCount(); ++row)
-        out.append(made(row));
-    return out;
-}
-
-const AgendaTimelineLine& AgendaTimelineRows::made(int row) const
-{
-    // Between the steps of a change no day matches the rows: a view reads nothing then, and what it would
-    // read is not kept.
-    static const AgendaTimelineLine none;
-    if (rowsWhileChanging_)
-        return none;
-    auto found = made_.find(row);
-    if (found == made_.end()) {
-        found = made_.insert(row, make(row));
-        if (!found->entry.id.isEmpty())
-            rowOfItem_.insert(found->entry.id, row);
-    }
-    return *found;
-}
-
 AgendaTimelineLine AgendaTimelineRows::make(int row) const
 {
     const agenda::DayLines::Line line = day_.lineAt(row);
-    const auto entryOf = [this](qsizetype item) {
-        AgendaItemEntry entry = makeEntry_(day_.items.at(item));
-        entry.selected = selectedId_ && *selectedId_ == entry.id;
-        return entry;
-    };
+    const auto entryOf = [this](qsizetype item) { return entryFor(day_.items.at(item)); };
     switch (line.kind) {
     case agenda::DayLines::Kind::hour: {
         // An hour's heading keeps the room its row had above its items.

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/gadget_list_model.h"
-#include "features/agenda/agenda_entry.h"
 #include "features/agenda/agenda_lists.h"
+#include "features/agenda/agenda_read_rows.h"
 
 #include <QHash>
 #include <QList>
@@ -19,52 +18,29 @@ namespace yorvane {
 // delegates views hold in place, and picking an item tells the two rows whose choice changed. A new window
 // of the same day and kind (an item's time changed, one added or gone) is told as rows removed and inserted
 // around the rows views have read, never as a new list: views keep their place.
-class AgendaTimelineRows final : public GadgetListModelBase {
+class AgendaTimelineRows final : public AgendaReadRows<AgendaTimelineLine> {
 public:
-    // The row of an item without its choice (`selected` is set here).
-    using MakeEntry = std::function<AgendaItemEntry(const YOverviewItem&)>;
-
     AgendaTimelineRows(MakeEntry makeEntry, double hourHeight, double itemStep, QObject* parent = nullptr);
     ~AgendaTimelineRows() override;
-    AgendaTimelineRows(const AgendaTimelineRows&) = delete;
-    AgendaTimelineRows& operator=(const AgendaTimelineRows&) = delete;
 
-    // Shows `day` with `selectedId` picked. `entries` counts the sets of item rows the maker has made (a new
-    // window, a change of language or formats starts a new one): within one set, a row once made stays as it
-    // was made.
+    // Shows `day` with `selectedId` picked; `entries` counts the maker's sets of item rows.
     void show(agenda::DayLines day, const std::optional<QString>& selectedId, quint64 entries);
 
     const agenda::DayLines& day() const { return day_; }
     int lineCount() const { return int(day_.lineCount()); }
-    AgendaTimelineLine at(int row) const { return made(row); }
-    // Every line, for a reader that wants the whole day at once.
-    QList<AgendaTimelineLine> items() const;
-    // How many lines have been made since the day was shown: those views read.
-    int madeCount() const { return int(made_.size()); }
 
 protected:
-    int size() const override { return rowsWhileChanging_ ? *rowsWhileChanging_ : lineCount(); }
-    QVariant valueAt(int row) const override { return QVariant::fromValue(made(row)); }
-    const void* gadgetAt(int row) const override { return &made(row); }
+    int heldRows() const override { return lineCount(); }
+    AgendaTimelineLine make(int row) const override;
 
 private:
-    const AgendaTimelineLine& made(int row) const;
-    AgendaTimelineLine make(int row) const;
     // Whether the two lines show the same hour heading or the same item.
     static bool sameLine(const agenda::DayLines& a, qsizetype rowA, const agenda::DayLines& b, qsizetype rowB);
-    void retellRows(const QHash<int, AgendaTimelineLine>& before);
     void showInPlace(agenda::DayLines day, const std::optional<QString>& selectedId, quint64 entries);
 
-    MakeEntry makeEntry_;
     double hourHeight_ = 0;
     double itemStep_ = 0;
     agenda::DayLines day_;
-    std::optional<QString> selectedId_;
-    quint64 entries_ = 0;
-    mutable QHash<int, AgendaTimelineLine> made_;
-    mutable QHash<QString, int> rowOfItem_;
-    // While a change is told step by step: the rows there are after the last step told.
-    std::optional<int> rowsWhileChanging_;
 };
 
 } // namespace yorvane
