@@ -7,7 +7,10 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QUrlQuery>
+
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -81,19 +84,42 @@ public:
     {
         QMutexLocker lock(&mutex_);
         auto it = byName_.constFind(name);
-        if (it == byName_.constEnd()) {
-            auto* renderer = new QSvgRenderer;
-            const QString path = IconProvider::filePath(name);
-            if (path.isEmpty() || !renderer->load(path) || !renderer->isValid()) {
-                delete renderer;
-                renderer = nullptr;
-            }
-            it = byName_.insert(name, renderer);
-        }
+        if (it == byName_.constEnd())
+            it = byName_.insert(name, parse(name));
         draw(*it);
     }
 
+    // Parses the drawings of `names` not parsed yet, each outside the lock, so that a frame asking for an icon
+    // meanwhile waits for no more than the drawing of it.
+    void prepare(const QStringList& names)
+    {
+        for (const QString& name : names) {
+            {
+                const QMutexLocker lock(&mutex_);
+                if (byName_.contains(name))
+                    continue;
+            }
+            QSvgRenderer* renderer = parse(name);
+            const QMutexLocker lock(&mutex_);
+            if (byName_.contains(name))
+                delete renderer;
+            else
+                byName_.insert(name, renderer);
+        }
+    }
+
 private:
+    static QSvgRenderer* parse(const QString& name)
+    {
+        auto* renderer = new QSvgRenderer;
+        const QString path = IconProvider::filePath(name);
+        if (path.isEmpty() || !renderer->load(path) || !renderer->isValid()) {
+            delete renderer;
+            return nullptr;
+        }
+        return renderer;
+    }
+
     QMutex mutex_;
     // Kept for the life of the process: the table is finite, and nothing is torn down at exit.
     QHash<QString, QSvgRenderer*> byName_;
@@ -121,6 +147,11 @@ IconProvider::IconProvider()
     : QQuickImageProvider(QQuickImageProvider::Image)
     , cache_(8 * 1024 * 1024)
 {
+    // The views ask for their icons while their first frame is made: the table and the drawings are read on
+    // a worker while the views load, once per process. Not on the workers of the surfaces' pictures, which
+    // the same frame waits for.
+    static std::once_flag prepared;
+    std::call_once(prepared, [] { QThreadPool::globalInstance()->start([] { drawings().prepare(knownNames()); }); });
 }
 
 QStringList IconProvider::knownNames() { return table().entries.keys(); }

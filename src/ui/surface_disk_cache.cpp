@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHashFunctions>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -22,7 +21,7 @@ namespace {
 
 // The file's layout: this tag, the identity, the image's shape, its pixels and a digest of them. A change of
 // the layout changes the tag, so that files of an older one are not read.
-constexpr char kTag[8] = {'Y', 'S', 'P', 'I', 'C', 'T', '0', '1'};
+constexpr char kTag[8] = {'Y', 'S', 'P', 'I', 'C', 'T', '0', '2'};
 constexpr int kLargestSide = 16384;
 // A picture of a whole window on a large screen at twice its density is about 60 MiB.
 constexpr qint64 kLargestFile = 96LL * 1024 * 1024;
@@ -41,7 +40,35 @@ bool keptFormat(QImage::Format format)
         || format == QImage::Format_Alpha8;
 }
 
-quint64 digestOf(const uchar* data, qsizetype size) { return quint64(qHashBits(data, size_t(size), 0x59a1c3u)); }
+// The same bytes give the same digest in every process: Qt's own hashing is seeded anew by each, so a file
+// written by one run would look damaged to the next. Four lanes of 64-bit words, multiplied and folded, run
+// at about the speed memory is read.
+quint64 digestOf(const uchar* data, qsizetype size)
+{
+    constexpr quint64 prime = 0x9e3779b97f4a7c15ULL;
+    quint64 lanes[4] = {0x243f6a8885a308d3ULL, 0x13198a2e03707344ULL, 0xa4093822299f31d0ULL, 0x082efa98ec4e6c89ULL};
+    const auto mix = [](quint64 h, quint64 word) {
+        h ^= word * 0xc2b2ae3d27d4eb4fULL;
+        h = (h << 31) | (h >> 33);
+        return h * prime;
+    };
+    qsizetype at = 0;
+    for (; at + 32 <= size; at += 32) {
+        for (int i = 0; i < 4; ++i) {
+            quint64 word;
+            std::memcpy(&word, data + at + 8 * i, sizeof word);
+            lanes[i] = mix(lanes[i], word);
+        }
+    }
+    quint64 h = quint64(size) * prime;
+    for (const quint64 lane : lanes)
+        h = mix(h, lane);
+    for (; at < size; ++at)
+        h = mix(h, data[at]);
+    h ^= h >> 29;
+    h *= 0xbf58476d1ce4e5b9ULL;
+    return h ^ (h >> 32);
+}
 
 template <typename T>
 void append(QByteArray& bytes, const T& value)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -405,6 +406,29 @@ void SurfacePainter::followAncestors()
     }
 }
 
+// A canvas being drawn on a worker. The frame that shows it takes the picture, waiting for it if need be; one
+// the frame no longer wants (the window or the preset changed meanwhile) is left to the worker and dropped.
+struct SurfacePainter::CanvasJob {
+    ThemePalette palette;
+    YPageBackgroundValues values;
+    QSizeF size;
+    double dpr = 1;
+    int preset = 0;
+    QMutex mutex;
+    QWaitCondition done;
+    bool started = false;
+    bool finished = false;
+    QImage image;
+
+    bool fits(QSizeF s, double d) const { return s == size && d == dpr && preset == int(YTheme::currentPreset()); }
+    // Claims the drawing; false when a worker has it already.
+    bool claim()
+    {
+        const QMutexLocker lock(&mutex);
+        return !std::exchange(started, true);
+    }
+};
+
 void SurfacePainter::updatePolish()
 {
     if (style_ != Page) {
@@ -439,6 +463,12 @@ void SurfacePainter::updatePolish()
     const bool shown = isVisible() && !rect.isEmpty();
     if (rect == insetRect_ && shown == insetShown_)
         return;
+    // Its picture is drawn ahead on a worker while the frame that lays it into the canvas comes.
+    const double dpr = window()->effectiveDevicePixelRatio();
+    if (!shown)
+        insetJob_.reset();
+    else if (!insetJob_ || !insetJob_->fits(rect.size(), dpr))
+        insetJob_ = startCanvasJob(rect.size(), dpr);
     insetRect_ = rect;
     insetShown_ = shown;
     canvas_->update();
@@ -762,44 +792,14 @@ QSGNode* SurfacePainter::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     return node;
 }
 
-// A canvas being drawn on a worker. The frame that shows it takes the picture, waiting for it if need be; one
-// the frame no longer wants (the window or the preset changed meanwhile) is left to the worker and dropped.
-struct SurfacePainter::CanvasJob {
-    ThemePalette palette;
-    YPageBackgroundValues values;
-    QSizeF size;
-    double dpr = 1;
-    int preset = 0;
-    QMutex mutex;
-    QWaitCondition done;
-    bool started = false;
-    bool finished = false;
-    QImage image;
-
-    bool fits(QSizeF s, double d) const { return s == size && d == dpr && preset == int(YTheme::currentPreset()); }
-    // Claims the drawing; false when a worker has it already.
-    bool claim()
-    {
-        const QMutexLocker lock(&mutex);
-        return !std::exchange(started, true);
-    }
-};
-
-void SurfacePainter::prefetchCanvas()
+std::shared_ptr<SurfacePainter::CanvasJob> SurfacePainter::startCanvasJob(QSizeF size, double dpr)
 {
-    const QSizeF size(width(), height());
-    if (!canvasOf_ || !window() || size.isEmpty() || !isVisible())
-        return;
-    const double dpr = window()->effectiveDevicePixelRatio();
-    if (canvasJob_ && canvasJob_->fits(size, dpr))
-        return;
     auto job = std::make_shared<CanvasJob>();
     job->palette = YTheme::palette();
     job->values = YPageBackgroundValues::current();
     job->size = size;
     job->dpr = dpr;
     job->preset = int(YTheme::currentPreset());
-    canvasJob_ = job;
     SurfaceImages::instance().run([job] {
         if (!job->claim())
             return;
@@ -809,11 +809,11 @@ void SurfacePainter::prefetchCanvas()
         job->finished = true;
         job->done.wakeAll();
     });
+    return job;
 }
 
-QImage SurfacePainter::takeCanvas(QSizeF size, double dpr)
+QImage SurfacePainter::takeCanvasJob(const std::shared_ptr<CanvasJob>& job, QSizeF size, double dpr)
 {
-    const std::shared_ptr<CanvasJob> job = std::exchange(canvasJob_, {});
     if (job && job->fits(size, dpr) && !job->claim()) {
         QMutexLocker lock(&job->mutex);
         while (!job->finished)
@@ -825,6 +825,19 @@ QImage SurfacePainter::takeCanvas(QSizeF size, double dpr)
         job->claim();
     return renderPageBackground(YTheme::palette(), YPageBackgroundValues::current(), size, dpr);
 }
+
+void SurfacePainter::prefetchCanvas()
+{
+    const QSizeF size(width(), height());
+    if (!canvasOf_ || !window() || size.isEmpty() || !isVisible())
+        return;
+    const double dpr = window()->effectiveDevicePixelRatio();
+    if (canvasJob_ && canvasJob_->fits(size, dpr))
+        return;
+    canvasJob_ = startCanvasJob(size, dpr);
+}
+
+QImage SurfacePainter::takeCanvas(QSizeF size, double dpr) { return takeCanvasJob(std::exchange(canvasJob_, {}), size, dpr); }
 
 QSGNode* SurfacePainter::updatePageNode(QSGNode* oldNode)
 {
@@ -845,13 +858,20 @@ QSGNode* SurfacePainter::updatePageNode(QSGNode* oldNode)
             continue;
         // An inset is a canvas of its own size laid over this one; opaque, it replaces what it covers.
         const QRectF r = inset->insetRect_;
+        // Drawn on a worker since the inset settled where it lies, as the canvas was.
+        const QImage piece = takeCanvasJob(std::exchange(inset->insetJob_, {}), r.size(), dpr);
         if (opaque) {
             const QPoint at(int(std::round(r.left() * dpr)), int(std::round(r.top() * dpr)));
-            paintPageBackground(image, at, palette, values, r.size(), dpr);
+            const QRect target = QRect(at, piece.size()) & image.rect();
+            for (int y = target.top(); y <= target.bottom(); ++y) {
+                std::memcpy(image.scanLine(y) + target.left() * 4,
+                            piece.constScanLine(y - at.y()) + (target.left() - at.x()) * 4,
+                            size_t(target.width()) * 4);
+            }
         } else {
             QPainter painter(&image);
             painter.setClipRect(r);
-            painter.drawImage(r.topLeft(), renderPageBackground(palette, values, r.size(), dpr));
+            painter.drawImage(r.topLeft(), piece);
         }
     }
     // A new node with each new canvas (the size or the preset changed), which takes its texture along when

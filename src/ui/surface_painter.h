@@ -126,6 +126,11 @@ private:
     // takes it, lays its insets over it and hands it on.
     void prefetchCanvas();
     QImage takeCanvas(QSizeF size, double dpr);
+    // A page canvas of `size` drawn on a worker, and the frame's taking of it (waiting while a worker draws it,
+    // drawing it here when none has begun or it no longer fits).
+    struct CanvasJob;
+    static std::shared_ptr<CanvasJob> startCanvasJob(QSizeF size, double dpr);
+    static QImage takeCanvasJob(const std::shared_ptr<CanvasJob>& job, QSizeF size, double dpr);
     // Joins the window's page canvases (a page that is no inset) or leaves them, as style, inset and window say.
     void settle(QQuickWindow* window);
     void detachInset();
@@ -171,8 +176,9 @@ private:
     // while the window shows no frame).
     bool awaitingFrame_ = false;
     SurfaceImages::Ticket ticket_;
-    struct CanvasJob;
     std::shared_ptr<CanvasJob> canvasJob_;
+    // Of an inset: its picture, drawn ahead once it settled where it lies.
+    std::shared_ptr<CanvasJob> insetJob_;
     QString ticketKey_;
     // The last key made, while size, ratio and looks stay as they were.
     mutable QString key_;

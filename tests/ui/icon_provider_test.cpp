@@ -121,7 +121,8 @@ TEST(IconProvider, RecoloursToTheRequestedColourAndSize)
 }
 
 // A symbol's drawing is parsed once and shared: it gives the same picture in every colour and size, drawn on its
-// own or by several threads at the same moment (the GUI thread and Qt Quick's image reader both ask).
+// own or by several threads at the same moment (the GUI thread and Qt Quick's image reader both ask, while a
+// worker reads the drawings ahead).
 TEST(IconProvider, ASharedDrawingGivesTheSamePictureFromEveryThread)
 {
     struct Case {
@@ -140,6 +141,9 @@ TEST(IconProvider, ASharedDrawingGivesTheSamePictureFromEveryThread)
         for (int x = 0; x < alone[0].width(); ++x)
             ASSERT_EQ(qAlpha(alone[0].pixel(x, y)), qAlpha(alone[1].pixel(x, y))) << x << "," << y;
 
+    // A provider reads every drawing ahead on a worker (in this test's process, from here on): the drawings
+    // it parses meanwhile are the same ones.
+    const IconProvider provider;
     constexpr int threads = 8;
     std::vector<std::vector<QImage>> drawn(threads);
     std::vector<std::unique_ptr<QThread>> workers;

@@ -6,7 +6,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -137,6 +139,35 @@ TEST(SurfaceDiskCacheTest, FileNamesAreDigitsWhateverTheIdentityHolds)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{40}\\.picture$")).match(name).hasMatch())
         << name.toStdString();
     EXPECT_NE(SurfaceDiskCache::fileNameOf("a"), SurfaceDiskCache::fileNameOf("b"));
+}
+
+// A run of the application is a process of its own: what one process keeps, another must read. This test
+// keeps a picture in a process it starts (this program, running this test alone), then reads it here.
+TEST(SurfaceDiskCacheTest, APictureKeptByOneProcessIsReadByTheNext)
+{
+    const QByteArray identity = "card|dark|37x21@2|across processes";
+    const QImage kept = picture(QImage::Format_ARGB32_Premultiplied);
+    if (const QString into = qEnvironmentVariable("YORVANE_TEST_KEEP_PICTURE_IN"); !into.isEmpty()) {
+        SurfaceDiskCache cache(into);
+        cache.store(identity, kept);
+        cache.flush();
+        EXPECT_TRUE(QFile::exists(into + u'/' + SurfaceDiskCache::fileNameOf(identity)));
+        return;
+    }
+    QTemporaryDir folder;
+    QProcess writer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("YORVANE_TEST_KEEP_PICTURE_IN"), folder.path());
+    writer.setProcessEnvironment(environment);
+    writer.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=SurfaceDiskCacheTest.APictureKeptByOneProcessIsReadByTheNext")});
+    ASSERT_TRUE(writer.waitForFinished(30000));
+    ASSERT_EQ(writer.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardOutput().toStdString();
+    ASSERT_TRUE(QFile::exists(pathOf(folder, identity)));
+    const SurfaceDiskCache cache(folder.path());
+    EXPECT_EQ(cache.load(identity), kept) << "the picture kept by the other process";
+    EXPECT_TRUE(QFile::exists(pathOf(folder, identity))) << "and its file is not taken for damaged";
 }
 
 // What the application turns on: pictures a run drew are read back by the next one instead of drawn.
