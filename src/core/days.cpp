@@ -149,6 +149,8 @@ QDate personToday() { return days::dayIn(Clock::current().now(), PersonTimeZone:
 
 QString personTodayKey() { return days::dayKey(personToday()); }
 
+QDateTime inDeviceZone(const QDateTime& instant) { return instant.toTimeZone(DeviceTimeZone::current()); }
+
 QDate today() { return days::dayIn(Clock::current().now(), DeviceTimeZone::current()); }
 
 QString todayKey() { return days::dayKey(today()); }

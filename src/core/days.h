@@ -88,6 +88,9 @@ public:
     static void setOverride(const std::optional<QTimeZone>& zone);
 };
 
+// The same instant as the device's clock shows it.
+QDateTime inDeviceZone(const QDateTime& instant);
+
 // The zone the person's days are counted in (their profile zone, "for due dates and reminders"), once the
 // application set it from their profile; the device's zone until then or when the profile names none.
 class PersonTimeZone {

@@ -12,10 +12,6 @@ namespace yorvane {
 
 namespace {
 
-QTimeZone zone() { return DeviceTimeZone::current(); }
-
-QDateTime inZone(const QDateTime& instant) { return instant.toTimeZone(zone()); }
-
 // 1 = Sunday … 7 = Saturday.
 int weekdayNumber(QDate date) { return date.dayOfWeek() % 7 + 1; }
 
@@ -54,14 +50,14 @@ QDateTime MonthCalendarModel::monthStart(const QDateTime& instant)
 {
     if (!instant.isValid())
         return instant;
-    const QDate day = inZone(instant).date();
-    const QDateTime start = days::startOfDay(QDate(day.year(), day.month(), 1), zone());
+    const QDate day = inDeviceZone(instant).date();
+    const QDateTime start = days::startOfDay(QDate(day.year(), day.month(), 1), DeviceTimeZone::current());
     return start.isValid() ? start : instant;
 }
 
 QString MonthCalendarModel::monthTitle() const
 {
-    return icu::formatSkeleton(visibleMonth_, u"MMMMy"_s, localeId(), zone());
+    return icu::formatSkeleton(visibleMonth_, u"MMMMy"_s, localeId(), DeviceTimeZone::current());
 }
 
 QStringList MonthCalendarModel::weekdaySymbols() const
@@ -79,7 +75,7 @@ QList<std::optional<QDate>> MonthCalendarModel::daysForVisibleMonth() const
     QList<std::optional<QDate>> out;
     if (!visibleMonth_.isValid())
         return out;
-    const QDate anyDay = inZone(visibleMonth_).date();
+    const QDate anyDay = inDeviceZone(visibleMonth_).date();
     const QDate first(anyDay.year(), anyDay.month(), 1);
     const int lead = (weekdayNumber(first) - firstWeekday() + 7) % 7;
     for (int i = 0; i < lead; ++i)
@@ -105,8 +101,9 @@ void MonthCalendarModel::shiftMonth(int months)
 {
     if (!visibleMonth_.isValid())
         return;
-    const QDate first = inZone(visibleMonth_).date();
-    const QDateTime shifted = days::startOfDay(QDate(first.year(), first.month(), 1).addMonths(months), zone());
+    const QDate first = inDeviceZone(visibleMonth_).date();
+    const QDateTime shifted
+        = days::startOfDay(QDate(first.year(), first.month(), 1).addMonths(months), DeviceTimeZone::current());
     if (shifted.isValid())
         setVisibleMonth(shifted);
 }
@@ -115,7 +112,7 @@ void MonthCalendarModel::pickDay(int day)
 {
     if (!visibleMonth_.isValid())
         return;
-    const QDate month = inZone(visibleMonth_).date();
+    const QDate month = inDeviceZone(visibleMonth_).date();
     pickDate(QDate(month.year(), month.month(), day));
 }
 

@@ -4,14 +4,6 @@
 
 namespace yorvane {
 
-namespace {
-
-QTimeZone zone() { return DeviceTimeZone::current(); }
-
-QDateTime inZone(const QDateTime& instant) { return instant.toTimeZone(zone()); }
-
-} // namespace
-
 ScheduleDatePopoverModel::ScheduleDatePopoverModel(QObject* parent)
     : MonthCalendarModel(Clock::current().now(), parent)
 {
@@ -29,7 +21,7 @@ void ScheduleDatePopoverModel::setSelection(const QDateTime& selection)
 
 QDate ScheduleDatePopoverModel::selectedDay() const
 {
-    return selection_.isValid() ? inZone(selection_).date() : QDate();
+    return selection_.isValid() ? inDeviceZone(selection_).date() : QDate();
 }
 
 void ScheduleDatePopoverModel::show() { setVisibleMonth(monthStart(selection_)); }
@@ -41,13 +33,13 @@ void ScheduleDatePopoverModel::setDate(QDate picked)
     int hour = 9;
     int minute = 0;
     if (selection_.isValid()) {
-        const QTime time = inZone(selection_).time();
+        const QTime time = inDeviceZone(selection_).time();
         hour = time.hour();
         minute = time.minute();
     }
-    QDateTime next(picked, QTime(hour, minute, 0), zone());
+    QDateTime next(picked, QTime(hour, minute, 0), DeviceTimeZone::current());
     if (!next.isValid())
-        next = days::startOfDay(picked, zone());
+        next = days::startOfDay(picked, DeviceTimeZone::current());
     selection_ = next;
     Q_EMIT selectionChanged();
     Q_EMIT selectionEdited(selection_);

@@ -7,12 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
-namespace {
-
-QDateTime inDeviceZone(const QDateTime& instant) { return instant.toTimeZone(DeviceTimeZone::current()); }
-
-} // namespace
-
 ScheduleTimePopoverModel::ScheduleTimePopoverModel(QObject* parent)
     : LocaleAwareModel(parent)
     , quickTimes_(this)
