@@ -182,6 +182,9 @@ Item {
         }
     }
 
+    // Tab through the cards scrolls the one with the keyboard into sight.
+    FocusFollower {}
+
     Flickable {
         id: scroll
         objectName: "homeScroll"
