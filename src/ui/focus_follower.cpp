@@ -47,7 +47,12 @@ void FocusFollower::reveal(QQuickItem* item, const QQuickItem* scope, qreal marg
 {
     if (!item || !scope || !scope->isAncestorOf(item))
         return;
-    for (QQuickItem* holder = item->parentItem(); holder && holder != scope; holder = holder->parentItem()) {
+    // Placed in a flickable, it lands in the flickable's content: the flickable itself is served too.
+    const QQuickItem* stop = scope;
+    if (QQuickItem* around = scope->parentItem();
+        around && around->inherits("QQuickFlickable") && around->property("contentItem").value<QQuickItem*>() == scope)
+        stop = around->parentItem();
+    for (QQuickItem* holder = item->parentItem(); holder && holder != stop; holder = holder->parentItem()) {
         if (!holder->inherits("QQuickFlickable") || !holder->isVisible())
             continue;
         auto* content = holder->property("contentItem").value<QQuickItem*>();

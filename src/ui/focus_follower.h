@@ -10,7 +10,8 @@ namespace yorvane {
 // content (a page, a card's list, a strip of chips), each flickable around it, innermost first, scrolls just
 // far enough to show it with its focus ring. Without it, Tab walks on through controls below the fold with
 // nothing on screen showing where it is. An item already shown, or taller than the view and partly shown,
-// moves nothing. It serves the item it is placed in: the flickables inside that item, for the focus inside it.
+// moves nothing. It serves the item it is placed in (a flickable, when placed in one's content): the
+// flickables inside that item, for the focus inside it.
 class FocusFollower : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

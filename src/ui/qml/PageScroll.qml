@@ -18,6 +18,9 @@ Flickable {
     clip: true
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
+    // Tab through the page scrolls the control that takes the keyboard into sight.
+    FocusFollower {}
+
     PageContainer {
         id: container
         y: YTheme.pageTopPadding
