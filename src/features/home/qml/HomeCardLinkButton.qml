@@ -8,8 +8,10 @@ T.AbstractButton {
     id: link
 
     property string label
-    
-    Accessible.name: Loc.t(link.label)
+    // The words shown: the label's, unless the card writes them already in the person's language.
+    text: Loc.t(link.label)
+
+    Accessible.name: link.text
     Keys.onReturnPressed: link.clicked()
     Keys.onEnterPressed: link.clicked()
     YFocusRing { shown: link.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
@@ -22,7 +24,7 @@ T.AbstractButton {
     contentItem: Row {
         spacing: 4
         YText {
-            text: Loc.t(link.label)
+            text: link.text
             size: 11.5
             weight: Font.Medium
             color: link.tint

@@ -29,7 +29,7 @@ HomeCardFrame {
     footer: [
         HomeCardLinkButton {
             objectName: "focusFooter"
-            label: HomePresentation.focusFooter(card.model.todayCount, Loc.languageCode)
+            text: HomePresentation.focusFooter(card.model.todayCount, Loc.languageCode)
             onClicked: card.openAllTasks()
         }
     ]
