@@ -442,6 +442,52 @@ TEST_F(HomeViewsTest, HiddenItKeepsNothingAndShownAgainLoadsAfreshAtTheTop)
     loader.expectClean();
 }
 
+// A card's title cut short tells itself whole in a tip on hover; a title that fits has no tip made for it.
+TEST_F(HomeViewsTest, ACardTitleCutShortHasItsTipAndOneThatFitsHasNone)
+{
+    QmlLoader loader;
+    QQuickWindow window;
+    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(R"(
+        import QtQuick
+        import Yorvane.Home
+        Item {
+            HomeCardFrame {
+                objectName: "short"
+                width: 400
+                title: "Today Focus"
+            }
+            HomeCardFrame {
+                objectName: "long"
+                y: 200
+                width: 160
+                title: "A title far too long for the narrow card it heads"
+            }
+        })"));
+    ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+    root->setSize({400, 400});
+    window.resize(400, 400);
+    root->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto tipOf = [](QQuickItem* card) -> QObject* {
+        for (QObject* each : card->findChildren<QObject*>())
+            if (each->inherits("QQuickToolTip"))
+                return each;
+        return nullptr;
+    };
+    EXPECT_EQ(tipOf(find(root, "short")), nullptr);
+    QObject* tip = tipOf(find(root, "long"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->property("text").toString(), "A title far too long for the narrow card it heads");
+    QQuickItem* title = qobject_cast<QQuickItem*>(tip->parent());
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->property("truncated").toBool());
+    QTest::mouseMove(&window, title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([tip] { return tip->property("visible").toBool(); }, 2000));
+    root->setParentItem(nullptr);
+    loader.expectClean();
+}
+
 TEST_F(HomeViewsTest, ARefusedTickShowsItsBannerAndAClickTicks)
 {
     auto tasks = std::make_shared<::testing::NiceMock<MockTaskStore>>();

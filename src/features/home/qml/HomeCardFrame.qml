@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
@@ -21,6 +23,15 @@ Item {
     Layout.fillWidth: true
     implicitWidth: stack.implicitWidth + 2 * padding
     implicitHeight: stack.implicitHeight + 2 * padding
+
+    Component {
+        id: titleTip
+        YTextTip {
+            parent: headerTitle
+            shown: headerTitle.truncated && headerTitleHover.hovered
+            text: headerTitle.text
+        }
+    }
 
     YSurface {
         anchors.fill: parent
@@ -53,19 +64,23 @@ Item {
                     color: frame.iconTint
                 }
                 // The title takes the free width and gives way (elided) before the accessory does; cut short,
-                // it tells itself whole on hover.
+                // it tells itself whole on hover. Its tip, a popup of its own, is made only once the title is cut
+                // short: most titles fit.
                 YText {
                     id: headerTitle
+                    property YTextTip tip: null
+                    function makeTip() {
+                        if (headerTitle.truncated && !headerTitle.tip)
+                            headerTitle.tip = titleTip.createObject(headerTitle) as YTextTip;
+                    }
                     Layout.fillWidth: true
                     text: Loc.t(frame.title)
                     size: YTheme.textCardTitle
                     weight: Font.DemiBold
                     elide: Text.ElideRight
+                    onTruncatedChanged: headerTitle.makeTip()
+                    Component.onCompleted: headerTitle.makeTip()
                     HoverHandler { id: headerTitleHover }
-                    YTextTip {
-                        shown: headerTitle.truncated && headerTitleHover.hovered
-                        text: headerTitle.text
-                    }
                 }
                 Row {
                     id: accessoryBox
