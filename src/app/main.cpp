@@ -275,6 +275,13 @@ int main(int argc, char* argv[])
     const QString framesFolder = argumentValue(arguments, u"--record-frames="_s);
 
     QQmlComponent component(&engine, mainWindow);
+    // The screen the shell opens on is made from its own file once the start-up load says which screen
+    // that is; made synchronously then, on this thread, its file and the modules it imports would be
+    // resolved there too. The loader thread, idle once the window's QML is in, reads them meanwhile, while
+    // this thread makes the window and handles the state's first answers; the shell then finds them ready.
+    QQmlComponent firstModule(&engine);
+    if (const QString host = state->navigation()->selectedEntry().host; !host.isEmpty())
+        firstModule.loadUrl(mainWindow.resolved(QUrl(host)), QQmlComponent::Asynchronous);
     // Made hidden: the gate shows it once its first real screen is there.
     QVariantMap initial{{QStringLiteral("appState"), QVariant::fromValue(&*state)}, {QStringLiteral("visible"), false}};
     // A recording is made at the size pictures are looked at, from the start: a window resized after it was
