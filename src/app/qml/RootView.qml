@@ -41,7 +41,8 @@ Item {
     }
 
     // The screens of the sign-in, the first-run setup and an invite are made from their files when shown, so
-    // that a start into the shell does not compile their views.
+    // that a start into the shell does not compile their views. The shell too: the window is made before its
+    // files are in, while they are read on the loader thread.
     function showScreen() {
         // Given again (once when made, once when the state arrives), a screen file would be made anew.
         if (screenLoader.shown === root.screen)
@@ -61,7 +62,7 @@ Item {
             screenLoader.setSource("SignInScreen.qml", { appState: root.appState });
             return;
         case "shell":
-            screenLoader.sourceComponent = shell;
+            screenLoader.setSource("MainShell.qml", { appState: root.appState, rootView: root });
             return;
         }
         screenLoader.sourceComponent = null;
@@ -79,18 +80,5 @@ Item {
     Component {
         id: startup
         StartupStatusView { appState: root.appState }
-    }
-    Component {
-        id: shell
-        MainShell {
-            id: mainShell
-            appState: root.appState
-            Connections {
-                target: root
-                function onSidebarToggleRequested() {
-                    mainShell.sidebarCollapsed = !mainShell.sidebarCollapsed;
-                }
-            }
-        }
     }
 }
