@@ -75,7 +75,15 @@ Item {
         interval: 0
         onTriggered: root.showScreen()
     }
-    Component.onCompleted: showScreen()
+    // A window made while the start-up load runs shows its status only from the next turn: a load that has
+    // ended meanwhile has its answer handled first, and a start that goes straight to its screen never makes
+    // the status. Any other screen is there with the window.
+    Component.onCompleted: {
+        if (root.screen === "startup")
+            screenChange.restart();
+        else
+            showScreen();
+    }
 
     Component {
         id: startup
