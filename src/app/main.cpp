@@ -275,6 +275,16 @@ int main(int argc, char* argv[])
     const QString framesFolder = argumentValue(arguments, u"--record-frames="_s);
 
     QQmlComponent component(&engine, mainWindow);
+    // The shell and the screen it opens on are made from their own files once the start-up load says so;
+    // made synchronously then, on this thread, their files and the modules they import would be resolved
+    // there too. The loader thread, idle once the window's QML is in, reads them meanwhile, while this thread
+    // makes the window and handles the state's first answers; the shell then finds them ready. (A start that
+    // ends on another screen only has read two files it does not use.)
+    QQmlComponent shellPreload(&engine);
+    shellPreload.loadUrl(mainWindow.resolved(QUrl(u"MainShell.qml"_s)), QQmlComponent::Asynchronous);
+    QQmlComponent firstModule(&engine);
+    if (const QString host = state->navigation()->selectedEntry().host; !host.isEmpty())
+        firstModule.loadUrl(mainWindow.resolved(QUrl(host)), QQmlComponent::Asynchronous);
     // Made hidden: the gate shows it once its first real screen is there.
     QVariantMap initial{{QStringLiteral("appState"), QVariant::fromValue(&*state)}, {QStringLiteral("visible"), false}};
     // A recording is made at the size pictures are looked at, from the start: a window resized after it was

@@ -441,6 +441,15 @@ TEST_F(KeyboardAccessTest, TheMenusShowTheirShortcutsAndTheyWork)
     key(Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(app().navigation()->selectedModule(), "home");
 
+    // A menu's entries are made when it first opens, as a person opens it to read them.
+    for (const char* menu : {"fileMenu", "viewMenu", "navigateMenu"}) {
+        QObject* opening = window()->findChild<QObject*>(QString::fromLatin1(menu));
+        ASSERT_NE(opening, nullptr) << menu;
+        QMetaObject::invokeMethod(opening, "open");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return opening->property("opened").toBool(); }, 2000)) << menu;
+        QMetaObject::invokeMethod(opening, "close");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !opening->property("visible").toBool(); }, 2000)) << menu;
+    }
     for (const char* action : {"quit", "toggleSidebar", "navigateHome", "navigateProfile", "navigateSettings"}) {
         SCOPED_TRACE(action);
         QObject* item = window()->findChild<QObject*>(QStringLiteral("menuItem_") + QString::fromLatin1(action));

@@ -60,9 +60,33 @@ MenuBar {
         }
     }
 
-    // A menu as wide as its widest entry, so that no entry is cut short in a longer language.
+    // Where a menu's entries put a line between two groups.
+    component Separator: QtObject {
+        readonly property bool separator: true
+    }
+
+    // A menu as wide as its widest entry, so that no entry is cut short in a longer language. Its entries are
+    // made the first time it opens, not with the window; their actions are there from the start, so that
+    // their keys work before the menu was ever opened.
     component WideMenu: Menu {
         id: menu
+        // Its actions in order, with a Separator where a line goes.
+        property list<QtObject> entries
+        Component {
+            id: separatorLine
+            MenuSeparator {}
+        }
+        onAboutToShow: {
+            if (menu.count > 0)
+                return;
+            for (let i = 0; i < menu.entries.length; ++i) {
+                const entry = menu.entries[i];
+                if (entry.separator === true)
+                    menu.addItem(separatorLine.createObject(menu.contentItem));
+                else
+                    menu.addAction(entry as Action);
+            }
+        }
         width: {
             let widest = menu.implicitWidth;
             for (let i = 0; i < menu.count; ++i) {
@@ -88,7 +112,7 @@ MenuBar {
         objectName: "fileMenu"
         title: Loc.t("File")
         delegate: ShortcutMenuItem {}
-        Action {
+        entries: Action {
             objectName: "quit"
             text: Loc.t("Quit")
             shortcut: "Ctrl+Q"
@@ -99,7 +123,7 @@ MenuBar {
         objectName: "viewMenu"
         title: Loc.t("View")
         delegate: ShortcutMenuItem {}
-        Action {
+        entries: Action {
             objectName: "toggleSidebar"
             text: Loc.t("Toggle Sidebar")
             // The side pane key of the Linux desktop's own applications.
@@ -112,25 +136,27 @@ MenuBar {
         objectName: "navigateMenu"
         title: Loc.t("Navigate")
         delegate: ShortcutMenuItem {}
-        Action {
-            objectName: "navigateHome"
-            text: Loc.t("Home")
-            shortcut: "Ctrl+1"
-            onTriggered: bar.select("home")
-        }
-        MenuSeparator {}
-        Action {
-            objectName: "navigateProfile"
-            text: Loc.t("Profile")
-            shortcut: "Ctrl+2"
-            onTriggered: bar.select("profile")
-        }
-        Action {
-            objectName: "navigateSettings"
-            text: Loc.t("Settings…")
-            shortcut: "Ctrl+,"
-            onTriggered: bar.select("settings")
-        }
+        entries: [
+            Action {
+                objectName: "navigateHome"
+                text: Loc.t("Home")
+                shortcut: "Ctrl+1"
+                onTriggered: bar.select("home")
+            },
+            Separator {},
+            Action {
+                objectName: "navigateProfile"
+                text: Loc.t("Profile")
+                shortcut: "Ctrl+2"
+                onTriggered: bar.select("profile")
+            },
+            Action {
+                objectName: "navigateSettings"
+                text: Loc.t("Settings…")
+                shortcut: "Ctrl+,"
+                onTriggered: bar.select("settings")
+            }
+        ]
     }
     WideMenu {
         objectName: "appearanceMenu"
@@ -169,15 +195,17 @@ MenuBar {
     WideMenu {
         objectName: "helpMenu"
         title: Loc.t("Help")
-        Action {
-            objectName: "checkForUpdates"
-            text: Loc.t("Check for Updates...")
-            enabled: bar.appState !== null && bar.appState.updates.canCheckForUpdates
-            onTriggered: bar.appState.updates.checkForUpdates()
-        }
-        Action {
-            text: Loc.t("About Yorvane")
-            onTriggered: bar.aboutRequested()
-        }
+        entries: [
+            Action {
+                objectName: "checkForUpdates"
+                text: Loc.t("Check for Updates...")
+                enabled: bar.appState !== null && bar.appState.updates.canCheckForUpdates
+                onTriggered: bar.appState.updates.checkForUpdates()
+            },
+            Action {
+                text: Loc.t("About Yorvane")
+                onTriggered: bar.aboutRequested()
+            }
+        ]
     }
 }

@@ -15,11 +15,20 @@ Item {
     objectName: "mainShell"
 
     required property AppState appState
+    // The window's content, which passes on the menu's request to collapse or expand the sidebar.
+    property RootView rootView: null
     property bool sidebarCollapsed: false
     readonly property real sidebarWidth: sidebarCollapsed ? YTheme.subSidebarCollapsedWidth : YTheme.shellSidebarWidth
     readonly property bool drawerPresented: appState ? appState.notifications.drawerPresented : false
 
     // The page canvas is the root view's, right behind the shell at the same place and size.
+
+    Connections {
+        target: shell.rootView
+        function onSidebarToggleRequested() {
+            shell.sidebarCollapsed = !shell.sidebarCollapsed;
+        }
+    }
 
     // The Finance screen lives inside other modules' loaders; what it asks of the application comes here.
     Connections {

@@ -1,8 +1,3 @@
-// The screens here are components of this file that a Loader creates in this file's context; Qt 6.4 cannot
-// create them through the Loader once they are marked bound, so the linter is told that their names from this
-// file are meant.
-// qmllint disable unqualified
-
 import QtQuick
 import Yorvane.UI
 import Yorvane.App
@@ -40,8 +35,9 @@ Item {
         }
     }
 
-    // The screens of the sign-in, the first-run setup and an invite are made from their files when shown, so
-    // that a start into the shell does not compile their views.
+    // Each screen is made from its file when shown, so that a start into the shell does not compile the views
+    // of the others, and the window is made before the shell's files are in, while they are read on the
+    // loader thread.
     function showScreen() {
         // Given again (once when made, once when the state arrives), a screen file would be made anew.
         if (screenLoader.shown === root.screen)
@@ -49,7 +45,7 @@ Item {
         screenLoader.shown = root.screen;
         switch (root.screen) {
         case "startup":
-            screenLoader.sourceComponent = startup;
+            screenLoader.setSource("StartupStatusView.qml", { appState: root.appState });
             return;
         case "invite":
             screenLoader.setSource("InviteResponseView.qml", { appState: root.appState });
@@ -61,10 +57,10 @@ Item {
             screenLoader.setSource("SignInScreen.qml", { appState: root.appState });
             return;
         case "shell":
-            screenLoader.sourceComponent = shell;
+            screenLoader.setSource("MainShell.qml", { appState: root.appState, rootView: root });
             return;
         }
-        screenLoader.sourceComponent = null;
+        screenLoader.source = "";
     }
     // A later turn, not inside the change: a screen made here may change the state at once (an invite reads
     // itself afresh), which would re-enter the binding of `screen` while it is still being written.
@@ -74,23 +70,13 @@ Item {
         interval: 0
         onTriggered: root.showScreen()
     }
-    Component.onCompleted: showScreen()
-
-    Component {
-        id: startup
-        StartupStatusView { appState: root.appState }
-    }
-    Component {
-        id: shell
-        MainShell {
-            id: mainShell
-            appState: root.appState
-            Connections {
-                target: root
-                function onSidebarToggleRequested() {
-                    mainShell.sidebarCollapsed = !mainShell.sidebarCollapsed;
-                }
-            }
-        }
+    // A window made while the start-up load runs shows its status only from the next turn: a load that has
+    // ended meanwhile has its answer handled first, and a start that goes straight to its screen never makes
+    // the status. Any other screen is there with the window.
+    Component.onCompleted: {
+        if (root.screen === "startup")
+            screenChange.restart();
+        else
+            showScreen();
     }
 }
