@@ -22,6 +22,7 @@
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_ProjectsPlugin)
@@ -261,6 +262,78 @@ TEST_F(ProjectsViews, TheListFollowsALoadAndProgressThatArriveAfterItIsShown)
     EXPECT_EQ(summaryOfFirstCard(), QStringLiteral("No tasks yet"));
     root->setParentItem(nullptr);
     loader.expectClean();
+}
+
+// Opening a long list makes the cards on screen and none below it. Once the person reaches for the list, by the
+// wheel or by taking the keyboard into it, the cards just below the screen are made ahead, so that scrolling and
+// Tab find them there as in any list.
+TEST_F(ProjectsViews, ALongListMakesTheCardsBelowTheScreenOnceThePersonReachesForTheList)
+{
+    QList<YProject> many;
+    for (int i = 0; i < 40; ++i)
+        many.append(P(QStringLiteral("Project %1").arg(i)).local());
+    ON_CALL(*projects, listProjects()).WillByDefault(Return(many));
+    for (const bool byKeyboard : {false, true}) {
+        SCOPED_TRACE(byKeyboard ? "keyboard" : "wheel");
+        makeModel();
+        QmlLoader loader;
+        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+        auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.Projects\nItem {\n width: 1280; height: 820\n"
+            " property ProjectsListModel fixture\n ProjectsModuleScreen { anchors.fill: parent; model: fixture }\n}\n"));
+        ASSERT_NE(root, nullptr);
+        QQuickWindow window;
+        window.resize(1280, 820);
+        root->setParentItem(window.contentItem());
+        window.show();
+        QTest::qWait(20); // the screen loads its model once it is shown
+        window.grabWindow();
+        QQuickItem* list = nullptr;
+        std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+            if (!list && item->objectName() == u"listScroll" && item->isVisible())
+                list = item;
+            for (QQuickItem* child : item->childItems())
+                look(child);
+        };
+        look(root);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->property("count").toInt(), 40);
+        auto* content = list->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(content, nullptr);
+        auto cards = [&](bool below) {
+            const double bottom = list->property("contentY").toDouble() + list->height();
+            int count = 0;
+            for (QQuickItem* row : content->childItems()) {
+                if (row->isVisible() && (row->y() >= bottom) == below)
+                    ++count;
+            }
+            return count;
+        };
+        EXPECT_GT(cards(false), 3) << "the cards on screen are made";
+        EXPECT_EQ(cards(true), 0) << "no card below the screen is made while the list opens";
+
+        if (byKeyboard) {
+            QQuickItem* card = nullptr;
+            std::function<void(QQuickItem*)> focusable = [&](QQuickItem* item) {
+                if (!card && item->activeFocusOnTab() && item->isVisible())
+                    card = item;
+                for (QQuickItem* child : item->childItems())
+                    focusable(child);
+            };
+            focusable(content);
+            ASSERT_NE(card, nullptr);
+            card->forceActiveFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(card->hasActiveFocus());
+        } else {
+            const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+            QWheelEvent wheel(at, window.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&window, &wheel);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(cards(true) > 0, 2000);
+        root->setParentItem(nullptr);
+        loader.expectClean();
+    }
 }
 
 // The screen makes its states (the list's loading, error and empty states, the pane's when no project is open,

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <QScopeGuard>
 #include <QSet>
 
@@ -292,6 +293,54 @@ TEST_F(TaskBoardScreenViews, BesideTheInspectorTheTableShowsItScrollsAndTheBanne
         window->grabWindow().save(dir + u"/board-760-inspector-banner.png"_s);
     }
     loader.expectClean();
+}
+
+// Opening a long board makes the table's lines on screen and none below it. Once the person reaches for the
+// table, by the wheel or by taking the keyboard into it, the lines just below the screen are made ahead, so that
+// scrolling and Tab find them there as in any list.
+TEST_F(TaskBoardScreenViews, ALongBoardMakesTheLinesBelowTheScreenOnceThePersonReachesForTheTable)
+{
+    for (int i = 0; i < 60; ++i)
+        store->tasks.append(T(u"Filler task %1"_s.arg(i), 100 + i).project(project));
+    for (const bool byKeyboard : {false, true}) {
+        SCOPED_TRACE(byKeyboard ? "keyboard" : "wheel");
+        board(project);
+        QmlLoader loader;
+        QQuickWindow* window = boardWindow(loader);
+        ASSERT_NE(window, nullptr);
+        QQuickItem* table = findItem(window, [](QQuickItem* item) { return item->objectName() == u"taskTable"_s; });
+        ASSERT_NE(table, nullptr);
+        auto* content = table->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(content, nullptr);
+        auto lines = [&](bool below) {
+            const double bottom = table->property("contentY").toDouble() + table->height();
+            int count = 0;
+            for (QQuickItem* line : content->childItems()) {
+                if (line->isVisible() && QByteArray(line->metaObject()->className()).startsWith("TaskTableLine")
+                    && (line->y() >= bottom) == below)
+                    ++count;
+            }
+            return count;
+        };
+        EXPECT_GT(lines(false), 3) << "the lines on screen are made";
+        EXPECT_EQ(lines(true), 0) << "no line below the screen is made while the board opens";
+
+        if (byKeyboard) {
+            QQuickItem* row = findItem(window, [](QQuickItem* item) {
+                return item->objectName() == u"taskRow"_s && item->isVisible();
+            });
+            ASSERT_NE(row, nullptr);
+            row->forceActiveFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(row->hasActiveFocus());
+        } else {
+            const QPointF at = table->mapToScene(QPointF(table->width() / 2, table->height() / 2));
+            QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(window, &wheel);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(lines(true) > 0, 2000);
+        loader.expectClean();
+    }
 }
 
 // What a visit to the board seldom opens is made when it is first opened: the inspector when a task is

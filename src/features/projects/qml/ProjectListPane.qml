@@ -29,6 +29,9 @@ Item {
         value: root.filter
     }
     readonly property bool listEmpty: !model || model.projectCount === 0
+    // Whether the person has reached for the list: scrolled it or taken the keyboard into it. Until then it
+    // makes the cards on screen only, so that opening a long list makes no card nobody sees.
+    property bool listReached_: false
     readonly property real sidePadding: compact ? YTheme.spaceXl : YTheme.dashboardCardPadding
 
     signal newProjectRequested()
@@ -183,8 +186,25 @@ Item {
                 topMargin: YTheme.spaceS
                 bottomMargin: YTheme.spaceS
                 boundsBehavior: Flickable.StopAtBounds
+                // Qt's own lead of cards below the screen, once the person reaches for the list.
+                cacheBuffer: root.listReached_ ? 320 : 0
                 model: root.model ? root.model.shownProjects : null
-                ScrollBar.vertical: ScrollBar {}
+                onMovementStarted: root.listReached_ = true
+                ScrollBar.vertical: ScrollBar {
+                    onPressedChanged: if (pressed) root.listReached_ = true
+                }
+                Connections {
+                    target: root.Window.window
+                    enabled: !root.listReached_
+                    function onActiveFocusItemChanged() {
+                        for (let item = root.Window.activeFocusItem; item; item = item.parent) {
+                            if (item === list) {
+                                root.listReached_ = true;
+                                return;
+                            }
+                        }
+                    }
+                }
 
                 delegate: ColumnLayout {
                     id: entry

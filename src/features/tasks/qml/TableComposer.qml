@@ -1,7 +1,3 @@
-// The open form is a component this file's loader makes here; Qt 6.4 cannot create it through a loader once it
-// is marked bound, so the linter is told that names from this file are meant inside it.
-// qmllint disable unqualified
-
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -41,7 +37,10 @@ Item {
     }
 
     onOpenSignalChanged: open(true)
-    onExpandedChanged: if (expanded) form.active = true
+    // The form's file is read the first time it opens: most visits add no task, and its date and repeat
+    // popovers are not read with the board either.
+    onExpandedChanged: if (expanded && !form.item) form.setSource(Qt.resolvedUrl("TableComposerForm.qml"),
+                                                                  { composer: composer, board: root.board, placeholder: root.placeholder })
 
     TableComposerModel {
         id: composer
@@ -110,16 +109,22 @@ Item {
     Loader {
         id: form
         objectName: "composerForm"
-        active: false
         visible: composer.expanded
         x: YTheme.spaceXl
         y: TaskBoardMetrics.composerPaddingY
         width: parent.width - 2 * YTheme.spaceXl
-        sourceComponent: TableComposerForm {
-            composer: root.model
-            board: root.board
-            placeholder: root.placeholder
-        }
+    }
+    Binding {
+        when: form.item !== null
+        target: form.item
+        property: "board"
+        value: root.board
+    }
+    Binding {
+        when: form.item !== null
+        target: form.item
+        property: "placeholder"
+        value: root.placeholder
     }
 
     // The ring that flashes when the host opens the form.

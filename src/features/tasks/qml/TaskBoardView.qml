@@ -52,6 +52,9 @@ Item {
     readonly property bool inspectorShown: !suppressesDetailPanel && board !== null && board.selectedTaskId.length > 0
     // Once the inspector was shown its panel stays made, keeping what it shows while hidden.
     property bool inspectorMade_: false
+    // Whether the person has reached for the table: scrolled it or taken the keyboard into it. Until then it
+    // makes the lines on screen only, so that opening a long board makes no line nobody sees.
+    property bool tableReached_: false
 
     onImportRequestSignalChanged: csv.chooseImportFile()
     onDismissDetailSignalChanged: if (board) board.selectedTaskId = ""
@@ -128,6 +131,18 @@ Item {
     }
     onStoreChanged: ensureBoard()
     Connections {
+        target: root.Window.window
+        enabled: !root.tableReached_
+        function onActiveFocusItemChanged() {
+            for (let item = root.Window.activeFocusItem; item; item = item.parent) {
+                if (item === table) {
+                    root.tableReached_ = true;
+                    return;
+                }
+            }
+        }
+    }
+    Connections {
         target: root.board
         function onIsLoadingChanged() {
             if (!root.board.isLoading)
@@ -202,9 +217,14 @@ Item {
             height: sideways.height
             clip: true
             reuseItems: true
+            // Qt's own lead of lines below the screen, once the person reaches for the table.
+            cacheBuffer: root.tableReached_ ? 320 : 0
             boundsBehavior: Flickable.StopAtBounds
             model: root.rowsReplacement ? null : screenModel.entries
-            ScrollBar.vertical: ScrollBar {}
+            onMovementStarted: root.tableReached_ = true
+            ScrollBar.vertical: ScrollBar {
+                onPressedChanged: if (pressed) root.tableReached_ = true
+            }
 
             header: Column {
                 x: root.insetLeading
