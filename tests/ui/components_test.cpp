@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -461,6 +463,9 @@ TEST_F(Components, AHiddenIconAsksForNoPictureUntilItShows)
         root->findChild<QQuickItem*>(QStringLiteral("tab"))->setVisible(true);
         EXPECT_FALSE(image->property("source").toUrl().isEmpty());
         EXPECT_EQ(image->property("status").toInt(), 1) << "drawn at once, not a frame later";
+        // 24 points in a box of 29, drawn for the sharpest screen.
+        const int pixels = int(std::ceil(29 * std::max(1.0, qGuiApp->devicePixelRatio())));
+        EXPECT_EQ(image->property("sourceSize").toSize(), QSize(pixels, pixels));
     });
     int red = 0;
     for (int y = 0; y < shown.height(); ++y)
