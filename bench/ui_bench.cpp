@@ -7,9 +7,10 @@
 // same glass card's picture read back from the disk cache a later start finds it in, against drawing it.
 // And a card growing from 400 to 6,000 points in twenty steps (rows made a few at a time, a list growing), a
 // frame after each, against as many frames of a card whose height stays: what a change of height costs.
-// And a window of 300 of one shared control (text, symbol, button, round button, pill, titled card) to its
-// first frame, against the same window of bare Qt Quick items that draw alike: what the shared controls
-// cost to make beyond what they show, the cost every screen pays for each of them.
+// And a window of 300 of one shared control (text, symbol, button, round button, pill, titled card, a title
+// cut short with its tip, a control with its focus ring) to its first frame, against the same window of bare
+// Qt Quick items that draw alike: what the shared controls cost to make beyond what they show, the cost every
+// screen pays for each of them.
 
 #include "bench_ratios.h"
 #include "quick_bench_main.h"
@@ -278,6 +279,13 @@ const ControlKind kControlKinds[] = {
      R"(Rectangle { required property int index; width: 200; height: 80; radius: 12; color: YTheme.cardSurface
                     Column { x: 16; y: 16; Text { text: "Card " + index; font: YTheme.heading; color: YTheme.textPrimary }
                              Text { text: "Subtitle"; font: YTheme.body; color: YTheme.textTertiary } } })"},
+    {"tippedTitle", R"(YText { id: title; required property int index; width: 60; text: "A long title " + index;
+                               elide: Text.ElideRight; HoverHandler { id: hover }
+                               YTextTip { shown: title.truncated && hover.hovered; text: title.text } })",
+     R"(Text { required property int index; width: 60; text: "A long title " + index; elide: Text.ElideRight;
+               font.family: YTheme.fontFamily; font.pointSize: YTheme.pt(13); color: YTheme.textPrimary; HoverHandler {} })"},
+    {"ringedControl", R"(Item { width: 60; height: 24; activeFocusOnTab: true; YFocusRing { shown: parent.activeFocus; radius: 6 } })",
+     R"(Item { width: 60; height: 24; activeFocusOnTab: true })"},
 };
 
 void controlsFirstFrame(benchmark::State& state, bool shared)
