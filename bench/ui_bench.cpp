@@ -7,6 +7,10 @@
 // same glass card's picture read back from the disk cache a later start finds it in, against drawing it.
 // And a card growing from 400 to 6,000 points in twenty steps (rows made a few at a time, a list growing), a
 // frame after each, against as many frames of a card whose height stays: what a change of height costs.
+// And a window of 300 of one shared control (text, symbol, button, round button, pill, titled card, a title
+// cut short with its tip, a control with its focus ring) to its first frame, against the same window of bare
+// Qt Quick items that draw alike: what the shared controls cost to make beyond what they show, the cost every
+// screen pays for each of them.
 
 #include "bench_ratios.h"
 #include "quick_bench_main.h"
@@ -221,6 +225,86 @@ void BM_RectanglesFirstFrame(benchmark::State& state)
                                      "radius: 11; color: \"#505458\"; border.width: 1"));
 }
 
+// 300 of one control in a flow, each with its own text or count where it has one.
+QByteArray manyOf(const char* control)
+{
+    return QByteArray(R"(
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+
+Item {
+    width: 1280
+    height: 820
+    Flow {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 6
+        Repeater {
+            model: 300
+            )") + control + R"(
+        }
+    }
+}
+)";
+}
+
+struct ControlKind {
+    const char* name;
+    const char* shared;
+    const char* bare;
+};
+
+// The bare items draw what the shared control draws at rest (no focus ring, hover or tooltip).
+const ControlKind kControlKinds[] = {
+    {"text", R"(YText { required property int index; text: "Budget " + index; color: YTheme.textSecondary })",
+     R"(Text { required property int index; text: "Budget " + index; font.family: YTheme.fontFamily;
+               font.pointSize: YTheme.pt(13); color: YTheme.textSecondary })"},
+    {"icon", R"(YIcon { name: "folder"; size: YTheme.iconM })",
+     R"(Image { width: 16; height: 16; sourceSize.width: 16; sourceSize.height: 16;
+                source: "image://" + YTheme.iconProvider + "/folder?color=" + encodeURIComponent(YTheme.textSecondary.toString()) })"},
+    {"button", R"(YButton { required property int index; text: "Save " + index })",
+     R"(Rectangle { required property int index; width: label.implicitWidth + 28; height: label.implicitHeight + 12;
+                    radius: 6; color: YTheme.primaryAction
+                    Text { id: label; anchors.centerIn: parent; text: "Save " + index; font: YTheme.body; color: "white" } })"},
+    {"roundButton", R"(CornerIconButton { systemImage: "plus"; helpText: "Add" })",
+     R"(Rectangle { width: YTheme.cornerButtonSize; height: width; radius: width / 2; color: YTheme.controlSurface
+                    Image { anchors.centerIn: parent; width: 14; height: 14; sourceSize.width: 14; sourceSize.height: 14;
+                            source: "image://" + YTheme.iconProvider + "/plus?color=" + encodeURIComponent(YTheme.textSecondary.toString()) } })"},
+    {"pill", R"(StatusPill { required property int index; label: "Active " + index; tint: YTheme.success; withDot: true })",
+     R"(Rectangle { required property int index; width: word.implicitWidth + 24; height: word.implicitHeight + 6; radius: height / 2;
+                    color: YTheme.opacity(YTheme.success, 0.15)
+                    Text { id: word; anchors.centerIn: parent; text: "Active " + index; font: YTheme.font(11, Font.Medium); color: YTheme.success } })"},
+    {"card", R"(ContentCard { required property int index; width: 200; title: "Card " + index; subtitle: "Subtitle" })",
+     R"(Rectangle { required property int index; width: 200; height: 80; radius: 12; color: YTheme.cardSurface
+                    Column { x: 16; y: 16; Text { text: "Card " + index; font: YTheme.heading; color: YTheme.textPrimary }
+                             Text { text: "Subtitle"; font: YTheme.body; color: YTheme.textTertiary } } })"},
+    {"tippedTitle", R"(YText { id: title; required property int index; width: 60; text: "A long title " + index;
+                               elide: Text.ElideRight; HoverHandler { id: hover }
+                               YTextTip { shown: title.truncated && hover.hovered; text: title.text } })",
+     R"(Text { required property int index; width: 60; text: "A long title " + index; elide: Text.ElideRight;
+               font.family: YTheme.fontFamily; font.pointSize: YTheme.pt(13); color: YTheme.textPrimary; HoverHandler {} })"},
+    {"ringedControl", R"(Item { width: 60; height: 24; activeFocusOnTab: true; YFocusRing { shown: parent.activeFocus; radius: 6 } })",
+     R"(Item { width: 60; height: 24; activeFocusOnTab: true })"},
+};
+
+void controlsFirstFrame(benchmark::State& state, bool shared)
+{
+    const ControlKind& kind = kControlKinds[state.range(0)];
+    state.SetLabel(kind.name);
+    firstFrameOf(state, manyOf(shared ? kind.shared : kind.bare));
+}
+
+void BM_SharedControlsFirstFrame(benchmark::State& state) { controlsFirstFrame(state, true); }
+void BM_BareItemsFirstFrame(benchmark::State& state) { controlsFirstFrame(state, false); }
+
+void controlKinds(benchmark::internal::Benchmark* b)
+{
+    for (int i = 0; i < int(std::size(kControlKinds)); ++i)
+        b->Arg(i);
+    b->Unit(benchmark::kMillisecond);
+}
+
 // A card of `width` × 0.4 `width` in the dark glass preset, margin for glow and shadow included.
 struct GlassCard {
     GlassCard(int width)
@@ -427,6 +511,8 @@ BENCHMARK(BM_PageCanvas)->Apply(widths);
 BENCHMARK(BM_FilledImage)->Apply(widths);
 BENCHMARK(BM_CardHeightChanging)->Apply(cardPresets);
 BENCHMARK(BM_CardHeightFixed)->Apply(cardPresets);
+BENCHMARK(BM_SharedControlsFirstFrame)->Apply(controlKinds);
+BENCHMARK(BM_BareItemsFirstFrame)->Apply(controlKinds);
 
 } // namespace
 
@@ -439,5 +525,6 @@ int main(int argc, char** argv)
         reporter.printRatio("BM_WideBlur", "BM_WideBlurSmoothScaled", 0, false);
         reporter.printRatio("BM_PageCanvas", "BM_FilledImage", 0, false);
         reporter.printRatio("BM_CardHeightChanging", "BM_CardHeightFixed", 0, false);
+        reporter.printRatio("BM_SharedControlsFirstFrame", "BM_BareItemsFirstFrame", 0, false);
     });
 }

@@ -5,6 +5,7 @@
 #include "ui/y_type.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QQmlEngine>
 
@@ -63,6 +64,12 @@ YTheme::YTheme(QObject* parent)
     : QObject(parent)
 {
     connect(&hub(), &YTheme::presetChanged, this, &YTheme::presetChanged);
+    // A screen plugged in or taken away may change the highest ratio; the ratio of a screen that stays is
+    // fixed for its life on this platform.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::screenAdded, this, &YTheme::devicePixelRatioChanged);
+        connect(app, &QGuiApplication::screenRemoved, this, &YTheme::devicePixelRatioChanged);
+    }
 }
 
 YTheme::YTheme(QObject* parent, HubTag)
@@ -336,6 +343,12 @@ QStringList YTheme::tabularPieces(const QString& text) const
 }
 
 QString YTheme::iconProvider() const { return QString::fromLatin1(IconProvider::providerId); }
+
+double YTheme::devicePixelRatio() const
+{
+    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    return app ? std::max(1.0, app->devicePixelRatio()) : 1.0;
+}
 QString YTheme::fontFamily() const { return YType::textFamily(); }
 QString YTheme::monoFamily() const { return YType::monoFamily(); }
 QFont YTheme::titleFont() const { return YType::title(); }

@@ -75,6 +75,9 @@ class YTheme : public QObject {
     Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
     // The image provider id of the icons ("image://yicon/<name>?color=...").
     Q_PROPERTY(QString iconProvider READ iconProvider CONSTANT)
+    // The highest device pixel ratio of the screens, for pictures drawn ahead at their final resolution (icons):
+    // one value for every item, so that none needs a Screen of its own to read it.
+    Q_PROPERTY(double devicePixelRatio READ devicePixelRatio NOTIFY devicePixelRatioChanged)
     Q_PROPERTY(QFont title READ titleFont CONSTANT)
     Q_PROPERTY(QFont heading READ headingFont CONSTANT)
     Q_PROPERTY(QFont body READ bodyFont CONSTANT)
@@ -254,6 +257,7 @@ public:
     QVariantList overlayOpacities() const;
 
     QString iconProvider() const;
+    double devicePixelRatio() const;
     QString fontFamily() const;
     QString monoFamily() const;
     QFont titleFont() const;
@@ -367,6 +371,7 @@ public:
 
 Q_SIGNALS:
     void presetChanged();
+    void devicePixelRatioChanged();
 };
 
 } // namespace yorvane

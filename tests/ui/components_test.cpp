@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -461,12 +463,65 @@ TEST_F(Components, AHiddenIconAsksForNoPictureUntilItShows)
         root->findChild<QQuickItem*>(QStringLiteral("tab"))->setVisible(true);
         EXPECT_FALSE(image->property("source").toUrl().isEmpty());
         EXPECT_EQ(image->property("status").toInt(), 1) << "drawn at once, not a frame later";
+        // 24 points in a box of 29, drawn for the sharpest screen.
+        const int pixels = int(std::ceil(29 * std::max(1.0, qGuiApp->devicePixelRatio())));
+        EXPECT_EQ(image->property("sourceSize").toSize(), QSize(pixels, pixels));
     });
     int red = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
             red += qRed(shown.pixel(x, y)) > 200 && qGreen(shown.pixel(x, y)) < 80;
     EXPECT_GT(red, 10) << "the shown icon is on screen";
+}
+
+// A tip and a focus ring are made the first time they show, and what then shows is the same as ever: the tip
+// with the whole text where its text item is, the ring around its control in the ring colour.
+TEST_F(Components, TipAndFocusRingAreMadeWhenTheyFirstShow)
+{
+    const Scene scene{"tipAndRing", 200, 120, R"(
+        YText { objectName: "label"; x: 20; y: 70; width: 60; text: "A rather long title"; elide: Text.ElideRight
+            YTextTip { objectName: "tip"; text: parent.text } }
+        Rectangle { objectName: "control"; x: 60; y: 20; width: 80; height: 30; color: "transparent"
+            YFocusRing { objectName: "focusRing"; radius: 6 } })"};
+    const QColor ringColour = [] {
+        test::QmlLoader loader;
+        auto* theme = loader.loadInline("import QtQuick\nimport Yorvane.UI\nQtObject { property color c: YTheme.focusRing }");
+        return theme ? theme->property("c").value<QColor>() : QColor();
+    }();
+    const QImage shown = render(scene, [&](QQuickItem* root) {
+        auto* tip = root->findChild<QQuickItem*>(QStringLiteral("tip"));
+        auto* ring = root->findChild<QQuickItem*>(QStringLiteral("focusRing"));
+        ASSERT_NE(tip, nullptr);
+        ASSERT_NE(ring, nullptr);
+        EXPECT_EQ(tip->property("tip").value<QObject*>(), nullptr) << "no tip while none is asked for";
+        EXPECT_TRUE(ring->childItems().isEmpty()) << "no ring drawn while the control lacks the keyboard";
+        EXPECT_FALSE(ring->isVisible());
+
+        tip->setProperty("shown", true);
+        ring->setProperty("shown", true);
+        auto* made = tip->property("tip").value<QObject*>();
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(made->inherits("QQuickToolTip"));
+        EXPECT_EQ(made->property("text").toString(), QStringLiteral("A rather long title"));
+        EXPECT_EQ(made->property("parent").value<QQuickItem*>()->size(), QSizeF(60, tip->parentItem()->height()))
+            << "the tip sits on its text item";
+        EXPECT_EQ(made->property("delay").toInt(), 500);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return made->property("visible").toBool(); }, 2000))
+            << "the tip opens after its delay";
+        EXPECT_TRUE(ring->isVisible());
+        ASSERT_EQ(ring->childItems().size(), 1);
+        EXPECT_EQ(ring->childItems().first()->size(), QSizeF(84, 34)) << "the ring lies just outside the control";
+
+        tip->setProperty("shown", false);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !made->property("visible").toBool(); }, 2000));
+        tip->setProperty("shown", true);
+        EXPECT_EQ(tip->property("tip").value<QObject*>(), made) << "a tip made once is kept";
+    });
+    ASSERT_TRUE(ringColour.isValid());
+    int ringPixels = 0;
+    for (int x = 60; x < 140; ++x)
+        ringPixels += QColor(shown.pixel(x, 18)) == QColor(ringColour.rgb()) ? 1 : 0;
+    EXPECT_GT(ringPixels, 40) << "the ring's top edge is drawn in the ring colour";
 }
 
 TEST_F(Components, ResizeHandleReportsTheWholeDragDistanceThenEndsOnce)

@@ -226,12 +226,14 @@ private:
 };
 
 // Whether a tip tells the whole of `text` when the item is hovered: a tool tip of the item or of a control it sits
-// in (the attached `ToolTip.text` or a tip item of its own) whose text holds it.
+// in (the attached `ToolTip.text`, a tip item of its own, or a YTextTip, which makes its tip on the first hover)
+// whose text holds it.
 inline bool hasTipWith(QQuickItem* item, const QString& text)
 {
     for (QQuickItem* at = item; at; at = at->parentItem()) {
         for (QObject* child : at->children()) {
-            if ((child->inherits("QQuickToolTip") || child->inherits("QQuickToolTipAttached"))
+            if ((child->inherits("QQuickToolTip") || child->inherits("QQuickToolTipAttached")
+                 || QByteArrayView(child->metaObject()->className()).startsWith("YTextTip"))
                 && child->property("text").toString().contains(text))
                 return true;
         }

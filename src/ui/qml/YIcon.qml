@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Yorvane.UI
 
 // A symbol of the design ("xmark", "chevron.left", ...) drawn from the icon table in one colour. `size` is
@@ -12,6 +11,9 @@ Item {
     property color color: YTheme.textSecondary
     property real size: YTheme.iconM
     readonly property real box: Math.round(size * YTheme.iconBoxScale)
+    // The picture is drawn for the sharpest screen; one shared ratio rather than a Screen per symbol, of which
+    // a window holds hundreds.
+    readonly property int pixels: Math.ceil(box * YTheme.devicePixelRatio)
 
     implicitWidth: box
     implicitHeight: box
@@ -20,9 +22,8 @@ Item {
         anchors.centerIn: parent
         width: root.box
         height: root.box
-        readonly property real pixelRatio: Math.max(1, Screen.devicePixelRatio)
-        sourceSize.width: Math.ceil(root.box * pixelRatio)
-        sourceSize.height: Math.ceil(root.box * pixelRatio)
+        sourceSize.width: root.pixels
+        sourceSize.height: root.pixels
         // Reading YTheme first also makes sure this engine has the icon provider. A hidden icon (in a tab,
         // menu or view not on screen) asks for no picture until it shows.
         source: root.visible && root.name.length > 0
