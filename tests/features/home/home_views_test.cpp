@@ -469,21 +469,29 @@ TEST_F(HomeViewsTest, ACardTitleCutShortHasItsTipAndOneThatFitsHasNone)
     root->setParentItem(window.contentItem());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const auto tipOf = [](QQuickItem* card) -> QObject* {
+    // The title's tip holder, and the popup it makes the first time it shows.
+    const auto childOf = [](QQuickItem* card, const char* type) -> QObject* {
         for (QObject* each : card->findChildren<QObject*>())
-            if (each->inherits("QQuickToolTip"))
+            if (QByteArray(each->metaObject()->className()).startsWith(type) || each->inherits(type))
                 return each;
         return nullptr;
     };
-    EXPECT_EQ(tipOf(find(root, "short")), nullptr);
-    QObject* tip = tipOf(find(root, "long"));
-    ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(tip->property("text").toString(), "A title far too long for the narrow card it heads");
-    QQuickItem* title = qobject_cast<QQuickItem*>(tip->parent());
+    EXPECT_EQ(childOf(find(root, "short"), "YTextTip"), nullptr);
+    QQuickItem* longCard = find(root, "long");
+    QObject* holder = childOf(longCard, "YTextTip");
+    ASSERT_NE(holder, nullptr);
+    QQuickItem* title = qobject_cast<QQuickItem*>(holder->parent());
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->property("truncated").toBool());
     QTest::mouseMove(&window, title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([tip] { return tip->property("visible").toBool(); }, 2000));
+    QObject* tip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            tip = childOf(longCard, "QQuickToolTip");
+            return tip && tip->property("visible").toBool();
+        },
+        2000));
+    EXPECT_EQ(tip->property("text").toString(), "A title far too long for the narrow card it heads");
     root->setParentItem(nullptr);
     loader.expectClean();
 }
