@@ -6,8 +6,7 @@ import Yorvane.App
 // The selected module's screen, one loader per module of the navigation's table, each made from its host
 // file so that a start compiles no screen it does not show. A screen where the person types (a sheet, an
 // editor, a form) is made the first time its module is chosen and then kept, hidden while another module is
-// on screen, so that leaving it loses nothing typed; it reloads its data each time it comes back. Home is kept
-// too, for its many cards: hidden, it lets its data go, and it loads it all again when it shows. Any other
+// on screen, so that leaving it loses nothing typed; it reloads its data each time it comes back. Any other
 // screen is made afresh each time. A module this build has no screen for shows its name and symbol.
 // A screen is made in slices between frames, so that a large one never holds the window still while it is
 // made; until it is complete, the screen shown before stays on screen (and is let go only then), so that
@@ -36,7 +35,6 @@ Item {
             required property string module
             required property string host
             required property bool keepsState
-            readonly property bool kept: keepsState || module === "home"
             readonly property bool selected: container.module === module
             readonly property bool shown: container.shownModule === module
             // While its screen is made in slices.
@@ -71,7 +69,7 @@ Item {
                     // Its size from the start: frames drawn while it is made lay it out, and a layout that
                     // first met another size would be laid out twice.
                     setSource(host, { appState: container.appState, width: width, height: height });
-                } else if (!selected && !shown && !kept)
+                } else if (!selected && !shown && !keepsState)
                     source = "";
                 reveal();
             }

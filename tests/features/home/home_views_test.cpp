@@ -1,7 +1,6 @@
 // The home views: the screen loads without a QML warning over the store of this computer, in each of its
 // three arrangements, in a light and a dark preset (pictures go to YORVANE_UI_RENDER_DIR when it is set); the
-// banner of a refused tick, and a tick from the row; hidden while another module shows, it keeps nothing it
-// showed and loads afresh when it shows again.
+// banner of a refused tick, and a tick from the row.
 
 #include "features/home/home_dashboard_model.h"
 #include "platform/in_memory_location_provider.h"
@@ -376,70 +375,6 @@ TEST_F(HomeViewsTest, TheLastCardIsMadeAfterTheFirstFrameUnlessItsTopIsInSight)
         root->setParentItem(nullptr);
         loader.expectClean();
     }
-}
-
-// The shell keeps Home while another module shows: hidden, it lets its data go and loads nothing; shown again,
-// it starts from nothing (no figure, row or weather of the showing before), reads everything anew and is at
-// the top of its page.
-TEST_F(HomeViewsTest, HiddenItKeepsNothingAndShownAgainLoadsAfreshAtTheTop)
-{
-    QmlLoader loader;
-    QQuickWindow window;
-    loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(local))},
-                                 {"services", QVariant::fromValue(weather)}});
-    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(R"(
-        import QtQuick
-        import Yorvane.Kit
-        import Yorvane.Weather
-        import Yorvane.Home
-        Item {
-            required property dataStoreHandle handle
-            required property weatherServices services
-            HomeDashboardView {
-                objectName: "screen"
-                anchors.fill: parent
-                store: parent.handle
-                weather: parent.services
-            }
-        })"));
-    ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
-    root->setSize({1280, 700});
-    window.resize(1280, 700);
-    root->setParentItem(window.contentItem());
-    window.show();
-    QQuickItem* screen = find(root, "screen");
-    const auto model = [screen] { return screen->property("model").value<HomeDashboardModel*>(); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model()->storeBlocksIn() && count(root, "focusRow") > 0; }, 2000));
-    HomeDashboardModel* first = model();
-    const int dueToday = first->todayCount();
-    QQuickItem* scroll = find(root, "homeScroll");
-    scroll->setProperty("contentY", 200);
-
-    // A task due today comes while another module shows.
-    CreateTaskBody body;
-    body.id = QUuid::createUuid();
-    body.context = TaskListContext::project(local->listProjects().first().id);
-    body.title = QStringLiteral("Call the glazier");
-    body.dueAt = QDateTime(QDate(2026, 5, 15), QTime(16, 0), QTimeZone::utc());
-    local->createTask(body);
-
-    screen->setVisible(false);
-    QCoreApplication::processEvents();
-    ASSERT_NE(model(), first);
-    EXPECT_FALSE(model()->hasSnapshot());
-    EXPECT_FALSE(model()->isLoading()) << "nothing is read while hidden";
-    EXPECT_EQ(model()->weatherSnapshot().state, HomeWeatherState::loading);
-    EXPECT_EQ(model()->focusRowModel()->rowCount(), 0);
-    EXPECT_EQ(model()->financeRowModel()->rowCount(), 0);
-    EXPECT_EQ(count(root, "focusRow"), 0);
-
-    screen->setVisible(true);
-    EXPECT_DOUBLE_EQ(scroll->property("contentY").toDouble(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model()->storeBlocksIn() && count(root, "focusRow") > 0; }, 2000));
-    EXPECT_EQ(model()->todayCount(), dueToday + 1);
-    EXPECT_EQ(model()->weatherSnapshot().state, HomeWeatherState::ready);
-    root->setParentItem(nullptr);
-    loader.expectClean();
 }
 
 // A card's title cut short tells itself whole in a tip on hover; a title that fits has no tip made for it.

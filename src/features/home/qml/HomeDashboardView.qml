@@ -21,17 +21,12 @@ Item {
     // Bumped by the region sheet; with the language, country and clock it decides when the weather is read
     // again.
     property int weatherSetupRevision: 0
-    // A fresh one each time Home is shown again: the model keeps nothing from one showing to the next.
-    property HomeDashboardModel model: modelMaker.createObject(screen) as HomeDashboardModel
-    Component {
-        id: modelMaker
-        HomeDashboardModel {
-            store: screen.store
-            weather: screen.weather
-            notifications: screen.notifications
-            languageCode: Loc.languageCode
-            localePreferences: Loc.localePreferences
-        }
+    property HomeDashboardModel model: HomeDashboardModel {
+        store: screen.store
+        weather: screen.weather
+        notifications: screen.notifications
+        languageCode: Loc.languageCode
+        localePreferences: Loc.localePreferences
     }
 
     // What the local and cloud card tells: where the data lives, the workspace's storage, the backend
@@ -59,31 +54,13 @@ Item {
     readonly property string weatherToken: HomePresentation.weatherToken(screen.weatherSetupRevision, Loc.languageCode,
                                                                           Loc.localePreferences)
     property bool shown: false
-    // While another module is on screen the shell keeps Home, hidden and emptied: its model is a new one, with
-    // nothing loaded, so that coming back never shows a figure, the weather or a row of the last showing; it
-    // loads everything again once it shows, at the top of its page.
-    property bool emptied: false
     onWeatherTokenChanged: {
-        if (screen.shown && !screen.emptied)
+        if (screen.shown)
             screen.model.reloadWeatherSettings();
     }
     Component.onCompleted: {
         screen.model.loadAll();
         screen.shown = true;
-    }
-    onVisibleChanged: {
-        if (!screen.visible && screen.shown && !screen.emptied) {
-            screen.emptied = true;
-            const old = screen.model;
-            screen.model = modelMaker.createObject(screen) as HomeDashboardModel;
-            // Only one it made itself: an owner's model is its owner's to let go.
-            if (old && old.parent === screen)
-                old.destroy();
-            scroll.contentY = 0;
-        } else if (screen.visible && screen.emptied) {
-            screen.emptied = false;
-            screen.model.loadAll();
-        }
     }
 
     // A place for a card in one arrangement: the card is drawn in it while the arrangement is in force, and it
