@@ -10,8 +10,8 @@
 // and the OpenGL backend forced; under X, run it with QT_QPA_PLATFORM=xcb (offscreen otherwise). The demo
 // start is also made as a later start, with the cache folder earlier starts filled (the pictures of the
 // surfaces, the compiled shaders). Ten starts make a round, three rounds make the figures; after them the
-// medians are set against each other. Goals: the demo start within 2x of the bare Qt Quick window in time and
-// memory, and within 1.2x of the Controls window in time.
+// medians are set against each other. Goals: the demo's first frame no later than the bare Qt Quick window's,
+// its mapped window and memory within 2x of that window's, and within 1.2x of the Controls window in time.
 
 #include <benchmark/benchmark.h>
 
@@ -372,13 +372,13 @@ int main(int argc, char** argv)
         if (demo.milliseconds <= 0)
             continue;
         std::printf("\nDemo start against the bare windows, backend %s (medians):\n", backend);
-        printRatio("first frame / bare Qt Quick window", demo.milliseconds, bare.milliseconds, 2.0);
+        printRatio("first frame / bare Qt Quick window", demo.milliseconds, bare.milliseconds, 1.0);
         printRatio("first frame / bare Controls window with menu bar", demo.milliseconds, controls.milliseconds, 1.2);
         printRatio("mapped window / bare Qt Quick window", demo.mappedMs, bare.mappedMs, 2.0);
         printRatio("mapped window / bare Controls window with menu bar", demo.mappedMs, controls.mappedMs, 1.2);
         printRatio("peak memory / bare Qt Quick window", demo.peakMiB, bare.peakMiB, 2.0);
         if (const auto warm = found(("BM_FirstFrameDemoShellWarmCache" + suffix).c_str()); warm.milliseconds > 0) {
-            printRatio("later start's first frame / bare Qt Quick window", warm.milliseconds, bare.milliseconds, 2.0);
+            printRatio("later start's first frame / bare Qt Quick window", warm.milliseconds, bare.milliseconds, 1.0);
             std::printf("%-52s  %.0f ms\n", "later start's mapped window without a picture", warm.blankMs);
         }
         std::printf("%-52s  %.0f ms (bare Qt Quick %.0f, Controls with menu bar %.0f)\n",
