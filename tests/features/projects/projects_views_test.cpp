@@ -114,6 +114,23 @@ protected:
             .WillByDefault(::testing::Throw(Error(QStringLiteral("The server could not be reached. Check the connection."))));
     }
 
+    // The screen over the test's model in a 1280x820 window, shown, its model loaded and drawn once.
+    QQuickItem* showScreen(QmlLoader& loader, QQuickWindow& window)
+    {
+        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+        auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.Projects\nItem {\n width: 1280; height: 820\n"
+            " property ProjectsListModel fixture\n ProjectsModuleScreen { anchors.fill: parent; model: fixture }\n}\n"));
+        if (!root)
+            return nullptr;
+        window.resize(1280, 820);
+        root->setParentItem(window.contentItem());
+        window.show();
+        QTest::qWait(20); // the screen loads its model once it is shown
+        window.grabWindow();
+        return root;
+    }
+
     QImage render(const Scene& scene)
     {
         QmlLoader loader;
@@ -210,17 +227,9 @@ TEST_F(ProjectsViews, TheScreenLoadsCleanAndRendersInALightAndADarkPreset)
 TEST_F(ProjectsViews, TheListFollowsALoadAndProgressThatArriveAfterItIsShown)
 {
     QmlLoader loader;
-    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
-    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
-        "import QtQuick\nimport Yorvane.Projects\nItem {\n width: 1280; height: 820\n"
-        " property ProjectsListModel fixture\n ProjectsModuleScreen { anchors.fill: parent; model: fixture }\n}\n"));
-    ASSERT_NE(root, nullptr);
     QQuickWindow window;
-    window.resize(1280, 820);
-    root->setParentItem(window.contentItem());
-    window.show();
-    QTest::qWait(20); // the screen loads its model once it is shown
-    window.grabWindow();
+    QQuickItem* root = showScreen(loader, window);
+    ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
     // Rows that repeaters and list views make are items of the scene, not QObject children.
     std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&](QQuickItem* item,
                                                                        const QString& name) -> QQuickItem* {
@@ -277,25 +286,10 @@ TEST_F(ProjectsViews, ALongListMakesTheCardsBelowTheScreenOnceThePersonReachesFo
         SCOPED_TRACE(byKeyboard ? "keyboard" : "wheel");
         makeModel();
         QmlLoader loader;
-        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
-        auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
-            "import QtQuick\nimport Yorvane.Projects\nItem {\n width: 1280; height: 820\n"
-            " property ProjectsListModel fixture\n ProjectsModuleScreen { anchors.fill: parent; model: fixture }\n}\n"));
-        ASSERT_NE(root, nullptr);
         QQuickWindow window;
-        window.resize(1280, 820);
-        root->setParentItem(window.contentItem());
-        window.show();
-        QTest::qWait(20); // the screen loads its model once it is shown
-        window.grabWindow();
-        QQuickItem* list = nullptr;
-        std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
-            if (!list && item->objectName() == u"listScroll" && item->isVisible())
-                list = item;
-            for (QQuickItem* child : item->childItems())
-                look(child);
-        };
-        look(root);
+        QQuickItem* root = showScreen(loader, window);
+        ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+        QQuickItem* list = shownItem(root, QStringLiteral("listScroll"));
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->property("count").toInt(), 40);
         auto* content = list->property("contentItem").value<QQuickItem*>();
