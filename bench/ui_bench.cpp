@@ -162,11 +162,12 @@ void presets(benchmark::internal::Benchmark* b)
     b->Unit(benchmark::kMillisecond);
 }
 
-// `count` cards and as many pills in a flow, in four widths each, as a list of projects or tasks has them.
-QByteArray manySurfaces(int count, const char* card, const char* cardLook, const char* pill, const char* pillLook)
+// `count` of `delegate` in a flow filling a 1280x820 window.
+QByteArray flowOf(int count, const QByteArray& delegate)
 {
     return QByteArray(R"(
 import QtQuick
+import QtQuick.Layouts
 import Yorvane.UI
 
 Item {
@@ -177,18 +178,24 @@ Item {
         anchors.margins: 12
         spacing: 6
         Repeater {
-            model: )") + QByteArray::number(count) + R"(
-            Item {
-                required property int index
-                width: 150 + (index % 4) * 10
-                height: 64
-                )" + card + R"( { anchors.fill: parent; )" + cardLook + R"( }
-                )" + pill + R"( { x: 8; y: 8; width: 56 + (index % 4) * 4; height: 22; )" + pillLook + R"( }
-            }
+            model: )") + QByteArray::number(count) + "\n" + delegate + R"(
         }
     }
 }
 )";
+}
+
+// `count` cards and as many pills in a flow, in four widths each, as a list of projects or tasks has them.
+QByteArray manySurfaces(int count, const char* card, const char* cardLook, const char* pill, const char* pillLook)
+{
+    return flowOf(count, QByteArray(R"(
+            Item {
+                required property int index
+                width: 150 + (index % 4) * 10
+                height: 64
+                )") + card + R"( { anchors.fill: parent; )" + cardLook + R"( }
+                )" + pill + R"( { x: 8; y: 8; width: 56 + (index % 4) * 4; height: 22; )" + pillLook + R"( }
+            })");
 }
 
 // A new window of `count` surfaces to its first frame; the drawn surfaces are in the process's image cache
@@ -226,28 +233,7 @@ void BM_RectanglesFirstFrame(benchmark::State& state)
 }
 
 // 300 of one control in a flow, each with its own text or count where it has one.
-QByteArray manyOf(const char* control)
-{
-    return QByteArray(R"(
-import QtQuick
-import QtQuick.Layouts
-import Yorvane.UI
-
-Item {
-    width: 1280
-    height: 820
-    Flow {
-        anchors.fill: parent
-        anchors.margins: 12
-        spacing: 6
-        Repeater {
-            model: 300
-            )") + control + R"(
-        }
-    }
-}
-)";
-}
+QByteArray manyOf(const char* control) { return flowOf(300, control); }
 
 struct ControlKind {
     const char* name;
