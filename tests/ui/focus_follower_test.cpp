@@ -1,4 +1,5 @@
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 
 #include <gtest/gtest.h>
 
@@ -50,17 +51,6 @@ Window {
 }
 )";
 
-QQuickItem* named(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = named(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // The part of `item` its flickables show, in the window.
 bool inSight(QQuickItem* item, QQuickWindow* window)
 {
@@ -77,10 +67,10 @@ TEST(FocusFollower, TabKeepsTheFocusedControlInSightInEveryFlickableAroundIt)
     ASSERT_NE(window, nullptr);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QQuickItem* page = named(window->contentItem(), QStringLiteral("page"));
-    QQuickItem* strip = named(window->contentItem(), QStringLiteral("strip"));
-    QQuickItem* first = named(window->contentItem(), QStringLiteral("button0"));
-    QQuickItem* last = named(window->contentItem(), QStringLiteral("button39"));
+    QQuickItem* page = yorvane::test::findVisual(window->contentItem(), QStringLiteral("page"));
+    QQuickItem* strip = yorvane::test::findVisual(window->contentItem(), QStringLiteral("strip"));
+    QQuickItem* first = yorvane::test::findVisual(window->contentItem(), QStringLiteral("button0"));
+    QQuickItem* last = yorvane::test::findVisual(window->contentItem(), QStringLiteral("button39"));
     ASSERT_NE(page, nullptr);
     ASSERT_NE(strip, nullptr);
     ASSERT_NE(first, nullptr);
