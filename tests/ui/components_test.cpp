@@ -482,7 +482,9 @@ TEST_F(Components, TipAndFocusRingAreMadeWhenTheyFirstShow)
         YText { objectName: "label"; x: 20; y: 70; width: 60; text: "A rather long title"; elide: Text.ElideRight
             YTextTip { objectName: "tip"; text: parent.text } }
         Rectangle { objectName: "control"; x: 60; y: 20; width: 80; height: 30; color: "transparent"
-            YFocusRing { objectName: "focusRing"; radius: 6 } })"};
+            YFocusRing { objectName: "focusRing"; radius: 6 } }
+        Rectangle { objectName: "focused"; x: 60; y: 80; width: 80; height: 30; color: "transparent"
+            YFocusRing { objectName: "ringMadeShown"; shown: true } })"};
     const QColor ringColour = [] {
         test::QmlLoader loader;
         auto* theme = loader.loadInline("import QtQuick\nimport Yorvane.UI\nQtObject { property color c: YTheme.focusRing }");
@@ -496,6 +498,9 @@ TEST_F(Components, TipAndFocusRingAreMadeWhenTheyFirstShow)
         EXPECT_EQ(tip->property("tip").value<QObject*>(), nullptr) << "no tip while none is asked for";
         EXPECT_TRUE(ring->childItems().isEmpty()) << "no ring drawn while the control lacks the keyboard";
         EXPECT_FALSE(ring->isVisible());
+        auto* madeShown = root->findChild<QQuickItem*>(QStringLiteral("ringMadeShown"));
+        ASSERT_NE(madeShown, nullptr);
+        EXPECT_EQ(madeShown->childItems().size(), 1) << "a ring made while its control has the keyboard is drawn";
 
         tip->setProperty("shown", true);
         ring->setProperty("shown", true);
