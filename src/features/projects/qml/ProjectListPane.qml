@@ -29,9 +29,6 @@ Item {
         value: root.filter
     }
     readonly property bool listEmpty: !model || model.projectCount === 0
-    // Whether the person has reached for the list: scrolled it or taken the keyboard into it. Until then it
-    // makes the cards on screen only, so that opening a long list makes no card nobody sees.
-    property bool listReached_: false
     readonly property real sidePadding: compact ? YTheme.spaceXl : YTheme.dashboardCardPadding
 
     signal newProjectRequested()
@@ -176,6 +173,12 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            // A long list makes the cards on screen only, until the person reaches for it.
+            YListReach {
+                id: listReach
+                view: list
+                bar: list.ScrollBar.vertical
+            }
             // Rows are made only while on screen, so that a long list scrolls within a frame. The last row
             // carries the lower new-project button; without rows the column below shows it under its state.
             ListView {
@@ -186,25 +189,9 @@ Item {
                 topMargin: YTheme.spaceS
                 bottomMargin: YTheme.spaceS
                 boundsBehavior: Flickable.StopAtBounds
-                // Qt's own lead of cards below the screen, once the person reaches for the list.
-                cacheBuffer: root.listReached_ ? 320 : 0
+                cacheBuffer: listReach.cacheBuffer
                 model: root.model ? root.model.shownProjects : null
-                onMovementStarted: root.listReached_ = true
-                ScrollBar.vertical: ScrollBar {
-                    onPressedChanged: if (pressed) root.listReached_ = true
-                }
-                Connections {
-                    target: root.Window.window
-                    enabled: !root.listReached_
-                    function onActiveFocusItemChanged() {
-                        for (let item = root.Window.activeFocusItem; item; item = item.parent) {
-                            if (item === list) {
-                                root.listReached_ = true;
-                                return;
-                            }
-                        }
-                    }
-                }
+                ScrollBar.vertical: ScrollBar {}
 
                 delegate: ColumnLayout {
                     id: entry

@@ -52,9 +52,6 @@ Item {
     readonly property bool inspectorShown: !suppressesDetailPanel && board !== null && board.selectedTaskId.length > 0
     // Once the inspector was shown its panel stays made, keeping what it shows while hidden.
     property bool inspectorMade_: false
-    // Whether the person has reached for the table: scrolled it or taken the keyboard into it. Until then it
-    // makes the lines on screen only, so that opening a long board makes no line nobody sees.
-    property bool tableReached_: false
 
     onImportRequestSignalChanged: csv.chooseImportFile()
     onDismissDetailSignalChanged: if (board) board.selectedTaskId = ""
@@ -130,17 +127,11 @@ Item {
         applyNavigationTarget();
     }
     onStoreChanged: ensureBoard()
-    Connections {
-        target: root.Window.window
-        enabled: !root.tableReached_
-        function onActiveFocusItemChanged() {
-            for (let item = root.Window.activeFocusItem; item; item = item.parent) {
-                if (item === table) {
-                    root.tableReached_ = true;
-                    return;
-                }
-            }
-        }
+    // A long board makes the lines on screen only, until the person reaches for the table.
+    YListReach {
+        id: tableReach
+        view: table
+        bar: table.ScrollBar.vertical
     }
     Connections {
         target: root.board
@@ -217,14 +208,10 @@ Item {
             height: sideways.height
             clip: true
             reuseItems: true
-            // Qt's own lead of lines below the screen, once the person reaches for the table.
-            cacheBuffer: root.tableReached_ ? 320 : 0
+            cacheBuffer: tableReach.cacheBuffer
             boundsBehavior: Flickable.StopAtBounds
             model: root.rowsReplacement ? null : screenModel.entries
-            onMovementStarted: root.tableReached_ = true
-            ScrollBar.vertical: ScrollBar {
-                onPressedChanged: if (pressed) root.tableReached_ = true
-            }
+            ScrollBar.vertical: ScrollBar {}
 
             header: Column {
                 x: root.insetLeading
