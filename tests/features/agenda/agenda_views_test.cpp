@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <atomic>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_AgendaPlugin)
@@ -631,6 +632,192 @@ TEST_F(AgendaViews, AScreenMadeInSlicesHoldsOneCopyOfEachPartItShows)
     EXPECT_FALSE(findVisual(window.contentItem(), u"agendaCompact"_s)->isVisible());
     root->setParentItem(nullptr);
     loader.expectClean();
+}
+
+// Makes what a screen made in slices asks for one smallest step at a time, so that a test can act between two
+// steps exactly where it wants to; what still waits is made when it goes.
+class SteppedIncubation : public QQmlIncubationController {
+public:
+    explicit SteppedIncubation(QQmlEngine& engine)
+        : engine_(engine)
+    {
+        engine_.setIncubationController(this);
+    }
+    ~SteppedIncubation() override
+    {
+        incubateFor(2000);
+        engine_.setIncubationController(nullptr);
+    }
+    SteppedIncubation(const SteppedIncubation&) = delete;
+    SteppedIncubation& operator=(const SteppedIncubation&) = delete;
+
+    void step()
+    {
+        std::atomic<bool> stop{false};
+        incubateWhile(&stop);
+    }
+
+private:
+    QQmlEngine& engine_;
+};
+
+// The day's timeline opens at its first hour with the page at its top, however the window's lines arrive: before
+// the screen, after it, while the timeline is still making its first lines, late ones before early ones. So it
+// opens again on another day, another kind, back from the list, and on a screen made anew after leaving.
+TEST_F(AgendaViews, TheDayTimelineOpensAtItsFirstHourHoweverItsLinesArrive)
+{
+    const YOverviewItem early = I(u"Early call"_s).due(u"2025-03-15T07:30:00Z"_s);
+    const YOverviewItem late = I(u"Late review"_s).due(u"2025-03-15T19:00:00Z"_s);
+    const YOverviewItem loose = I(u"Loose end"_s);
+    const YOverviewItem nextEarly = I(u"Next early"_s, u"2025-03-16"_s).due(u"2025-03-16T07:00:00Z"_s);
+    const YOverviewItem nextLate = I(u"Next late"_s, u"2025-03-16"_s).due(u"2025-03-16T20:00:00Z"_s);
+    const YOverviewSnapshot full
+        = window(u"2025-01-29"_s, u"2025-06-13"_s, {early, late, loose, nextEarly, nextLate});
+    const YOverviewSnapshot lateOnly = window(u"2025-01-29"_s, u"2025-06-13"_s, {late, loose, nextLate});
+
+    enum class When { beforeTheScreen, afterTheScreen, whileTheLinesAreMade };
+    struct Arrival {
+        const char* name;
+        When when;
+        // Answered first; the full window follows in a second answer when it is another.
+        const YOverviewSnapshot* first;
+        // The person also goes to another day, another kind, the list and back before leaving.
+        bool changes;
+    };
+    const Arrival arrivals[] = {
+        {"the window before the screen", When::beforeTheScreen, &full, false},
+        {"the window after the screen", When::afterTheScreen, &full, false},
+        {"the window while the timeline makes its first lines", When::whileTheLinesAreMade, &full, true},
+        {"the late lines first, the early ones in a second answer", When::whileTheLinesAreMade, &lateOnly, false},
+    };
+    for (const Arrival& arrival : arrivals) {
+        SCOPED_TRACE(arrival.name);
+        QmlLoader loader;
+        QQuickItem* root = qobject_cast<QQuickItem*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Agenda\nItem {\n id: host\n width: 1280\n height: 820\n"
+            " property AgendaModuleModel fixture\n YPageBackground { anchors.fill: parent }\n"
+            " Loader { objectName: \"slot\"; anchors.fill: parent; active: false; asynchronous: true\n"
+            "  sourceComponent: AgendaModuleView { model: host.fixture } }\n}\n"));
+        ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+        QQuickWindow shown;
+        shown.resize(1280, 820);
+        root->setParentItem(shown.contentItem());
+        shown.show();
+        QQmlEngine* engine = qmlEngine(root);
+        ASSERT_NE(engine, nullptr);
+        QObject* slot = root->findChild<QObject*>(u"slot"_s);
+        ASSERT_NE(slot, nullptr);
+
+        const auto load = [&](AgendaModuleModel& model, const YOverviewSnapshot& snapshot) {
+            answerWith(snapshot);
+            InlineAsyncScope inlineCalls;
+            model.loadWindow();
+        };
+        // The screen made as the shell makes it, in slices, with the window arriving as the case says.
+        const auto open = [&](AgendaModuleModel& model) {
+            root->setProperty("fixture", QVariant::fromValue<QObject*>(&model));
+            if (arrival.when == When::beforeTheScreen)
+                load(model, *arrival.first);
+            {
+                SteppedIncubation incubation(*engine);
+                slot->setProperty("active", true);
+                for (int step = 0; step < 100000 && slot->property("status").toInt() != 1; ++step) {
+                    if (arrival.when == When::whileTheLinesAreMade && !model.hasSnapshot()
+                        && model.timelineEntries().madeCount() > 0)
+                        load(model, *arrival.first);
+                    incubation.step();
+                }
+                ASSERT_EQ(slot->property("status").toInt(), 1) << "the screen is made";
+            }
+            settleWindow(shown);
+            if (!model.hasSnapshot())
+                load(model, *arrival.first);
+            settleWindow(shown);
+            if (arrival.first != &full) {
+                load(model, full);
+                settleWindow(shown);
+            }
+            ASSERT_EQ(model.timedCount(), 2);
+        };
+        const auto timeline = [&] { return findVisual(shown.contentItem(), u"agendaTimeline"_s); };
+        // The page's own scroll: the first flickable around the timeline.
+        const auto page = [&]() -> QQuickItem* {
+            for (QQuickItem* at = timeline()->parentItem(); at; at = at->parentItem()) {
+                if (at->inherits("QQuickFlickable"))
+                    return at;
+            }
+            return nullptr;
+        };
+        const auto expectAtTop = [&](const char* after) {
+            SCOPED_TRACE(after);
+            QQuickItem* list = timeline();
+            ASSERT_NE(list, nullptr);
+            ASSERT_TRUE(list->isVisible());
+            ASSERT_NE(page(), nullptr);
+            EXPECT_DOUBLE_EQ(page()->property("contentY").toDouble(), 0) << "the page at its top";
+            EXPECT_NEAR(list->property("contentY").toDouble(), list->property("originY").toDouble(), 0.5)
+                << "the timeline at its top";
+            const QList<QQuickItem*> first = findVisibleText(list, u"07:00"_s);
+            ASSERT_EQ(first.size(), 1) << "the first hour's line is on screen";
+            const double y = first.front()->mapToItem(list, QPointF(0, 0)).y();
+            EXPECT_GE(y, 0);
+            EXPECT_LT(y, 10) << "and heads the timeline";
+            shown.grabWindow();
+            loader.expectClean();
+        };
+        // The person turns the mouse wheel over the timeline, which moves it down.
+        ulong wheelTime = 0;
+        const auto scrollDown = [&] {
+            QQuickItem* list = timeline();
+            const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+            QWheelEvent wheel(at, shown.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            // A turn comes later than the one before, as a real wheel's do.
+            wheelTime += 1000;
+            wheel.setTimestamp(wheelTime);
+            QCoreApplication::sendEvent(&shown, &wheel);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return list->property("contentY").toDouble() > list->property("originY").toDouble() + 50; }, 3000));
+            settleWindow(shown);
+            ASSERT_DOUBLE_EQ(page()->property("contentY").toDouble(), 0) << "the wheel moved the timeline only";
+        };
+        const auto click = [&](const QString& name) {
+            QQuickItem* target = findVisual(shown.contentItem(), name);
+            ASSERT_NE(target, nullptr) << name.toStdString();
+            clickCentre(shown, *target);
+        };
+
+        AgendaModuleModel model(AgendaModuleModel::Stores{overview, tasks, subscriptions, roadmap});
+        open(model);
+        expectAtTop("opened");
+
+        if (arrival.changes) {
+            scrollDown();
+            click(u"agendaDayChip_2025-03-16"_s);
+            ASSERT_EQ(model.selectedDay(), u"2025-03-16"_s);
+            expectAtTop("another day");
+
+            scrollDown();
+            click(u"agendaFilter_task"_s);
+            ASSERT_EQ(model.selectedKind(), AgendaKindFilter::task);
+            expectAtTop("another kind");
+
+            scrollDown();
+            click(u"agendaMode_list"_s);
+            click(u"agendaMode_timeline"_s);
+            expectAtTop("the list and back");
+        }
+
+        scrollDown();
+        slot->setProperty("active", false);
+        settleWindow(shown);
+        AgendaModuleModel again(AgendaModuleModel::Stores{overview, tasks, subscriptions, roadmap});
+        open(again);
+        expectAtTop("left and come back");
+        slot->setProperty("active", false);
+        settleWindow(shown);
+        root->setParentItem(nullptr);
+    }
 }
 
 // The screen as the shell makes it: given the application's store, it loads its window by itself.

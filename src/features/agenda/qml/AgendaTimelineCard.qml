@@ -59,6 +59,72 @@ AgendaCard {
         boundsBehavior: Flickable.StopAtBounds
         model: root.model.timeline
         ScrollBar.vertical: ScrollBar {}
+
+        // A day opens at its first hour, however its lines arrive: lines that come in while the list is still
+        // making the first ones can be laid out above it, as if scrolled past. So from each opening (another
+        // day, kind or window, the timeline shown again) until the list is moved (by the person or a caller),
+        // it is taken back to its top once each change of its lines is laid out.
+        readonly property string opening: root.mode === "timeline"
+                                          ? root.model.selectedDay + " " + root.model.selectedKind + " "
+                                            + root.model.hasSnapshot
+                                          : ""
+        property bool holdsTop: true
+        // Lines changed since the list was last taken to its top: a move meanwhile is the list's own.
+        property bool linesChanged: false
+        property bool placing: false
+        property real heldY: 0
+        function holdTop() {
+            timeline.linesChanged = false;
+            if (!timeline.holdsTop)
+                return;
+            timeline.placing = true;
+            timeline.positionViewAtBeginning();
+            timeline.heldY = timeline.contentY;
+            timeline.placing = false;
+        }
+        function keepTop() {
+            if (timeline.holdsTop)
+                topKeeper.restart();
+        }
+        function linesChanging() {
+            if (!timeline.holdsTop)
+                return;
+            timeline.linesChanged = true;
+            topKeeper.restart();
+        }
+        Timer {
+            id: topKeeper
+            interval: 0
+            onTriggered: timeline.holdTop()
+        }
+        Connections {
+            target: root.model.timeline
+            function onRowsInserted() {
+                timeline.linesChanging();
+            }
+            function onRowsRemoved() {
+                timeline.linesChanging();
+            }
+            function onDataChanged() {
+                timeline.linesChanging();
+            }
+            function onModelReset() {
+                timeline.linesChanging();
+            }
+        }
+        onOpeningChanged: {
+            timeline.holdsTop = true;
+            timeline.linesChanging();
+        }
+        onOriginYChanged: timeline.keepTop()
+        onContentHeightChanged: timeline.keepTop()
+        onContentYChanged: {
+            if (timeline.holdsTop && !timeline.placing && !timeline.linesChanged
+                    && Math.abs(timeline.contentY - timeline.heldY) > 0.5)
+                timeline.holdsTop = false;
+        }
+        onMovementStarted: timeline.holdsTop = false
+
         // Each kind of line has its own delegate, so an hour heading makes no item parts and reuses only
         // headings, and an item reuses only items.
         delegate: DelegateChooser {
