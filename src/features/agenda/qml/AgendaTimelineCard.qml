@@ -58,7 +58,9 @@ AgendaCard {
         rightMargin: 2
         boundsBehavior: Flickable.StopAtBounds
         model: root.model.timeline
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            onPressedChanged: if (pressed) timeline.holdsTop = false
+        }
 
         // A day opens at its first hour, however its lines arrive: lines that come in while the list is still
         // making the first ones can be laid out above it, as if scrolled past. So from each opening (another
