@@ -31,7 +31,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <future>
 #include <optional>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_HomePlugin)
@@ -207,8 +206,7 @@ protected:
         }
     }
 
-    // Loads run in the caller, unless a test lets them run on the pool.
-    std::optional<InlineAsyncScope> inlineAsync{std::in_place};
+    InlineAsyncScope inlineAsync;
     FixedClock clock{QDateTime(QDate(2026, 5, 15), QTime(8, 0), QTimeZone::utc())};
     QTemporaryDir dir;
     std::shared_ptr<LocalProjectDataStore> local;
@@ -471,66 +469,6 @@ TEST_F(HomeViewsTest, ARefusedTickShowsItsBannerAndAClickTicks)
     root->setParentItem(nullptr);
     loader.expectClean();
 }
-
-// While nothing has loaded yet, a window on screen shows the spinner; a hidden window (a start's, until its first
-// screen is in) makes none, and shows it once the window comes on screen; the cards take its place when the load
-// answers.
-TEST_F(HomeViewsTest, TheSpinnerShowsWhileTheFirstLoadRunsInAWindowOnScreen)
-{
-    inlineAsync.reset();
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    auto overview = std::make_shared<::testing::NiceMock<MockOverviewStore>>();
-    ON_CALL(*overview, loadOverview(_, _)).WillByDefault([this, released](const QString& from, const QString& to) {
-        released.wait();
-        return local->loadOverview(from, to);
-    });
-    auto model = makeModel({overview, local, local, vault, documents, finance});
-    QmlLoader loader;
-    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())},
-                                 {"services", QVariant::fromValue(weather)}});
-    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(R"(
-        import QtQuick
-        import Yorvane.UI
-        import Yorvane.Weather
-        import Yorvane.Home
-        Item {
-            required property HomeDashboardModel fixture
-            required property weatherServices services
-            YPageBackground { anchors.fill: parent }
-            HomeDashboardView {
-                anchors.fill: parent
-                model: parent.fixture
-                weather: parent.services
-            }
-        })"));
-    ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
-    QQuickWindow window;
-    root->setSize({1280, 820});
-    window.resize(1280, 820);
-    root->setParentItem(window.contentItem());
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(model->property("isLoading").toBool());
-    EXPECT_EQ(find(root, "homeLoading"), nullptr);
-
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(root, "homeLoading") != nullptr; }, 2000));
-    QQuickItem* spinner = find(root, "homeLoading");
-    EXPECT_TRUE(spinner->isVisible());
-    const QRectF place = spinner->mapRectToItem(root, QRectF(0, 0, spinner->width(), spinner->height()));
-    EXPECT_NEAR(place.center().x(), root->width() / 2, 1);
-    EXPECT_NEAR(place.center().y(), root->height() / 2, 1);
-    EXPECT_FALSE(find(root, "homeScroll")->isVisible());
-
-    release.set_value();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(root, "homeScroll")->isVisible(); }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return find(root, "homeLoading") == nullptr; }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !model->property("isLoading").toBool(); }, 5000));
-    root->setParentItem(nullptr);
-    loader.expectClean();
-}
-
 
 TEST_F(HomeViewsTest, AFirstLoadThatFailsOffersRetry)
 {

@@ -151,40 +151,35 @@ Item {
         }
     }
 
-    // The spinner while nothing has loaded yet, made only in a window on screen: the window of a start stays
-    // hidden until Home's first load is in, and would make a spinner only to throw it away unseen.
-    readonly property bool onScreen: screen.Window.window !== null && screen.Window.window.visible
-    Repeater {
-        model: screen.model.isLoading && !screen.model.hasSnapshot && screen.onScreen ? 1 : 0
-        delegate: ColumnLayout {
-            objectName: "homeLoading"
-            anchors.centerIn: parent
-            spacing: YTheme.spaceM
-            BusyIndicator {
-                Layout.alignment: Qt.AlignHCenter
-                running: true
-            }
-            YText {
-                text: Loc.t("Loading Home")
-                color: YTheme.textSecondary
-            }
+    ColumnLayout {
+        objectName: "homeLoading"
+        anchors.centerIn: parent
+        visible: screen.model.isLoading && !screen.model.hasSnapshot
+        spacing: YTheme.spaceM
+        BusyIndicator {
+            Layout.alignment: Qt.AlignHCenter
+            running: parent.visible
+        }
+        YText {
+            text: Loc.t("Loading Home")
+            color: YTheme.textSecondary
         }
     }
 
-    // Made from its own file only when the first load has failed, so that a start reads none of its views.
-    Loader {
-        id: failure
-        anchors.fill: parent
-        readonly property bool wanted: !screen.model.isLoading && !screen.model.hasSnapshot
-                                       && screen.model.errorMessage.length > 0
-        function follow() {
-            if (!wanted)
-                source = "";
-            else if (status === Loader.Null)
-                setSource("HomeLoadFailure.qml", { model: screen.model });
+    // Made only when the first load has failed.
+    Repeater {
+        model: !screen.model.isLoading && !screen.model.hasSnapshot && screen.model.errorMessage.length > 0 ? 1 : 0
+        delegate: EmptyState {
+            objectName: "homeError"
+            anchors.fill: parent
+            systemImage: "exclamationmark.triangle"
+            title: "Could not load Home"
+            message: screen.model.errorMessage
+            actionLabel: "Retry"
+            action: Action {
+                onTriggered: screen.model.loadAll()
+            }
         }
-        onWantedChanged: follow()
-        Component.onCompleted: follow()
     }
 
     // Tab through the cards scrolls the one with the keyboard into sight.
