@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
@@ -38,5 +39,32 @@ ToolbarPill {
         }
     }
 
-    menuSource: "ToolbarAvatarMenu.qml"
+    menu: ToolbarMenu {
+        alignTrailing: true
+        ToolbarMenuItem {
+            objectName: "avatarName"
+            informational: true
+            text: pill.displayName
+        }
+        ToolbarMenuItem {
+            objectName: "avatarProfile"
+            symbol: "person"
+            text: Loc.t("Profile")
+            onTriggered: pill.appState.navigation.selectedModule = "profile"
+        }
+        ToolbarMenuItem {
+            objectName: "avatarSettings"
+            symbol: "gearshape"
+            text: Loc.t("Settings")
+            onTriggered: pill.appState.navigation.selectedModule = "settings"
+        }
+        MenuSeparator {}
+        ToolbarMenuItem {
+            objectName: "signOut"
+            symbol: "rectangle.portrait.and.arrow.right"
+            symbolColor: YTheme.danger
+            text: Loc.t("Sign Out")
+            onTriggered: pill.appState.session.signOut()
+        }
+    }
 }

@@ -9,23 +9,16 @@ AbstractButton {
 
     property bool active: hovered
     property string tooltip
-    // The menu it opens under itself: a file of a ToolbarMenu that takes the pill as its `pill`. It is made
-    // the first time it is asked for rather than with the bar, and then kept; a start reads none of the
-    // menus' files.
-    property url menuSource
+    // The menu it opens under itself (a ToolbarMenu), made the first time it is asked for rather than with
+    // the bar, and then kept.
+    property Component menu: null
     property var madeMenu: null
 
     function openMenu() {
-        if (String(menuSource).length === 0)
+        if (!menu)
             return;
-        if (!madeMenu) {
-            const made = Qt.createComponent(menuSource);
-            madeMenu = made.createObject(pill, { pill: pill });
-            if (!madeMenu) {
-                console.warn(made.errorString());
-                return;
-            }
-        }
+        if (!madeMenu)
+            madeMenu = menu.createObject(pill);
         madeMenu.openBelow(pill);
     }
 

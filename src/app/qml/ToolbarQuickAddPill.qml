@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
@@ -43,5 +44,25 @@ ToolbarPill {
         }
     }
 
-    menuSource: "ToolbarQuickAddMenu.qml"
+    menu: ToolbarMenu {
+        ToolbarMenuItem {
+            objectName: "quickAddTask"
+            symbol: "checkmark.square"
+            text: Loc.t("Personal Task")
+            onTriggered: pill.request("allTasks", () => pill.appState.navigation.requestTaskComposer())
+        }
+        ToolbarMenuItem {
+            objectName: "quickAddReminder"
+            symbol: "bell"
+            text: Loc.t("Reminder")
+            onTriggered: pill.request("allTasks", () => pill.appState.navigation.requestReminderComposer())
+        }
+        MenuSeparator {}
+        ToolbarMenuItem {
+            objectName: "quickAddProject"
+            symbol: "square.stack.3d.up"
+            text: Loc.t("Project")
+            onTriggered: pill.request("projects", () => pill.appState.navigation.requestProjectComposer())
+        }
+    }
 }

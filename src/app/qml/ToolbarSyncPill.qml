@@ -38,5 +38,16 @@ ToolbarPill {
         }
     }
 
-    menuSource: "ToolbarSyncMenu.qml"
+    menu: ToolbarMenu {
+        alignTrailing: true
+        ToolbarMenuItem {
+            informational: true
+            text: Loc.t("Storage settings are being simplified.")
+        }
+        ToolbarMenuItem {
+            objectName: "syncDetail"
+            informational: true
+            text: Loc.t(TopBarPresentation.syncDetail(pill.syncMode, pill.appState ? pill.appState.session.connectionText : ""))
+        }
+    }
 }
