@@ -286,19 +286,26 @@ TEST_F(CloudKeyboardTest, QuickAddsReminderAndItsRepeatRuleAreNamedReachedByTabA
         EXPECT_TRUE(walk.unringed.isEmpty()) << "no focus ring on: " << walk.unringed.join(u", ").toStdString();
     }
 
-    // A weekday says whether it is picked, and Space picks it.
-    QQuickItem* monday = shown(u"repeatWeekday-0"_s).value(0);
-    ASSERT_NE(monday, nullptr);
+    // A weekday says whether it is picked, and Space picks it. The weekday of the reminder's own day shows as
+    // picked while no other is (the rule falls back to it): one that is not picked is taken.
+    QQuickItem* unpicked = nullptr;
+    for (int day = 0; day < 7 && !unpicked; ++day) {
+        QQuickItem* weekday = shown(u"repeatWeekday-%1"_s.arg(day)).value(0);
+        ASSERT_NE(weekday, nullptr) << day;
+        if (!weekday->property("isOn").toBool())
+            unpicked = weekday;
+    }
+    ASSERT_NE(unpicked, nullptr);
     const auto picked = [&] {
-        const QAccessible::State state = QAccessible::queryAccessibleInterface(monday)->state();
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(unpicked)->state();
         return state.checkable && state.checked;
     };
-    const bool before = monday->property("isOn").toBool();
+    const bool before = unpicked->property("isOn").toBool();
     EXPECT_EQ(picked(), before);
-    monday->forceActiveFocus(Qt::TabFocusReason);
+    unpicked->forceActiveFocus(Qt::TabFocusReason);
     settle();
     key(Qt::Key_Space);
-    EXPECT_NE(monday->property("isOn").toBool(), before);
+    EXPECT_NE(unpicked->property("isOn").toBool(), before);
     EXPECT_EQ(picked(), !before);
 
     // Escape in the form closes it and gives the keyboard back to Quick Add, where it came from.
