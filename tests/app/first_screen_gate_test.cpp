@@ -5,7 +5,9 @@
 #include "support/qml_loader.h"
 
 #include <QQuickItem>
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSGRendererInterface>
 #include <QTest>
 
@@ -80,6 +82,31 @@ INSTANTIATE_TEST_SUITE_P(
         // A start-up load that does not end: the status, once the time limit is over.
         GateCase{"loadStillRunning", [](FirstScreenGateTest&) {}, "startupStatus"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The first window fits the free area of its screen, and never goes under its minimum for it.
+TEST_F(FirstScreenGateTest, TheFirstWindowFitsItsScreenAboveItsMinimum)
+{
+    const QSize free = QGuiApplication::primaryScreen()->availableGeometry().size();
+    struct Case {
+        const char* name;
+        QSize asked;
+        QSize minimum;
+        QSize shown;
+    };
+    const Case cases[] = {
+        {"larger than the screen", free * 2, QSize(200, 150), free},
+        {"smaller than the screen", free / 2, QSize(200, 150), free / 2},
+        {"a minimum larger than the screen", free * 2, free + QSize(100, 50), free + QSize(100, 50)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QQuickWindow shown;
+        shown.setMinimumSize(c.minimum);
+        shown.resize(c.asked);
+        const FirstScreenGate opening(&shown, app(), std::chrono::milliseconds(5000));
+        EXPECT_EQ(shown.size(), c.shown);
+    }
+}
 
 // With the software renderer the scene is drawn once before the window is mapped, so that the mapped window
 // does not stand blank while its first frame is made.
