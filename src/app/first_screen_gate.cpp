@@ -7,10 +7,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScreen>
 #include <QSGRendererInterface>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -34,13 +31,6 @@ FirstScreenGate::FirstScreenGate(QQuickWindow* window, const AppState& state, st
     : window_(window)
     , state_(state)
 {
-    // The first window fits the free area of its screen, never under its minimum: one that opened past the
-    // screen's edges would hide its lower part, and a window manager need not bring it back.
-    if (const QScreen* screen = window_->screen()) {
-        const QRect free = screen->availableGeometry();
-        window_->resize(std::max(window_->minimumWidth(), std::min(window_->width(), free.width())),
-                        std::max(window_->minimumHeight(), std::min(window_->height(), free.height())));
-    }
     // The native window is made now, while the start-up load runs, so that showing it later costs no more
     // than its first frame.
     window_->create();

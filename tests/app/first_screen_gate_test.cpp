@@ -5,7 +5,6 @@
 #include "support/qml_loader.h"
 
 #include <QQuickItem>
-#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSGRendererInterface>
@@ -83,29 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"loadStillRunning", [](FirstScreenGateTest&) {}, "startupStatus"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The first window fits the free area of its screen, and never goes under its minimum for it.
-TEST_F(FirstScreenGateTest, TheFirstWindowFitsItsScreenAboveItsMinimum)
+// The window opens no larger than the free area of its screen, and never under its minimum (the test's screen
+// is smaller than that).
+TEST_F(FirstScreenGateTest, TheWindowOpensWithinItsScreenAndNeverUnderItsMinimum)
 {
-    const QSize free = QGuiApplication::primaryScreen()->availableGeometry().size();
-    struct Case {
-        const char* name;
-        QSize asked;
-        QSize minimum;
-        QSize shown;
-    };
-    const Case cases[] = {
-        {"larger than the screen", free * 2, QSize(200, 150), free},
-        {"smaller than the screen", free / 2, QSize(200, 150), free / 2},
-        {"a minimum larger than the screen", free * 2, free + QSize(100, 50), free + QSize(100, 50)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QQuickWindow shown;
-        shown.setMinimumSize(c.minimum);
-        shown.resize(c.asked);
-        const FirstScreenGate opening(&shown, app(), std::chrono::milliseconds(5000));
-        EXPECT_EQ(shown.size(), c.shown);
-    }
+    ASSERT_NE(makeWindow(std::chrono::milliseconds(5000)), nullptr);
+    const QSize free = window->screen()->availableGeometry().size();
+    const QSize minimum(1280, 820);
+    EXPECT_EQ(window->minimumSize(), minimum);
+    EXPECT_EQ(window->size(), minimum.expandedTo(QSize(1440, 900).boundedTo(free)))
+        << free.width() << "x" << free.height();
+    loader.expectClean();
 }
 
 // With the software renderer the scene is drawn once before the window is mapped, so that the mapped window

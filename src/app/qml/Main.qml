@@ -18,8 +18,14 @@ ApplicationWindow {
     }
 
     title: "Yorvane"
-    width: 1440
-    height: 900
+    // The first window fits the free area of its screen, never under its minimum: one opened past the screen's
+    // edges would hide its lower part. Its size is the person's after that.
+    width: Math.max(minimumWidth, Math.min(1440, Screen.width, Screen.desktopAvailableWidth))
+    height: Math.max(minimumHeight, Math.min(900, Screen.height, Screen.desktopAvailableHeight))
+    Component.onCompleted: {
+        window.width = window.width;
+        window.height = window.height;
+    }
     minimumWidth: 1280
     minimumHeight: 820
     visible: true
