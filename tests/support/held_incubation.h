@@ -3,6 +3,8 @@
 #include <QQmlEngine>
 #include <QQmlIncubationController>
 
+#include <atomic>
+
 namespace yorvane::test {
 
 // Makes what views ask to be made asynchronously only when told to (`incubateFor`), as the window does in
@@ -21,6 +23,13 @@ public:
     }
     HeldIncubation(const HeldIncubation&) = delete;
     HeldIncubation& operator=(const HeldIncubation&) = delete;
+
+    // One smallest step of what waits, so that a test can act between two steps exactly where it wants to.
+    void step()
+    {
+        std::atomic<bool> stop{false};
+        incubateWhile(&stop);
+    }
 
 private:
     QQmlEngine& engine_;

@@ -26,7 +26,6 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <atomic>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_AgendaPlugin)
@@ -552,6 +551,34 @@ TEST_F(AgendaViews, ACrowdedWindowsListMakesOnlyTheRowsOnScreen)
     shown.loader.expectClean();
 }
 
+// The Agenda's screen in a window at 1280x820, behind a loader that makes it asynchronously once it is
+// activated, as the shell makes a module's screen; its model is the host's `fixture`.
+struct SlicedScreen {
+    QmlLoader loader;
+    QQuickWindow window;
+    QQuickItem* root = nullptr;
+    QQmlEngine* engine = nullptr;
+    QObject* slot = nullptr;
+
+    // Made once the test has given `loader` what it needs.
+    void make()
+    {
+        root = qobject_cast<QQuickItem*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Agenda\nItem {\n id: host\n width: 1280\n height: 820\n"
+            " property AgendaModuleModel fixture\n YPageBackground { anchors.fill: parent }\n"
+            " Loader { objectName: \"slot\"; anchors.fill: parent; active: false; asynchronous: true\n"
+            "  sourceComponent: AgendaModuleView { model: host.fixture } }\n}\n"));
+        ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+        window.resize(1280, 820);
+        root->setParentItem(window.contentItem());
+        window.show();
+        engine = qmlEngine(root);
+        ASSERT_NE(engine, nullptr);
+        slot = root->findChild<QObject*>(u"slot"_s);
+        ASSERT_NE(slot, nullptr);
+    }
+};
+
 // The screen made in slices while what it shows changes between them (the presentation, a failed load and
 // the next try): each part that shows only at times is there once, never a copy left behind, and shows only
 // while it is wanted.
@@ -565,22 +592,9 @@ TEST_F(AgendaViews, AScreenMadeInSlicesHoldsOneCopyOfEachPartItShows)
     }
     ASSERT_EQ(fresh.content(), u"failed"_s);
 
-    QmlLoader loader;
-    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(&fresh)}});
-    QQuickItem* root = qobject_cast<QQuickItem*>(loader.loadInline(
-        "import QtQuick\nimport Yorvane.Agenda\nItem {\n id: host\n width: 1280\n height: 820\n"
-        " property AgendaModuleModel fixture\n"
-        " Loader { objectName: \"slot\"; anchors.fill: parent; active: false; asynchronous: true\n"
-        "  sourceComponent: AgendaModuleView { model: host.fixture } }\n}\n"));
-    ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
-    QQuickWindow window;
-    window.resize(1280, 820);
-    root->setParentItem(window.contentItem());
-    window.show();
-    QQmlEngine* engine = qmlEngine(root);
-    ASSERT_NE(engine, nullptr);
-    QObject* slot = root->findChild<QObject*>(u"slot"_s);
-    ASSERT_NE(slot, nullptr);
+    SlicedScreen screen;
+    screen.loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(&fresh)}});
+    ASSERT_NO_FATAL_FAILURE(screen.make());
 
     const QString modes[] = {u"list"_s, u"compact"_s, u"timeline"_s};
     const auto failureBack = [&] {
@@ -593,22 +607,22 @@ TEST_F(AgendaViews, AScreenMadeInSlicesHoldsOneCopyOfEachPartItShows)
     const auto check = [&](int step, bool complete) {
         // What a part let go is deleted later; until then it is still counted.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QHash<QString, int> copies = copiesIn(window.contentItem());
+        const QHash<QString, int> copies = copiesIn(screen.window.contentItem());
         const QHash<QString, bool> wanted{{u"agendaLoadFailed"_s, fresh.content() == u"failed"},
                                           {u"agendaList"_s, fresh.viewMode() == u"list" && fresh.filteredCount() > 0},
                                           {u"agendaCompact"_s, fresh.viewMode() == u"compact" && fresh.filteredCount() > 0}};
         for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
-            QQuickItem* shown = findVisual(window.contentItem(), it.key());
+            QQuickItem* shown = findVisual(screen.window.contentItem(), it.key());
             const bool fault = copies.value(it.key()) > 1 || (complete && shown && shown->isVisible() != it.value());
             if (fault && faults++ < 3)
                 ADD_FAILURE() << copies.value(it.key()) << " of " << it.key().toStdString() << " at step " << step;
         }
     };
     {
-        HeldIncubation held(*engine);
-        slot->setProperty("active", true);
+        HeldIncubation held(*screen.engine);
+        screen.slot->setProperty("active", true);
         int step = 0;
-        for (; step < 20000 && slot->property("status").toInt() != 1; ++step) {
+        for (; step < 20000 && screen.slot->property("status").toInt() != 1; ++step) {
             held.incubateFor(1);
             fresh.setViewMode(modes[step % 3]);
             // Tried again: loading until its failure comes back at the next step.
@@ -618,48 +632,21 @@ TEST_F(AgendaViews, AScreenMadeInSlicesHoldsOneCopyOfEachPartItShows)
                 failureBack();
             check(step, false);
         }
-        ASSERT_EQ(slot->property("status").toInt(), 1) << "the screen is made";
+        ASSERT_EQ(screen.slot->property("status").toInt(), 1) << "the screen is made";
         failureBack();
         check(step, true);
     }
     EXPECT_EQ(faults, 0);
-    settleWindow(window);
-    const QHash<QString, int> copies = copiesIn(window.contentItem());
+    settleWindow(screen.window);
+    const QHash<QString, int> copies = copiesIn(screen.window.contentItem());
     for (const QString& part : {u"agendaLoadFailed"_s, u"agendaList"_s, u"agendaCompact"_s})
         EXPECT_EQ(copies.value(part), 1) << part.toStdString();
-    EXPECT_TRUE(findVisual(window.contentItem(), u"agendaLoadFailed"_s)->isVisible());
-    EXPECT_FALSE(findVisual(window.contentItem(), u"agendaList"_s)->isVisible()) << "a failed window has no items";
-    EXPECT_FALSE(findVisual(window.contentItem(), u"agendaCompact"_s)->isVisible());
-    root->setParentItem(nullptr);
-    loader.expectClean();
+    EXPECT_TRUE(findVisual(screen.window.contentItem(), u"agendaLoadFailed"_s)->isVisible());
+    EXPECT_FALSE(findVisual(screen.window.contentItem(), u"agendaList"_s)->isVisible()) << "a failed window has no items";
+    EXPECT_FALSE(findVisual(screen.window.contentItem(), u"agendaCompact"_s)->isVisible());
+    screen.root->setParentItem(nullptr);
+    screen.loader.expectClean();
 }
-
-// Makes what a screen made in slices asks for one smallest step at a time, so that a test can act between two
-// steps exactly where it wants to; what still waits is made when it goes.
-class SteppedIncubation : public QQmlIncubationController {
-public:
-    explicit SteppedIncubation(QQmlEngine& engine)
-        : engine_(engine)
-    {
-        engine_.setIncubationController(this);
-    }
-    ~SteppedIncubation() override
-    {
-        incubateFor(2000);
-        engine_.setIncubationController(nullptr);
-    }
-    SteppedIncubation(const SteppedIncubation&) = delete;
-    SteppedIncubation& operator=(const SteppedIncubation&) = delete;
-
-    void step()
-    {
-        std::atomic<bool> stop{false};
-        incubateWhile(&stop);
-    }
-
-private:
-    QQmlEngine& engine_;
-};
 
 // The day's timeline opens at its first hour with the page at its top, however the window's lines arrive: before
 // the screen, after it, while the timeline is still making its first lines, late ones before early ones. So it
@@ -692,21 +679,9 @@ TEST_F(AgendaViews, TheDayTimelineOpensAtItsFirstHourHoweverItsLinesArrive)
     };
     for (const Arrival& arrival : arrivals) {
         SCOPED_TRACE(arrival.name);
-        QmlLoader loader;
-        QQuickItem* root = qobject_cast<QQuickItem*>(loader.loadInline(
-            "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Agenda\nItem {\n id: host\n width: 1280\n height: 820\n"
-            " property AgendaModuleModel fixture\n YPageBackground { anchors.fill: parent }\n"
-            " Loader { objectName: \"slot\"; anchors.fill: parent; active: false; asynchronous: true\n"
-            "  sourceComponent: AgendaModuleView { model: host.fixture } }\n}\n"));
-        ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
-        QQuickWindow shown;
-        shown.resize(1280, 820);
-        root->setParentItem(shown.contentItem());
-        shown.show();
-        QQmlEngine* engine = qmlEngine(root);
-        ASSERT_NE(engine, nullptr);
-        QObject* slot = root->findChild<QObject*>(u"slot"_s);
-        ASSERT_NE(slot, nullptr);
+        SlicedScreen screen;
+        ASSERT_NO_FATAL_FAILURE(screen.make());
+        QQuickWindow& shown = screen.window;
 
         const auto load = [&](AgendaModuleModel& model, const YOverviewSnapshot& snapshot) {
             answerWith(snapshot);
@@ -715,19 +690,19 @@ TEST_F(AgendaViews, TheDayTimelineOpensAtItsFirstHourHoweverItsLinesArrive)
         };
         // The screen made as the shell makes it, in slices, with the window arriving as the case says.
         const auto open = [&](AgendaModuleModel& model) {
-            root->setProperty("fixture", QVariant::fromValue<QObject*>(&model));
+            screen.root->setProperty("fixture", QVariant::fromValue<QObject*>(&model));
             if (arrival.when == When::beforeTheScreen)
                 load(model, *arrival.first);
             {
-                SteppedIncubation incubation(*engine);
-                slot->setProperty("active", true);
-                for (int step = 0; step < 100000 && slot->property("status").toInt() != 1; ++step) {
+                HeldIncubation incubation(*screen.engine);
+                screen.slot->setProperty("active", true);
+                for (int step = 0; step < 100000 && screen.slot->property("status").toInt() != 1; ++step) {
                     if (arrival.when == When::whileTheLinesAreMade && !model.hasSnapshot()
                         && model.timelineEntries().madeCount() > 0)
                         load(model, *arrival.first);
                     incubation.step();
                 }
-                ASSERT_EQ(slot->property("status").toInt(), 1) << "the screen is made";
+                ASSERT_EQ(screen.slot->property("status").toInt(), 1) << "the screen is made";
             }
             settleWindow(shown);
             if (!model.hasSnapshot())
@@ -763,7 +738,7 @@ TEST_F(AgendaViews, TheDayTimelineOpensAtItsFirstHourHoweverItsLinesArrive)
             EXPECT_GE(y, 0);
             EXPECT_LT(y, 10) << "and heads the timeline";
             shown.grabWindow();
-            loader.expectClean();
+            screen.loader.expectClean();
         };
         // The person turns the mouse wheel over the timeline, which moves it down.
         ulong wheelTime = 0;
@@ -809,14 +784,14 @@ TEST_F(AgendaViews, TheDayTimelineOpensAtItsFirstHourHoweverItsLinesArrive)
         }
 
         scrollDown();
-        slot->setProperty("active", false);
+        screen.slot->setProperty("active", false);
         settleWindow(shown);
         AgendaModuleModel again(AgendaModuleModel::Stores{overview, tasks, subscriptions, roadmap});
         open(again);
         expectAtTop("left and come back");
-        slot->setProperty("active", false);
+        screen.slot->setProperty("active", false);
         settleWindow(shown);
-        root->setParentItem(nullptr);
+        screen.root->setParentItem(nullptr);
     }
 }
 
