@@ -25,6 +25,8 @@ class AgendaTimelineBand final : public GadgetListModelBase {
 public:
     explicit AgendaTimelineBand(const AgendaTimelineRows& lines, QObject* parent = nullptr);
 
+    double rangeTop() const { return rangeTop_; }
+    double rangeHeight() const { return rangeHeight_; }
     // Moves the stretch to `height` points from `top`, in points from the top of the day's first line;
     // `screenTop` is where the view's screen starts.
     Q_INVOKABLE void setRange(double top, double height, double screenTop);

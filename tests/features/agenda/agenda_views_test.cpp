@@ -27,6 +27,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_AgendaPlugin)
@@ -404,11 +405,12 @@ TEST_F(AgendaViews, ACrowdedDayGrowsTheCardAndThePageScrollsItMakingOnlyTheLines
         return at.top() >= -0.5 && at.bottom() <= page->height() + 0.5;
     };
     const auto itemNamed = [&](const QString& title) { return findVisual(timeline, u"agendaItem_"_s + title); };
+    const AgendaTimelineBand& band = model->timelineBandEntries();
     const auto expectFew = [&] {
         // Three screens of lines at most, each item 60 high.
         EXPECT_GT(timelineItems(), 0);
         EXPECT_LE(timelineItems(), int(3 * screen / 60) + 2);
-        EXPECT_LE(model->timelineBandEntries().count(), int(3 * screen / 60) + 16 + 2);
+        EXPECT_LE(band.count(), int(3 * screen / 60) + 16 + 2);
     };
     const auto scrollTo = [&](double y) {
         page->setProperty("contentY", y);
@@ -423,8 +425,11 @@ TEST_F(AgendaViews, ACrowdedDayGrowsTheCardAndThePageScrollsItMakingOnlyTheLines
     const QPointF at = timeline->mapToScene(QPointF(timeline->width() / 2, 100));
     QWheelEvent wheel(at, shown.window.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
+    QTest::lastMouseTimestamp += 1000;
+    wheel.setTimestamp(ulong(QTest::lastMouseTimestamp));
     QCoreApplication::sendEvent(&shown.window, &wheel);
     EXPECT_TRUE(QTest::qWaitFor([&] { return page->property("contentY").toDouble() > 20; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page->property("moving").toBool(); }, 3000));
     shown.settle();
 
     // The middle of the day, the item at the screen's middle on screen; the end, with the last hour.
@@ -508,13 +513,13 @@ TEST_F(AgendaViews, ACrowdedDayGrowsTheCardAndThePageScrollsItMakingOnlyTheLines
         const char* name;
         Qt::Key key;
         int from;
-        // The page's place that leaves the item the band's last line (going down) or its first (going up).
+        // How far the page moves to leave the item (whose line starts at `top`) the band's last line (going
+        // down) or its first (going up).
         std::function<double(double)> edge;
     } edges[] = {
         {"the last line made, going down", Qt::Key_Tab, steps - 1,
-         [&](double top) { return top + 59 + timelineTop - 2 * screen; }},
-        {"the first line made, going up", Qt::Key_Backtab, 60,
-         [&](double top) { return top + 1 + timelineTop + screen; }},
+         [&](double top) { return top + 59 - (band.rangeTop() + band.rangeHeight()); }},
+        {"the first line made, going up", Qt::Key_Backtab, 60, [&](double top) { return top + 1 - band.rangeTop(); }},
     };
     for (const auto& edge : edges) {
         SCOPED_TRACE(edge.name);
@@ -522,7 +527,7 @@ TEST_F(AgendaViews, ACrowdedDayGrowsTheCardAndThePageScrollsItMakingOnlyTheLines
         QQuickItem* from = findVisual(timeline, itemAfter(edge.from));
         ASSERT_NE(from, nullptr);
         from->forceActiveFocus(Qt::TabFocusReason);
-        scrollTo(edge.edge(lineTopOf(edge.from)));
+        scrollTo(page->property("contentY").toDouble() + edge.edge(lineTopOf(edge.from)));
         const int to = edge.key == Qt::Key_Tab ? edge.from + 1 : edge.from - 1;
         ASSERT_EQ(shown.window.activeFocusItem(), from);
         ASSERT_EQ(findVisual(timeline, itemAfter(to)), nullptr) << "the next item is not made yet";
@@ -866,21 +871,30 @@ TEST_F(AgendaViews, TheDayTimelineOpensAtItsFirstHourHoweverItsLinesArrive)
             shown.grabWindow();
             screen.loader.expectClean();
         };
-        // The person turns the mouse wheel over the timeline, which moves the page down.
-        ulong wheelTime = 0;
-        const auto scrollDown = [&] {
+        // The person turns the mouse wheel over the timeline, which moves the page down (or back up to its top,
+        // where the day chips and the kind filters are).
+        const auto turn = [&](int delta) {
             QQuickItem* list = timeline();
             const QPointF at = list->mapToScene(QPointF(list->width() / 2, 60));
-            QWheelEvent wheel(at, shown.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+            QWheelEvent wheel(at, shown.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                               Qt::NoScrollPhase, false);
-            // A turn comes later than the one before, as a real wheel's do.
-            wheelTime += 1000;
-            wheel.setTimestamp(wheelTime);
+            // A turn comes later than the events before it, the test's clicks too, as a real wheel's do.
+            QTest::lastMouseTimestamp += 1000;
+            wheel.setTimestamp(ulong(QTest::lastMouseTimestamp));
             const double before = page()->property("contentY").toDouble();
             QCoreApplication::sendEvent(&shown, &wheel);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return page()->property("contentY").toDouble() > before + 20; }, 3000))
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return std::abs(page()->property("contentY").toDouble() - before) > 20; }, 3000))
                 << "the wheel moved the page";
+            // Until the page comes to rest, as it does before the person's next step.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !page()->property("moving").toBool(); }, 3000));
             settleWindow(shown);
+        };
+        const auto scrollDown = [&] { turn(-120); };
+        const auto scrollUp = [&] {
+            for (int step = 0; step < 20 && page()->property("contentY").toDouble() > 0; ++step)
+                ASSERT_NO_FATAL_FAILURE(turn(120));
+            ASSERT_DOUBLE_EQ(page()->property("contentY").toDouble(), 0);
         };
         const auto click = [&](const QString& name) {
             QQuickItem* target = findVisual(shown.contentItem(), name);
@@ -894,14 +908,16 @@ TEST_F(AgendaViews, TheDayTimelineOpensAtItsFirstHourHoweverItsLinesArrive)
 
         if (arrival.changes) {
             scrollDown();
+            scrollUp();
             click(u"agendaDayChip_2025-03-16"_s);
             ASSERT_EQ(model.selectedDay(), u"2025-03-16"_s);
-            expectAtTop("another day", false);
+            expectAtTop("another day", true);
 
             scrollDown();
+            scrollUp();
             click(u"agendaFilter_task"_s);
             ASSERT_EQ(model.selectedKind(), AgendaKindFilter::task);
-            expectAtTop("another kind", false);
+            expectAtTop("another kind", true);
 
             scrollDown();
             click(u"agendaMode_list"_s);

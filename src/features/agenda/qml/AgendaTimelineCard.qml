@@ -75,13 +75,15 @@ AgendaCard {
             void [root.page.contentHeight, root.y, root.height, root.parent ? root.parent.y : 0, timeline.y];
             return timeline.mapToItem(root.page.contentItem, 0, 0).y;
         }
-        // Lines are made a screen above and below the page's screen, so a turn of the wheel shows lines made.
-        // Never more than the window's: while the screen is being made, the page can be as high as its content.
+        // Lines are made half a screen above and below the page's screen, more than a turn of the wheel moves
+        // it. Never more than the window's: while the screen is being made, the page can be as high as its
+        // content.
         readonly property real screen: root.page ? Math.min(root.page.height, root.Window.height) : root.Window.height
-        readonly property real rangeTop: (root.page ? root.page.contentY - timeline.topInPage : 0) - timeline.screen
-        readonly property real rangeHeight: timeline.visible ? 3 * timeline.screen : 0
+        readonly property real screenTop: root.page ? root.page.contentY - timeline.topInPage : 0
+        readonly property real rangeTop: timeline.screenTop - timeline.screen / 2
+        readonly property real rangeHeight: timeline.visible ? 2 * timeline.screen : 0
         function follow() {
-            timeline.band.setRange(timeline.rangeTop, timeline.rangeHeight, timeline.rangeTop + timeline.screen);
+            timeline.band.setRange(timeline.rangeTop, timeline.rangeHeight, timeline.screenTop);
         }
         // A reload that moved lines above the screen leaves the screen showing what it showed.
         Connections {
