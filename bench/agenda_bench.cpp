@@ -388,6 +388,9 @@ void ReloadOnCrowdedDay(benchmark::State& state)
     ChangingWindow changing(crowd);
     AgendaModuleModel model(changing.stores.stores());
     loadAndWait(model);
+    // The timeline's band where a view at the page's top holds it (an 820 high screen and half of one below),
+    // so each reload also places the lines the view shows.
+    model.timelineBand()->setRange(-410, 1640, 0);
     const AgendaTimelineRows& timeline = model.timelineEntries();
     const auto readFirstScreen = [&] {
         qsizetype read = 0;

@@ -130,8 +130,9 @@ public:
 };
 
 // One line of the timeline as a list makes it, so that only the lines on screen are made: an hour's heading
-// ("hour", `height` leaves room for its items or the empty hour), an item placed in the hour above ("item"),
-// the heading of the untimed items ("anytime", `label` their count) or one of them ("anytimeItem").
+// ("hour", `lineHeight` leaves room for its items or the empty hour), an item placed in the hour above ("item"),
+// the heading of the untimed items ("anytime", `label` their count) or one of them ("anytimeItem"). `lineTop` is
+// where the line starts in the day's timeline, so a view places it without laying out the lines above.
 struct AgendaTimelineLine {
     Q_GADGET
     QML_VALUE_TYPE(agendaTimelineLine)
@@ -139,6 +140,7 @@ struct AgendaTimelineLine {
     Q_PROPERTY(QString kind MEMBER kind)
     Q_PROPERTY(QString label MEMBER label)
     Q_PROPERTY(double lineHeight MEMBER lineHeight)
+    Q_PROPERTY(double lineTop MEMBER lineTop)
     Q_PROPERTY(yorvane::AgendaItemEntry entry MEMBER entry)
 
 public:
@@ -146,6 +148,7 @@ public:
     QString kind;
     QString label;
     double lineHeight = 0;
+    double lineTop = 0;
     AgendaItemEntry entry;
     bool operator==(const AgendaTimelineLine&) const = default;
 };

@@ -79,11 +79,12 @@ AgendaModuleModel::AgendaModuleModel(Stores stores, QObject* parent)
     : QObject(parent)
     , stores_(std::move(stores))
     , selectedDate_(Clock::current().now())
-    , timeline_([this](const YOverviewItem& item) { return entryOf(item, std::nullopt); }, kHourHeight,
-                kTimelineItemStep)
+    , timeline_([this](const YOverviewItem& item) { return entryOf(item, std::nullopt); },
+                AgendaTimelineHeights{kHourHeight, kTimelineItemStep, kAnytimeHeadingHeight, kAnytimeItemStep})
     , compact_([this](const YOverviewItem& item) { return entryOf(item, std::nullopt); })
     , published_(std::make_unique<Published>())
 {
+    connect(&timelineBand_, &AgendaTimelineBand::shifted, this, &AgendaModuleModel::timelineShifted);
     publish();
 }
 
@@ -610,6 +611,7 @@ void AgendaModuleModel::publish()
                                      [](const AgendaItemEntry& a, const AgendaItemEntry& b) { return a.id == b.id; });
     }
     timeline_.show(std::move(dayLines), selectedId, entrySet_);
+    timelineBand_.follow();
 
     // The list and compact presentations show the whole window: the day cards are made while the list is
     // the presentation, and their rows and the compact cards as views read them.

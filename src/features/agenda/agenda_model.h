@@ -6,6 +6,7 @@
 #include "features/agenda/agenda_entry.h"
 #include "features/agenda/agenda_item_rows.h"
 #include "features/agenda/agenda_lists.h"
+#include "features/agenda/agenda_timeline_band.h"
 #include "features/agenda/agenda_timeline_rows.h"
 #include "model/locale_preferences.h"
 #include "notifications/overview_notifications_handle.h"
@@ -83,6 +84,8 @@ class AgendaModuleModel : public QObject {
     Q_PROPERTY(QAbstractListModel* anytime READ anytimeRows CONSTANT)
     // The hours and the untimed items of the selected day as one list of lines (AgendaTimelineLine).
     Q_PROPERTY(QAbstractListModel* timeline READ timelineRows CONSTANT)
+    // The timeline's lines near the screen, placed at their tops.
+    Q_PROPERTY(yorvane::AgendaTimelineBand* timelineBand READ timelineBand CONSTANT)
     Q_PROPERTY(int timedCount READ timedCount NOTIFY changed)
     Q_PROPERTY(int anytimeCount READ anytimeCount NOTIFY changed)
     // The items of the window under the kind filter, which the list and compact presentations show.
@@ -109,6 +112,9 @@ public:
     static constexpr double kHourHeight = 58;
     // A timed item's line of the timeline: the item and the gap below it.
     static constexpr double kTimelineItemStep = 60;
+    // The heading of the untimed items, and one of them with the gap below it.
+    static constexpr double kAnytimeHeadingHeight = 37;
+    static constexpr double kAnytimeItemStep = 59;
 
     explicit AgendaModuleModel(QObject* parent = nullptr);
     explicit AgendaModuleModel(Stores stores, QObject* parent = nullptr);
@@ -208,6 +214,7 @@ public:
     QAbstractListModel* hourRows();
     QAbstractListModel* anytimeRows();
     QAbstractListModel* timelineRows() { return &timeline_; }
+    AgendaTimelineBand* timelineBand() { return &timelineBand_; }
     QAbstractListModel* groupRows() { return &groups_; }
     QAbstractListModel* compactRows() { return &compact_; }
     const GadgetListModel<AgendaFilterEntry>& filterEntries() const { return filters_; }
@@ -217,6 +224,7 @@ public:
     const GadgetListModel<AgendaHourEntry>& hourEntries() const { return hours_; }
     const GadgetListModel<AgendaItemEntry>& anytimeEntries() const { return anytime_; }
     const AgendaTimelineRows& timelineEntries() const { return timeline_; }
+    const AgendaTimelineBand& timelineBandEntries() const { return timelineBand_; }
     const GadgetListModel<AgendaGroupEntry>& groupEntries() const { return groups_; }
     const AgendaItemRows& compactEntries() const { return compact_; }
     // The items of one hour of the timeline (once the hours are asked for), of one day of the list; null for
@@ -228,6 +236,8 @@ Q_SIGNALS:
     void storeChanged();
     void notificationsChanged();
     void changed();
+    // The timeline's lines above the screen's top line changed its place by `by` (AgendaTimelineBand::shifted).
+    void timelineShifted(double by);
 
 private:
     struct Published;
@@ -279,6 +289,7 @@ private:
     GadgetListModel<AgendaHourEntry> hours_;
     GadgetListModel<AgendaItemEntry> anytime_;
     AgendaTimelineRows timeline_;
+    AgendaTimelineBand timelineBand_{timeline_};
     GadgetListModel<AgendaGroupEntry> groups_;
     AgendaItemRows compact_;
     // The nested rows of the hours and of the list's days, one list per key while its row is shown.

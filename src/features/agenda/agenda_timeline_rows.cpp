@@ -3,6 +3,7 @@
 #include "core/async.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -10,10 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
-AgendaTimelineRows::AgendaTimelineRows(MakeEntry makeEntry, double hourHeight, double itemStep, QObject* parent)
+AgendaTimelineRows::AgendaTimelineRows(MakeEntry makeEntry, AgendaTimelineHeights heights, QObject* parent)
     : AgendaReadRows(std::move(makeEntry), parent)
-    , hourHeight_(hourHeight)
-    , itemStep_(itemStep)
+    , heights_(heights)
 {
 }
 
@@ -55,6 +55,7 @@ void AgendaTimelineRows::show(agenda::DayLines day, const std::optional<QString>
     QHash<int, AgendaTimelineLine> before;
     const auto adopt = [&] {
         previous = std::exchange(day_, std::move(day));
+        placeHours();
         before = takeRead();
         selectedId_ = selectedId;
         entries_ = entries;
@@ -179,6 +180,7 @@ void AgendaTimelineRows::showInPlace(agenda::DayLines day, const std::optional<Q
     Q_ASSERT(rows == next);
 
     agenda::DayLines left = std::exchange(day_, std::move(day));
+    placeHours();
     rowsWhileChanging_.reset();
     selectedId_ = selectedId;
     entries_ = entries;
@@ -217,31 +219,122 @@ bool AgendaTimelineRows::sameLine(const agenda::DayLines& a, qsizetype rowA, con
     return false;
 }
 
+void AgendaTimelineRows::placeHours()
+{
+    hourTops_.clear();
+    if (day_.hourStarts.isEmpty())
+        return;
+    hourTops_.reserve(day_.hourCount() + 1);
+    double top = 0;
+    for (int row = 0; row < day_.hourCount(); ++row) {
+        hourTops_.append(top);
+        top += agenda::hourRowHeight(int(day_.countIn(day_.startHour + row)), heights_.hour);
+    }
+    hourTops_.append(top);
+}
+
+double AgendaTimelineRows::headingHeight(int hourRow) const
+{
+    // An hour's heading keeps the room its row had above its items.
+    const qsizetype count = day_.countIn(day_.startHour + hourRow);
+    return agenda::hourRowHeight(int(count), heights_.hour) - heights_.itemStep * double(count);
+}
+
+double AgendaTimelineRows::topOf(int row) const
+{
+    if (row < 0 || row >= lineCount())
+        return 0;
+    const agenda::DayLines::Line line = day_.lineAt(row);
+    switch (line.kind) {
+    case agenda::DayLines::Kind::hour:
+        return hourTops_.at(line.hour - day_.startHour);
+    case agenda::DayLines::Kind::item: {
+        const int hourRow = line.hour - day_.startHour;
+        return hourTops_.at(hourRow) + headingHeight(hourRow)
+               + heights_.itemStep * double(line.item - day_.hourStarts.at(hourRow));
+    }
+    case agenda::DayLines::Kind::anytime:
+        return hourTops_.last();
+    case agenda::DayLines::Kind::anytimeItem:
+        return hourTops_.last() + heights_.anytimeHeading
+               + heights_.anytimeStep * double(line.item - day_.timedCount());
+    }
+    return 0;
+}
+
+double AgendaTimelineRows::heightOf(int row) const
+{
+    if (row < 0 || row >= lineCount())
+        return 0;
+    const agenda::DayLines::Line line = day_.lineAt(row);
+    switch (line.kind) {
+    case agenda::DayLines::Kind::hour:
+        return headingHeight(line.hour - day_.startHour);
+    case agenda::DayLines::Kind::item:
+        return heights_.itemStep;
+    case agenda::DayLines::Kind::anytime:
+        return heights_.anytimeHeading;
+    case agenda::DayLines::Kind::anytimeItem:
+        return heights_.anytimeStep;
+    }
+    return 0;
+}
+
+int AgendaTimelineRows::lineAt(double y) const
+{
+    if (lineCount() == 0)
+        return -1;
+    // Steps are floored so that a line's own bottom edge belongs to the line below it.
+    const auto step = [](double from, double height, qsizetype count) {
+        return std::clamp(qsizetype(std::floor(from / height)), qsizetype(0), count - 1);
+    };
+    const double anytimeTop = hourTops_.last();
+    if (y >= anytimeTop) {
+        const double below = y - anytimeTop - heights_.anytimeHeading;
+        if (below < 0 || day_.anytimeCount() == 0)
+            return int(day_.anytimeLine());
+        return int(day_.anytimeLine() + 1 + step(below, heights_.anytimeStep, day_.anytimeCount()));
+    }
+    // The last hour whose row starts at or above `y`.
+    const auto after = std::upper_bound(hourTops_.cbegin(), hourTops_.cend() - 1, y);
+    const int hourRow = after == hourTops_.cbegin() ? 0 : int(after - hourTops_.cbegin()) - 1;
+    const double below = y - hourTops_.at(hourRow) - headingHeight(hourRow);
+    const qsizetype count = day_.countIn(day_.startHour + hourRow);
+    if (below < 0 || count == 0)
+        return int(day_.hourLine(hourRow));
+    return int(day_.hourLine(hourRow) + 1 + step(below, heights_.itemStep, count));
+}
+
 AgendaTimelineLine AgendaTimelineRows::make(int row) const
 {
     const agenda::DayLines::Line line = day_.lineAt(row);
     const auto entryOf = [this](qsizetype item) { return entryFor(day_.items.at(item)); };
+    AgendaTimelineLine made;
+    made.lineHeight = heightOf(row);
+    made.lineTop = topOf(row);
     switch (line.kind) {
-    case agenda::DayLines::Kind::hour: {
-        // An hour's heading keeps the room its row had above its items.
-        const qsizetype count = day_.countIn(line.hour);
-        return {u"hour:"_s + QString::number(line.hour), u"hour"_s, QString::asprintf("%02d:00", line.hour),
-                agenda::hourRowHeight(int(count), hourHeight_) - itemStep_ * double(count), {}};
-    }
-    case agenda::DayLines::Kind::item: {
-        AgendaItemEntry entry = entryOf(line.item);
-        QString key = u"item:"_s + entry.id;
-        return {std::move(key), u"item"_s, {}, itemStep_, std::move(entry)};
-    }
+    case agenda::DayLines::Kind::hour:
+        made.key = u"hour:"_s + QString::number(line.hour);
+        made.kind = u"hour"_s;
+        made.label = QString::asprintf("%02d:00", line.hour);
+        break;
+    case agenda::DayLines::Kind::item:
+        made.entry = entryOf(line.item);
+        made.key = u"item:"_s + made.entry.id;
+        made.kind = u"item"_s;
+        break;
     case agenda::DayLines::Kind::anytime:
-        return {u"anytime"_s, u"anytime"_s, QString::number(day_.anytimeCount()), 0, {}};
-    case agenda::DayLines::Kind::anytimeItem: {
-        AgendaItemEntry entry = entryOf(line.item);
-        QString key = u"anytimeItem:"_s + entry.id;
-        return {std::move(key), u"anytimeItem"_s, {}, 0, std::move(entry)};
+        made.key = u"anytime"_s;
+        made.kind = u"anytime"_s;
+        made.label = QString::number(day_.anytimeCount());
+        break;
+    case agenda::DayLines::Kind::anytimeItem:
+        made.entry = entryOf(line.item);
+        made.key = u"anytimeItem:"_s + made.entry.id;
+        made.kind = u"anytimeItem"_s;
+        break;
     }
-    }
-    return {};
+    return made;
 }
 
 } // namespace yorvane

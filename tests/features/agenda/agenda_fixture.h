@@ -113,7 +113,8 @@ protected:
             AgendaModuleModel::Stores{overview, tasks, subscriptions, roadmap});
         for (QAbstractItemModel* rows : {model->filterRows(), model->dayChipRows(), model->monthRows(),
                                          model->yearRows(), model->hourRows(), model->anytimeRows(),
-                                         model->groupRows(), model->compactRows()})
+                                         model->groupRows(), model->compactRows(),
+                                         static_cast<QAbstractListModel*>(model->timelineBand())})
             testers.push_back(std::make_unique<QAbstractItemModelTester>(
                 rows, QAbstractItemModelTester::FailureReportingMode::Fatal));
     }

@@ -570,6 +570,184 @@ TEST_F(AgendaTest, ACrowdedDaysTimelineMakesWhatIsReadAndTellsOnlyThat)
     QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
 }
 
+// The band of the timeline holds the lines that meet its stretch, each at its top, the tops adding up the
+// lines above; when the stretch moves only the lines leaving and coming are told, and when the day's lines
+// change the lines that stay keep their rows while the rest follow.
+TEST_F(AgendaTest, TheTimelinesBandHoldsTheLinesOfItsStretchAtTheirTops)
+{
+    QList<YOverviewItem> items;
+    for (int i = 0; i < 300; ++i)
+        items.append(I(u"item %1"_s.arg(i, 3, 10, QChar(u'0'))).due(u"2025-03-15T08:30:00Z"_s));
+    items.append(I(u"early one"_s).due(u"2025-03-15T07:15:00Z"_s));
+    items.append(I(u"early two"_s).due(u"2025-03-15T07:45:00Z"_s));
+    items.append(I(u"afternoon"_s).due(u"2025-03-15T12:00:00Z"_s));
+    items.append(I(u"loose one"_s));
+    items.append(I(u"loose two"_s));
+    items.append(I(u"next day"_s, u"2025-03-16"_s).due(u"2025-03-16T09:00:00Z"_s));
+    show(marchWindow(items));
+    const AgendaTimelineRows& lines = model->timelineEntries();
+    auto& band = *model->timelineBand();
+    ASSERT_EQ(lines.lineCount(), 16 + 303 + 1 + 2);
+
+    // Each line starts where the one above ends; an hour's heading and its items fill its row.
+    // Berlin is an hour ahead: two items at eight, three hundred at nine, one at one, thirteen empty hours.
+    const double hourRows = 13 * 58 + agenda::hourRowHeight(2, 58) + agenda::hourRowHeight(300, 58)
+                            + agenda::hourRowHeight(1, 58);
+    EXPECT_DOUBLE_EQ(lines.height(), hourRows + AgendaModuleModel::kAnytimeHeadingHeight
+                                         + 2 * AgendaModuleModel::kAnytimeItemStep);
+    double top = 0;
+    for (int row = 0; row < lines.lineCount(); ++row) {
+        ASSERT_DOUBLE_EQ(lines.topOf(row), top) << row;
+        ASSERT_DOUBLE_EQ(lines.at(row).lineTop, top) << row;
+        ASSERT_DOUBLE_EQ(lines.at(row).lineHeight, lines.heightOf(row)) << row;
+        ASSERT_EQ(lines.lineAt(top), row);
+        if (row > 0) {
+            ASSERT_EQ(lines.lineAt(top - 0.5), row - 1) << "a point above a line's top is the line above's";
+        }
+        top += lines.heightOf(row);
+    }
+    EXPECT_DOUBLE_EQ(top, lines.height());
+    EXPECT_EQ(lines.lineAt(-40), 0);
+    EXPECT_EQ(lines.lineAt(lines.height() + 40), lines.lineCount() - 1);
+    EXPECT_EQ(lines.at(lines.lineAt(58 + agenda::hourRowHeight(2, 58) - 1)).key, u"item:early two"_s);
+    EXPECT_EQ(lines.at(lines.lineAt(hourRows + 1)).kind, u"anytime"_s);
+
+    // What a view holds follows the band's signals as a view applies them.
+    QStringList held;
+    int told = 0;
+    const auto keysOf = [&] {
+        QStringList keys;
+        for (const AgendaTimelineLine& line : band.rows())
+            keys.append(line.key + u'@' + QString::number(line.lineTop));
+        return keys;
+    };
+    const auto keyAt = [&](int row) {
+        const AgendaTimelineLine line = band.data(band.index(row), GadgetListModelBase::ModelDataRole)
+                                            .value<AgendaTimelineLine>();
+        return line.key + u'@' + QString::number(line.lineTop);
+    };
+    const QMetaObject::Connection connections[] = {
+        QObject::connect(&band, &QAbstractItemModel::rowsInserted, &band,
+                         [&](const QModelIndex&, int first, int last) {
+                             told += last - first + 1;
+                             for (int row = first; row <= last; ++row)
+                                 held.insert(row, keyAt(row));
+                         }),
+        QObject::connect(&band, &QAbstractItemModel::rowsRemoved, &band,
+                         [&](const QModelIndex&, int first, int last) {
+                             told += last - first + 1;
+                             held.remove(first, last - first + 1);
+                         }),
+        QObject::connect(&band, &QAbstractItemModel::dataChanged, &band,
+                         [&](const QModelIndex& first, const QModelIndex& last) {
+                             for (int row = first.row(); row <= last.row(); ++row)
+                                 held[row] = keyAt(row);
+                         }),
+    };
+    QSignalSpy reset(&band, &QAbstractItemModel::modelReset);
+    QSignalSpy height(&band, &AgendaTimelineBand::heightChanged);
+    // The lines a stretch meets, worked out from the lines' own tops.
+    const auto meeting = [&](double from, double to) {
+        QStringList keys;
+        for (int row = 0; row < lines.lineCount(); ++row) {
+            const double lineTop = lines.topOf(row);
+            if (lineTop < to && lineTop + lines.heightOf(row) > from)
+                keys.append(lines.at(row).key + u'@' + QString::number(lineTop));
+        }
+        return keys;
+    };
+    // A screen's height above and below the screen, as a view asks.
+    const auto place = [&](double from, double span) { band.setRange(from, span, from + span / 3); };
+
+    EXPECT_EQ(band.count(), 0) << "no stretch, no lines";
+    struct Move {
+        const char* name;
+        double from;
+        double span;
+        // At most how many lines come and go.
+        int most;
+    };
+    const Move moves[] = {
+        {"a screenful at the top", -820, 3 * 820, 40},
+        {"a little further down", -700, 3 * 820, 4},
+        {"down into the crowded hour", 5000, 3 * 820, 2 * 42},
+        {"a step back up", 4970, 3 * 820, 2},
+        {"past the day's end", lines.height() + 10, 3 * 820, 45},
+        {"the day's last lines", lines.height() - 100, 3 * 820, 3},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.name);
+        told = 0;
+        place(move.from, move.span);
+        EXPECT_EQ(keysOf(), meeting(move.from, move.from + move.span));
+        EXPECT_EQ(held, keysOf());
+        EXPECT_LE(told, move.most);
+        EXPECT_LE(band.count(), int(move.span / 60) + 16 + 2) << "the lines of the stretch, not the day's";
+        EXPECT_DOUBLE_EQ(band.lineOfRow(0) < 0 ? 0 : band.topOf(band.lineOfRow(0)),
+                         band.count() ? band.rows().first().lineTop : 0);
+    }
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_DOUBLE_EQ(band.height(), lines.height());
+
+    // The items reached from a line, past headings and into the untimed ones; none past either end.
+    const int early = int(*lines.day().lineOf(u"early one"_s));
+    EXPECT_EQ(band.nextItemLine(early, 1), early + 1);
+    EXPECT_EQ(band.nextItemLine(early + 1, 1), early + 3) << "past the next hour's heading";
+    EXPECT_EQ(band.nextItemLine(early, -1), -1);
+    const int afternoon = int(*lines.day().lineOf(u"afternoon"_s));
+    EXPECT_EQ(lines.at(band.nextItemLine(afternoon, 1)).key, u"anytimeItem:loose one"_s);
+    EXPECT_EQ(band.nextItemLine(lines.lineCount() - 1, 1), -1);
+
+    // In the middle of the crowded hour, a reload where an item above moves later: the lines stay with their
+    // rows and move up by the room it took, which the view is told to scroll by.
+    place(5000, 3 * 820);
+    const QStringList before = keysOf();
+    told = 0;
+    QSignalSpy shifted(&band, &AgendaTimelineBand::shifted);
+    items[0].dueAt = u"2025-03-15T14:00:00Z"_s;
+    show(marchWindow(items));
+    ASSERT_EQ(shifted.count(), 1);
+    EXPECT_DOUBLE_EQ(shifted.at(0).at(0).toDouble(), -60);
+    EXPECT_EQ(keysOf(), meeting(5000, 5000 + 3 * 820));
+    EXPECT_EQ(held, keysOf());
+    EXPECT_LE(told, 2) << "a line comes in at the bottom";
+    EXPECT_EQ(band.rows().first().key, u"item:item 081"_s) << "the line that moved up into the stretch";
+    EXPECT_NE(keysOf(), before);
+    EXPECT_DOUBLE_EQ(band.height(), lines.height());
+
+    // A change below the screen moves nothing on it.
+    items[250].dueAt = u"2025-03-15T14:30:00Z"_s;
+    show(marchWindow(items));
+    EXPECT_EQ(shifted.count(), 1);
+
+    // Picking an item tells its row only.
+    QSignalSpy changed(&band, &QAbstractItemModel::dataChanged);
+    model->selectItem(u"item 100"_s);
+    ASSERT_EQ(changed.count(), 1);
+    const int row = changed.at(0).at(0).toModelIndex().row();
+    EXPECT_EQ(band.rows().at(row).key, u"item:item 100"_s);
+    EXPECT_TRUE(band.rows().at(row).entry.selected);
+
+    // Another day while the stretch is deep in the crowded one: it is below the short day's end and holds
+    // nothing; back near the top, it holds that day's lines; the crowded day again, and its lines are there.
+    height.clear();
+    model->selectDay(u"2025-03-16"_s);
+    EXPECT_EQ(band.count(), 0);
+    EXPECT_EQ(held, keysOf());
+    EXPECT_EQ(height.count(), 1);
+    EXPECT_DOUBLE_EQ(band.height(), 16 * 58 + agenda::hourRowHeight(1, 58) - 58 + AgendaModuleModel::kAnytimeHeadingHeight);
+    place(-820, 3 * 820);
+    EXPECT_EQ(keysOf(), meeting(-820, 2 * 820));
+    EXPECT_EQ(held, keysOf());
+    EXPECT_TRUE(keysOf().contains(u"item:next day@"_s + QString::number(lines.topOf(int(*lines.day().lineOf(u"next day"_s))))));
+    model->selectDay(u"2025-03-15"_s);
+    EXPECT_EQ(keysOf(), meeting(-820, 2 * 820));
+    EXPECT_EQ(held, keysOf());
+    EXPECT_EQ(reset.count(), 0);
+    for (const QMetaObject::Connection& connection : connections)
+        QObject::disconnect(connection);
+}
+
 // Three days of a hundred items each, in the list and as compact cards: rows are made as views read them;
 // picking an item tells the rows read whose choice changed, and a reload where one item moved tells that
 // move alone (a day card's count, a row moved, or one taken from a day and put in another), never a new list.

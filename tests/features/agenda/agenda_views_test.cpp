@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_AgendaPlugin)
@@ -342,15 +344,48 @@ QHash<QString, int> copiesIn(QQuickItem* item)
     return copies;
 }
 
-// A day of two thousand items opens with the lines on screen made, not one per item, and scrolling to its end
-// reuses them.
-TEST_F(AgendaViews, ACrowdedDayMakesOnlyTheLinesOnScreen)
+// The page's own scroll around an item: the first flickable above it.
+QQuickItem* pageAround(QQuickItem* item)
+{
+    for (QQuickItem* at = item ? item->parentItem() : nullptr; at; at = at->parentItem()) {
+        if (at->inherits("QQuickFlickable"))
+            return at;
+    }
+    return nullptr;
+}
+
+bool holdsFlickable(QQuickItem* item)
+{
+    if (item->inherits("QQuickFlickable") && item->isVisible())
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), holdsFlickable);
+}
+
+// A day of two thousand items: its timeline is as high as all its lines, with no scroll area of its own, and
+// the page scrolls it down to the last hour; at every place only the lines near the screen are made. A reload
+// keeps the screen where it was, and the keys walk the items past the lines first made, each brought on screen.
+TEST_F(AgendaViews, ACrowdedDayGrowsTheCardAndThePageScrollsItMakingOnlyTheLinesNearTheScreen)
 {
     QList<YOverviewItem> items;
     for (int i = 0; i < 2000; ++i)
         items.append(I(u"item %1"_s.arg(i, 4, 10, QChar(u'0'))).due(u"2025-03-15T08:30:00Z"_s));
     show(window(u"2025-01-29"_s, u"2025-06-13"_s, items));
     Shown shown(model.get(), 1280, 820);
+    QQuickItem* timeline = shown.item(u"agendaTimeline"_s);
+    ASSERT_NE(timeline, nullptr);
+    QQuickItem* page = pageAround(timeline);
+    ASSERT_NE(page, nullptr);
+    const AgendaTimelineRows& lines = model->timelineEntries();
+    const auto* content = page->property("contentItem").value<QQuickItem*>();
+    const double timelineTop = timeline->mapToItem(content, QPointF(0, 0)).y();
+    const double screen = page->height();
+
+    EXPECT_DOUBLE_EQ(timeline->height(), lines.height()) << "the timeline is as high as the day's lines";
+    EXPECT_GT(lines.height(), 2000 * 60);
+    EXPECT_FALSE(holdsFlickable(shown.item(u"agendaPresentation"_s))) << "the card has no scroll area of its own";
+    EXPECT_GE(page->property("contentHeight").toDouble(), timelineTop + timeline->height());
+
     const auto timelineItems = [&] {
         int count = 0;
         const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
@@ -362,42 +397,68 @@ TEST_F(AgendaViews, ACrowdedDayMakesOnlyTheLinesOnScreen)
         walk(shown.window.contentItem());
         return count;
     };
-    EXPECT_GT(timelineItems(), 0);
-    EXPECT_LT(timelineItems(), 40);
-    EXPECT_LT(model->timelineEntries().madeCount(), 60) << "the lines read are those on screen and just beyond";
-    EXPECT_TRUE(shown.visible(u"agendaItem_item 0000"_s));
+    // Whether the item shows whole inside the page's screen.
+    const auto onScreen = [&](QQuickItem* item) {
+        if (!item || !item->isVisible())
+            return false;
+        const QRectF at = item->mapRectToItem(page, QRectF(0, 0, item->width(), item->height()));
+        return at.top() >= -0.5 && at.bottom() <= page->height() + 0.5;
+    };
+    const auto itemNamed = [&](const QString& title) { return findVisual(timeline, u"agendaItem_"_s + title); };
+    const AgendaTimelineBand& band = model->timelineBandEntries();
+    const auto expectFew = [&] {
+        // Three screens of lines at most, each item 60 high.
+        EXPECT_GT(timelineItems(), 0);
+        EXPECT_LE(timelineItems(), int(3 * screen / 60) + 2);
+        EXPECT_LE(band.count(), int(3 * screen / 60) + 16 + 2);
+    };
+    const auto scrollTo = [&](double y) {
+        page->setProperty("contentY", y);
+        shown.settle();
+    };
+    EXPECT_DOUBLE_EQ(page->property("contentY").toDouble(), 0);
+    EXPECT_TRUE(onScreen(itemNamed(u"item 0000"_s)));
+    expectFew();
+    EXPECT_LT(lines.madeCount(), 80) << "the lines read are those near the screen";
 
-    QQuickItem* timeline = shown.item(u"agendaTimeline"_s);
-    ASSERT_NE(timeline, nullptr);
-    QMetaObject::invokeMethod(timeline, "positionViewAtIndex", Q_ARG(int, model->timelineEntries().lineCount() - 1 - 14),
-                              Q_ARG(int, 1));
+    // The wheel over the timeline moves the page.
+    const QPointF at = timeline->mapToScene(QPointF(timeline->width() / 2, 100));
+    QWheelEvent wheel(at, shown.window.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QTest::lastMouseTimestamp += 1000;
+    wheel.setTimestamp(ulong(QTest::lastMouseTimestamp));
+    QCoreApplication::sendEvent(&shown.window, &wheel);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->property("contentY").toDouble() > 20; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page->property("moving").toBool(); }, 3000));
     shown.settle();
-    EXPECT_TRUE(shown.visible(u"agendaItem_item 1999"_s));
-    EXPECT_LT(timelineItems(), 40) << "the items scrolled past are reused";
+
+    // The middle of the day, the item at the screen's middle on screen; the end, with the last hour.
+    const double end = page->property("contentHeight").toDouble() - screen;
+    scrollTo(end / 2);
+    expectFew();
+    const AgendaTimelineLine middle = lines.at(lines.lineAt(end / 2 - timelineTop + screen / 2));
+    ASSERT_EQ(middle.kind, u"item"_s);
+    EXPECT_TRUE(onScreen(itemNamed(middle.entry.id)));
+    scrollTo(end);
+    expectFew();
+    const QList<QQuickItem*> last = findVisibleText(timeline, u"22:00"_s);
+    ASSERT_EQ(last.size(), 1);
+    EXPECT_TRUE(onScreen(last.front())) << "the page shows the last hour";
 
     // Items' times changed elsewhere, one above the screen and the chosen one on it: the reloads keep the
     // screen where it was and the choice as it was.
+    scrollTo(timelineTop + lines.topOf(int(*lines.day().lineOf(u"item 1995"_s))) - screen / 2);
     model->selectItem(u"item 1997"_s);
     shown.settle();
-    // Where the item's line stands on screen, among the lines the list shows (not those it let go).
-    const auto placeOf = [&](const QString& name) -> std::optional<double> {
-        const auto rowAt = [&](double y) {
-            int row = -1;
-            QMetaObject::invokeMethod(timeline, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 60),
-                                      Q_ARG(qreal, timeline->property("contentY").toDouble() + y));
-            return row;
-        };
-        for (int row = rowAt(0); row >= 0 && row <= rowAt(timeline->height() - 1); ++row) {
-            QQuickItem* line = nullptr;
-            QMetaObject::invokeMethod(timeline, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, line), Q_ARG(int, row));
-            if (QQuickItem* found = line ? findVisual(line, u"agendaItem_"_s + name) : nullptr)
-                return found->mapToScene({0, 0}).y();
-        }
-        return std::nullopt;
+    const auto placeOf = [&](const QString& title) -> std::optional<double> {
+        QQuickItem* item = itemNamed(title);
+        if (!onScreen(item))
+            return std::nullopt;
+        return item->mapToScene(QPointF(0, 0)).y();
     };
     const std::optional<double> place = placeOf(u"item 1995"_s);
     ASSERT_TRUE(place.has_value());
-    QSignalSpy reset(timeline->property("model").value<QAbstractItemModel*>(), &QAbstractItemModel::modelReset);
+    QSignalSpy reset(model->timelineBand(), &QAbstractItemModel::modelReset);
     items[5].dueAt = u"2025-03-15T07:10:00Z"_s;
     show(window(u"2025-01-29"_s, u"2025-06-13"_s, items));
     shown.settle();
@@ -409,10 +470,81 @@ TEST_F(AgendaViews, ACrowdedDayMakesOnlyTheLinesOnScreen)
     EXPECT_EQ(model->selectedItemId(), u"item 1997"_s);
     EXPECT_EQ(reset.count(), 0);
     // The chosen item now stands under ten o'clock, below the last of half past nine.
-    QMetaObject::invokeMethod(timeline, "positionViewAtIndex", Q_ARG(int, 3 + 1999 + 1), Q_ARG(int, 1));
-    shown.settle();
+    scrollTo(timelineTop + lines.topOf(int(*lines.day().lineOf(u"item 1997"_s))) - screen / 2);
     ASSERT_TRUE(placeOf(u"item 1997"_s) && placeOf(u"item 1999"_s));
     EXPECT_GT(*placeOf(u"item 1997"_s), *placeOf(u"item 1999"_s));
+
+    // The keys walk the items one by one, each brought on screen; item 5 moved to eight o'clock, above the
+    // others, so the walk from item 0 passes it by, and back from item 0 it is the item above nine's heading.
+    scrollTo(0);
+    const auto focused = [&] {
+        QQuickItem* item = shown.window.activeFocusItem();
+        return item && onScreen(item) ? item->objectName() : QString();
+    };
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(&shown.window, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        shown.settle();
+    };
+    const auto itemAfter = [](int steps) {
+        return u"agendaItem_item %1"_s.arg(steps <= 4 ? steps : steps + 1, 4, 10, QChar(u'0'));
+    };
+    QQuickItem* first = itemNamed(u"item 0000"_s);
+    ASSERT_NE(first, nullptr);
+    first->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), u"agendaItem_item 0005"_s) << "over nine o'clock's heading, to the item above it";
+    press(Qt::Key_Tab);
+    // Past the screen's bottom, from item 0 a few lines above it.
+    const int steps = 6;
+    for (int step = 1; step <= steps; ++step) {
+        press(Qt::Key_Tab);
+        ASSERT_EQ(focused(), itemAfter(step)) << step;
+    }
+    EXPECT_GT(page->property("contentY").toDouble(), 0) << "the page followed the focus";
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), itemAfter(steps - 1));
+
+    // The page scrolled away from the focused item, left at the edge of the lines made: the next one is made
+    // as the keys reach it, and the page brings it on screen.
+    const auto lineTopOf = [&](int steps) {
+        return lines.topOf(int(*lines.day().lineOf(itemAfter(steps).mid(11))));
+    };
+    const struct {
+        const char* name;
+        Qt::Key key;
+        int from;
+        // How far the page moves to leave the item (whose line starts at `top`) the band's last line (going
+        // down) or its first (going up).
+        std::function<double(double)> edge;
+    } edges[] = {
+        {"the last line made, going down", Qt::Key_Tab, steps - 1,
+         [&](double top) { return top + 59 - (band.rangeTop() + band.rangeHeight()); }},
+        {"the first line made, going up", Qt::Key_Backtab, 60, [&](double top) { return top + 1 - band.rangeTop(); }},
+    };
+    for (const auto& edge : edges) {
+        SCOPED_TRACE(edge.name);
+        scrollTo(timelineTop + lineTopOf(edge.from) - screen / 2);
+        QQuickItem* from = findVisual(timeline, itemAfter(edge.from));
+        ASSERT_NE(from, nullptr);
+        from->forceActiveFocus(Qt::TabFocusReason);
+        scrollTo(page->property("contentY").toDouble() + edge.edge(lineTopOf(edge.from)));
+        const int to = edge.key == Qt::Key_Tab ? edge.from + 1 : edge.from - 1;
+        ASSERT_EQ(shown.window.activeFocusItem(), from);
+        ASSERT_EQ(findVisual(timeline, itemAfter(to)), nullptr) << "the next item is not made yet";
+        press(edge.key);
+        EXPECT_EQ(focused(), itemAfter(to));
+    }
+    expectFew();
+
+    // Another day chosen while the page is deep in this one (as a search result does): it opens at its first
+    // hour, and the page is no longer than its content.
+    scrollTo(end);
+    model->selectDay(u"2025-03-16"_s);
+    shown.settle();
+    const QList<QQuickItem*> firstHour = findVisibleText(timeline, u"07:00"_s);
+    ASSERT_EQ(firstHour.size(), 1);
+    EXPECT_TRUE(onScreen(firstHour.front()));
+    EXPECT_LE(page->property("contentY").toDouble() + screen, page->property("contentHeight").toDouble() + 0.5);
     shown.loader.expectClean();
 }
 
@@ -716,45 +848,53 @@ TEST_F(AgendaViews, TheDayTimelineOpensAtItsFirstHourHoweverItsLinesArrive)
         };
         const auto timeline = [&] { return findVisual(shown.contentItem(), u"agendaTimeline"_s); };
         // The page's own scroll: the first flickable around the timeline.
-        const auto page = [&]() -> QQuickItem* {
-            for (QQuickItem* at = timeline()->parentItem(); at; at = at->parentItem()) {
-                if (at->inherits("QQuickFlickable"))
-                    return at;
-            }
-            return nullptr;
-        };
-        const auto expectAtTop = [&](const char* after) {
+        const auto page = [&] { return pageAround(timeline()); };
+        // The first hour heads the timeline, on the page's screen; the page at its top where it opens anew.
+        const auto expectAtTop = [&](const char* after, bool pageAtTop) {
             SCOPED_TRACE(after);
             QQuickItem* list = timeline();
             ASSERT_NE(list, nullptr);
             ASSERT_TRUE(list->isVisible());
             ASSERT_NE(page(), nullptr);
-            EXPECT_DOUBLE_EQ(page()->property("contentY").toDouble(), 0) << "the page at its top";
-            EXPECT_NEAR(list->property("contentY").toDouble(), list->property("originY").toDouble(), 0.5)
-                << "the timeline at its top";
+            if (pageAtTop) {
+                EXPECT_DOUBLE_EQ(page()->property("contentY").toDouble(), 0) << "the page at its top";
+            }
+            EXPECT_FALSE(holdsFlickable(list)) << "the timeline scrolls with the page only";
             const QList<QQuickItem*> first = findVisibleText(list, u"07:00"_s);
-            ASSERT_EQ(first.size(), 1) << "the first hour's line is on screen";
+            ASSERT_EQ(first.size(), 1) << "the first hour's line is made";
             const double y = first.front()->mapToItem(list, QPointF(0, 0)).y();
             EXPECT_GE(y, 0);
             EXPECT_LT(y, 10) << "and heads the timeline";
+            const double onPage = first.front()->mapToItem(page(), QPointF(0, 0)).y();
+            EXPECT_GE(onPage, 0) << "on the page's screen";
+            EXPECT_LE(onPage + first.front()->height(), page()->height());
             shown.grabWindow();
             screen.loader.expectClean();
         };
-        // The person turns the mouse wheel over the timeline, which moves it down.
-        ulong wheelTime = 0;
-        const auto scrollDown = [&] {
+        // The person turns the mouse wheel over the timeline, which moves the page down (or back up to its top,
+        // where the day chips and the kind filters are).
+        const auto turn = [&](int delta) {
             QQuickItem* list = timeline();
-            const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
-            QWheelEvent wheel(at, shown.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+            const QPointF at = list->mapToScene(QPointF(list->width() / 2, 60));
+            QWheelEvent wheel(at, shown.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                               Qt::NoScrollPhase, false);
-            // A turn comes later than the one before, as a real wheel's do.
-            wheelTime += 1000;
-            wheel.setTimestamp(wheelTime);
+            // A turn comes later than the events before it, the test's clicks too, as a real wheel's do.
+            QTest::lastMouseTimestamp += 1000;
+            wheel.setTimestamp(ulong(QTest::lastMouseTimestamp));
+            const double before = page()->property("contentY").toDouble();
             QCoreApplication::sendEvent(&shown, &wheel);
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return list->property("contentY").toDouble() > list->property("originY").toDouble() + 50; }, 3000));
+                [&] { return std::abs(page()->property("contentY").toDouble() - before) > 20; }, 3000))
+                << "the wheel moved the page";
+            // Until the page comes to rest, as it does before the person's next step.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !page()->property("moving").toBool(); }, 3000));
             settleWindow(shown);
-            ASSERT_DOUBLE_EQ(page()->property("contentY").toDouble(), 0) << "the wheel moved the timeline only";
+        };
+        const auto scrollDown = [&] { turn(-120); };
+        const auto scrollUp = [&] {
+            for (int step = 0; step < 20 && page()->property("contentY").toDouble() > 0; ++step)
+                ASSERT_NO_FATAL_FAILURE(turn(120));
+            ASSERT_DOUBLE_EQ(page()->property("contentY").toDouble(), 0);
         };
         const auto click = [&](const QString& name) {
             QQuickItem* target = findVisual(shown.contentItem(), name);
@@ -764,23 +904,25 @@ TEST_F(AgendaViews, TheDayTimelineOpensAtItsFirstHourHoweverItsLinesArrive)
 
         AgendaModuleModel model(AgendaModuleModel::Stores{overview, tasks, subscriptions, roadmap});
         open(model);
-        expectAtTop("opened");
+        expectAtTop("opened", true);
 
         if (arrival.changes) {
             scrollDown();
+            scrollUp();
             click(u"agendaDayChip_2025-03-16"_s);
             ASSERT_EQ(model.selectedDay(), u"2025-03-16"_s);
-            expectAtTop("another day");
+            expectAtTop("another day", true);
 
             scrollDown();
+            scrollUp();
             click(u"agendaFilter_task"_s);
             ASSERT_EQ(model.selectedKind(), AgendaKindFilter::task);
-            expectAtTop("another kind");
+            expectAtTop("another kind", true);
 
             scrollDown();
             click(u"agendaMode_list"_s);
             click(u"agendaMode_timeline"_s);
-            expectAtTop("the list and back");
+            expectAtTop("the list and back", false);
         }
 
         scrollDown();
@@ -788,7 +930,7 @@ TEST_F(AgendaViews, TheDayTimelineOpensAtItsFirstHourHoweverItsLinesArrive)
         settleWindow(shown);
         AgendaModuleModel again(AgendaModuleModel::Stores{overview, tasks, subscriptions, roadmap});
         open(again);
-        expectAtTop("left and come back");
+        expectAtTop("left and come back", true);
         screen.slot->setProperty("active", false);
         settleWindow(shown);
         screen.root->setParentItem(nullptr);

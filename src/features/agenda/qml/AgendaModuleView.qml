@@ -136,6 +136,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
                     model: root.agendaModel
+                    page: scroll.contentItem as Flickable
                     // Stacked, the details of a picked item would sit below the fold, out of sight.
                     onItemChosen: if (root.detailWidth === 0) revealing.restart()
                 }

@@ -43,175 +43,198 @@ AgendaCard {
         }
     ]
 
+    // One line of the timeline, at its place in the day; an item's line hands the focus it is given to its item.
+    component TimelineLine: FocusScope {
+        required property int index
+        required property double lineTop
+        required property double lineHeight
+        y: lineTop
+        height: lineHeight
+    }
+
+    // The page's scroll around the card: the timeline grows with its lines and the page scrolls it.
+    property Flickable page: null
+
     // ---- Timeline ----
-    // One list of the day's lines (hour headings, their items, the untimed items), so that a crowded day
-    // makes only the lines on screen and reuses them while it scrolls.
-    ListView {
+    // As high as the day's lines, each at its top, with only the lines near the page's screen made: a crowded
+    // day of thousands of lines costs what is on screen, and scrolls with the page.
+    Item {
         id: timeline
         objectName: "agendaTimeline"
+        readonly property AgendaTimelineBand band: root.model.timelineBand
         Layout.fillWidth: true
         Layout.topMargin: 4
-        Layout.preferredHeight: 560
+        implicitHeight: band.height
         visible: root.mode === "timeline"
-        clip: true
-        reuseItems: true
-        rightMargin: 2
-        boundsBehavior: Flickable.StopAtBounds
-        model: root.model.timeline
-        ScrollBar.vertical: ScrollBar {
-            onPressedChanged: if (pressed) timeline.holdsTop = false
+
+        // Where the timeline stands in the page's content. Read again whenever something above it may have
+        // moved: the page's content, the card or the timeline in it.
+        readonly property real topInPage: {
+            if (!root.page)
+                return 0;
+            void [root.page.contentHeight, root.y, root.height, root.parent ? root.parent.y : 0, timeline.y];
+            return timeline.mapToItem(root.page.contentItem, 0, 0).y;
+        }
+        // Lines are made half a screen above and below the page's screen, more than a turn of the wheel moves
+        // it. Never more than the window's: while the screen is being made, the page can be as high as its
+        // content.
+        readonly property real screen: root.page ? Math.min(root.page.height, root.Window.height) : root.Window.height
+        readonly property real screenTop: root.page ? root.page.contentY - timeline.topInPage : 0
+        readonly property real rangeTop: timeline.screenTop - timeline.screen / 2
+        readonly property real rangeHeight: timeline.visible ? 2 * timeline.screen : 0
+        function follow() {
+            timeline.band.setRange(timeline.rangeTop, timeline.rangeHeight, timeline.screenTop);
+        }
+        // A reload that moved lines above the screen leaves the screen showing what it showed.
+        Connections {
+            target: root.model
+            function onTimelineShifted(by: real) {
+                timeline.shift(by);
+            }
+        }
+        onRangeTopChanged: timeline.follow()
+        onRangeHeightChanged: timeline.follow()
+        onBandChanged: timeline.follow()
+        Component.onCompleted: timeline.follow()
+
+        // Scrolls the page by `by`, with what the timeline shows.
+        function shift(by: real) {
+            if (!root.page || !timeline.visible)
+                return;
+            const page = root.page as Flickable;
+            page.contentY = Math.max(0, page.contentY + by);
+        }
+        // Scrolls the page just far enough that the stretch (in the timeline) is in view.
+        function reveal(top: real, bottom: real) {
+            const page = root.page as Flickable;
+            if (!page)
+                return;
+            const margin = 8;
+            let next = page.contentY;
+            if (timeline.topInPage + bottom + margin > next + page.height)
+                next = timeline.topInPage + bottom + margin - page.height;
+            if (timeline.topInPage + top - margin < next)
+                next = timeline.topInPage + top - margin;
+            page.contentY = Math.max(0, Math.min(next, page.contentHeight - page.height));
+        }
+        // The focus moves from the item of row `row` to the next item going `step`, which the page scrolls in
+        // when it is not made yet; false past the day's first or last item.
+        function focusNext(row: int, step: int): bool {
+            const line = timeline.band.nextItemLine(timeline.band.lineOfRow(row), step);
+            if (line < 0)
+                return false;
+            const top = timeline.band.topOf(line);
+            timeline.reveal(top, top + timeline.band.heightOf(line));
+            const next = lines.itemAt(timeline.band.rowOfLine(line));
+            if (!next)
+                return false;
+            next.forceActiveFocus(Qt.TabFocusReason);
+            return true;
         }
 
-        // A day opens at its first hour, however its lines arrive: lines that come in while the list is still
-        // making the first ones can be laid out above it, as if scrolled past. So from each opening (another
-        // day, kind or window, the timeline shown again) until the list is moved (by the person or a caller),
-        // it is taken back to its top once each change of its lines is laid out.
+        // A day opens at its first hour: a page scrolled past the card's top is taken back to it.
         readonly property string opening: root.mode === "timeline"
                                           ? root.model.selectedDay + " " + root.model.selectedKind + " "
                                             + root.model.hasSnapshot
                                           : ""
-        property bool holdsTop: true
-        // Lines changed since the list was last taken to its top: a move meanwhile is the list's own.
-        property bool linesChanged: false
-        property bool placing: false
-        property real heldY: 0
-        function holdTop() {
-            timeline.linesChanged = false;
-            if (!timeline.holdsTop)
-                return;
-            timeline.placing = true;
-            timeline.positionViewAtBeginning();
-            timeline.heldY = timeline.contentY;
-            timeline.placing = false;
-        }
-        function keepTop() {
-            if (timeline.holdsTop)
-                topKeeper.restart();
-        }
-        function linesChanging() {
-            if (!timeline.holdsTop)
-                return;
-            timeline.linesChanged = true;
-            topKeeper.restart();
-        }
-        Timer {
-            id: topKeeper
-            interval: 0
-            onTriggered: timeline.holdTop()
-        }
-        Connections {
-            target: root.model.timeline
-            function onRowsInserted() {
-                timeline.linesChanging();
-            }
-            function onRowsRemoved() {
-                timeline.linesChanging();
-            }
-            function onDataChanged() {
-                timeline.linesChanging();
-            }
-            function onModelReset() {
-                timeline.linesChanging();
-            }
-        }
         onOpeningChanged: {
-            timeline.holdsTop = true;
-            timeline.linesChanging();
+            const page = root.page as Flickable;
+            if (!page || !timeline.visible || timeline.topInPage >= page.contentY)
+                return;
+            page.contentY = Math.max(0, root.mapToItem(page.contentItem, 0, 0).y - 18);
         }
-        onOriginYChanged: timeline.keepTop()
-        onContentHeightChanged: timeline.keepTop()
-        onContentYChanged: {
-            if (timeline.holdsTop && !timeline.placing && !timeline.linesChanged
-                    && Math.abs(timeline.contentY - timeline.heldY) > 0.5)
-                timeline.holdsTop = false;
-        }
-        onMovementStarted: timeline.holdsTop = false
 
-        // Each kind of line has its own delegate, so an hour heading makes no item parts and reuses only
-        // headings, and an item reuses only items.
-        delegate: DelegateChooser {
-            role: "kind"
-            DelegateChoice {
-                roleValue: "hour"
-                delegate: Item {
-                    id: hourLine
-                    required property string label
-                    required property double lineHeight
-                    width: timeline.width - 2
-                    height: lineHeight
-                    YText {
-                        y: 2
-                        width: 48
-                        text: hourLine.label
-                        size: 10.5
-                        weight: Font.Medium
-                        color: YTheme.textTertiary
-                    }
-                    Rectangle {
-                        x: 58
-                        width: parent.width - 58
-                        height: 1
-                        color: YTheme.opacity(YTheme.divider, 0.54)
-                    }
-                }
-            }
-            DelegateChoice {
-                roleValue: "item"
-                delegate: Item {
-                    id: itemLine
-                    required property double lineHeight
-                    required property agendaItemEntry entry
-                    width: timeline.width - 2
-                    height: lineHeight
-                    AgendaTimelineItem {
-                        x: 58
-                        width: parent.width - 58
-                        entry: itemLine.entry
-                        onClicked: root.choose(itemLine.entry.id)
-                    }
-                }
-            }
-            DelegateChoice {
-                roleValue: "anytime"
-                delegate: Item {
-                    id: anytimeLine
-                    required property string label
-                    width: timeline.width - 2
-                    height: anytimeHeading.implicitHeight + 22
-                    RowLayout {
-                        id: anytimeHeading
-                        y: 14
-                        width: parent.width
+        Repeater {
+            id: lines
+            model: timeline.band
+            // Each kind of line has its own delegate, so an hour heading makes no item parts.
+            delegate: DelegateChooser {
+                role: "kind"
+                DelegateChoice {
+                    roleValue: "hour"
+                    delegate: TimelineLine {
+                        id: hourLine
+                        width: timeline.width - 2
+                        required property string label
                         YText {
-                            text: Loc.t("Anytime")
-                            size: 12
-                            weight: Font.Bold
-                            color: YTheme.textSecondary
-                        }
-                        Item {
-                            Layout.fillWidth: true
-                        }
-                        YText {
-                            text: anytimeLine.label
+                            y: 2
+                            width: 48
+                            text: hourLine.label
                             size: 10.5
-                            weight: Font.DemiBold
+                            weight: Font.Medium
                             color: YTheme.textTertiary
                         }
+                        Rectangle {
+                            x: 58
+                            width: parent.width - 58
+                            height: 1
+                            color: YTheme.opacity(YTheme.divider, 0.54)
+                        }
                     }
                 }
-            }
-            DelegateChoice {
-                roleValue: "anytimeItem"
-                delegate: Item {
-                    id: anytimeItemLine
-                    required property agendaItemEntry entry
-                    width: timeline.width - 2
-                    height: compactRow.implicitHeight + 8
-                    AgendaCompactRow {
-                        id: compactRow
-                        width: parent.width
-                        entry: anytimeItemLine.entry
-                        onClicked: root.choose(anytimeItemLine.entry.id)
+                DelegateChoice {
+                    roleValue: "item"
+                    delegate: TimelineLine {
+                        id: itemLine
+                        width: timeline.width - 2
+                        required property agendaItemEntry entry
+                        AgendaTimelineItem {
+                            id: timedItem
+                            focus: true
+                            x: 58
+                            width: parent.width - 58
+                            entry: itemLine.entry
+                            onClicked: root.choose(itemLine.entry.id)
+                            onActiveFocusChanged: if (activeFocus) timeline.reveal(itemLine.lineTop, itemLine.lineTop + height)
+                            Keys.onTabPressed: event => event.accepted = timeline.focusNext(itemLine.index, 1)
+                            Keys.onBacktabPressed: event => event.accepted = timeline.focusNext(itemLine.index, -1)
+                        }
+                    }
+                }
+                DelegateChoice {
+                    roleValue: "anytime"
+                    delegate: TimelineLine {
+                        id: anytimeLine
+                        width: timeline.width - 2
+                        required property string label
+                        RowLayout {
+                            y: 14
+                            width: parent.width
+                            YText {
+                                text: Loc.t("Anytime")
+                                size: 12
+                                weight: Font.Bold
+                                color: YTheme.textSecondary
+                            }
+                            Item {
+                                Layout.fillWidth: true
+                            }
+                            YText {
+                                text: anytimeLine.label
+                                size: 10.5
+                                weight: Font.DemiBold
+                                color: YTheme.textTertiary
+                            }
+                        }
+                    }
+                }
+                DelegateChoice {
+                    roleValue: "anytimeItem"
+                    delegate: TimelineLine {
+                        id: anytimeItemLine
+                        width: timeline.width - 2
+                        required property agendaItemEntry entry
+                        AgendaCompactRow {
+                            id: compactRow
+                            focus: true
+                            width: parent.width
+                            height: anytimeItemLine.lineHeight - 8
+                            entry: anytimeItemLine.entry
+                            onClicked: root.choose(anytimeItemLine.entry.id)
+                            onActiveFocusChanged: if (activeFocus) timeline.reveal(anytimeItemLine.lineTop, anytimeItemLine.lineTop + height)
+                            Keys.onTabPressed: event => event.accepted = timeline.focusNext(anytimeItemLine.index, 1)
+                            Keys.onBacktabPressed: event => event.accepted = timeline.focusNext(anytimeItemLine.index, -1)
+                        }
                     }
                 }
             }
