@@ -126,11 +126,8 @@ Item {
         }
     }
 
-    YPageBackground {
-        anchors.fill: parent
-        allowsCustomImage: true
-    }
-
+    // No page canvas of its own: the detail area's beneath it is the same picture at the same place, and a
+    // second one would be painted anew at every open.
     RowLayout {
         anchors.fill: parent
         spacing: 0
