@@ -334,7 +334,8 @@ TEST_F(ProjectsViews, ALongListMakesTheCardsBelowTheScreenOnceThePersonReachesFo
 // a section's placeholder and blocked state) only while they show.
 TEST_F(ProjectsViews, TheScreenMakesItsStatesOnlyWhileTheyShow)
 {
-    const char* states[] = {"listStates", "errorState", "emptyState", "sectionPlaceholder", "tasksNoAccess"};
+    const char* states[] = {"listStates", "listError", "listEmpty", "errorState", "emptyState", "sectionPlaceholder",
+                            "tasksNoAccess"};
     struct Case {
         const char* name;
         ProjectsListModel* model;
@@ -343,8 +344,8 @@ TEST_F(ProjectsViews, TheScreenMakesItsStatesOnlyWhileTheyShow)
     model->setSelectedProjectId(site.id);
     const Case cases[] = {
         {"a project open on a section without a view", model.get(), {"sectionPlaceholder"}},
-        {"no projects", emptyModel.get(), {"listStates", "emptyState"}},
-        {"projects that cannot be read", failingModel.get(), {"listStates", "errorState"}},
+        {"no projects", emptyModel.get(), {"listStates", "listEmpty", "emptyState"}},
+        {"projects that cannot be read", failingModel.get(), {"listStates", "listError", "errorState"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

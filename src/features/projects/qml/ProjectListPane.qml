@@ -279,71 +279,88 @@ Item {
                         implicitHeight: ProjectsMetrics.loadingSize
                     }
 
-                    ColumnLayout {
-                        objectName: "listError"
+                    // The error and the empty list's line are made only while they show (the list being read
+                    // shows neither), each in a column the layout keeps.
+                    Column {
+                        id: errorSlot
+                        visible: errorLine.count > 0
                         Layout.fillWidth: true
-                        Layout.preferredWidth: root.width - 2 * YTheme.spaceXl
                         Layout.leftMargin: YTheme.spaceXl
                         Layout.rightMargin: YTheme.spaceXl
                         Layout.topMargin: ProjectsMetrics.blockPadding
                         Layout.bottomMargin: ProjectsMetrics.blockPadding
-                        spacing: YTheme.spaceS
-                        visible: root.model !== null && !root.model.isLoading && root.listEmpty && root.model.errorMessage.length > 0
-                        YIcon {
-                            Layout.alignment: Qt.AlignHCenter
-                            name: "exclamationmark.triangle"
-                            size: ProjectsMetrics.blockIcon
-                            color: YTheme.warning
-                        }
-                        YText {
-                            Layout.alignment: Qt.AlignHCenter
-                            text: Loc.t("Couldn't load projects")
-                            size: YTheme.textCaption
-                            weight: Font.DemiBold
-                            color: YTheme.textSecondary
-                        }
-                        YText {
-                            Layout.fillWidth: true
-                            text: root.model ? Loc.t(root.model.errorMessage) : ""
-                            size: YTheme.textSectionTitle
-                            color: YTheme.textTertiary
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.Wrap
-                            maximumLineCount: 3
-                            elide: Text.ElideRight
-                        }
-                        YButton {
-                            Layout.alignment: Qt.AlignHCenter
-                            Layout.topMargin: YTheme.spaceXxs
-                            text: Loc.t("Try Again")
-                            variant: YButtonStyle.Secondary
-                            controlSize: YButtonStyle.Small
-                            onClicked: root.model.load()
+                        Repeater {
+                            id: errorLine
+                            model: root.model !== null && !root.model.isLoading && root.listEmpty
+                                   && root.model.errorMessage.length > 0 ? 1 : 0
+                            ColumnLayout {
+                                objectName: "listError"
+                                width: errorSlot.width
+                                spacing: YTheme.spaceS
+                                YIcon {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    name: "exclamationmark.triangle"
+                                    size: ProjectsMetrics.blockIcon
+                                    color: YTheme.warning
+                                }
+                                YText {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    text: Loc.t("Couldn't load projects")
+                                    size: YTheme.textCaption
+                                    weight: Font.DemiBold
+                                    color: YTheme.textSecondary
+                                }
+                                YText {
+                                    Layout.fillWidth: true
+                                    text: root.model ? Loc.t(root.model.errorMessage) : ""
+                                    size: YTheme.textSectionTitle
+                                    color: YTheme.textTertiary
+                                    horizontalAlignment: Text.AlignHCenter
+                                    wrapMode: Text.Wrap
+                                    maximumLineCount: 3
+                                    elide: Text.ElideRight
+                                }
+                                YButton {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    Layout.topMargin: YTheme.spaceXxs
+                                    text: Loc.t("Try Again")
+                                    variant: YButtonStyle.Secondary
+                                    controlSize: YButtonStyle.Small
+                                    onClicked: root.model.load()
+                                }
+                            }
                         }
                     }
 
-                    Item {
-                        objectName: "listEmpty"
+                    Column {
+                        id: emptySlot
+                        visible: emptyLine.count > 0
                         Layout.fillWidth: true
-                        implicitHeight: emptyColumn.implicitHeight + 2 * ProjectsMetrics.blockPadding
-                        visible: root.model !== null && list.count === 0
-                                 && !(root.model.isLoading && root.listEmpty)
-                                 && !(root.listEmpty && root.model.errorMessage.length > 0)
-                        Column {
-                            id: emptyColumn
-                            anchors.centerIn: parent
-                            spacing: YTheme.spaceS
-                            YIcon {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                name: ProjectsPresentation.emptyFilterSymbol(root.filter)
-                                size: ProjectsMetrics.blockIcon
-                                color: YTheme.textTertiary
-                            }
-                            YText {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                text: Loc.t(ProjectsPresentation.emptyFilterText(root.filter))
-                                size: YTheme.textCaption
-                                color: YTheme.textTertiary
+                        Repeater {
+                            id: emptyLine
+                            model: root.model !== null && list.count === 0 && !(root.model.isLoading && root.listEmpty)
+                                   && !(root.listEmpty && root.model.errorMessage.length > 0) ? 1 : 0
+                            Item {
+                                objectName: "listEmpty"
+                                width: emptySlot.width
+                                implicitHeight: emptyColumn.implicitHeight + 2 * ProjectsMetrics.blockPadding
+                                Column {
+                                    id: emptyColumn
+                                    anchors.centerIn: parent
+                                    spacing: YTheme.spaceS
+                                    YIcon {
+                                        anchors.horizontalCenter: parent.horizontalCenter
+                                        name: ProjectsPresentation.emptyFilterSymbol(root.filter)
+                                        size: ProjectsMetrics.blockIcon
+                                        color: YTheme.textTertiary
+                                    }
+                                    YText {
+                                        anchors.horizontalCenter: parent.horizontalCenter
+                                        text: Loc.t(ProjectsPresentation.emptyFilterText(root.filter))
+                                        size: YTheme.textCaption
+                                        color: YTheme.textTertiary
+                                    }
+                                }
                             }
                         }
                     }

@@ -83,74 +83,87 @@ Item {
             tint: YTheme.accent
             systemImage: "circle.dotted"
         }
-        SummaryToken {
-            visible: root.compact
-            compact: root.compact
-            title: Loc.t("Done")
-            value: root.doneCount + "/" + root.totalCount
-            tint: YTheme.success
-            systemImage: "checkmark.circle.fill"
-        }
-        Item {
-            id: progress
-            visible: !root.compact
-            implicitWidth: 142
-            implicitHeight: 31
-
-            YRoundedSurfaceBackground {
-                anchors.fill: parent
-                kind: YTheme.Control
-                radius: 8
-                stroke: true
-                lineWidth: 0.55
-            }
-            ColumnLayout {
-                anchors.fill: parent
-                anchors.leftMargin: 8
-                anchors.rightMargin: 8
-                anchors.topMargin: 5
-                anchors.bottomMargin: 5
-                spacing: 4
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 6
-                    YText {
-                        text: Loc.t("Done")
-                        size: 10.5
-                        weight: Font.DemiBold
-                        color: YTheme.textSecondary
-                    }
-                    Item {
-                        Layout.fillWidth: true
-                        Layout.minimumWidth: 6
-                    }
-                    YTabularText {
-                        text: root.doneCount + "/" + root.totalCount
-                        size: 10.5
-                        weight: Font.Bold
-                        color: YTheme.success
-                    }
+        // How far the list is done: a token when compact, else the progress block; each made only while it
+        // is the one shown, in a row the layout keeps.
+        Row {
+            visible: doneToken.count > 0
+            Repeater {
+                id: doneToken
+                model: root.compact ? 1 : 0
+                SummaryToken {
+                    compact: true
+                    title: Loc.t("Done")
+                    value: root.doneCount + "/" + root.totalCount
+                    tint: YTheme.success
+                    systemImage: "checkmark.circle.fill"
                 }
+            }
+        }
+        Row {
+            visible: progressBlock.count > 0
+            Repeater {
+                id: progressBlock
+                model: root.compact ? 0 : 1
                 Item {
-                    id: bar
-                    Layout.fillWidth: true
-                    implicitHeight: 5
+                    implicitWidth: 142
+                    implicitHeight: 31
 
-                    Rectangle {
+                    YRoundedSurfaceBackground {
                         anchors.fill: parent
-                        radius: height / 2
-                        color: YTheme.opacity(YTheme.controlSurface, YTheme.dark ? 0.82 : 0.92)
+                        kind: YTheme.Control
+                        radius: 8
+                        stroke: true
+                        lineWidth: 0.55
                     }
-                    Rectangle {
-                        visible: root.totalCount >= 1
-                        height: parent.height
-                        width: TaskBoardPresentation.progressFillWidth(root.doneCount, root.totalCount, bar.width)
-                        radius: height / 2
-                        gradient: Gradient {
-                            orientation: Gradient.Horizontal
-                            GradientStop { position: 0; color: YTheme.opacity(YTheme.success, 0.88) }
-                            GradientStop { position: 1; color: YTheme.opacity(YTheme.accent, 0.78) }
+                    ColumnLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 8
+                        anchors.rightMargin: 8
+                        anchors.topMargin: 5
+                        anchors.bottomMargin: 5
+                        spacing: 4
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 6
+                            YText {
+                                text: Loc.t("Done")
+                                size: 10.5
+                                weight: Font.DemiBold
+                                color: YTheme.textSecondary
+                            }
+                            Item {
+                                Layout.fillWidth: true
+                                Layout.minimumWidth: 6
+                            }
+                            YTabularText {
+                                text: root.doneCount + "/" + root.totalCount
+                                size: 10.5
+                                weight: Font.Bold
+                                color: YTheme.success
+                            }
+                        }
+                        Item {
+                            id: bar
+                            Layout.fillWidth: true
+                            implicitHeight: 5
+
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: height / 2
+                                color: YTheme.opacity(YTheme.controlSurface, YTheme.dark ? 0.82 : 0.92)
+                            }
+                            Rectangle {
+                                visible: root.totalCount >= 1
+                                height: parent.height
+                                width: TaskBoardPresentation.progressFillWidth(root.doneCount, root.totalCount, bar.width)
+                                radius: height / 2
+                                gradient: Gradient {
+                                    orientation: Gradient.Horizontal
+                                    GradientStop { position: 0; color: YTheme.opacity(YTheme.success, 0.88) }
+                                    GradientStop { position: 1; color: YTheme.opacity(YTheme.accent, 0.78) }
+                                }
+                            }
                         }
                     }
                 }

@@ -49,9 +49,8 @@ Item {
     readonly property alias screen: screenModel
     // The composer inside the table's header, once the header exists.
     property TableComposer composerItem: null
-    readonly property bool inspectorShown: !suppressesDetailPanel && board !== null && board.selectedTaskId.length > 0
     // Once the inspector was shown its panel stays made, keeping what it shows while hidden.
-    property bool inspectorMade_: false
+    readonly property bool inspectorShown: !suppressesDetailPanel && board !== null && board.selectedTaskId.length > 0
 
     onImportRequestSignalChanged: csv.chooseImportFile()
     onDismissDetailSignalChanged: if (board) board.selectedTaskId = ""
@@ -168,12 +167,23 @@ Item {
             radius: 14
             color: YTheme.popupSurface
         }
-        // Made on opening: most visits never edit the categories.
+        // Made on opening, and only then read: most visits never edit the categories.
         Loader {
-            active: categorySheet.visible
-            sourceComponent: CategoryManagerSheet {
-                model: root.board
-                onDismissRequested: categorySheet.close()
+            id: categoryContent
+            function follow() {
+                if (!categorySheet.visible)
+                    source = "";
+                else if (!item)
+                    setSource(Qt.resolvedUrl("CategoryManagerSheet.qml"), { model: Qt.binding(() => root.board) });
+            }
+            Connections {
+                target: categorySheet
+                function onVisibleChanged() { categoryContent.follow(); }
+            }
+            Connections {
+                target: categoryContent.item
+                ignoreUnknownSignals: true
+                function onDismissRequested() { categorySheet.close(); }
             }
         }
     }
@@ -334,18 +344,27 @@ Item {
             onDragged: width => screenModel.dragPanel(width)
             onDragEnded: screenModel.endPanelDrag()
         }
-        // Made when a task is first opened, then kept: most visits to a board open none.
+        // Made when a task is first opened, then kept: most visits to a board open none. Read then too, with
+        // the editors and pickers it holds, not with the board.
         Loader {
+            id: detailPanel
             objectName: "detailPanelLoader"
             width: root.inspectorWidth
             height: parent.height
-            active: root.inspectorShown || root.inspectorMade_
-            onLoaded: root.inspectorMade_ = true
-            sourceComponent: TaskDetailPanel {
-                board: root.board
-                taskId: root.board ? root.board.selectedTaskId : ""
-                surfaceStyle: root.detailPanelSurfaceStyle
-                notesPanelSource: root.notesPanelSource
+            function follow() {
+                if (!root.inspectorShown || item)
+                    return;
+                setSource(Qt.resolvedUrl("TaskDetailPanel.qml"), {
+                    board: Qt.binding(() => root.board),
+                    taskId: Qt.binding(() => root.board ? root.board.selectedTaskId : ""),
+                    surfaceStyle: Qt.binding(() => root.detailPanelSurfaceStyle),
+                    notesPanelSource: Qt.binding(() => root.notesPanelSource)
+                });
+            }
+            Component.onCompleted: follow()
+            Connections {
+                target: root
+                function onInspectorShownChanged() { detailPanel.follow(); }
             }
         }
     }
