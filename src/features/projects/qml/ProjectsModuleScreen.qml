@@ -94,22 +94,7 @@ Item {
             newProjectSheet.setSource(Qt.resolvedUrl("NewProjectSheet.qml"), { objectName: "newProjectSheet" });
     }
 
-    // The view of the section the first project opens on is read by the loader thread while the list is
-    // being read, so that opening the project does not read it (and every file it needs) on this one. Held
-    // as long as the screen, so that what was read stays.
-    property Component sectionReadAhead_: null
-    function readSectionAhead() {
-        const tab = navigationTargetTab.length > 0 ? navigationTargetTab : selectedDetailTab;
-        const url = String(sectionSources[tab] ?? "");
-        if (url.length > 0)
-            sectionReadAhead_ = Qt.createComponent(url, Component.Asynchronous);
-    }
-
-    Component.onCompleted: {
-        readSectionAhead();
-        if (visible)
-            showTimer.start();
-    }
+    Component.onCompleted: if (visible) showTimer.start()
     onVisibleChanged: if (visible) show()
     // A project and its tab are asked for one after the other; applied together on the next turn, the tab's
     // view is made once, for that project, instead of first for the project already on screen.
