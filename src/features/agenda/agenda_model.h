@@ -82,8 +82,6 @@ class AgendaModuleModel : public QObject {
     Q_PROPERTY(QString cardSubtitle READ cardSubtitle NOTIFY changed)
     Q_PROPERTY(QAbstractListModel* hours READ hourRows CONSTANT)
     Q_PROPERTY(QAbstractListModel* anytime READ anytimeRows CONSTANT)
-    // The hours and the untimed items of the selected day as one list of lines (AgendaTimelineLine).
-    Q_PROPERTY(QAbstractListModel* timeline READ timelineRows CONSTANT)
     // The timeline's lines near the screen, placed at their tops.
     Q_PROPERTY(yorvane::AgendaTimelineBand* timelineBand READ timelineBand CONSTANT)
     Q_PROPERTY(int timedCount READ timedCount NOTIFY changed)
@@ -213,7 +211,6 @@ public:
     // same items as its lines, made as they come on screen.
     QAbstractListModel* hourRows();
     QAbstractListModel* anytimeRows();
-    QAbstractListModel* timelineRows() { return &timeline_; }
     AgendaTimelineBand* timelineBand() { return &timelineBand_; }
     QAbstractListModel* groupRows() { return &groups_; }
     QAbstractListModel* compactRows() { return &compact_; }
