@@ -140,7 +140,11 @@ private:
 
 // The node of a surface that is no page: image nodes showing a shared texture, which it gives back when it
 // goes or shows another. A sliced picture is shown in three pieces, its middle band stretched.
-class SharedSurfaceNode final : public QSGNode {
+// Both surface nodes are transform nodes (that transform nothing) rather than plain ones: the software renderer
+// places an image node added later under a node it knows the place of, and it keeps the place of transform
+// nodes only. Under a plain node, a slice or band added once the node was on screen was drawn as if the
+// surface stood at the window's corner.
+class SharedSurfaceNode final : public QSGTransformNode {
 public:
     explicit SharedSurfaceNode(QQuickWindow* window)
         : window_(window)
@@ -228,7 +232,7 @@ private:
 
 // The node of a tall surface drawn in bands: one image node for each band in view, showing the shared texture
 // of that band, which it gives back when the band leaves the view or the surface changes.
-class BandedSurfaceNode final : public QSGNode {
+class BandedSurfaceNode final : public QSGTransformNode {
 public:
     explicit BandedSurfaceNode(QQuickWindow* window)
         : window_(window)

@@ -146,6 +146,34 @@ TEST_F(SurfaceTextures, APresetChangeGivesNewTexturesShowingTheNewPreset)
     EXPECT_EQ(image.pixelColor(80, 60).rgb(), YTheme::palette().surface.rgb());
 }
 
+// A card whose picture the preset cuts into slices, once a preset that drew it whole is left, gains image nodes
+// under the one it had; they are drawn where the card stands (the software renderer places a node added later
+// from what it knows of the nodes above it).
+TEST_F(SurfaceTextures, ACardCutIntoSlicesByAPresetChangeIsDrawnWhereItStands)
+{
+    ScopedPreset preset(ThemePreset::yorvaneDarkGlassy);
+    QQuickWindow window;
+    window.setColor(Qt::black);
+    QQuickItem* root = show(window, R"(
+        Rectangle { anchors.fill: parent; color: "red" }
+        Item { x: 160; y: 10
+            YSurface { objectName: "card"; x: 60; y: 10; width: 150; height: 270; radius: 12 } })");
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(painter(root, "card"), nullptr);
+    frame(window);
+    SurfaceImages::instance().waitForWorkers();
+    YTheme::setCurrentPreset(ThemePreset::lightCalm);
+    frame(window);
+    SurfaceImages::instance().waitForWorkers();
+    const QImage image = frame(window);
+    const QRgb page = qRgb(255, 0, 0);
+    for (const QPoint on : {QPoint(290, 30), QPoint(290, 150), QPoint(290, 270)})
+        EXPECT_NE(image.pixel(on), page) << "the card at " << on.y();
+    // Left of it, where a piece placed without the offsets of the items above would stand.
+    for (const QPoint outside : {QPoint(10, 10), QPoint(60, 120), QPoint(120, 280)})
+        EXPECT_EQ(image.pixel(outside), page) << outside.x() << "," << outside.y();
+}
+
 TEST_F(SurfaceTextures, TexturesGoWithTheLastSurfaceAndAreNeverSharedAcrossWindows)
 {
     QQuickWindow first;
