@@ -4,6 +4,9 @@
 //   Matches         the catalogue's matching of one query: pages, then projects, then items, cut to 18
 //                   (goal: ≤ 3× BareScan, linear in the items).
 //   ModelKeystroke  one keystroke in the field's model: the matching and the popover's rows published.
+//   BareLowerCase   Qt's lower-casing of the items' fields joined with blanks: the baseline of Prepare.
+//   PrepareItems    the items' search texts made as a read makes them, on its worker (goal: below BareLowerCase;
+//                   the read keeps the popover's busy mark up until it is done).
 //
 // Queries: one that matches nothing (every candidate is scanned) and one that matches a few items.
 
@@ -119,6 +122,29 @@ void BM_ModelKeystroke(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+void BM_BareLowerCase(benchmark::State& state)
+{
+    const Cached& cached = cachedOf(int(state.range(0)));
+    for (auto _ : state) {
+        QStringList texts;
+        texts.reserve(cached.items.size());
+        for (const YOverviewItem& item : cached.items)
+            texts.append((item.title + u' ' + item.projectName.value_or(QString()) + u' ' + wireString(item.kind)
+                          + u' ' + item.status.value_or(QString()))
+                             .toLower());
+        benchmark::DoNotOptimize(texts);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_PrepareItems(benchmark::State& state)
+{
+    const Cached& cached = cachedOf(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ToolbarSearchItems(cached.items));
+    state.SetComplexityN(state.range(0));
+}
+
 void sizes(benchmark::internal::Benchmark* bench)
 {
     for (int query : {0, 1}) {
@@ -131,6 +157,8 @@ void sizes(benchmark::internal::Benchmark* bench)
 BENCHMARK(BM_BareScan)->Apply(sizes);
 BENCHMARK(BM_Matches)->Apply(sizes);
 BENCHMARK(BM_ModelKeystroke)->Apply(sizes);
+BENCHMARK(BM_BareLowerCase)->Arg(1000)->Arg(5000)->Arg(20000);
+BENCHMARK(BM_PrepareItems)->Arg(1000)->Arg(5000)->Arg(20000);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -71,7 +72,18 @@ QString joined(std::initializer_list<QStringView> fields)
         text += field;
         first = false;
     }
-    return std::move(text).trimmed().toLower();
+    text = std::move(text).trimmed();
+    // A large account's catalogue holds tens of thousands of texts, nearly all plain ASCII: those are
+    // lower-cased here in place, which Unicode's full mapping (a table look-up per character) does alike but
+    // several times slower, while the catalogue's read keeps the busy mark up.
+    const auto ascii = [](QChar c) { return c.unicode() < 0x80; };
+    if (!std::all_of(text.cbegin(), text.cend(), ascii))
+        return std::move(text).toLower();
+    for (QChar& c : text) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return text;
 }
 
 struct Pages {
