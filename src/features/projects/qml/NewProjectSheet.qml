@@ -25,6 +25,31 @@ Popup {
     width: ProjectsMetrics.sheetWidth
     closePolicy: Popup.CloseOnEscape
 
+    // A storage choice whose ring shows in every preset, the chosen one filled with the accent: the style's own
+    // ring is drawn in the window's hover tint, which neither a light nor a glass sheet sets apart.
+    component ModeChoice: RadioButton {
+        id: choice
+        font: YTheme.font(YTheme.textBody)
+        indicator: Rectangle {
+            x: choice.leftPadding
+            y: choice.topPadding + (choice.availableHeight - height) / 2
+            implicitWidth: 18
+            implicitHeight: 18
+            radius: width / 2
+            color: "transparent"
+            border.width: choice.visualFocus ? YTheme.strokeFocusRing : 1.5
+            border.color: choice.checked || choice.visualFocus ? YTheme.accent : YTheme.borderStrong
+            Rectangle {
+                anchors.centerIn: parent
+                width: 10
+                height: 10
+                radius: width / 2
+                color: YTheme.accent
+                visible: choice.checked
+            }
+        }
+    }
+
     onAboutToShow: sheet = draftComponent.createObject(root)
     // The caret waits in the name field, so that typing names the project.
     onOpened: nameField.forceActiveFocus()
@@ -182,16 +207,14 @@ Popup {
                 size: YTheme.textCaption
                 color: YTheme.textSecondary
             }
-            RadioButton {
+            ModeChoice {
                 objectName: "cloudChoice"
-                font: YTheme.font(YTheme.textBody)
                 text: Loc.t("Cloud Sync")
                 checked: !root.sheet || root.sheet.mode === "cloud"
                 onClicked: if (root.sheet) root.sheet.mode = "cloud"
             }
-            RadioButton {
+            ModeChoice {
                 objectName: "localChoice"
-                font: YTheme.font(YTheme.textBody)
                 text: Loc.t("Local")
                 checked: root.sheet !== null && root.sheet.mode === "local"
                 onClicked: if (root.sheet) root.sheet.mode = "local"
