@@ -45,6 +45,10 @@ ApplicationWindow {
     palette.highlight: YTheme.accentSoft
     palette.highlightedText: YTheme.textPrimary
 
+    PopupPalettes {
+        window: window
+    }
+
     // Every view reads the person's language and locale preferences from here.
     Binding {
         target: Loc
