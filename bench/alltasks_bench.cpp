@@ -77,8 +77,8 @@ Workspace& workspaceOf(int projects)
 void BM_OverviewAlone(benchmark::State& state)
 {
     Workspace& workspace = workspaceOf(int(state.range(0)));
-    const QString from = days::addDays(todayKey(), -30).value();
-    const QString to = days::addDays(todayKey(), 30).value();
+    const QString from = days::addDays(personTodayKey(), -30).value();
+    const QString to = days::addDays(personTodayKey(), 30).value();
     for (auto _ : state)
         benchmark::DoNotOptimize(workspace.store->loadOverview(from, to));
 }
@@ -111,7 +111,7 @@ QList<YOverviewItem> itemsOf(int count)
         item.kind = kinds[i % 6];
         item.title = QStringLiteral("Item number %1 of the overview").arg(count - i);
         if (i % 7 != 0)
-            item.date = days::addDays(todayKey(), i % 61 - 30).value();
+            item.date = days::addDays(personTodayKey(), i % 61 - 30).value();
         if (i % 3 == 0)
             item.dueAt = *item.date + QStringLiteral("T%1:15:00Z").arg(i % 24, 2, 10, QLatin1Char('0'));
         if (i % 2 == 0) {
@@ -145,7 +145,7 @@ void BM_PresentRows(benchmark::State& state)
     const QList<YOverviewItem> items = itemsOf(int(state.range(0)));
     alltasks::RowInput input;
     input.tab = alltasks::Tab::work;
-    input.today = todayKey();
+    input.today = personTodayKey();
     input.localeId = QStringLiteral("en_US");
     for (auto _ : state) {
         QList<AllTasksRowEntry> rows;
@@ -190,7 +190,7 @@ void BM_SortTab(benchmark::State& state)
 void BM_TabPipeline(benchmark::State& state)
 {
     const QList<YOverviewItem> items = workItemsOf(int(state.range(0)));
-    const QString today = todayKey();
+    const QString today = personTodayKey();
     for (auto _ : state)
         benchmark::DoNotOptimize(pipeline(items, today));
 }
@@ -198,7 +198,7 @@ void BM_TabPipeline(benchmark::State& state)
 void BM_EditOneRow(benchmark::State& state)
 {
     QList<YOverviewItem> items = workItemsOf(int(state.range(0)));
-    const QString today = todayKey();
+    const QString today = personTodayKey();
     alltasks::RowInput input;
     input.tab = alltasks::Tab::work;
     input.today = today;

@@ -256,7 +256,7 @@ void BM_ResizeFrame(benchmark::State& state)
     Dashboard data;
     InlineAsyncScope inlineCalls;
     HomeDashboardModel model({data.store, data.store, data.store, data.store, data.store, data.store}, {},
-                             [] { return todayKey(); });
+                             [] { return personTodayKey(); });
     bench::QuickScreen screen(kScreen, {{QStringLiteral("dashboard"), QVariant::fromValue<QObject*>(&model)}});
     const int widths[] = {1920, 1000, 700};
     int next = 0;

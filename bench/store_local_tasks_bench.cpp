@@ -62,7 +62,7 @@ QList<LocalTaskRecord> taskRecords(int rows, const QUuid& project)
     for (const TaskCSVImportDraft& draft : TaskCSVImportParser::parse(taskCsv(rows)).drafts) {
         records.append(LocalTaskRecord{draft.id, QStringLiteral("project"), project, {}, draft.title, draft.description,
                                        wireString(draft.status), draft.row, draft.dueAt, draft.recurrence, kBase,
-                                       kBase});
+                                       kBase, {}});
     }
     return records;
 }

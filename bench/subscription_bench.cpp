@@ -53,7 +53,7 @@ Book& bookOf(int count, int monthsOfPayments)
         return *book;
     book = std::make_unique<Book>();
     book->store = std::make_shared<LocalProjectDataStore>(QStringLiteral("bench"), book->dir.filePath(QStringLiteral("store.sqlite")));
-    const QDate today = yorvane::today();
+    const QDate today = yorvane::personToday();
     for (int i = 0; i < count; ++i) {
         CreateSubscriptionBody body;
         body.id = QUuid::createUuid();

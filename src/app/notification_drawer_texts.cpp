@@ -1,5 +1,6 @@
 #include "app/notification_drawer_texts.h"
 
+#include "core/days.h"
 #include "core/icu_locale.h"
 #include "localization/app_localization.h"
 
@@ -93,7 +94,7 @@ QString NotificationDrawerTexts::dateTimeLabel(const QDateTime& eventAt, const Q
                                                const LocalePreferences& preferences)
 {
     const QString localeId = AppLocalization::localeIdentifier(languageCode, preferences.countryCode, preferences.timeFormat);
-    return dateTimeLabel(eventAt, localeId, QTimeZone::systemTimeZone());
+    return dateTimeLabel(eventAt, localeId, PersonTimeZone::current());
 }
 
 QString NotificationDrawerTexts::dateTimeLabel(const QDateTime& eventAt, const QString& localeId, const QTimeZone& zone)

@@ -22,7 +22,7 @@ ToolbarSearchRow ToolbarSearchRow::shown(const ToolbarSearchResult& result, cons
 }
 
 ToolbarSearchModel::ToolbarSearchModel(QObject* parent)
-    : ToolbarSearchModel({}, nullptr, [] { return Clock::current().now(); }, QTimeZone::systemTimeZone(),
+    : ToolbarSearchModel({}, nullptr, [] { return Clock::current().now(); }, PersonTimeZone::current(),
                          noticeableWait, parent)
 {
 }

@@ -1,5 +1,7 @@
 #include "core/days.h"
 
+#include "core/new_day_notice.h"
+
 #include <QMutex>
 
 namespace yorvane {
@@ -120,8 +122,11 @@ QTimeZone DeviceTimeZone::current()
 
 void DeviceTimeZone::setOverride(const std::optional<QTimeZone>& zone)
 {
-    QMutexLocker lock(&g_zoneMutex);
-    g_zoneOverride = zone;
+    {
+        QMutexLocker lock(&g_zoneMutex);
+        g_zoneOverride = zone;
+    }
+    NewDayNotice::zonesMayHaveChanged();
 }
 
 namespace {
@@ -141,18 +146,23 @@ QTimeZone PersonTimeZone::current()
 
 void PersonTimeZone::set(const std::optional<QTimeZone>& zone)
 {
-    QMutexLocker lock(&g_personZoneMutex);
-    g_personZone = zone && zone->isValid() ? zone : std::nullopt;
+    {
+        QMutexLocker lock(&g_personZoneMutex);
+        g_personZone = zone && zone->isValid() ? zone : std::nullopt;
+    }
+    NewDayNotice::zonesMayHaveChanged();
 }
 
-QDate personToday() { return days::dayIn(Clock::current().now(), PersonTimeZone::current()); }
+QDate personToday() { return personDayOf(Clock::current().now()); }
 
 QString personTodayKey() { return days::dayKey(personToday()); }
 
-QDateTime inDeviceZone(const QDateTime& instant) { return instant.toTimeZone(DeviceTimeZone::current()); }
+QDate personDayOf(const QDateTime& instant) { return days::dayIn(instant, PersonTimeZone::current()); }
 
-QDate today() { return days::dayIn(Clock::current().now(), DeviceTimeZone::current()); }
+QString personDayKeyOf(const QDateTime& instant) { return days::dayKey(personDayOf(instant)); }
 
-QString todayKey() { return days::dayKey(today()); }
+QDateTime personStartOfDay(QDate day) { return days::startOfDay(day, PersonTimeZone::current()); }
+
+QDateTime inPersonZone(const QDateTime& instant) { return instant.toTimeZone(PersonTimeZone::current()); }
 
 } // namespace yorvane

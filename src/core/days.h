@@ -81,30 +81,37 @@ private:
     std::atomic<qint64> msecs_;
 };
 
-// The device's time zone: the system zone (TZ is honoured) unless a test set an override.
+// The device's time zone: the system zone (TZ is honoured) unless a test set an override. It names the zone a
+// new profile starts with and stands in for the person's zone when their profile names none; no day is
+// counted in it directly (cmake/check_day_zone.py keeps it so).
 class DeviceTimeZone {
 public:
     static QTimeZone current();
     static void setOverride(const std::optional<QTimeZone>& zone);
 };
 
-// The same instant as the device's clock shows it.
-QDateTime inDeviceZone(const QDateTime& instant);
-
-// The zone the person's days are counted in (their profile zone, "for due dates and reminders"), once the
-// application set it from their profile; the device's zone until then or when the profile names none.
+// The zone every day of the application is counted in: the person's profile zone (saved "for due dates and
+// reminders") once the application set it from their profile; the device's zone until then or when the
+// profile names none. Stores, imports, editors and views all take their days from here, so that a due day,
+// a repeat's anchor, "Today" and the clock time beside a day never disagree.
 class PersonTimeZone {
 public:
     static QTimeZone current();
     static void set(const std::optional<QTimeZone>& zone);
 };
 
-// Today's day key and date in the device time zone, from the current clock.
-QDate today();
-QString todayKey();
+// The same instant as the person's clock shows it.
+QDateTime inPersonZone(const QDateTime& instant);
 
 // Today's day key and date in the person's zone, from the current clock.
 QDate personToday();
 QString personTodayKey();
+
+// The person's civil day of an instant, and its key.
+QDate personDayOf(const QDateTime& instant);
+QString personDayKeyOf(const QDateTime& instant);
+
+// The first moment of a civil day in the person's zone.
+QDateTime personStartOfDay(QDate day);
 
 } // namespace yorvane

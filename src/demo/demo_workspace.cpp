@@ -406,7 +406,7 @@ private:
                                      date(row.dueDays),
                                      std::nullopt,
                                      date(row.position - age),
-                                     date(-1)};
+                                     date(-1), {}};
         ctx_.insert(record);
         if (row.checklist == noChecklist)
             return;
@@ -635,7 +635,7 @@ void DemoWorkspace::prepare(LocalProjectDataStore& store, const DemoWorkspaceOpt
     LocalDemoTeam::setAccount({MarketingDemoContent::userId(), texts.accountEmail, texts.accountDisplayName});
 
     const Clock& clock = options.clock ? *options.clock : Clock::current();
-    const QTimeZone zone = options.zone.value_or(DeviceTimeZone::current());
+    const QTimeZone zone = options.zone.value_or(PersonTimeZone::current());
     const std::function<QUuid()> newId = options.newId ? options.newId : [] { return QUuid::createUuid(); };
     // The workspace is written anew at every start, so its commit need not wait for the disk.
     store.performRecordWork(

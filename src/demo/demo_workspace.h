@@ -14,7 +14,7 @@ class Clock;
 class LocalProjectDataStore;
 
 // Where the demo seeding takes "now", its new ids and its days from. Each unset member takes the
-// application's own: the process-wide clock, random UUIDs, the device time zone.
+// application's own: the process-wide clock, random UUIDs, the person's time zone.
 struct DemoWorkspaceOptions {
     const Clock* clock = nullptr;
     // Every id the seeding draws: categories, checklist items, the records of the generated tables, price

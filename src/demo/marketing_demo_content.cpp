@@ -118,7 +118,7 @@ AppDataSnapshot MarketingDemoContent::snapshot(const QDateTime& now)
     workspace.id = workspaceId();
     workspace.name = texts.workspaceName;
     workspace.syncMode = SyncMode::yorvaneCloud;
-    const QDateTime created = now.toTimeZone(DeviceTimeZone::current()).addMonths(-6);
+    const QDateTime created = now.toTimeZone(PersonTimeZone::current()).addMonths(-6);
     workspace.createdAt = created.isValid() ? created.toUTC() : now;
     workspace.icon = EntityIconState::empty();
 

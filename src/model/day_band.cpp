@@ -8,7 +8,7 @@ DayBand dayBand(const std::optional<QDateTime>& dueAt)
 {
     if (!dueAt || !dueAt->isValid())
         return DayBand::anytime;
-    const int hour = dueAt->toTimeZone(DeviceTimeZone::current()).time().hour();
+    const int hour = dueAt->toTimeZone(PersonTimeZone::current()).time().hour();
     if (hour >= 6 && hour <= 11)
         return DayBand::morning;
     if (hour >= 12 && hour <= 15)

@@ -8,7 +8,7 @@ namespace yorvane {
 
 QDateTime nextNineOClock(const QDateTime& now)
 {
-    const QTimeZone zone = DeviceTimeZone::current();
+    const QTimeZone zone = PersonTimeZone::current();
     const QDate today = days::dayIn(now, zone);
     const QDateTime nine(today, QTime(9, 0), zone);
     if (!nine.isValid())
@@ -21,13 +21,13 @@ QDateTime nextNineOClock(const QDateTime& now)
 
 RecurrenceSpec::Weekday weekdayIn(const QDateTime& instant)
 {
-    const int day = days::dayIn(instant, DeviceTimeZone::current()).dayOfWeek(); // 1 = Monday
+    const int day = days::dayIn(instant, PersonTimeZone::current()).dayOfWeek(); // 1 = Monday
     return day >= 1 && day <= 7 ? RecurrenceSpec::Weekday(day - 1) : RecurrenceSpec::Weekday::sunday;
 }
 
 RecurrenceSpec anchoredRepeatRule(RecurrenceSpec repeatRule, const QDateTime& anchor, bool force)
 {
-    const QDate day = days::dayIn(anchor, DeviceTimeZone::current());
+    const QDate day = days::dayIn(anchor, PersonTimeZone::current());
     using F = RecurrenceSpec::Frequency;
     switch (repeatRule.frequency) {
     case F::daily:

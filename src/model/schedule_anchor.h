@@ -2,7 +2,7 @@
 
 // Where a schedule starts from, shared by every editor of due dates and repeat rules: the nine o'clock a new
 // item is due at, the weekday of an instant, and a repeat rule aligned with its due moment. Days and weekdays are
-// those of the device time zone.
+// those of the person's time zone.
 
 #include "model/recurrence_spec.h"
 

@@ -41,7 +41,7 @@ QDateTime OverviewNotificationScheduler::now() const
 
 QTimeZone OverviewNotificationScheduler::zone() const
 {
-    return zone_ ? zone_() : DeviceTimeZone::current();
+    return zone_ ? zone_() : PersonTimeZone::current();
 }
 
 void OverviewNotificationScheduler::setAccess(Access access)

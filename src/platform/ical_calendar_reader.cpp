@@ -67,10 +67,11 @@ std::mutex& libicalMutex()
     return mutex;
 }
 
-// The device zone of the read under way: asking the system for it costs a look at the file system each time.
-thread_local QTimeZone currentDeviceZone;
+// The person's zone for the read under way, in which floating times and date-only ends are read: asking
+// for it costs a lock (and, without a profile zone, a look at the file system) each time.
+thread_local QTimeZone currentPersonZone;
 
-const QTimeZone& deviceZone() { return currentDeviceZone; }
+const QTimeZone& personZone() { return currentPersonZone; }
 
 struct ComponentDeleter {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
@@ -108,7 +109,7 @@ struct IcalZone {
             wall.zone = definition;
             return QDateTime::fromSecsSinceEpoch(qint64(icaltime_as_timet_with_zone(wall, definition)), Qt::UTC);
         }
-        return QDateTime(date, time, named ? *named : deviceZone()).toUTC();
+        return QDateTime(date, time, named ? *named : personZone()).toUTC();
     }
 };
 
@@ -152,7 +153,7 @@ IcalZone zoneOf(icalcomponent* calendar, icalproperty* property, const icaltimet
     icalparameter* tzid = property ? icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER) : nullptr;
     const char* tzidText = tzid ? icalparameter_get_tzid(tzid) : nullptr;
     if (!tzidText || !*tzidText) {
-        zone.id = QString::fromUtf8(deviceZone().id());
+        zone.id = QString::fromUtf8(personZone().id());
         return zone;
     }
     zone.id = QString::fromUtf8(tzidText);
@@ -191,7 +192,7 @@ Moment momentOf(icalcomponent* calendar, icalproperty* property, const icaltimet
     m.day = dateOf(value);
     if (value.is_date) {
         m.allDay = true;
-        m.instant = QDateTime(m.day, QTime(0, 0), deviceZone()).toUTC();
+        m.instant = QDateTime(m.day, QTime(0, 0), personZone()).toUTC();
     } else {
         m.instant = m.zone.instant(m.day, timeOf(value));
     }
@@ -340,7 +341,7 @@ Moment shifted(const Moment& base, const QDate& day, const QTime& time)
     m.day = day;
     m.ownLength.reset();
     if (base.allDay)
-        m.instant = QDateTime(day, QTime(0, 0), deviceZone()).toUTC();
+        m.instant = QDateTime(day, QTime(0, 0), personZone()).toUTC();
     else
         m.instant = base.zone.instant(day, time);
     return m;
@@ -422,7 +423,7 @@ bool overlaps(const EventFacts& facts, const Moment& start, const QDateTime& fro
     const std::optional<qint64> length = lengthAt(facts, start);
     if (!length || *length <= 0)
         return start.instant >= from;
-    const QDateTime end = start.allDay ? QDateTime(start.day.addDays(*length), QTime(0, 0), deviceZone())
+    const QDateTime end = start.allDay ? QDateTime(start.day.addDays(*length), QTime(0, 0), personZone())
                                        : start.instant.addSecs(*length);
     return end > from;
 }
@@ -503,7 +504,7 @@ QList<Moment> ruleStarts(icalproperty* rrule, const EventFacts& series, Reading&
     if (parts.until) {
         const icaltimetype u = icaltime_from_string(parts.until->toUtf8().constData());
         if (!icaltime_is_null_time(u)) {
-            until = u.is_date ? QDateTime(dateOf(u), QTime(23, 59, 59), deviceZone()).toUTC()
+            until = u.is_date ? QDateTime(dateOf(u), QTime(23, 59, 59), personZone()).toUTC()
                     : icaltime_is_utc(u) ? QDateTime(dateOf(u), timeOf(u), Qt::UTC)
                                          : first.zone.instant(dateOf(u), timeOf(u));
         }
@@ -619,14 +620,14 @@ YCalendarImportEvent toEvent(const EventFacts& facts, const Moment& start, const
     e.location = presentText(icalcomponent_get_location(c));
     if (icalproperty* url = icalcomponent_get_first_property(c, ICAL_URL_PROPERTY))
         e.htmlLink = presentText(icalproperty_get_url(url));
-    e.timezone = facts.hasStart ? facts.start.zone.id : QString::fromUtf8(deviceZone().id());
+    e.timezone = facts.hasStart ? facts.start.zone.id : QString::fromUtf8(personZone().id());
     if (!facts.hasStart)
         return e;
     e.allDay = start.allDay;
     e.startsAt = start.instant;
     if (const std::optional<qint64> length = lengthAt(facts, start)) {
         if (start.allDay)
-            e.endsAt = QDateTime(start.day.addDays(*length), QTime(0, 0), deviceZone()).toUTC();
+            e.endsAt = QDateTime(start.day.addDays(*length), QTime(0, 0), personZone()).toUTC();
         else
             e.endsAt = start.instant.addSecs(*length);
     }
@@ -880,7 +881,7 @@ CalendarAccessState IcalCalendarReader::accessState(const QStringList& sources) 
 
 CalendarLoad IcalCalendarReader::load(const QStringList& sources, const QDateTime& from, const QDateTime& to) const
 {
-    currentDeviceZone = DeviceTimeZone::current();
+    currentPersonZone = PersonTimeZone::current();
     CalendarLoad out;
     Reading reading;
     reading.from = from;

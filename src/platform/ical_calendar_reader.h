@@ -4,7 +4,7 @@
 // collection, its .ics files the items and its "displayname" file the calendar's name.
 //
 // Times: a TZID with a VTIMEZONE in the file follows that definition, a TZID without one is read as an IANA
-// zone, a time without zone is floating and read in the device zone, a DATE is an all-day event starting at
+// zone, a time without zone is floating and read in the person's zone, a DATE is an all-day event starting at
 // local midnight. Recurring events are expanded into their occurrences in the window: EXDATE removes one,
 // RDATE adds one, a RECURRENCE-ID component replaces one. Rules the program's own recurrence engine can
 // take (frequency, interval, weekdays, day of month and month, weeks starting on Monday; COUNT and UNTIL

@@ -424,7 +424,7 @@ YOverviewSnapshot YOverviewSnapshot::empty(const QString& from, const QString& t
 YOverviewSnapshot YOverviewSnapshot::merged(const QList<YOverviewSnapshot>& snapshots, const QString& localeId)
 {
     if (snapshots.isEmpty()) {
-        const QString today = todayKey();
+        const QString today = personTodayKey();
         return empty(today, today, today);
     }
 

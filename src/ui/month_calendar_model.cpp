@@ -50,14 +50,14 @@ QDateTime MonthCalendarModel::monthStart(const QDateTime& instant)
 {
     if (!instant.isValid())
         return instant;
-    const QDate day = inDeviceZone(instant).date();
-    const QDateTime start = days::startOfDay(QDate(day.year(), day.month(), 1), DeviceTimeZone::current());
+    const QDate day = inPersonZone(instant).date();
+    const QDateTime start = days::startOfDay(QDate(day.year(), day.month(), 1), PersonTimeZone::current());
     return start.isValid() ? start : instant;
 }
 
 QString MonthCalendarModel::monthTitle() const
 {
-    return icu::formatSkeleton(visibleMonth_, u"MMMMy"_s, localeId(), DeviceTimeZone::current());
+    return icu::formatSkeleton(visibleMonth_, u"MMMMy"_s, localeId(), PersonTimeZone::current());
 }
 
 QStringList MonthCalendarModel::weekdaySymbols() const
@@ -75,7 +75,7 @@ QList<std::optional<QDate>> MonthCalendarModel::daysForVisibleMonth() const
     QList<std::optional<QDate>> out;
     if (!visibleMonth_.isValid())
         return out;
-    const QDate anyDay = inDeviceZone(visibleMonth_).date();
+    const QDate anyDay = inPersonZone(visibleMonth_).date();
     const QDate first(anyDay.year(), anyDay.month(), 1);
     const int lead = (weekdayNumber(first) - firstWeekday() + 7) % 7;
     for (int i = 0; i < lead; ++i)
@@ -90,7 +90,7 @@ QList<std::optional<QDate>> MonthCalendarModel::daysForVisibleMonth() const
 void MonthCalendarModel::refreshCells()
 {
     const QDate selected = selectedDay();
-    const QDate now = today();
+    const QDate now = personToday();
     QList<ScheduleDayCell> out;
     for (const std::optional<QDate>& day : daysForVisibleMonth())
         out.append({day ? day->day() : 0, day && *day == selected, day && *day == now});
@@ -101,9 +101,9 @@ void MonthCalendarModel::shiftMonth(int months)
 {
     if (!visibleMonth_.isValid())
         return;
-    const QDate first = inDeviceZone(visibleMonth_).date();
+    const QDate first = inPersonZone(visibleMonth_).date();
     const QDateTime shifted
-        = days::startOfDay(QDate(first.year(), first.month(), 1).addMonths(months), DeviceTimeZone::current());
+        = days::startOfDay(QDate(first.year(), first.month(), 1).addMonths(months), PersonTimeZone::current());
     if (shifted.isValid())
         setVisibleMonth(shifted);
 }
@@ -112,7 +112,7 @@ void MonthCalendarModel::pickDay(int day)
 {
     if (!visibleMonth_.isValid())
         return;
-    const QDate month = inDeviceZone(visibleMonth_).date();
+    const QDate month = inPersonZone(visibleMonth_).date();
     pickDate(QDate(month.year(), month.month(), day));
 }
 

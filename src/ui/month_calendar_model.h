@@ -15,7 +15,7 @@ namespace yorvane {
 
 // One month as a grid of days in the person's language, region and week start, with month navigation: what
 // every date picker shows (`YMonthCalendar`). A picker says which day is selected and what a picked day does;
-// the month on show is the start of its first day in the device time zone.
+// the month on show is the start of its first day in the person's time zone.
 class MonthCalendarModel : public yorvane::LocaleAwareModel {
     Q_OBJECT
     QML_ELEMENT
@@ -38,7 +38,7 @@ public:
     QList<std::optional<QDate>> daysForVisibleMonth() const;
     // 1 = Sunday … 7 = Saturday, from the week start of the preferences.
     int firstWeekday() const;
-    // 00:00 of the first day of the month of `instant` in the device time zone.
+    // 00:00 of the first day of the month of `instant` in the person's time zone.
     static QDateTime monthStart(const QDateTime& instant);
 
     Q_INVOKABLE void shiftMonth(int months);

@@ -21,7 +21,7 @@ void ScheduleDatePopoverModel::setSelection(const QDateTime& selection)
 
 QDate ScheduleDatePopoverModel::selectedDay() const
 {
-    return selection_.isValid() ? inDeviceZone(selection_).date() : QDate();
+    return selection_.isValid() ? inPersonZone(selection_).date() : QDate();
 }
 
 void ScheduleDatePopoverModel::show() { setVisibleMonth(monthStart(selection_)); }
@@ -33,20 +33,20 @@ void ScheduleDatePopoverModel::setDate(QDate picked)
     int hour = 9;
     int minute = 0;
     if (selection_.isValid()) {
-        const QTime time = inDeviceZone(selection_).time();
+        const QTime time = inPersonZone(selection_).time();
         hour = time.hour();
         minute = time.minute();
     }
-    QDateTime next(picked, QTime(hour, minute, 0), DeviceTimeZone::current());
+    QDateTime next(picked, QTime(hour, minute, 0), PersonTimeZone::current());
     if (!next.isValid())
-        next = days::startOfDay(picked, DeviceTimeZone::current());
+        next = days::startOfDay(picked, PersonTimeZone::current());
     selection_ = next;
     Q_EMIT selectionChanged();
     Q_EMIT selectionEdited(selection_);
     setVisibleMonth(monthStart(selection_));
 }
 
-void ScheduleDatePopoverModel::setDateOffset(int dayOffset) { setDate(today().addDays(dayOffset)); }
+void ScheduleDatePopoverModel::setDateOffset(int dayOffset) { setDate(personToday().addDays(dayOffset)); }
 
 void ScheduleDatePopoverModel::clear()
 {

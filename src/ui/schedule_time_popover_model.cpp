@@ -36,9 +36,9 @@ void ScheduleTimePopoverModel::setSelection(const QDateTime& selection)
     Q_EMIT selectionChanged();
 }
 
-int ScheduleTimePopoverModel::hour() const { return selection_.isValid() ? inDeviceZone(selection_).time().hour() : 0; }
+int ScheduleTimePopoverModel::hour() const { return selection_.isValid() ? inPersonZone(selection_).time().hour() : 0; }
 
-int ScheduleTimePopoverModel::minute() const { return selection_.isValid() ? inDeviceZone(selection_).time().minute() : 0; }
+int ScheduleTimePopoverModel::minute() const { return selection_.isValid() ? inPersonZone(selection_).time().minute() : 0; }
 
 void ScheduleTimePopoverModel::setHour(int hour) { setTime(hour, minute()); }
 
@@ -48,11 +48,11 @@ void ScheduleTimePopoverModel::setTime(int hour, int minute)
 {
     if (!selection_.isValid())
         return;
-    const QDateTime local = inDeviceZone(selection_);
+    const QDateTime local = inPersonZone(selection_);
     const QTime time(hour, minute, local.time().second(), local.time().msec());
     if (!time.isValid())
         return;
-    const QDateTime next(local.date(), time, DeviceTimeZone::current());
+    const QDateTime next(local.date(), time, PersonTimeZone::current());
     if (!next.isValid() || next == selection_)
         return;
     selection_ = next;

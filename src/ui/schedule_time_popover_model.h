@@ -32,7 +32,7 @@ public:
     QDateTime selection() const { return selection_; }
     void setSelection(const QDateTime& selection);
 
-    // Read from the selection in the device time zone; writing keeps the other one.
+    // Read from the selection in the person's time zone; writing keeps the other one.
     int hour() const;
     int minute() const;
     void setHour(int hour);

@@ -1,5 +1,6 @@
 #include "weather/home_weather_values.h"
 
+#include "core/days.h"
 #include "core/icu_locale.h"
 #include "localization/app_localization.h"
 #include "model/current_locale.h"
@@ -51,7 +52,7 @@ HomeWeatherSnapshot HomeWeatherSnapshot::providerUnavailable(const QString& loca
 
 QString HomeWeatherSnapshot::timeLabel(const QDateTime& instant)
 {
-    return timeLabel(instant, currentLocaleId(), QTimeZone::systemTimeZone());
+    return timeLabel(instant, currentLocaleId(), PersonTimeZone::current());
 }
 
 QString HomeWeatherSnapshot::timeLabel(const QDateTime& instant, const QString& localeId, const QTimeZone& zone)

@@ -119,9 +119,9 @@ TEST(DayKeys, TodayIsTheDeviceDayAtTheMomentOfTheCall)
         SCOPED_TRACE(c.zone);
         DeviceTimeZone::setOverride(QTimeZone(c.zone));
         clock.set(c.instant);
-        EXPECT_EQ(todayKey(), QString::fromLatin1(c.day));
+        EXPECT_EQ(personTodayKey(), QString::fromLatin1(c.day));
         clock.advanceSeconds(3600);
-        EXPECT_EQ(todayKey(), QString::fromLatin1(c.anHourLater));
+        EXPECT_EQ(personTodayKey(), QString::fromLatin1(c.anHourLater));
     }
     DeviceTimeZone::setOverride(std::nullopt);
     Clock::setCurrent(nullptr);
@@ -149,10 +149,10 @@ TEST_P(TodayInZone, FollowsTheDeviceZoneAcrossDaylightSaving)
     // 23:30 local time on the day before each zone's spring change, then one whole day of 24 hours later.
     const QDate before = QString(GetParam()) == "Europe/Berlin" ? QDate(2026, 3, 28) : QDate(2026, 3, 7);
     clock.set(QDateTime(before, QTime(23, 30), zone));
-    EXPECT_EQ(todayKey(), days::dayKey(before));
+    EXPECT_EQ(personTodayKey(), days::dayKey(before));
     clock.advanceSeconds(24 * 3600);
     // The change removed one hour, so 24 hours later is already 00:30 two days on.
-    EXPECT_EQ(todayKey(), days::dayKey(before.addDays(2)));
+    EXPECT_EQ(personTodayKey(), days::dayKey(before.addDays(2)));
     EXPECT_EQ(days::startOfDay(before.addDays(1), zone).toTimeZone(zone).date(), before.addDays(1));
     EXPECT_EQ(days::addDays(days::dayKey(before), 1), days::dayKey(before.addDays(1)));
 }

@@ -501,7 +501,7 @@ TEST_F(DemoWorkspaceTest, ASecondStartReplacesTheFirstWorkspace)
     store->perform([&](LocalStoreContext& ctx) {
         ctx.insert(LocalProjectRecord{ownProject, "Mine", "local", "planning", {}, false, {}, clock.now(), clock.now()});
         ctx.insert(LocalTaskRecord{uuid("32345678-1234-4234-8234-123456789012"), "personal", {}, {}, "Mine", {}, "todo",
-                                   0, {}, {}, clock.now(), clock.now()});
+                                   0, {}, {}, clock.now(), clock.now(), {}});
         ctx.insert(folder);
     });
 

@@ -16,6 +16,15 @@ public:
     ScopedDeviceZone& operator=(const ScopedDeviceZone&) = delete;
 };
 
+// Sets the person's zone (their profile's) for one scope and leaves them without one afterwards.
+class ScopedPersonZone {
+public:
+    explicit ScopedPersonZone(const char* zoneId) { PersonTimeZone::set(QTimeZone(zoneId)); }
+    ~ScopedPersonZone() { PersonTimeZone::set(std::nullopt); }
+    ScopedPersonZone(const ScopedPersonZone&) = delete;
+    ScopedPersonZone& operator=(const ScopedPersonZone&) = delete;
+};
+
 // Installs a fixed clock for one scope.
 class ScopedClock {
 public:

@@ -2,6 +2,7 @@
 #include "ui/schedule_time_popover_model.h"
 
 #include "core/days.h"
+#include "model/scoped_device_zone.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,38 @@ TEST_F(SchedulePopover, QuickDatesCountFromTodayAndMoveTheGrid)
     EXPECT_EQ(model.selection(), at(2021, 2, 7, 8, 15));
     model.setDateOffset(0);
     EXPECT_EQ(model.selection(), at(2021, 1, 31, 8, 15));
+}
+
+// Today, Tomorrow and Next week count from the person's day and land on it in their zone, with the device's
+// day already the next (or still the last) one: a few minutes before the person's midnight and after it.
+TEST(SchedulePopoverPersonDay, QuickDatesAreThePersonsDays)
+{
+    const struct {
+        const char* person;
+        const char* device;
+    } zones[] = {{"Pacific/Honolulu", "Asia/Kathmandu"}, {"UTC", "Pacific/Kiritimati"},
+                 {"Asia/Kathmandu", "Pacific/Honolulu"}, {"Pacific/Kiritimati", "Pacific/Honolulu"},
+                 {"America/New_York", "Europe/Berlin"}};
+    const QDate lastDay(2026, 12, 31);
+    for (const auto& zone : zones) {
+        const test::ScopedDeviceZone device(zone.device);
+        const test::ScopedPersonZone person(zone.person);
+        const QTimeZone personZone(zone.person);
+        for (const QDateTime& now : {QDateTime(lastDay, QTime(23, 50), personZone),
+                                     QDateTime(lastDay.addDays(1), QTime(0, 30), personZone)}) {
+            SCOPED_TRACE(std::string("the person in ") + zone.person + ", the device in " + zone.device + ", at "
+                         + now.toString(Qt::ISODate).toStdString());
+            const test::ScopedClock clock(now);
+            ScheduleDatePopoverModel model;
+            model.setSelection(QDateTime(QDate(2026, 6, 1), QTime(14, 45), personZone));
+            model.show();
+            for (const int offset : {0, 1, 7}) {
+                model.setDateOffset(offset);
+                const QDate expected = now.date().addDays(offset);
+                EXPECT_EQ(model.selection(), QDateTime(expected, QTime(14, 45), personZone)) << "offset " << offset;
+            }
+        }
+    }
 }
 
 TEST_F(SchedulePopover, APickWithoutASelectionTakesNineOClock)

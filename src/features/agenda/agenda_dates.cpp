@@ -213,7 +213,7 @@ QString DateTexts::weekday(QDate day) const { return formatDay(day, u"EEE"_s, lo
 QString DateTexts::monthName(int month) const
 {
     const QDate first(2026, month, 1);
-    return formatDay(first.isValid() ? first : today(), u"MMMM"_s, localeId, true);
+    return formatDay(first.isValid() ? first : personToday(), u"MMMM"_s, localeId, true);
 }
 
 QString clockText(std::optional<int> minute, TimeFormatStyle format, const QString& localeId)

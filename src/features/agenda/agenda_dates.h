@@ -2,7 +2,7 @@
 
 // The pieces every part of the Agenda shares: the six kind filters, day keys and the minute of day of an item,
 // the localized date texts of its panels, and the one order of its items. Day keys are read and written in
-// the device time zone; date texts are formatted in the locale of the interface language and the person's
+// the person's time zone; date texts are formatted in the locale of the interface language and the person's
 // country, without an hour-cycle keyword.
 
 #include "model/locale_preferences.h"

@@ -25,7 +25,7 @@ std::optional<QUuid> readUuid(QStringView text)
 }
 
 // The day `offset` days from today, as the window's bounds are written.
-QString dayFromToday(int offset) { return days::addDays(todayKey(), offset).value_or(todayKey()); }
+QString dayFromToday(int offset) { return days::addDays(personTodayKey(), offset).value_or(personTodayKey()); }
 
 bool hasAssignee(const YOverviewItem& item)
 {
@@ -584,7 +584,7 @@ void AllTasksModel::toggleReminder(const YOverviewItem& item)
     if (!item.completed) {
         runAction(
             [subscriptions = subscriptionStore_, id = *occurrenceId, subscriptionId = *subscriptionId,
-             today = todayKey()] { return subscriptions->paySubscriptionPaymentOccurrence(id, subscriptionId, today); },
+             today = personTodayKey()] { return subscriptions->paySubscriptionPaymentOccurrence(id, subscriptionId, today); },
             succeeded);
         return;
     }

@@ -95,7 +95,7 @@ QString AllTasksReminderComposer::dateText() const
     if (!form_.dueEnabled)
         return AppLocalization::localized(u"Date"_s, languageCode_);
     const QString localeId = AppLocalization::localeIdentifier(languageCode_, preferences_.countryCode, std::nullopt);
-    return icu::formatSkeleton(form_.dueDate, u"MMMd"_s, localeId, DeviceTimeZone::current());
+    return icu::formatSkeleton(form_.dueDate, u"MMMd"_s, localeId, PersonTimeZone::current());
 }
 
 QString AllTasksReminderComposer::timeText() const
@@ -105,7 +105,7 @@ QString AllTasksReminderComposer::timeText() const
     const QString localeId = AppLocalization::localeIdentifier(languageCode_, preferences_.countryCode, std::nullopt);
     const bool twelveHour = preferences_.timeFormat == TimeFormatStyle::h12;
     return icu::formatPattern(form_.dueDate, icu::clockPattern(twelveHour, localeId), localeId,
-                              DeviceTimeZone::current());
+                              PersonTimeZone::current());
 }
 
 QString AllTasksReminderComposer::frequency() const

@@ -24,7 +24,7 @@ RecurrenceSpec defaultRule()
     return rule;
 }
 
-QString deviceZoneId() { return QString::fromUtf8(DeviceTimeZone::current().id()); }
+QString personZoneId() { return QString::fromUtf8(PersonTimeZone::current().id()); }
 
 } // namespace
 
@@ -100,7 +100,7 @@ QString AllTasksReminderEditor::dateText() const
     if (!dueEnabled_)
         return AppLocalization::localized(u"Date"_s, languageCode_);
     const QString localeId = AppLocalization::localeIdentifier(languageCode_, preferences_.countryCode, std::nullopt);
-    return icu::formatSkeleton(dueDate_, u"EEEMMMd"_s, localeId, DeviceTimeZone::current());
+    return icu::formatSkeleton(dueDate_, u"EEEMMMd"_s, localeId, PersonTimeZone::current());
 }
 
 QString AllTasksReminderEditor::timeText() const
@@ -109,7 +109,7 @@ QString AllTasksReminderEditor::timeText() const
         return AppLocalization::localized(u"Time"_s, languageCode_);
     const QString localeId = AppLocalization::localeIdentifier(languageCode_, preferences_.countryCode, std::nullopt);
     const bool twelveHour = preferences_.timeFormat == TimeFormatStyle::h12;
-    return icu::formatPattern(dueDate_, icu::clockPattern(twelveHour, localeId), localeId, DeviceTimeZone::current());
+    return icu::formatPattern(dueDate_, icu::clockPattern(twelveHour, localeId), localeId, PersonTimeZone::current());
 }
 
 QString AllTasksReminderEditor::frequency() const { return QString::fromUtf16(kEditorFrequencies[int(repeatRule_.frequency)]); }
@@ -187,7 +187,7 @@ void AllTasksReminderEditor::show(const std::optional<YOverviewItem>& item)
             draft.title = reminder.title;
             draft.notes = reminder.notes;
             draft.dueAt = reminder.dueAt;
-            draft.timezone = reminder.timezone.value_or(deviceZoneId());
+            draft.timezone = reminder.timezone.value_or(personZoneId());
             draft.recurrence = reminder.recurrence;
             draft.priority = reminder.priority;
             takeDraft(draft);
@@ -205,7 +205,7 @@ void AllTasksReminderEditor::show(const std::optional<YOverviewItem>& item)
             draft.projectId = row.projectId;
             draft.title = row.title;
             draft.dueAt = row.dueAt ? json::parseInstant(*row.dueAt) : std::nullopt;
-            draft.timezone = deviceZoneId();
+            draft.timezone = personZoneId();
             draft.recurrence = row.recurrence;
             draft.priority = fromWireString<ManualReminderPriority>(row.metadata.value(u"priority"_s))
                                  .value_or(ManualReminderPriority::normal);
@@ -371,8 +371,8 @@ void AllTasksReminderEditor::complete()
 
 void AllTasksReminderEditor::snooze()
 {
-    // A day on in the calendar of the device's zone, at the same time of day (also across a clock change).
-    const QDateTime now = Clock::current().now().toTimeZone(DeviceTimeZone::current());
+    // A day on in the calendar of the person's zone, at the same time of day (also across a clock change).
+    const QDateTime now = Clock::current().now().toTimeZone(PersonTimeZone::current());
     QDateTime until = now.addDays(1);
     if (!until.isValid())
         until = now;

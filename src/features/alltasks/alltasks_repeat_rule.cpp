@@ -34,7 +34,7 @@ const char16_t* const kEverySummaries[] = {
 
 Weekday weekdayOf(const QDateTime& instant)
 {
-    return Weekday(days::dayIn(instant, DeviceTimeZone::current()).dayOfWeek() - 1);
+    return Weekday(days::dayIn(instant, PersonTimeZone::current()).dayOfWeek() - 1);
 }
 
 } // namespace
@@ -134,8 +134,8 @@ QString repeatSummary(const RecurrenceSpec& rule, const QDateTime& dueDate, cons
                       const QString& localeId, bool twelveHour)
 {
     const QString time =
-        icu::formatPattern(dueDate, icu::clockPattern(twelveHour, localeId), localeId, DeviceTimeZone::current());
-    const QDate dueDay = days::dayIn(dueDate, DeviceTimeZone::current());
+        icu::formatPattern(dueDate, icu::clockPattern(twelveHour, localeId), localeId, PersonTimeZone::current());
+    const QDate dueDay = days::dayIn(dueDate, PersonTimeZone::current());
     const auto index = size_t(rule.frequency);
     const bool every = rule.interval >= 2;
     const QString sentence = AppLocalization::localized(

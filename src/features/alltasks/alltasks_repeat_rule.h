@@ -3,7 +3,7 @@
 // How a reminder's repeat rule is edited and told in words, shared by the composer and the inspector's editor:
 // the picker's edits (frequency, interval, weekdays, day of month, month), the anchoring of every edit to the
 // due moment, and what the picker and the sentence under it show. Pure functions of their arguments, the clock
-// and the device zone.
+// and the person's zone.
 
 #include "model/recurrence_spec.h"
 
@@ -86,7 +86,7 @@ QStringList weekdayLabels(const QString& localeId);
 QStringList monthLabels(const QString& localeId);
 // "One reminder is saved. It repeats weekly on Mon, Thu at 09:00; future occurrences are projected from this
 // rule." in the interface language: the weekdays from the rule or else the due date's, the day and month from
-// the rule or else the due date's, the time by the clock preference in the device zone.
+// the rule or else the due date's, the time by the clock preference in the person's zone.
 QString repeatSummary(const RecurrenceSpec& rule, const QDateTime& dueDate, const QString& languageCode,
                       const QString& localeId, bool twelveHour);
 AllTasksRepeatView presentRepeat(const RecurrenceSpec& rule, const QDateTime& dueDate, const QString& languageCode,

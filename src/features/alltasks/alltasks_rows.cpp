@@ -134,7 +134,7 @@ QString AllTasksRows::localeId() const
 QString AllTasksRows::today() const
 {
     return model_ && model_->snapshot() && !model_->snapshot()->window.today.isEmpty() ? model_->snapshot()->window.today
-                                                                                       : todayKey();
+                                                                                       : personTodayKey();
 }
 
 void AllTasksRows::rebuild()

@@ -136,7 +136,7 @@ std::optional<QDateTime> dueTime(const YOverviewItem& item)
     std::optional<QDateTime> instant = json::parseInstant(*due);
     if (!instant)
         return std::nullopt;
-    return instant->toTimeZone(DeviceTimeZone::current());
+    return instant->toTimeZone(PersonTimeZone::current());
 }
 
 int sortTime(const YOverviewItem& item)
@@ -210,7 +210,7 @@ QString dateText(const std::optional<QString>& text, const QString& localeId)
     if (const std::optional<QDate> day = days::parseDayKey(*trimmed))
         return icu::formatSkeleton(*day, u"yMMMd"_s, localeId);
     if (const std::optional<QDateTime> instant = json::parseInstant(*trimmed))
-        return icu::formatSkeleton(*instant, u"yMMMd"_s, localeId, DeviceTimeZone::current());
+        return icu::formatSkeleton(*instant, u"yMMMd"_s, localeId, PersonTimeZone::current());
     return *trimmed;
 }
 
@@ -219,7 +219,7 @@ QString timeText(const YOverviewItem& item, const QString& localeId, bool twelve
     const std::optional<QDateTime> due = dueTime(item);
     if (!due)
         return u"--"_s;
-    return icu::formatPattern(*due, icu::clockPattern(twelveHour, localeId), localeId, DeviceTimeZone::current());
+    return icu::formatPattern(*due, icu::clockPattern(twelveHour, localeId), localeId, PersonTimeZone::current());
 }
 
 std::optional<qint64> dayDistance(QStringView from, QStringView to) { return days::daysBetween(from, to); }

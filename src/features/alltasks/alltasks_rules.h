@@ -3,7 +3,7 @@
 // The rules every All Tasks view shares, so that rows, filters, groups and the inspector agree on one order,
 // one set of counts and one wording: which tab an item belongs to, the row order, the status counts, the date
 // and time texts of a row, the status words, checklist progress, where a reminders-tab row comes from, and the
-// start of a new reminder. Pure functions of their arguments, the clock and the device zone; texts are English
+// start of a new reminder. Pure functions of their arguments, the clock and the person's zone; texts are English
 // (views translate them), colours are theme token names.
 
 #include "model/day_band.h"
@@ -56,7 +56,7 @@ bool matchesFilter(StatusFilter filter, const YOverviewItem& item, const QString
 
 // The due instant of an item whose due text carries a time of day ("T"); nothing for a bare day.
 std::optional<QDateTime> dueTime(const YOverviewItem& item);
-// Minutes after midnight in the device zone; 1440 without a time, so untimed work follows timed work of its day.
+// Minutes after midnight in the person's zone; 1440 without a time, so untimed work follows timed work of its day.
 int sortTime(const YOverviewItem& item);
 // The time-of-day group, by the one rule of every dated view.
 DayBand rhythmBucket(const YOverviewItem& item);
@@ -70,7 +70,7 @@ QList<YOverviewItem> sorted(QList<YOverviewItem> items, const QString& localeId)
 // The medium date of a day or instant text in `localeId`; "--" for a blank one, the text itself when it reads
 // as neither.
 QString dateText(const std::optional<QString>& text, const QString& localeId);
-// "h:mm a" or "HH:mm" by the clock preference, in the device zone; "--" without a time.
+// "h:mm a" or "HH:mm" by the clock preference, in the person's zone; "--" without a time.
 QString timeText(const YOverviewItem& item, const QString& localeId, bool twelveHour);
 // Whole days from `from` to `to`; nothing when either is no day text.
 std::optional<qint64> dayDistance(QStringView from, QStringView to);
@@ -138,7 +138,7 @@ QList<ProjectOption> projectOptions(const QList<YOverviewItem>& items,
                                     const std::function<std::optional<YProject>(const YOverviewItem&)>& projectOf,
                                     const QString& localeId);
 
-// A new reminder is due at nine: today while that is still ahead of `now`, else tomorrow (device zone).
+// A new reminder is due at nine: today while that is still ahead of `now`, else tomorrow (the person's zone).
 QDateTime defaultDueDate(const QDateTime& now);
 // The repeat rule aligned with its due moment: the anchor's weekday, day and month fill what the frequency uses,
 // replacing what is set only when `forceAnchor`.

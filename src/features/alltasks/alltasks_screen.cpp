@@ -203,7 +203,7 @@ void AllTasksScreen::applyNavigationTarget(const QString& targetId, const QStrin
     if (!targetId.isEmpty()) {
         const QList<YOverviewItem> items = model_ ? model_->items() : QList<YOverviewItem>();
         const QString windowToday = model_ && model_->snapshot() ? model_->snapshot()->window.today : QString();
-        const QString today = windowToday.isEmpty() ? todayKey() : windowToday;
+        const QString today = windowToday.isEmpty() ? personTodayKey() : windowToday;
         const alltasks::TargetPlacement placement = alltasks::placeTarget(items, today, targetId, wantedTab);
         tab = placement.tab;
         if (placement.filter)

@@ -1,5 +1,6 @@
 #include "features/calendar/calendar_integrations_model.h"
 
+#include "core/days.h"
 #include "features/kit/chosen_file.h"
 #include "localization/app_localization.h"
 #include "model/calendar/calendar_event_merge.h"
@@ -51,7 +52,7 @@ QString accessWord(CalendarAccessState state)
 CalendarIntegrationsModel::CalendarIntegrationsModel(QObject* parent)
     : QObject(parent)
     , clock_([] { return QDateTime::currentDateTimeUtc(); })
-    , zone_(QTimeZone::systemTimeZone())
+    , zone_(PersonTimeZone::current())
 {
     destinationRows_.setItems(destinationOptions());
 }

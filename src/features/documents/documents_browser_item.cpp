@@ -198,8 +198,8 @@ namespace DocumentsSources {
 
 QDateTime recentCutoff(const QDateTime& now)
 {
-    // Calendar days in the device's zone: across a clock change the window is still seven days by the calendar.
-    return now.toTimeZone(DeviceTimeZone::current()).addDays(-7);
+    // Calendar days in the person's zone: across a clock change the window is still seven days by the calendar.
+    return now.toTimeZone(PersonTimeZone::current()).addDays(-7);
 }
 
 bool matches(const DocumentsSourceSelection& selection, const DocumentsBrowserItem& item, const QDateTime& cutoff)

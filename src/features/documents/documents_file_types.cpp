@@ -295,7 +295,7 @@ QString dateLabel(const QDateTime& date, const QString& languageCode, const Loca
 {
     const QString localeId =
         AppLocalization::localeIdentifier(languageCode, preferences.countryCode, preferences.timeFormat);
-    const QTimeZone zone = DeviceTimeZone::current();
+    const QTimeZone zone = PersonTimeZone::current();
     const QDate day = date.toTimeZone(zone).date();
     const QDate today = Clock::current().now().toTimeZone(zone).date();
     if (day == today) {

@@ -1,5 +1,6 @@
 #include "features/enterprise/enterprise_section_model.h"
 
+#include "core/days.h"
 #include "core/icu_locale.h"
 #include "model/current_locale.h"
 #include "model/enterprise/enterprise_keys.h"
@@ -234,7 +235,7 @@ QString EnterpriseSectionModel::lastUpdatedText() const
     if (!hasAccount() || !source_->account()->companyProfile.profileUpdatedAt)
         return {};
     // The medium date style: the year, the abbreviated month and the day in the person's order.
-    return icu::formatSkeleton(source_->account()->companyProfile.profileUpdatedAt->toLocalTime().date(), u"yMMMd"_s,
+    return icu::formatSkeleton(inPersonZone(*source_->account()->companyProfile.profileUpdatedAt).date(), u"yMMMd"_s,
                                currentLocaleId());
 }
 

@@ -467,7 +467,7 @@ QString FinanceBoardModel::draftAmountProblem() const
 
 QString FinanceBoardModel::draftOccurredOn() const
 {
-    return days::dayKey(days::dayIn(draftDate_, DeviceTimeZone::current()));
+    return days::dayKey(days::dayIn(draftDate_, PersonTimeZone::current()));
 }
 
 std::optional<QString> FinanceBoardModel::cleanedNotes() const
@@ -615,7 +615,7 @@ void FinanceBoardModel::edit(const YFinanceRecord& record)
     draftAmount_ = MoneyFormat::editableMinor(record.amountMinor, record.currency);
     draftCurrency_ = record.currency;
     const std::optional<QDate> day = days::parseDayKey(record.occurredOn);
-    draftDate_ = day ? days::startOfDay(*day, DeviceTimeZone::current()) : FinanceDateHelper::todayField();
+    draftDate_ = day ? days::startOfDay(*day, PersonTimeZone::current()) : FinanceDateHelper::todayField();
     draftNotes_ = record.notes.value_or(QString());
     selectedSavedItemId_ = record.savedItemId;
     history_.clear();

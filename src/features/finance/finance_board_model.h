@@ -147,7 +147,7 @@ public:
     void setDraftNotes(const QString& value);
     bool canSaveDraft() const;
     QString draftAmountProblem() const;
-    // The draft's day as "yyyy-MM-dd" in the device zone.
+    // The draft's day as "yyyy-MM-dd" in the person's zone.
     QString draftOccurredOn() const;
 
     // Creates the record, or updates the one being edited, filed under its saved item; then reloads.

@@ -167,7 +167,7 @@ QString relativePastDay(const std::optional<QString>& dayText, const QString& lo
 
 QDateTime todayField()
 {
-    return days::startOfDay(days::dayIn(Clock::current().now(), PersonTimeZone::current()), DeviceTimeZone::current());
+    return days::startOfDay(days::dayIn(Clock::current().now(), PersonTimeZone::current()), PersonTimeZone::current());
 }
 
 } // namespace yorvane::FinanceDateHelper

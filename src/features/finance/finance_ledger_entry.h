@@ -102,7 +102,7 @@ struct FinanceLedgerMovementEntry {
     Q_PROPERTY(QString amountText MEMBER amountText CONSTANT)
     // "2 × $10.00" for a trade; empty for savings.
     Q_PROPERTY(QString detail MEMBER detail CONSTANT)
-    // "yyyy-MM-dd" in the device zone.
+    // "yyyy-MM-dd" in the person's zone.
     Q_PROPERTY(QString day MEMBER day CONSTANT)
     // The day for people, in the locale's medium style ("9 Mar 2025").
     Q_PROPERTY(QString dayLabel MEMBER dayLabel CONSTANT)

@@ -64,7 +64,7 @@ std::optional<QString> preferredCurrencyCode(QStringView code)
 
 bool draftCurrencyIsReplaceable(const QString& draft) { return draft.trimmed().isEmpty() || draft == u"USD"_s; }
 
-QString dayText(const QDateTime& instant) { return days::dayKey(days::dayIn(instant, DeviceTimeZone::current())); }
+QString dayText(const QDateTime& instant) { return days::dayKey(days::dayIn(instant, PersonTimeZone::current())); }
 
 std::optional<QDateTime> dayStart(const std::optional<QString>& dayText)
 {
@@ -73,7 +73,7 @@ std::optional<QDateTime> dayStart(const std::optional<QString>& dayText)
     const std::optional<QDate> day = days::parseDayKey(*dayText);
     if (!day)
         return std::nullopt;
-    return days::startOfDay(*day, DeviceTimeZone::current());
+    return days::startOfDay(*day, PersonTimeZone::current());
 }
 
 bool canSaveHolding(const HoldingDraft& draft)
@@ -257,14 +257,14 @@ QString styledInstantDay(const QDateTime& instant, DateFormatStyle style, const 
 {
     if (!instant.isValid())
         return {};
-    return styledDay(days::dayIn(instant, DeviceTimeZone::current()), style, localeId);
+    return styledDay(days::dayIn(instant, PersonTimeZone::current()), style, localeId);
 }
 
 QString shortInstantDay(const std::optional<QDateTime>& instant, const QString& localeId)
 {
     if (!instant || !instant->isValid())
         return {};
-    return icu::formatSkeleton(days::dayIn(*instant, DeviceTimeZone::current()), u"MMMd"_s, localeId);
+    return icu::formatSkeleton(days::dayIn(*instant, PersonTimeZone::current()), u"MMMd"_s, localeId);
 }
 
 FinanceHoldingEntry holdingEntry(const YFinanceInvestmentHolding& h, const QString& localeId)
@@ -350,7 +350,7 @@ QList<FinanceLedgerMovementEntry> movementEntries(const QList<YFinanceInvestment
         e.detail = FinanceDecimalInput::editableDecimal(t.quantity, 6) + u" \u00D7 "_s
             + FinanceDecimalInput::displayDecimal(t.unitPrice, t.currency, localeId);
         e.day = dayText(t.occurredAt);
-        e.dayLabel = icu::formatSkeleton(days::dayIn(t.occurredAt, DeviceTimeZone::current()), u"yMMMd"_s, localeId);
+        e.dayLabel = icu::formatSkeleton(days::dayIn(t.occurredAt, PersonTimeZone::current()), u"yMMMd"_s, localeId);
         e.note = t.note.value_or(QString());
         if (t.realizedGainLoss) {
             e.realizedText = FinanceDecimalInput::signedDisplayDecimal(t.realizedGainLoss, t.currency, localeId);
@@ -375,7 +375,7 @@ QList<FinanceLedgerMovementEntry> movementEntries(const QList<YFinanceSavingsTra
                                                                  localeId);
         e.isLoss = !deposit;
         e.day = dayText(t.occurredAt);
-        e.dayLabel = icu::formatSkeleton(days::dayIn(t.occurredAt, DeviceTimeZone::current()), u"yMMMd"_s, localeId);
+        e.dayLabel = icu::formatSkeleton(days::dayIn(t.occurredAt, PersonTimeZone::current()), u"yMMMd"_s, localeId);
         e.note = t.note.value_or(QString());
         out.append(e);
     }

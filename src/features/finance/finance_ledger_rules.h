@@ -37,9 +37,9 @@ std::optional<QString> preferredCurrencyCode(QStringView code);
 // Whether a draft currency still is the untouched default, so the user's currency may replace it.
 bool draftCurrencyIsReplaceable(const QString& draft);
 
-// "yyyy-MM-dd" of the instant's day in the device zone, always ASCII.
+// "yyyy-MM-dd" of the instant's day in the person's zone, always ASCII.
 QString dayText(const QDateTime& instant);
-// The start of that day in the device zone; nothing for absent or unreadable text.
+// The start of that day in the person's zone; nothing for absent or unreadable text.
 std::optional<QDateTime> dayStart(const std::optional<QString>& dayText);
 
 struct HoldingDraft {
@@ -106,7 +106,7 @@ QString assetClassSymbol(YFinanceInvestmentAssetClass assetClass);
 QString styledDay(QDate day, DateFormatStyle style, const QString& localeId);
 // A stored day key so; the text as it came when it is not a day.
 QString styledDayText(const QString& dayText, DateFormatStyle style, const QString& localeId);
-// The day of an instant in the device's zone.
+// The day of an instant in the person's zone.
 QString styledInstantDay(const QDateTime& instant, DateFormatStyle style, const QString& localeId);
 // Month and day in the locale's order ("Mar 9"); empty without an instant.
 QString shortInstantDay(const std::optional<QDateTime>& instant, const QString& localeId);

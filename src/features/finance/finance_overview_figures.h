@@ -174,7 +174,7 @@ inline constexpr double kSummaryTrack = 174;
 inline constexpr double kSummaryMinimum = 18;
 inline constexpr double kSummaryZero = 12;
 
-// The figures below, all at once and equal to them, for the clock and device zone read once. Without a store
+// The figures below, all at once and equal to them, for the clock and the person's zone read once. Without a store
 // overview the records are walked once for the currency, the month sums and the latest expenses, and the
 // expenses of the chosen currency once more to group their titles.
 FinanceOverviewResult compute(const FinanceOverviewInputs& in);

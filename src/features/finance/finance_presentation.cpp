@@ -29,7 +29,7 @@ QString FinancePresentation::dateFieldText(const QDateTime& instant, const QStri
                                            const LocalePreferences& preferences) const
 {
     return icu::formatSkeleton(instant, u"MMMdy"_s, FinanceDateHelper::localeId(languageCode, preferences),
-                               DeviceTimeZone::current());
+                               PersonTimeZone::current());
 }
 
 FinanceRecordListFilter FinancePresentation::monthFilter(const QString& monthKey) const

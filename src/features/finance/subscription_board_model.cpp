@@ -22,7 +22,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcSubscriptions, "yorvane.finance.subscriptions")
 
-QString dayText(const QDateTime& instant) { return days::dayKey(days::dayIn(instant, DeviceTimeZone::current())); }
+QString dayText(const QDateTime& instant) { return days::dayKey(days::dayIn(instant, PersonTimeZone::current())); }
 
 QString folded(const QString& text) { return SubscriptionRowTexts::folded(text); }
 
@@ -81,7 +81,7 @@ SubscriptionBoardModel::SubscriptionBoardModel(QObject* parent)
     , busy_([this] { Q_EMIT busyChanged(); })
 {
     const QDateTime now = FinanceDateHelper::todayField();
-    const QTimeZone zone = DeviceTimeZone::current();
+    const QTimeZone zone = PersonTimeZone::current();
     const QDate today = personToday();
     // Fixed for the model's life: a screen left open across days keeps the window it was made with.
     windowStart_ = days::startOfDay(days::addMonthsClamped(today, -3), zone);

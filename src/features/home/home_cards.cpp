@@ -185,7 +185,7 @@ QString dueTime(const std::optional<QString>& dueAt, const QString& languageCode
     const QString localeId =
         AppLocalization::localeIdentifier(languageCode, preferences.countryCode, preferences.timeFormat);
     return icu::formatPattern(*due, icu::clockPattern(preferences.timeFormat == TimeFormatStyle::h12, localeId),
-                              localeId, DeviceTimeZone::current());
+                              localeId, PersonTimeZone::current());
 }
 
 // ---- Agenda timeline ----

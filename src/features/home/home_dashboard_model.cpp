@@ -66,7 +66,7 @@ StatusLook statusLook(YProjectStatus status)
 QString HomeDashboardModel::noOccurrenceMessage() { return u"No occurrence is available for this recurring task."_s; }
 
 HomeDashboardModel::HomeDashboardModel(QObject* parent)
-    : HomeDashboardModel({}, {}, [] { return todayKey(); }, parent)
+    : HomeDashboardModel({}, {}, [] { return personTodayKey(); }, parent)
 {
 }
 
@@ -625,7 +625,7 @@ void HomeDashboardModel::publishOverviewCards()
     roadmapRows_.setItemsKeepingRows(std::move(roadmap),
                                      [](const HomeRoadmapRow& a, const HomeRoadmapRow& b) { return a.id == b.id; });
 
-    const QTimeZone zone = DeviceTimeZone::current();
+    const QTimeZone zone = PersonTimeZone::current();
     timeline_ = home::timeline(today_, zone);
     QList<HomeTimelineLane> lanes;
     QList<HomeTimelineBlock> blocks;
@@ -685,7 +685,7 @@ double HomeDashboardModel::nowOffset() const
 {
     if (!snapshot_ || snapshot_->window.today != today_fn_())
         return -1;
-    const double offset = home::hourOffset(Clock::current().now(), timeline_.start, DeviceTimeZone::current());
+    const double offset = home::hourOffset(Clock::current().now(), timeline_.start, PersonTimeZone::current());
     return offset >= 0 && offset <= timeline_.end - timeline_.start ? offset : -1;
 }
 

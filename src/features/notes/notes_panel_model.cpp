@@ -101,7 +101,7 @@ void NotesPanelModel::changeLanded() { ++changesLanded_; }
 void NotesPanelModel::flush()
 {
     const QString locale = notes::localeId(languageCode_, preferences_);
-    const QTimeZone zone = DeviceTimeZone::current();
+    const QTimeZone zone = PersonTimeZone::current();
     const QString editedBy = AppLocalization::localized(u"edited by"_s, languageCode_);
     QList<NotePanelEntry> entries;
     entries.reserve(notes_.size());

@@ -102,12 +102,12 @@ QString localeId(const QString& languageCode, const LocalePreferences& preferenc
 
 QString mediumDate(const QDateTime& instant, const QString& localeId)
 {
-    return mediumDate(instant, localeId, DeviceTimeZone::current());
+    return mediumDate(instant, localeId, PersonTimeZone::current());
 }
 
 QString mediumDateTime(const QDateTime& instant, const QString& localeId)
 {
-    return mediumDateTime(instant, localeId, DeviceTimeZone::current());
+    return mediumDateTime(instant, localeId, PersonTimeZone::current());
 }
 
 QString mediumDate(const QDateTime& instant, const QString& localeId, const QTimeZone& zone)

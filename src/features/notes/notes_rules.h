@@ -40,8 +40,8 @@ std::optional<QString> updatedByLabel(const YNote& note);
 
 // The ICU locale of the interface language with the person's country and hour cycle.
 QString localeId(const QString& languageCode, const LocalePreferences& preferences);
-// "Mar 10, 2026" and "Mar 10, 2026, 14:05" in that locale, in the device's zone (or the zone given, for a
-// list that reads the device's zone once).
+// "Mar 10, 2026" and "Mar 10, 2026, 14:05" in that locale, in the person's zone (or the zone given, for a
+// list that reads the person's zone once).
 QString mediumDate(const QDateTime& instant, const QString& localeId);
 QString mediumDateTime(const QDateTime& instant, const QString& localeId);
 QString mediumDate(const QDateTime& instant, const QString& localeId, const QTimeZone& zone);

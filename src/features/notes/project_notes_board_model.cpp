@@ -259,7 +259,7 @@ ProjectNotesBoardModel::RowContext ProjectNotesBoardModel::rowContext() const
 {
     RowContext context;
     context.localeId = notes::localeId(languageCode_, preferences_);
-    context.zone = DeviceTimeZone::current();
+    context.zone = PersonTimeZone::current();
     for (YNoteSource source : {YNoteSource::project, YNoteSource::task, YNoteSource::personal})
         context.sourceLabels[int(source)] = AppLocalization::localized(notes::exportSourceLabel(source), languageCode_);
     return context;

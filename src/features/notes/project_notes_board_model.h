@@ -265,7 +265,7 @@ private:
         touch();
     }
     void flush();
-    // What every row of one publication shares: the locale, the device's zone and the source labels.
+    // What every row of one publication shares: the locale, the person's zone and the source labels.
     struct RowContext {
         QString localeId;
         QTimeZone zone;

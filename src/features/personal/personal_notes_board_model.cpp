@@ -1,5 +1,6 @@
 #include "features/personal/personal_notes_board_model.h"
 
+#include "core/days.h"
 #include "core/file_io.h"
 #include "core/icu_locale.h"
 #include "features/kit/view_ids.h"
@@ -126,7 +127,7 @@ QString PersonalNotesBoardModel::timestamp(const QDateTime& instant) const
 {
     const QString locale = AppLocalization::localeIdentifier(languageCode_, localePreferences_.countryCode,
                                                              localePreferences_.timeFormat);
-    return icu::formatSkeleton(instant, u"yMMMdjm"_s, locale, QTimeZone::systemTimeZone());
+    return icu::formatSkeleton(instant, u"yMMMdjm"_s, locale, PersonTimeZone::current());
 }
 
 void PersonalNotesBoardModel::publish()

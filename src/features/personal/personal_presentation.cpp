@@ -1,5 +1,6 @@
 #include "features/personal/personal_presentation.h"
 
+#include "core/days.h"
 #include "core/icu_locale.h"
 #include "features/personal/personal_notes_rules.h"
 #include "localization/app_localization.h"
@@ -96,7 +97,7 @@ QString PersonalPresentation::todayBadge(const QString& languageCode, const Loca
 {
     const QString locale =
         AppLocalization::localeIdentifier(languageCode, preferences.countryCode, preferences.timeFormat);
-    return icu::formatSkeleton(QDateTime::currentDateTime(), u"EEEdMMM"_s, locale, QTimeZone::systemTimeZone());
+    return icu::formatSkeleton(Clock::current().now(), u"EEEdMMM"_s, locale, PersonTimeZone::current());
 }
 
 QString PersonalPresentation::clipboardTextForMarkdown()

@@ -255,7 +255,7 @@ void ProjectsListModel::startStats(std::function<void()> finished)
     }
     // One read for the whole list; a project missing from the answer keeps the figures it had.
     runAsync(
-        this, [store = taskStore_, accessible, today = todayKey()] { return store->taskProgress(accessible, today); },
+        this, [store = taskStore_, accessible, today = personTodayKey()] { return store->taskProgress(accessible, today); },
         [this, finished](const QHash<QUuid, YTaskProgress>& progress) {
             // The whole answer reaches the cards at once: the rows whose figures changed are told in runs,
             // not one signal (and one scan of the list) per project.

@@ -50,13 +50,13 @@ QString RoadmapPresentation::dateFieldText(const QString& value, const QString& 
 QDateTime RoadmapPresentation::selectionFor(const QString& value)
 {
     if (const std::optional<QDate> day = roadmap::dayOf(value))
-        return days::startOfDay(*day, DeviceTimeZone::current());
+        return days::startOfDay(*day, PersonTimeZone::current());
     return Clock::current().now();
 }
 
 QString RoadmapPresentation::dayText(const QDateTime& selection)
 {
-    return days::dayKey(days::dayIn(selection, DeviceTimeZone::current()));
+    return days::dayKey(days::dayIn(selection, PersonTimeZone::current()));
 }
 
 QVariantList RoadmapPresentation::statusChoices()

@@ -29,7 +29,7 @@ public:
     Q_INVOKABLE static bool canAdd(const QString& title);
 
     // A date field: whether its text holds a day, what it shows, the moment its popover opens on (the day,
-    // or now without one) and the day text a picked moment writes (in this device's zone).
+    // or now without one) and the day text a picked moment writes (in the person's zone).
     Q_INVOKABLE static bool hasDay(const QString& value);
     Q_INVOKABLE static QString dateFieldText(const QString& value, const QString& title, const QString& languageCode,
                                              const yorvane::LocalePreferences& preferences);

@@ -99,7 +99,7 @@ QList<YTask> TaskBoardLists::sortedInBoardOrder(QList<YTask> tasks)
 
 QString TaskBoardLists::calendarDay(const QDateTime& instant)
 {
-    return days::dayKey(days::dayIn(instant, DeviceTimeZone::current()));
+    return days::dayKey(days::dayIn(instant, PersonTimeZone::current()));
 }
 
 TaskBoardLists::~TaskBoardLists()

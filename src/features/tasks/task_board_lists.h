@@ -81,7 +81,7 @@ public:
     // Board order: position, then creation time, then the id's upper-case text.
     static bool boardOrderLess(const YTask& a, const YTask& b);
     static QList<YTask> sortedInBoardOrder(QList<YTask> tasks);
-    // The day key of an instant in the device time zone.
+    // The day key of an instant in the person's time zone.
     static QString calendarDay(const QDateTime& instant);
 
 private:

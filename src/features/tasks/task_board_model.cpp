@@ -108,7 +108,7 @@ TaskBoardModel::TaskBoardModel(QObject* parent)
         Q_EMIT mutatingChecklistItemIdsChanged();
         publish({.content = true});
     })
-    , today_(todayKey())
+    , today_(personTodayKey())
 {
     openTaskRows_.setReleasedInBackground(true);
     completedTaskRows_.setReleasedInBackground(true);
@@ -349,7 +349,7 @@ void TaskBoardModel::setTeamMembers(QList<YProjectMember> members)
 
 void TaskBoardModel::refreshToday()
 {
-    const QString today = todayKey();
+    const QString today = personTodayKey();
     if (today == today_)
         return;
     today_ = today;

@@ -239,7 +239,7 @@ void TaskBoardScreen::refresh()
         publish({});
         return;
     }
-    const QDateTime startOfToday = days::startOfDay(today(), DeviceTimeZone::current());
+    const QDateTime startOfToday = days::startOfDay(personToday(), PersonTimeZone::current());
     snapshot_ = TaskBoardSnapshot::resolve(board_->openTasks(), board_->completedTasks(), usesProjectStatusFilters(),
                                            TaskBoardSnapshot::filterFromRaw(filter_), showCompleted_, startOfToday);
     showsAssignee_ = board_->shouldShowAssigneeControls(board_->tasks());

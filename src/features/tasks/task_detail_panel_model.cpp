@@ -171,7 +171,7 @@ QString TaskDetailPanelModel::scheduleSummarySubtitle() const
         return {};
     if (!t->dueAt)
         return repeats() ? u"Repeat is active"_s : QString();
-    return u"Shown in "_s + QString::fromUtf8(DeviceTimeZone::current().id());
+    return u"Shown in "_s + QString::fromUtf8(PersonTimeZone::current().id());
 }
 
 QString TaskDetailPanelModel::categoryText() const

@@ -15,9 +15,9 @@ namespace yorvane::taskformats {
 
 namespace {
 
-QDateTime localNow() { return Clock::current().now().toTimeZone(DeviceTimeZone::current()); }
+QDateTime localNow() { return Clock::current().now().toTimeZone(PersonTimeZone::current()); }
 
-QDateTime atNine(QDate day) { return QDateTime(day, QTime(9, 0), DeviceTimeZone::current()); }
+QDateTime atNine(QDate day) { return QDateTime(day, QTime(9, 0), PersonTimeZone::current()); }
 
 } // namespace
 
@@ -30,19 +30,19 @@ QString time(const QDateTime& instant, const QString& languageCode, const Locale
 {
     const QString locale = localeId(languageCode, preferences);
     const QString pattern = icu::clockPattern(preferences.timeFormat == TimeFormatStyle::h12, locale);
-    return icu::formatPattern(instant, pattern, locale, DeviceTimeZone::current());
+    return icu::formatPattern(instant, pattern, locale, PersonTimeZone::current());
 }
 
 QString compactDate(const QDateTime& instant, const QString& languageCode, const LocalePreferences& preferences)
 {
-    return icu::formatSkeleton(instant, u"dMMM"_s, localeId(languageCode, preferences), DeviceTimeZone::current());
+    return icu::formatSkeleton(instant, u"dMMM"_s, localeId(languageCode, preferences), PersonTimeZone::current());
 }
 
 QString weekdayDate(const QDateTime& instant, bool withYear, const QString& languageCode,
                     const LocalePreferences& preferences)
 {
     return icu::formatSkeleton(instant, withYear ? u"EEEMMMdy"_s : u"EEEMMMd"_s, localeId(languageCode, preferences),
-                                DeviceTimeZone::current());
+                                PersonTimeZone::current());
 }
 
 QString weekdayLabel(RecurrenceSpec::Weekday day, const QString& languageCode, const LocalePreferences& preferences)
@@ -60,7 +60,7 @@ QString monthName(int month, const QString& languageCode, const LocalePreference
     return text.isEmpty() ? QString::number(month) : text;
 }
 
-QString zoneName() { return QString::fromUtf8(DeviceTimeZone::current().id()).replace(u'_', u' '); }
+QString zoneName() { return QString::fromUtf8(PersonTimeZone::current().id()).replace(u'_', u' '); }
 
 QDateTime todayAtNine() { return atNine(localNow().date()); }
 

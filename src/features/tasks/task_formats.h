@@ -3,7 +3,7 @@
 // Dates, times and schedule values as the task views show and edit them: formats in the person's language
 // and region (never the machine's), the instants the composer and the schedule editor propose, the weekday
 // of a due date for repeat rules, and the way a repeat rule follows a
-// new due date. Times of day, today and tomorrow are those of the device time zone and the current clock.
+// new due date. Times of day, today and tomorrow are those of the person's time zone and the current clock.
 
 #include "model/locale_preferences.h"
 #include "model/recurrence_spec.h"
@@ -29,14 +29,14 @@ QString weekdayDate(const QDateTime& instant, bool withYear, const QString& lang
 QString weekdayLabel(RecurrenceSpec::Weekday day, const QString& languageCode, const LocalePreferences& preferences);
 // The locale's abbreviated month; numbers outside 1 to 12 are taken as the nearer end.
 QString monthName(int month, const QString& languageCode, const LocalePreferences& preferences);
-// The device zone's identifier as people read it ("America/New York").
+// The person's zone identifier as people read it ("America/New York").
 QString zoneName();
 
 // Today at 09:00 while that is still ahead, else tomorrow at 09:00.
 QDateTime defaultDueDate();
 // Today at 09:00, whatever the time now.
 QDateTime todayAtNine();
-// The instant's weekday in the device zone.
+// The instant's weekday in the person's zone.
 RecurrenceSpec::Weekday weekdayOf(const QDateTime& instant);
 
 // The rule's weekdays, day of month and month taken from the anchor: always when forced, else only where

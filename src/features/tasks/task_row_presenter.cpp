@@ -42,7 +42,7 @@ std::optional<QString> nextOccurrenceAfterCompletedTarget(const YTask& task)
         return std::nullopt;
     }
     const QString anchor = TaskBoardLists::calendarDay(task.dueAt ? *task.dueAt : task.createdAt);
-    std::optional<QString> target = LocalRecurrenceEngine::nextOccurrence(*rule, anchor, todayKey());
+    std::optional<QString> target = LocalRecurrenceEngine::nextOccurrence(*rule, anchor, personTodayKey());
     if (!target)
         target = task.nextOccurrenceAt;
     if (!target || !TaskBoardLists::hasCompletion(task, *target))
@@ -58,12 +58,12 @@ QString displayOccurrenceDay(const QString& day, const Formats& f)
     const std::optional<QDate> date = days::parseDayKey(day);
     if (!date)
         return day;
-    const QDate now = today();
+    const QDate now = personToday();
     if (*date == now.addDays(1))
         return AppLocalization::localized(u"Tomorrow"_s, f.languageCode);
     if (*date == now)
         return AppLocalization::localized(u"Today"_s, f.languageCode);
-    return taskformats::compactDate(QDateTime(*date, QTime(12, 0), DeviceTimeZone::current()), f.languageCode,
+    return taskformats::compactDate(QDateTime(*date, QTime(12, 0), PersonTimeZone::current()), f.languageCode,
                                     f.preferences);
 }
 
@@ -91,9 +91,9 @@ DateCell dateCell(const YTask& task, bool isCompletedNow, const Formats& f)
         return {u"clock"_s, AppLocalization::localized(u"Anytime"_s, language), std::nullopt, u"textTertiary"_s,
                 false};
 
-    const QTimeZone zone = DeviceTimeZone::current();
+    const QTimeZone zone = PersonTimeZone::current();
     const QDate dueDay = task.dueAt->toTimeZone(zone).date();
-    const QDate now = today();
+    const QDate now = personToday();
     if (dueDay == now) {
         // The same bands as the table's time-of-day grouping; the night hours have none and read "Today".
         const DayBand band = dayBand(task.dueAt);

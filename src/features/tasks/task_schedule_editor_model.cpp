@@ -33,7 +33,7 @@ std::optional<RecurrenceSpec::Frequency> frequencyOf(const QString& option)
 TaskScheduleEditorModel::TaskScheduleEditorModel(QObject* parent)
     : QObject(parent)
     , preferences_(LocalizationEnvironment::defaultLocalePreferences())
-    , dueDate_(Clock::current().now().toTimeZone(DeviceTimeZone::current()))
+    , dueDate_(Clock::current().now().toTimeZone(PersonTimeZone::current()))
     , repeatRule_(taskformats::defaultRepeatRule())
 {
     publish();
@@ -45,9 +45,9 @@ void TaskScheduleEditorModel::fill(const std::optional<QDateTime>& dueAt, const 
     const bool repeats = rule && !rule->isEmpty();
     dueEnabled_ = dueAt.has_value();
     if (dueAt)
-        dueDate_ = dueAt->toTimeZone(DeviceTimeZone::current());
+        dueDate_ = dueAt->toTimeZone(PersonTimeZone::current());
     else
-        dueDate_ = repeats ? taskformats::todayAtNine() : Clock::current().now().toTimeZone(DeviceTimeZone::current());
+        dueDate_ = repeats ? taskformats::todayAtNine() : Clock::current().now().toTimeZone(PersonTimeZone::current());
     repeatEnabled_ = repeats;
     std::optional<RecurrenceSpec> parsed = rule ? RecurrenceSpec::parse(*rule) : std::nullopt;
     repeatRule_ = parsed ? *parsed : taskformats::defaultRepeatRule();
@@ -112,7 +112,7 @@ QString TaskScheduleEditorModel::repeatSummaryTitle() const
         return localized(u"Does not repeat"_s);
     const QDateTime timeSource = dueEnabled_ ? dueDate_ : taskformats::defaultDueDate();
     const QString at = taskformats::time(timeSource, languageCode_, preferences_);
-    const QDate draftDay = dueDate_.toTimeZone(DeviceTimeZone::current()).date();
+    const QDate draftDay = dueDate_.toTimeZone(PersonTimeZone::current()).date();
     const int n = repeatRule_.interval;
     const bool every = n >= 2;
     switch (repeatRule_.frequency) {
@@ -159,7 +159,7 @@ QString TaskScheduleEditorModel::repeatSummarySubtitle() const
             return localized(u"Next occurrence will be calculated from the due date in %1."_s)
                 .arg(taskformats::zoneName());
         const std::optional<QDate> day = days::parseDayKey(*nextOccurrenceAt_);
-        const QString shown = day ? taskformats::weekdayDate(QDateTime(*day, QTime(12, 0), DeviceTimeZone::current()),
+        const QString shown = day ? taskformats::weekdayDate(QDateTime(*day, QTime(12, 0), PersonTimeZone::current()),
                                                              true, languageCode_, preferences_)
                                   : *nextOccurrenceAt_;
         return localized(u"Next occurrence: %1"_s).arg(shown) + kSeparator + taskformats::zoneName();
@@ -205,7 +205,7 @@ void TaskScheduleEditorModel::turnOnDueDate() { setDueDate(dueEnabled_ ? dueDate
 
 void TaskScheduleEditorModel::setDueDate(const QDateTime& date)
 {
-    dueDate_ = date.toTimeZone(DeviceTimeZone::current());
+    dueDate_ = date.toTimeZone(PersonTimeZone::current());
     dueEnabled_ = true;
     if (repeatEnabled_)
         repeatRule_ = taskformats::followingDueDate(repeatRule_, dueDate_);
@@ -222,8 +222,8 @@ void TaskScheduleEditorModel::clearDueDate()
 
 void TaskScheduleEditorModel::applyQuickDate(int dayOffset)
 {
-    const QTimeZone zone = DeviceTimeZone::current();
-    const QDate target = today().addDays(dayOffset);
+    const QTimeZone zone = PersonTimeZone::current();
+    const QDate target = personToday().addDays(dayOffset);
     const QDateTime source = (dueEnabled_ ? dueDate_ : taskformats::defaultDueDate()).toTimeZone(zone);
     const QDateTime date(target, QTime(source.time().hour(), source.time().minute()), zone);
     setDueDate(date.isValid() ? date : QDateTime(target, QTime(0, 0), zone));

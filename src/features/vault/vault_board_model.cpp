@@ -595,7 +595,7 @@ void VaultBoardModel::markRenewalPaid(const QUuid& id)
                 body.status = YSubscriptionPaymentOccurrenceStatus::pending;
                 occurrence = store->createSubscriptionPaymentOccurrence(subscriptionId, body);
             }
-            return store->paySubscriptionPaymentOccurrence(occurrence->id, subscriptionId, todayKey());
+            return store->paySubscriptionPaymentOccurrence(occurrence->id, subscriptionId, personTodayKey());
         },
         [this, id](const YSubscriptionPaymentPayResult& result) {
             payingRecordIds_.mark(id, false);

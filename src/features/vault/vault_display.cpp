@@ -95,7 +95,7 @@ std::optional<qint64> daysUntil(const std::optional<QString>& day)
     const std::optional<QString> trimmed = presentTrimmed(day);
     if (!trimmed || !days::parseDayKey(*trimmed))
         return std::nullopt;
-    return days::daysBetween(todayKey(), *trimmed);
+    return days::daysBetween(personTodayKey(), *trimmed);
 }
 
 VaultRenewalStatus renewalStatus(const YVaultRecord& record)

@@ -22,7 +22,7 @@ struct VaultRenewalStatus {
 };
 
 // How a vault record reads wherever it is shown: the table, the inspector and the search agree through these.
-// Pure functions; "today" is the injectable clock's day in the device zone. Colours are theme token names, or
+// Pure functions; "today" is the injectable clock's day in the person's zone. Colours are theme token names, or
 // "orange" for the one rule that uses the platform orange. Texts are English; views look them up.
 namespace VaultDisplay {
 

@@ -11,14 +11,14 @@ namespace yorvane {
 
 namespace {
 
-QTimeZone zone() { return DeviceTimeZone::current(); }
+QTimeZone zone() { return PersonTimeZone::current(); }
 
 QDateTime monthOf(QDate day) { return days::startOfDay(QDate(day.year(), day.month(), 1), zone()); }
 
 } // namespace
 
 VaultRenewalDateModel::VaultRenewalDateModel(QObject* parent)
-    : MonthCalendarModel(monthOf(today()), parent)
+    : MonthCalendarModel(monthOf(personToday()), parent)
 {
     connect(this, &VaultRenewalDateModel::localeChanged, this, &VaultRenewalDateModel::displayChanged);
     connect(this, &VaultRenewalDateModel::valueChanged, this, &VaultRenewalDateModel::displayChanged);
@@ -63,7 +63,7 @@ void VaultRenewalDateModel::showMonthOf(QDate day)
 
 void VaultRenewalDateModel::open()
 {
-    const QDate day = dayOf(value_).value_or(today());
+    const QDate day = dayOf(value_).value_or(personToday());
     const QDateTime start = days::startOfDay(day, zone());
     if (start != selection_) {
         selection_ = start;
@@ -85,7 +85,7 @@ void VaultRenewalDateModel::setDate(QDate day)
     Q_EMIT closeRequested();
 }
 
-void VaultRenewalDateModel::pickDayOffset(int dayOffset) { setDate(today().addDays(dayOffset)); }
+void VaultRenewalDateModel::pickDayOffset(int dayOffset) { setDate(personToday().addDays(dayOffset)); }
 
 void VaultRenewalDateModel::clear()
 {

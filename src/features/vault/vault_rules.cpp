@@ -251,7 +251,7 @@ QString paymentDueDate(const YVaultRecord& record, const QList<YSubscription>& s
     }
     if (const std::optional<QString> renews = trimmedOrNothing(record.renewsAt))
         return *renews;
-    return todayKey();
+    return personTodayKey();
 }
 
 std::optional<YSubscriptionPaymentOccurrence> paymentOccurrence(const QList<YSubscriptionPaymentOccurrence>& occurrences,
@@ -261,7 +261,7 @@ std::optional<YSubscriptionPaymentOccurrence> paymentOccurrence(const QList<YSub
         if (o.dueOn == preferredDueOn)
             return o;
     }
-    const QString today = todayKey();
+    const QString today = personTodayKey();
     const YSubscriptionPaymentOccurrence* latestDue = nullptr;
     const YSubscriptionPaymentOccurrence* earliestPending = nullptr;
     for (const YSubscriptionPaymentOccurrence& o : occurrences) {

@@ -1,5 +1,6 @@
 #include "features/weather/home_weather_card_presentation.h"
 
+#include "core/days.h"
 #include "core/icu_locale.h"
 #include "features/weather/weather_sky_geometry.h"
 #include "localization/app_localization.h"
@@ -94,7 +95,7 @@ WeatherTint HomeWeatherCardPresentation::chipTint(const HomeWeatherForecastPoint
 QString HomeWeatherCardPresentation::updatedLabel(const HomeWeatherSnapshot& snapshot, const QString& languageCode,
                                                   const LocalePreferences& preferences)
 {
-    return updatedLabel(snapshot, languageCode, preferences, QTimeZone::systemTimeZone());
+    return updatedLabel(snapshot, languageCode, preferences, PersonTimeZone::current());
 }
 
 QString HomeWeatherCardPresentation::updatedLabel(const HomeWeatherSnapshot& snapshot, const QString& languageCode,

@@ -1,5 +1,6 @@
 #include "features/workspace/workspace_page_presenter.h"
 
+#include "core/days.h"
 #include "features/kit/view_ids.h"
 #include "features/workspace/workspace_rules.h"
 
@@ -109,7 +110,7 @@ QString WorkspacePagePresenter::modeText() const
 
 QString WorkspacePagePresenter::createdText() const
 {
-    return workspace::createdText(workspace_.createdAt, languageCode_, locale_, QTimeZone::systemTimeZone());
+    return workspace::createdText(workspace_.createdAt, languageCode_, locale_, PersonTimeZone::current());
 }
 
 bool WorkspacePagePresenter::messageReportsSave() const

@@ -54,7 +54,7 @@ YFinancePaymentHistoryResponse YFinancePaymentHistoryResponse::emptyReply(const 
     reply.generatedAt = Clock::current().now();
     reply.scope = context.isProject() ? YTaskScope::project : YTaskScope::personal;
     reply.projectId = context.projectId();
-    reply.from = todayKey();
+    reply.from = personTodayKey();
     reply.to = reply.from;
     reply.period = period;
     reply.year = year;

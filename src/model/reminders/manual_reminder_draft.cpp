@@ -9,7 +9,7 @@ const ManualReminderDraft& ManualReminderDraft::emptyPersonal()
     // Initialised once, thread-safely, by the language's rules for function-local statics.
     static const ManualReminderDraft draft = [] {
         ManualReminderDraft d;
-        d.timezone = QString::fromUtf8(DeviceTimeZone::current().id());
+        d.timezone = QString::fromUtf8(PersonTimeZone::current().id());
         return d;
     }();
     return draft;

@@ -71,7 +71,7 @@ QString trimmedText(const std::optional<QString>& text)
 LocalOverviewBuilder::TaskWindow::TaskWindow(const QString& from, const QString& to)
     : from_(from)
     , to_(to)
-    , zone_(DeviceTimeZone::current())
+    , zone_(PersonTimeZone::current())
 {
     for (YTaskStatus status : allCases<YTaskStatus>())
         statusTexts_[size_t(status)] = wireString(status);
@@ -176,7 +176,9 @@ void LocalOverviewBuilder::appendTaskDays(TaskRow& task, const QStringList& comp
         const std::optional<LocalRecurrenceRule>& rule = window.rule(*task.recurrence);
         if (!rule)
             return;
-        const QString anchor = window.day(task.dueAtMsecs.value_or(task.createdAtMsecs));
+        const QString anchor = task.anchorDay && days::parseDayKey(*task.anchorDay)
+            ? *task.anchorDay
+            : window.day(task.dueAtMsecs.value_or(task.createdAtMsecs));
         const QStringList occurrenceDays
             = LocalRecurrenceEngine::occurrences(*rule, anchor, window.from(), window.to(), occurrenceLimit);
         for (const QString& day : occurrenceDays)

@@ -39,7 +39,7 @@ public:
     // The most occurrences one repeating task contributes to one overview.
     static constexpr qint64 occurrenceLimit = 1000;
 
-    // What the tasks of one overview share: the window, the device zone (its offsets are looked up once per
+    // What the tasks of one overview share: the window, the person's zone (its offsets are looked up once per
     // span between two transitions, since a lookup reads the zone's rules), the parsed repeat rules by their
     // text (an unreadable rule is remembered as none), and the texts and metadata maps that many items carry
     // alike (rule texts, due times, days), made once and shared by all of them: an item then takes no memory
@@ -59,7 +59,7 @@ public:
         const std::optional<LocalRecurrenceRule>& rule(QString& text);
         // The backend's date-time text of a due instant (dueAtText()), one copy for every task due then.
         const QString& dueAt(qint64 msecsSinceEpoch);
-        // The civil day of an instant in the device zone, as a day key.
+        // The civil day of an instant in the person's zone, as a day key.
         QString day(qint64 msecsSinceEpoch);
         // The text of a day number that TaskDay carries.
         const QString& dayText(qint32 day) const { return dayTexts_[size_t(day)]; }
@@ -102,6 +102,8 @@ public:
         std::optional<qint64> dueAtMsecs;
         std::optional<QString> recurrence;
         qint64 createdAtMsecs = 0;
+        // The kept anchor day of a repeating task (LocalTaskRecord::anchorDay).
+        std::optional<QString> anchorDay;
         // The due instant as backend date-time text (TaskWindow::dueAt).
         std::optional<QString> dueAt;
     };
@@ -113,7 +115,7 @@ public:
     };
 
     // The days a task shows on in the window. A repeating task (non-empty recurrence): each occurrence day,
-    // counted from its anchor (the local day of dueAt, else of createdAt), completed when `completedDays`
+    // counted from its kept anchor (else the day of dueAt, else of createdAt), completed when `completedDays`
     // holds it; an unreadable rule gives none. A single task: the local day of dueAt when that lies in the
     // window, none outside it; an undated task always shows, undated. Done tasks are included. The task's
     // rule text becomes the window's copy (TaskWindow::rule).

@@ -81,6 +81,7 @@ public:
         task.recurrence = draft.recurrence;
         task.createdAt = now_;
         task.updatedAt = now_;
+        task.anchorDay = LocalStoreHelpers::anchorDayFor(task.recurrence, task.dueAt, task.createdAt);
         ctx_.insert(task);
         LocalCsvImport::markImportSuccess(reports, draft.row, draft.id);
     }

@@ -5,6 +5,7 @@
 #include "store/local/local_default_categories.h"
 #include "store/local/local_records.h"
 #include "store/local/local_store_log.h"
+#include "store/local/local_store_helpers.h"
 #include "store/local/local_store_schema.h"
 
 #include <QFile>
@@ -85,7 +86,8 @@ void LocalProjectDataStore::importLegacyJSONIfNeeded(LocalStoreContext& context,
     for (const YTask& task : legacy.tasks) {
         put(context, LocalTaskRecord{task.id, wireString(task.scope), task.projectId, task.categoryId, task.title,
                                      task.description, wireString(task.status), task.position, task.dueAt,
-                                     task.recurrence, task.createdAt, task.updatedAt});
+                                     task.recurrence, task.createdAt, task.updatedAt,
+                                     LocalStoreHelpers::anchorDayFor(task.recurrence, task.dueAt, task.createdAt)});
         for (const YChecklistItem& item : task.checklistItems)
             put(context, LocalChecklistItemRecord{item.id, item.taskId, item.title, item.done, item.position});
         QSet<QString> seen;

@@ -26,10 +26,10 @@ namespace {
 //
 // Tasks: one pass over the task table in row order, keeping the tasks of the listed projects (and, where
 // ?3 says so, the personal ones) that can give an item in the window (repeating ones, undated ones, and those
-// due within a day of it; the exact day is the device zone's), with only the columns the items show.
+// due within a day of it; the exact day is the person's zone's), with only the columns the items show.
 const QString kTaskRows
     = u"SELECT \"projectId\", \"id\", \"title\", \"statusRaw\", \"scopeRaw\", \"dueAt\", \"recurrence\", "
-      u"\"createdAt\" FROM \"LocalTaskRecord\" WHERE (\"projectId\" IS NOT NULL OR ?3) "
+      u"\"createdAt\", \"anchorDay\" FROM \"LocalTaskRecord\" WHERE (\"projectId\" IS NOT NULL OR ?3) "
       u"AND (\"recurrence\" <> '' OR \"dueAt\" IS NULL OR \"dueAt\" BETWEEN ?1 AND ?2) ORDER BY rowid"_s;
 // The completed days inside the window: no other day can mark an item.
 const QString kCompletedDays = u"SELECT \"taskId\", \"occurrenceDate\" FROM \"LocalTaskCompletionRecord\" "
@@ -159,6 +159,7 @@ void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, b
         task.dueAtMsecs = statement.optionalInt64(5);
         task.recurrence = statement.optionalText(6);
         task.createdAtMsecs = statement.int64(7);
+        task.anchorDay = statement.optionalText(8);
         const bool repeats = task.recurrence && !task.recurrence->isEmpty();
         days.clear();
         LocalOverviewBuilder::appendTaskDays(task, repeats ? completed.of(task.id) : noDays, window, days);
@@ -305,7 +306,7 @@ std::vector<bool> nearestPositions(const Gathered& gathered, const std::vector<q
 YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QString& localeId, LocalStoreContext& ctx,
                                 const std::optional<QString>& nearestTo = std::nullopt)
 {
-    const QString today = todayKey();
+    const QString today = personTodayKey();
     Gathered gathered;
     gathered.projects = overviewProjects(ctx);
     LocalOverviewBuilder::TaskWindow window(from, to);

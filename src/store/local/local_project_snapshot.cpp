@@ -44,12 +44,12 @@ LocalProjectExportSnapshot LocalProjectSnapshot::take(LocalStoreContext& context
     for (LocalTaskCompletionRecord& completion : context.fetchMatching<LocalTaskCompletionRecord>(ofTheTasks, {project}))
         completions[completion.taskId].append(std::move(completion));
 
-    const QTimeZone zone = DeviceTimeZone::current();
-    const QString today = todayKey();
+    const QString today = personTodayKey();
     QList<YTask> tasks;
     for (const LocalTaskRecord& record : context.fetchWhere(&LocalTaskRecord::projectId, std::optional(projectId))) {
         tasks.append(LocalStoreHelpers::normalized(
-            LocalRecordMapper::taskModel(record, items.value(record.id), completions.value(record.id)), zone, today));
+            LocalRecordMapper::taskModel(record, items.value(record.id), completions.value(record.id)),
+            LocalStoreHelpers::anchorDayOf(record.anchorDay, record.dueAt, record.createdAt), today));
     }
     snapshot.tasks = sorted(tasks, [](const YTask& a, const YTask& b) {
         if (a.position != b.position)

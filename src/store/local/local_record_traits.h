@@ -106,6 +106,7 @@ template <> struct LocalRecordTraits<LocalTaskRecord> {
         LocalColumn{u"recurrence", &R::recurrence},
         LocalColumn{u"createdAt", &R::createdAt},
         LocalColumn{u"updatedAt", &R::updatedAt},
+        LocalColumn{u"anchorDay", &R::anchorDay},
     };
 };
 

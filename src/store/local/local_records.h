@@ -68,6 +68,10 @@ struct LocalTaskRecord {
     std::optional<QString> recurrence;
     QDateTime createdAt;
     QDateTime updatedAt;
+    // The day key a repeating task's occurrences count from: the day of its due time (else of its making) in
+    // the person's zone when that time or the rule was set. Kept, not read anew from the instant, so that a
+    // change of zone moves no occurrence and strands no completed day. None for a task that does not repeat.
+    std::optional<QString> anchorDay;
 
     bool operator==(const LocalTaskRecord&) const = default;
 };

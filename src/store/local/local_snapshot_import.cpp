@@ -6,6 +6,7 @@
 #include "store/local/local_default_categories.h"
 #include "store/local/local_record_lookup.h"
 #include "store/local/local_record_mapper.h"
+#include "store/local/local_store_helpers.h"
 #include "store/local_project_store_error.h"
 
 #include <QHash>
@@ -297,7 +298,8 @@ LocalSnapshotImportResult LocalSnapshotImport::write(const LocalProjectExportSna
         ctx.insert(LocalTaskRecord{task.id, kProject, projectId, categoryId, task.title, task.description,
                                    wireString(task.status), task.position, task.dueAt,
                                    task.isRecurring() ? task.recurrence : std::nullopt, task.createdAt,
-                                   task.updatedAt});
+                                   task.updatedAt,
+                                   LocalStoreHelpers::anchorDayFor(task.recurrence, task.dueAt, task.createdAt)});
         for (const YChecklistItem& item : task.checklistItems)
             ctx.insert(LocalChecklistItemRecord{item.id, item.taskId, item.title, item.done, item.position});
         for (const YTaskCompletion& completion : task.completions)

@@ -60,22 +60,36 @@ qint64 roundToInt64(double value)
 
 } // namespace
 
-QString LocalStoreHelpers::calendarDay(const QDateTime& moment)
-{
-    return days::dayKey(days::dayIn(moment, DeviceTimeZone::current()));
-}
+QString LocalStoreHelpers::calendarDay(const QDateTime& moment) { return personDayKeyOf(moment); }
 
 std::optional<QString> LocalStoreHelpers::addDays(QStringView day, qint64 count)
 {
     return days::addDays(day, count);
 }
 
-YTask LocalStoreHelpers::normalized(YTask task)
+std::optional<QString> LocalStoreHelpers::anchorDayFor(const std::optional<QString>& recurrence,
+                                                       const std::optional<QDateTime>& dueAt,
+                                                       const QDateTime& createdAt)
 {
-    return normalized(std::move(task), DeviceTimeZone::current(), todayKey());
+    if (!recurrence || recurrence->isEmpty())
+        return std::nullopt;
+    return calendarDay(dueAt.value_or(createdAt));
 }
 
-YTask LocalStoreHelpers::normalized(YTask task, const QTimeZone& zone, const QString& today)
+QString LocalStoreHelpers::anchorDayOf(const std::optional<QString>& kept, const std::optional<QDateTime>& dueAt,
+                                       const QDateTime& createdAt)
+{
+    if (kept && days::parseDayKey(*kept))
+        return *kept;
+    return calendarDay(dueAt.value_or(createdAt));
+}
+
+YTask LocalStoreHelpers::normalized(YTask task, const QString& anchorDay)
+{
+    return normalized(std::move(task), anchorDay, personTodayKey());
+}
+
+YTask LocalStoreHelpers::normalized(YTask task, const QString& anchorDay, const QString& today)
 {
     task.nextOccurrenceAt.reset();
     if (!task.recurrence || task.recurrence->isEmpty())
@@ -86,7 +100,6 @@ YTask LocalStoreHelpers::normalized(YTask task, const QTimeZone& zone, const QSt
     } catch (const LocalRecurrenceError&) {
         return task;
     }
-    const QString anchorDay = days::dayKey(days::dayIn(task.dueAt.value_or(task.createdAt), zone));
     task.nextOccurrenceAt = LocalRecurrenceEngine::nextOccurrence(rule, anchorDay, today);
     return task;
 }

@@ -22,8 +22,7 @@ class LocalStoreHelpers {
 public:
     // ---- Days ("yyyy-MM-dd", ASCII, Gregorian) ----
 
-    // The civil day of an instant in the device time zone: late evening west of UTC is still that evening's
-    // day.
+    // The civil day of an instant in the person's zone: late evening west of UTC is still that evening's day.
     static QString calendarDay(const QDateTime& moment);
     // The day that many civil days later (earlier when negative), the same in every time zone; nothing for
     // a text that is no day.
@@ -31,13 +30,21 @@ public:
 
     // ---- Tasks ----
 
+    // The anchor day to keep with a task whose due time or rule was just set: for a repeating task the day of
+    // its due time, else of its making, in the person's zone now; none for a task that does not repeat.
+    static std::optional<QString> anchorDayFor(const std::optional<QString>& recurrence,
+                                               const std::optional<QDateTime>& dueAt, const QDateTime& createdAt);
+    // The day a repeating task's occurrences count from: the kept anchor, else (a row written without one)
+    // the day of its due time, else of its making, in the person's zone.
+    static QString anchorDayOf(const std::optional<QString>& kept, const std::optional<QDateTime>& dueAt,
+                               const QDateTime& createdAt);
+
     // The task with nextOccurrenceAt recomputed: for a repeating task whose rule reads, the first occurrence
-    // on or after the later of its anchor day (local day of dueAt, else of createdAt) and today; otherwise
-    // (no rule, an empty or unreadable rule, no occurrence within the engine's horizon) none.
-    static YTask normalized(YTask task);
-    // The same with the zone and today's day key given: looking the system zone up costs a file check, so a
-    // list of tasks does it once.
-    static YTask normalized(YTask task, const QTimeZone& zone, const QString& today);
+    // on or after the later of its anchor day and today; otherwise (no rule, an empty or unreadable rule, no
+    // occurrence within the engine's horizon) none.
+    static YTask normalized(YTask task, const QString& anchorDay);
+    // The same with today's day key given, so that a list of tasks reads the zone once.
+    static YTask normalized(YTask task, const QString& anchorDay, const QString& today);
 
     // ---- Stored document files ----
 

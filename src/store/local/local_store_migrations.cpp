@@ -1,8 +1,12 @@
 #include "store/local/local_store_schema.h"
 
+#include "core/days.h"
 #include "store/local/sqlite_database.h"
 
+#include <QList>
+
 #include <array>
+#include <utility>
 
 // The migrations of the local store file, oldest first. A migration that has shipped is never edited: files
 // in people's hands were made by it, and every new file is made by running them all in order.
@@ -85,10 +89,36 @@ void addUnfinishedImports(SqliteDatabase& database, int /*openedAtVersion*/)
                   u"\"startedAt\" INTEGER NOT NULL) STRICT");
 }
 
+// 1.3.0: the day a repeating task's occurrences count from (LocalTaskRecord::anchorDay). Until now it was
+// read anew from the due time in the device's zone at every read, and the completed days were kept as days
+// of that zone; filling it in from the same zone keeps every series where the person saw it and every
+// completed day on its occurrence.
+void addRepeatAnchors(SqliteDatabase& database, int /*openedAtVersion*/)
+{
+    database.exec(u"ALTER TABLE \"LocalTaskRecord\" ADD COLUMN \"anchorDay\" TEXT");
+    const QTimeZone zone = DeviceTimeZone::current();
+    QList<std::pair<QString, QString>> anchors;
+    SqliteStatement repeating = database.prepare(
+        u"SELECT \"id\", COALESCE(\"dueAt\", \"createdAt\") FROM \"LocalTaskRecord\" "
+        u"WHERE \"recurrence\" IS NOT NULL AND \"recurrence\" <> '' ORDER BY rowid");
+    while (repeating.step()) {
+        const QDateTime from = QDateTime::fromMSecsSinceEpoch(repeating.int64(1), QTimeZone::utc());
+        anchors.append({repeating.text(0), days::dayKey(days::dayIn(from, zone))});
+    }
+    SqliteStatement fill = database.prepare(u"UPDATE \"LocalTaskRecord\" SET \"anchorDay\" = ?2 WHERE \"id\" = ?1");
+    for (const auto& [id, day] : anchors) {
+        fill.bind(1, id);
+        fill.bind(2, day);
+        fill.run();
+        fill.reset();
+    }
+}
+
 constexpr std::array kMigrations{
     LocalStoreSchema::Migration{10000, u"record tables", createRecordTables},
     LocalStoreSchema::Migration{10100, u"one-time steps", addOneTimeSteps},
     LocalStoreSchema::Migration{10200, u"unfinished imports", addUnfinishedImports},
+    LocalStoreSchema::Migration{10300, u"repeat anchors", addRepeatAnchors},
 };
 
 static_assert(kMigrations.front().version == LocalStoreSchema::firstVersion);

@@ -683,7 +683,7 @@ TEST_F(AllTasksPooledView, LoadNextThirtyDaysExplainsItselfAndSpinsWhileItLoads)
     target.projectId = project;
     target.kind = YRoadmapItemKind::milestone;
     target.title = QStringLiteral("Beta release");
-    target.targetOn = todayKey();
+    target.targetOn = personTodayKey();
     local->createRoadmapItem(target);
     // Whatever happens below, a held read is let go before the store goes.
     const auto letGo = qScopeGuard([&] {

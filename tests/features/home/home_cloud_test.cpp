@@ -122,7 +122,7 @@ TEST_F(HomeInTheCloud, AFullLoadReadsEveryBlockFromTheBackend)
                                              record("2026-04-28", 999, "income")}},
                    {u"totals_by_currency"_s, QJsonArray{}}}));
 
-    HomeDashboardModel model({store, store, store, store, store, store}, weather, [] { return todayKey(); });
+    HomeDashboardModel model({store, store, store, store, store, store}, weather, [] { return personTodayKey(); });
     model.loadAll();
 
     ASSERT_TRUE(model.hasSnapshot()) << model.errorMessageText().toStdString();

@@ -62,7 +62,7 @@ protected:
     {
         if (!stores.overview)
             stores = {local, local, local, local, local, local};
-        auto model = std::make_unique<HomeDashboardModel>(stores, weather, [] { return todayKey(); });
+        auto model = std::make_unique<HomeDashboardModel>(stores, weather, [] { return personTodayKey(); });
         QObject::connect(model.get(), &HomeDashboardModel::changed, [this] { ++publications; });
         return model;
     }

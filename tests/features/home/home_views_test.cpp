@@ -140,7 +140,7 @@ protected:
     {
         if (!stores.overview)
             stores = {local, local, local, vault, documents, finance};
-        return std::make_unique<HomeDashboardModel>(stores, weather, [] { return todayKey(); });
+        return std::make_unique<HomeDashboardModel>(stores, weather, [] { return personTodayKey(); });
     }
 
     QQuickItem* show(QmlLoader& loader, QQuickWindow& window, HomeDashboardModel& model, QSize size)

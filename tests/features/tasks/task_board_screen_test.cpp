@@ -7,6 +7,7 @@
 #include "features/tasks/table_composer_model.h"
 #include "features/tasks/task_board_screen.h"
 #include "features/tasks/task_detail_panel_model.h"
+#include "model/scoped_device_zone.h"
 
 #include <QAbstractItemModelTester>
 #include <QSettings>
@@ -451,6 +452,8 @@ TEST_F(TaskDetailPanel, ScheduleSummaryAndStatus)
         QString title;
         QString subtitle;
         QString status;
+        // The person's profile zone, when the case sets one; the device is in Berlin.
+        const char* person = nullptr;
     };
     const Case cases[] = {
         {"nothing scheduled", T("a"), false, u"Schedule"_s, {}, u"pending"_s},
@@ -462,9 +465,15 @@ TEST_F(TaskDetailPanel, ScheduleSummaryAndStatus)
          u"Shown in Europe/Berlin"_s, u"done"_s},
         {"date and rule; today's occurrence done", T("a").due(at(3, 8)).rule(u"FREQ=DAILY"_s).completedOn(u"2026-03-10"_s),
          true, u"Tue, 3 Mar 08:00 \u00B7 Daily"_s, u"Shown in Europe/Berlin"_s, u"done"_s},
+        // The time and the zone named beside it are the person's, not the device's.
+        {"date only, the person in New York", T("a").due(at(12, 14, 30)), true, u"Thu, 12 Mar 09:30"_s,
+         u"Shown in America/New_York"_s, u"pending"_s, "America/New_York"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        std::optional<ScopedPersonZone> person;
+        if (c.person)
+            person.emplace(c.person);
         store->tasks = {c.task};
         board();
         TaskDetailPanelModel panel;

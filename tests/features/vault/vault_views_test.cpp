@@ -166,11 +166,11 @@ protected:
             return store->createVaultRecord(body).id;
         };
         first = add(u"acme-studio.com"_s, YVaultRecordType::domain, u"Registrar One"_s, u"https://acme-studio.com"_s,
-                    days::addDays(todayKey(), 9), true);
+                    days::addDays(personTodayKey(), 9), true);
         add(u"@acmestudio"_s, YVaultRecordType::social, u"Social network"_s, u"social.example/acmestudio"_s, std::nullopt);
         add(u"hello@acme-studio.com"_s, YVaultRecordType::email, u"Mail host"_s, std::nullopt,
-            days::addDays(todayKey(), 60));
-        add(u"old-brand.net"_s, YVaultRecordType::domain, std::nullopt, u"old-brand.net"_s, days::addDays(todayKey(), -3));
+            days::addDays(personTodayKey(), 60));
+        add(u"old-brand.net"_s, YVaultRecordType::domain, std::nullopt, u"old-brand.net"_s, days::addDays(personTodayKey(), -3));
         secrets->save(VaultPasswordStore(secrets, u"email-ana@example.com"_s).key(first), u"s3cret"_s);
     }
     void TearDown() override

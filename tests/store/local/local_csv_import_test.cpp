@@ -124,7 +124,7 @@ TEST_F(LocalCsvImportTest, InTheDemoPersonalRecordImportsLandAsPersonalRecords)
 
     // Personal tasks follow the personal list's last task and get personal categories.
     seed(store(), LocalTaskRecord{QUuid::createUuid(), QString("personal"), {}, {}, QString("Kept"), {},
-                                  QString("todo"), 4, {}, {}, kBefore, kBefore});
+                                  QString("todo"), 4, {}, {}, kBefore, kBefore, {}});
     const YImportApplyResult tasks = store().importTasksCSV(TaskListContext::personal(),
                                                             QString("title,category\nA,Errands\nB,Errands"));
     EXPECT_EQ(statuses(tasks), (QStringList{"2 imported", "3 imported"}));

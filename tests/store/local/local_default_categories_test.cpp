@@ -151,7 +151,7 @@ protected:
     static LocalTaskRecord task(const QUuid& id, std::optional<QUuid> projectId, std::optional<QUuid> categoryId)
     {
         return LocalTaskRecord{id,    projectId ? "project" : "personal", projectId, categoryId, "T", {}, "todo", 0, {},
-                               {},    at("2025-01-01T00:00:00Z"), at("2025-01-01T00:00:00Z")};
+                               {},    at("2025-01-01T00:00:00Z"), at("2025-01-01T00:00:00Z"), {}};
     }
 
     FixedClock clock_{at("2025-06-01T12:00:00Z")};

@@ -40,10 +40,10 @@ protected:
             ctx.insert(LocalTaskCategoryRecord{uuid("c0000000-0000-0000-0000-000000000002"), "project", project, "Zeta"});
             ctx.insert(LocalTaskCategoryRecord{uuid("c0000000-0000-0000-0000-000000000001"), "project", project, "alpha"});
             ctx.insert(LocalTaskRecord{uuid("d0000000-0000-0000-0000-000000000002"), "project", project, {}, "Second", {},
-                                       "todo", 1, {}, {}, t, u});
+                                       "todo", 1, {}, {}, t, u, {}});
             ctx.insert(LocalTaskRecord{task, "project", project, uuid("c0000000-0000-0000-0000-000000000001"), "Water",
-                                       QString("Use the can"), "in_progress", 0, u, QString("FREQ=WEEKLY"), t, u});
-            ctx.insert(LocalTaskRecord{QUuid::createUuid(), "project", other, {}, "Not ours", {}, "todo", 0, {}, {}, t, t});
+                                       QString("Use the can"), "in_progress", 0, u, QString("FREQ=WEEKLY"), t, u, {}});
+            ctx.insert(LocalTaskRecord{QUuid::createUuid(), "project", other, {}, "Not ours", {}, "todo", 0, {}, {}, t, t, {}});
             ctx.insert(LocalChecklistItemRecord{uuid("e0000000-0000-0000-0000-000000000001"), task, "Fill", true, 0});
             ctx.insert(LocalTaskCompletionRecord{LocalTaskCompletionRecord::occurrenceKeyFor(task, "2025-01-12"),
                                                  uuid("e0000000-0000-0000-0000-000000000002"), task, "2025-01-12"});

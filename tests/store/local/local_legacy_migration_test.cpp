@@ -118,7 +118,7 @@ TEST_F(LocalLegacyMigrationTest, ImportsEveryKindOfRecordOnceIntoAnEmptyStore)
     const QList<LocalTaskRecord> tasks = all<LocalTaskRecord>();
     ASSERT_EQ(tasks.size(), 2);
     EXPECT_EQ(tasks[1], (LocalTaskRecord{personalTask, "personal", {}, {}, "Call mum", {}, "todo", 0, {}, {},
-                                         at("2024-05-01T09:33:00Z"), at("2024-05-01T09:33:00Z")}));
+                                         at("2024-05-01T09:33:00Z"), at("2024-05-01T09:33:00Z"), {}}));
 
     EXPECT_EQ(all<LocalChecklistItemRecord>(),
               (QList<LocalChecklistItemRecord>{
@@ -157,7 +157,8 @@ TEST_F(LocalLegacyMigrationTest, ImportsEveryKindOfRecordOnceIntoAnEmptyStore)
     ASSERT_TRUE(websiteDesign);
     EXPECT_EQ(tasks[0], (LocalTaskRecord{waterTask, "project", website, websiteDesign->id, "Water plants",
                                          QString("Every day"), "in_progress", 3, at("2024-05-03T07:00:00Z"),
-                                         QString("FREQ=DAILY"), at("2024-05-01T09:31:00Z"), clock_.now()}));
+                                         QString("FREQ=DAILY"), at("2024-05-01T09:31:00Z"), clock_.now(),
+                                         QString("2024-05-03")}));
 
     // The file stays, and the next opening imports nothing.
     EXPECT_EQ(QFile(legacyPath()).size(), fixtureBytes().size());

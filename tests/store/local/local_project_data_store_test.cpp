@@ -133,7 +133,7 @@ TEST_F(LocalStoreTest, RoutingQueriesFindEveryKindAlsoWhenSoftDeleted)
                 vault = QUuid::createUuid(), document = QUuid::createUuid(), roadmap = QUuid::createUuid();
     store().perform([&](LocalStoreContext& ctx) {
         ctx.insert(LocalProjectRecord{project, "P", "local", "planning", {}, false, {}, t, t});
-        ctx.insert(LocalTaskRecord{task, "project", project, {}, "T", {}, "todo", 0, {}, {}, t, t});
+        ctx.insert(LocalTaskRecord{task, "project", project, {}, "T", {}, "todo", 0, {}, {}, t, t, {}});
         ctx.insert(LocalChecklistItemRecord{item, task, "C", false, 0});
         ctx.insert(LocalNoteRecord{note, "project", {}, project, "B", t, t});
         ctx.insert(

@@ -40,8 +40,9 @@ template <> std::pair<LocalTaskCategoryRecord, LocalTaskCategoryRecord> samples(
 template <> std::pair<LocalTaskRecord, LocalTaskRecord> samples()
 {
     return {
-        {kA, "project", kB, kC, "Write", "Long\ntext", "done", -5, instant(99), "FREQ=DAILY", instant(1), instant(2)},
-        {kB, "personal", {}, {}, "", {}, "todo", 0, {}, {}, instant(1), instant(1)}};
+        {kA, "project", kB, kC, "Write", "Long\ntext", "done", -5, instant(99), "FREQ=DAILY", instant(1), instant(2),
+         "1970-01-01"},
+        {kB, "personal", {}, {}, "", {}, "todo", 0, {}, {}, instant(1), instant(1), {}}};
 }
 template <> std::pair<LocalChecklistItemRecord, LocalChecklistItemRecord> samples()
 {
@@ -300,10 +301,10 @@ TEST_F(LocalLookups, TouchesMoveTheUpdateTimeOfWhatTheyShould)
     store().perform([&](LocalStoreContext& ctx) {
         for (const QUuid& id : {project, otherProject})
             ctx.insert(LocalProjectRecord{id, "P", "local", "planning", {}, false, {}, old, old});
-        ctx.insert(LocalTaskRecord{projectTask, "project", project, {}, "T", {}, "todo", 0, {}, {}, old, old});
-        ctx.insert(LocalTaskRecord{personalTask, "personal", {}, {}, "T", {}, "todo", 0, {}, {}, old, old});
+        ctx.insert(LocalTaskRecord{projectTask, "project", project, {}, "T", {}, "todo", 0, {}, {}, old, old, {}});
+        ctx.insert(LocalTaskRecord{personalTask, "personal", {}, {}, "T", {}, "todo", 0, {}, {}, old, old, {}});
         ctx.insert(
-            LocalTaskRecord{orphanTask, "project", QUuid::createUuid(), {}, "T", {}, "todo", 0, {}, {}, old, old});
+            LocalTaskRecord{orphanTask, "project", QUuid::createUuid(), {}, "T", {}, "todo", 0, {}, {}, old, old, {}});
     });
     const auto projectTime = [&](const QUuid& id) {
         return store().perform(

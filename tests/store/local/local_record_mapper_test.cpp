@@ -116,7 +116,7 @@ TEST_F(LocalStoreTest, TaskModelGathersItsChecklistAndCompletionsInOrder)
     const QUuid itemLow = QUuid::fromString(QLatin1String("0a000000-0000-0000-0000-000000000000"));
     const QUuid itemFirst = QUuid::fromString(QLatin1String("ff000000-0000-0000-0000-000000000000"));
     const LocalTaskRecord record{task,       "team", kA,       kB,           "Write",  "Body",
-                                 "archived", 7,      kUpdated, "FREQ=DAILY", kCreated, kUpdated};
+                                 "archived", 7,      kUpdated, "FREQ=DAILY", kCreated, kUpdated, {}};
     const YTask mapped = store().perform([&](LocalStoreContext& ctx) {
         ctx.insert(record);
         ctx.insert(LocalChecklistItemRecord{itemHigh, task, "high", false, 2});
@@ -152,7 +152,7 @@ TEST_F(LocalStoreTest, TaskModelGathersItsChecklistAndCompletionsInOrder)
 
     const YTask bare = store().perform([&](LocalStoreContext& ctx) {
         return LocalRecordMapper::taskModel(
-            LocalTaskRecord{QUuid::createUuid(), "personal", {}, {}, "T", {}, "done", 0, {}, {}, kCreated, kUpdated},
+            LocalTaskRecord{QUuid::createUuid(), "personal", {}, {}, "T", {}, "done", 0, {}, {}, kCreated, kUpdated, {}},
             ctx);
     });
     EXPECT_TRUE(bare.checklistItems.isEmpty());

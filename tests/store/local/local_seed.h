@@ -53,7 +53,7 @@ inline LocalTaskRecord taskRecord(const QUuid& id, const QUuid& projectId, const
                                   const QDateTime& createdAt = utc("2025-01-01T12:00:00Z"))
 {
     return LocalTaskRecord{id,     QStringLiteral("project"), projectId, {}, title, {}, status, 0, dueAt, recurrence,
-                           createdAt, createdAt};
+                           createdAt, createdAt, {}};
 }
 
 // A local project with no category of its own, changed last at `at`.

@@ -97,7 +97,8 @@ TEST(LocalStoreTasks, NormalizedFillsTheNextOccurrence)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        YTask normalized = LocalStoreHelpers::normalized(c.task);
+        const QString anchor = LocalStoreHelpers::anchorDayOf(std::nullopt, c.task.dueAt, c.task.createdAt);
+        YTask normalized = LocalStoreHelpers::normalized(c.task, anchor);
         EXPECT_EQ(normalized.nextOccurrenceAt, c.expected);
         normalized.nextOccurrenceAt = c.task.nextOccurrenceAt;
         EXPECT_EQ(normalized, c.task) << "only nextOccurrenceAt may change";

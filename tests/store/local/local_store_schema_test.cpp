@@ -1,5 +1,7 @@
 #include "local_store_fixture.h"
 
+#include "model/scoped_device_zone.h"
+
 #include "store/local/local_record_traits.h"
 #include "store/local/local_store_schema.h"
 
@@ -118,6 +120,7 @@ TEST_F(LocalStoreSchemaTest, AFirstVersionFileReachesTheCurrentVersionWithItsDat
     QFile::copy(test::testDataPath("store/local/legacy/local-projects-v1.json"),
                 path("LocalProjects/local-projects-v1.json"));
 
+    const test::ScopedDeviceZone kiritimati("Pacific/Kiritimati");
     OpenLocalStore store("first@example.com", file, path("LocalProjects/local-projects-v1.json"));
     ASSERT_TRUE(store.isAvailable()) << store.initializationError().value_or(QString()).toStdString();
     const QUuid project = QUuid::fromString(QLatin1String("0b7e9a3c-5d2f-4c1a-9e8b-2f6a1c3d4e5f"));
@@ -127,14 +130,27 @@ TEST_F(LocalStoreSchemaTest, AFirstVersionFileReachesTheCurrentVersionWithItsDat
     EXPECT_EQ(store.fetchProjectIcon(project), QByteArray::fromHex("89504e47"));
     EXPECT_EQ(store.listRoadmapItems(project).value(0).progressPercent, 40);
 
-    // Every row as it was; the only additions are the new tables and the record of the import.
+    // Every row as it was; the only additions are the new tables, the record of the import and the tasks'
+    // anchor days: the repeating one's filled in from the device's zone, in which the earlier version counted
+    // its days (2 January, 12:00 UTC, is already 3 January at Kiritimati), the other without.
     QString after = test::storeContent(file);
     EXPECT_TRUE(after.startsWith(QString("version %1\n").arg(LocalStoreSchema::version)));
     after.remove(QRegularExpression("^version \\d+\n"));
     after.remove(QRegularExpression("CREATE TABLE \"LocalUnfinishedImport\"[^\n]*\n"));
     after.remove(QRegularExpression("CREATE TABLE \"LocalStoreStep\"[^\n]*\n"));
     after.remove(QRegularExpression("LocalStoreStep:[^\n]*\n"));
-    EXPECT_EQ(after, QString(before).remove(QRegularExpression("^version \\d+\n")));
+    QString expected = QString(before).remove(QRegularExpression("^version \\d+\n"));
+    expected.replace(QRegularExpression("(CREATE TABLE \"LocalTaskRecord\"[^\n]*\"updatedAt\" INTEGER NOT NULL)\\) STRICT"),
+                     "\\1, \"anchorDay\" TEXT) STRICT");
+    const QStringList anchors{QString::fromLatin1(QByteArray("2025-01-03").toHex()), "NULL"};
+    qsizetype task = 0;
+    QStringList lines = expected.split('\n');
+    for (QString& line : lines) {
+        if (line.startsWith("LocalTaskRecord:"))
+            line += " " + anchors.value(task++);
+    }
+    EXPECT_EQ(task, 2);
+    EXPECT_EQ(after, lines.join('\n'));
     SqliteDatabase db(file);
     EXPECT_TRUE(LocalStoreSchema::isStepDone(db, LocalStoreSchema::legacyJsonImportStep));
 }

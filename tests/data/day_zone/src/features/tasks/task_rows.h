@@ -1,0 +1,5 @@
+class Rows {
+public:
+    QString today() const;
+    QDate start = today();
+};

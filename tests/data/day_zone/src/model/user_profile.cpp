@@ -1,0 +1,1 @@
+UserProfile fresh() { return {QString::fromUtf8(DeviceTimeZone::current().id())}; }
