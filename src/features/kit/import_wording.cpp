@@ -156,6 +156,10 @@ QString issueText(const YImportRowIssue& issue, const QString& languageCode)
     if (issue.code == u"invalid_datetime")
         return AppLocalization::localized(u"%1 must be an ISO date and time or YYYY-MM-DD."_s, languageCode)
             .arg(column);
+    // The local import names the zone it placed the day in; another importer's sentence says UTC.
+    if (issue.code == u"date_promoted_to_datetime" && issue.value)
+        return AppLocalization::localized(u"%1 held only a date and was imported at 09:00 in %2."_s, languageCode)
+            .arg(column, QString(*issue.value).replace(u'_', u' '));
     if (issue.code == u"date_promoted_to_datetime")
         return AppLocalization::localized(u"%1 held only a date and was imported at 09:00 UTC."_s, languageCode)
             .arg(column);

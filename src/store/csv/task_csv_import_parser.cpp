@@ -21,10 +21,21 @@ const Aliases kDueDate{u"dueDate", u"date"};
 const Aliases kRecurrence{u"recurrence", u"rrule"};
 const Aliases kCategory{u"category", u"categoryLabel"};
 
-// 09:00 UTC of a day, whatever the person's time zone: a date-only file has no zone to go by.
+// 09:00 of the day in the person's zone: a date-only file names no zone, and the person means their own day
+// (09:00 UTC would be the evening before west of UTC-9).
 QDateTime promotedDay(QStringView day)
 {
-    return QDateTime(*days::parseDayKey(day), QTime(9, 0), Qt::UTC);
+    return QDateTime(*days::parseDayKey(day), QTime(9, 0), PersonTimeZone::current()).toUTC();
+}
+
+// The warning that a date-only value was placed at 09:00, naming the zone in `value`.
+void warnPromoted(RowIssues& issues, const QString& column, const QString& message)
+{
+    const QString zone = QString::fromUtf8(PersonTimeZone::current().id());
+    issues.warning(u"dueAt"_s, u"date_promoted_to_datetime"_s, message.arg(zone));
+    issues.warnings.last().value = zone;
+    if (column != u"dueAt")
+        issues.warnings.last().column = column;
 }
 
 std::optional<QDateTime> parseDueAt(const CsvRowValues& values, RowIssues& issues)
@@ -33,8 +44,7 @@ std::optional<QDateTime> parseDueAt(const CsvRowValues& values, RowIssues& issue
     const QString due = cell(values, kDue);
     if (!due.isEmpty()) {
         if (isDate(due)) {
-            issues.warning(field, u"date_promoted_to_datetime"_s,
-                           u"dueAt date-only value was imported at 09:00 UTC."_s);
+            warnPromoted(issues, field, u"dueAt date-only value was imported at 09:00 in %1."_s);
             return promotedDay(due);
         }
         if (std::optional<QDateTime> instant = BackendDate::parse(QStringView(due)))
@@ -46,8 +56,7 @@ std::optional<QDateTime> parseDueAt(const CsvRowValues& values, RowIssues& issue
     if (day.isEmpty())
         return std::nullopt;
     if (isDate(day)) {
-        issues.warning(field, u"date_promoted_to_datetime"_s, u"dueDate was imported at 09:00 UTC."_s);
-        issues.warnings.last().column = u"dueDate"_s;
+        warnPromoted(issues, u"dueDate"_s, u"dueDate was imported at 09:00 in %1."_s);
         return promotedDay(day);
     }
     issues.error(field, u"invalid_date"_s, u"dueDate must be YYYY-MM-DD."_s);

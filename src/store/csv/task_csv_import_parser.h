@@ -21,7 +21,7 @@ struct TaskCSVImportDraft {
     QString title;
     std::optional<QString> description;
     YTaskStatus status = YTaskStatus::todo;
-    // A date-only value is already moved to 09:00 UTC of that day.
+    // A date-only value is already moved to 09:00 of that day in the person's zone.
     std::optional<QDateTime> dueAt;
     // The rule as the file writes it (it was checked to parse).
     std::optional<QString> recurrence;

@@ -33,7 +33,7 @@ const LocalCsvImport::Target& LocalCsvImport::tasks()
         {kHeaderRule, kRowRule,
          u"Task category labels are matched case-insensitively; missing categories are created locally until the "
          u"category limit is reached."_s,
-         u"Date-only task due values are stored at 09:00 UTC."_s}};
+         u"Date-only task due values are stored at 09:00 of that day in your time zone."_s}};
     return target;
 }
 

@@ -287,12 +287,13 @@ TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
          u"dueAt は ISO 形式の日時または YYYY-MM-DD 形式で指定してください。"_s},
         {"F,,,04/03/2025,", u"dueDate muss das Format JJJJ-MM-TT haben."_s,
          u"Поле dueDate должно быть в формате ГГГГ-ММ-ДД."_s, u"dueDate は YYYY-MM-DD 形式で指定してください。"_s},
-        {"G,,2025-03-04,,", u"dueAt enthielt nur ein Datum und wurde mit 09:00 UTC importiert."_s,
-         u"Поле dueAt содержало только дату, поэтому импортировано со временем 09:00 UTC."_s,
-         u"dueAt には日付しかなかったため、09:00 UTC としてインポートしました。"_s},
-        {"H,,,2025-03-04,", u"dueDate enthielt nur ein Datum und wurde mit 09:00 UTC importiert."_s,
-         u"Поле dueDate содержало только дату, поэтому импортировано со временем 09:00 UTC."_s,
-         u"dueDate には日付しかなかったため、09:00 UTC としてインポートしました。"_s},
+        // The local parser names the zone it placed the day in: the person's, here the device's Berlin.
+        {"G,,2025-03-04,,", u"dueAt enthielt nur ein Datum und wurde mit 09:00 Uhr (Europe/Berlin) importiert."_s,
+         u"Поле dueAt содержало только дату, поэтому импортировано со временем 09:00 (Europe/Berlin)."_s,
+         u"dueAt には日付しかなかったため、09:00（Europe/Berlin）としてインポートしました。"_s},
+        {"H,,,2025-03-04,", u"dueDate enthielt nur ein Datum und wurde mit 09:00 Uhr (Europe/Berlin) importiert."_s,
+         u"Поле dueDate содержало только дату, поэтому импортировано со временем 09:00 (Europe/Berlin)."_s,
+         u"dueDate には日付しかなかったため、09:00（Europe/Berlin）としてインポートしました。"_s},
     };
     for (const CodeCase& c : codeCases) {
         SCOPED_TRACE(c.row);

@@ -2,6 +2,7 @@
 #include "store/csv/finance_record_csv_import_parser.h"
 #include "store/csv/subscription_csv_import_parser.h"
 #include "store/csv/task_csv_import_parser.h"
+#include "model/scoped_device_zone.h"
 #include "support/printers.h"
 
 #include "csv_report_text.h"
@@ -79,6 +80,7 @@ template <class Parse> void runCases(std::initializer_list<Case> cases, Parse pa
 
 TEST(TaskCsvImportParser, Cases)
 {
+    const test::ScopedPersonZone utc("UTC");
     runCases(
         {
             {u"title,status", "", ""},
@@ -110,13 +112,18 @@ TEST(TaskCsvImportParser, Cases)
 
 TEST(TaskCsvImportParser, MessagesAndFreshIds)
 {
+    // A date-only value is 09:00 of that day where the person is, which west of UTC-9 is the next day in UTC.
+    const test::ScopedPersonZone honolulu("Pacific/Honolulu");
     const auto result = TaskCSVImportParser::parse(u"title,due,date,status\nA,2025-03-04,,\nA,,2025-03-04,\n"
                                                    u"B,nope,,\nC,,nope,\nD,,,maybe");
     EXPECT_EQ(test::reportMessages(result.reports),
-              (QStringList{"dueAt date-only value was imported at 09:00 UTC.", "dueDate was imported at 09:00 UTC.",
+              (QStringList{"dueAt date-only value was imported at 09:00 in Pacific/Honolulu.",
+                           "dueDate was imported at 09:00 in Pacific/Honolulu.",
                            "dueAt must be ISO datetime or YYYY-MM-DD.", "dueDate must be YYYY-MM-DD.",
                            "status must be todo, in_progress, or done."}));
     ASSERT_EQ(result.drafts.size(), 2);
+    EXPECT_EQ(result.drafts[0].dueAt, QDateTime(QDate(2025, 3, 4), QTime(19, 0), QTimeZone::utc()));
+    EXPECT_EQ(result.drafts[1].dueAt, result.drafts[0].dueAt);
     EXPECT_FALSE(result.drafts[0].id.isNull());
     EXPECT_NE(result.drafts[0].id, result.drafts[1].id);
     EXPECT_EQ(result.drafts[0].id.version(), QUuid::Random);
