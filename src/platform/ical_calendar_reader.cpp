@@ -559,7 +559,11 @@ QList<Moment> ruleStarts(icalproperty* rrule, const EventFacts& series, Reading&
 
     icaltimetype wall = first.wall;
     wall.zone = nullptr;
-    const icalrecurrencetype recurrence = icalproperty_get_rrule(rrule);
+    // libical walks the floating wall time, and would hold an UNTIL in UTC against it: east of UTC the last
+    // occurrence (10:00 Berlin against 09:00Z) would end the walk one early. So it walks without the UNTIL and
+    // `keep` ends the series on instants, where both sides are in one frame; a COUNT stays with libical.
+    icalrecurrencetype recurrence = icalproperty_get_rrule(rrule);
+    recurrence.until = icaltime_null_time();
     icalrecur_iterator* iterator = icalrecur_iterator_new(recurrence, wall);
     if (!iterator) {
         out.append(first);

@@ -6,6 +6,7 @@
 #include "core/days.h"
 #include "platform/ical_calendar_reader.h"
 #include "platform/in_memory_calendar_reader.h"
+#include "model/scoped_device_zone.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,6 +86,52 @@ TEST_F(HelsinkiZone, GoldenCorpus)
         }
         ASSERT_TRUE(ref.open(QIODevice::ReadOnly)) << ref.fileName().toStdString();
         EXPECT_EQ(text.toStdString(), QString::fromUtf8(ref.readAll()).toStdString());
+    }
+}
+
+// A series whose UNTIL is exactly its last start keeps that start in every zone it is written in, whether the
+// project's own engine or libical walks its rule (weeks from Sunday, a daily rule kept to weekdays, a monthly
+// weekday), and the person's zone moves none of its instants.
+TEST_F(HelsinkiZone, UntilOnTheLastStartKeepsIt)
+{
+    QList<QDate> weekdays;
+    for (QDate d(2026, 12, 28); d <= QDate(2027, 1, 8); d = d.addDays(1)) {
+        if (d.dayOfWeek() <= 5)
+            weekdays.append(d);
+    }
+    const QList<QDate> firstWednesdays{QDate(2027, 1, 6), QDate(2027, 2, 3), QDate(2027, 3, 3), QDate(2027, 4, 7)};
+    const struct {
+        const char* file;
+        const char* title;
+        QList<QDate> days;
+    } forms[] = {
+        {"until_last/weekdays_monday_weeks.ics", "Standup", weekdays},
+        {"until_last/weekdays_sunday_weeks.ics", "Standup", weekdays},
+        {"until_last/weekdays_daily_by_day.ics", "Standup", weekdays},
+        {"until_last/monthly_first_wednesday.ics", "Planning", firstWednesdays},
+    };
+    const char* zones[] = {"Europe/Berlin", "Asia/Tokyo", "Asia/Kathmandu", "Pacific/Kiritimati", "UTC",
+                           "Pacific/Honolulu"};
+    const QDateTime windowFrom(QDate(2026, 12, 1), QTime(0, 0), QTimeZone::utc());
+    const QDateTime windowTo(QDate(2027, 5, 1), QTime(0, 0), QTimeZone::utc());
+    for (const char* person : {"Pacific/Honolulu", "Pacific/Kiritimati"}) {
+        const ScopedPersonZone personZone(person);
+        for (const auto& form : forms) {
+            const QList<YCalendarImportEvent> events = reader.loadEvents({at(form.file)}, windowFrom, windowTo);
+            for (const char* zone : zones) {
+                SCOPED_TRACE(std::string(form.file) + " in " + zone + ", the person in " + person);
+                const QString title = QString::fromUtf8(form.title) + QStringLiteral(" (") + QString::fromUtf8(zone)
+                    + QLatin1Char(')');
+                QStringList starts, expected;
+                for (const YCalendarImportEvent& e : events) {
+                    if (e.title == title)
+                        starts.append(instantText(e.startsAt));
+                }
+                for (const QDate& day : form.days)
+                    expected.append(instantText(QDateTime(day, QTime(10, 0), QTimeZone(QByteArray(zone)))));
+                EXPECT_EQ(starts.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
+            }
+        }
     }
 }
 
