@@ -1,6 +1,7 @@
 #include "features/agenda/agenda_model.h"
 
 #include "core/days.h"
+#include "core/new_day_notice.h"
 #include "features/agenda/agenda_rules.h"
 #include "localization/app_localization.h"
 #include "store/overview_item_look.h"
@@ -58,13 +59,16 @@ struct AgendaModuleModel::Published {
     int anytimeCount = 0;
     int filteredCount = 0;
     int datedDayCount = 0;
+    // What "Today" and every day text are read against: a new day or zone changes them with nothing else.
+    QString today;
+    QByteArray zone;
 
     bool operator==(const Published&) const = default;
 };
 
 namespace {
 
-QTimeZone zone() { return DeviceTimeZone::current(); }
+QTimeZone zone() { return PersonTimeZone::current(); }
 
 QDate localDay(const QDateTime& instant) { return days::dayIn(instant, zone()); }
 
@@ -85,6 +89,13 @@ AgendaModuleModel::AgendaModuleModel(Stores stores, QObject* parent)
     , published_(std::make_unique<Published>())
 {
     connect(&timelineBand_, &AgendaTimelineBand::shifted, this, &AgendaModuleModel::timelineShifted);
+    // At the person's midnight "Today" moves on; after a change of their zone the window's days are another
+    // zone's, so it is read again.
+    connect(&NewDayNotice::instance(), &NewDayNotice::dayChanged, this, [this] {
+        if (snapshot_ && windowZone_ != zone().id())
+            loadWindow();
+        publish();
+    });
     publish();
 }
 
@@ -215,7 +226,7 @@ QString AgendaModuleModel::content() const
     return u"loaded"_s;
 }
 
-bool AgendaModuleModel::todaySelected() const { return localDay(selectedDate_) == today(); }
+bool AgendaModuleModel::todaySelected() const { return localDay(selectedDate_) == personToday(); }
 
 // ---- Loading ----
 
@@ -227,6 +238,7 @@ void AgendaModuleModel::startLoad(const QDateTime& date, LoadEnd end)
         return;
     const Generation::Ticket ticket = loads_.next();
     loading_ = true;
+    windowZone_ = zone().id();
     publish();
     const QString from = agenda::dayRelativeTo(date, -45, zone());
     const QString to = agenda::dayRelativeTo(date, 90, zone());
@@ -385,7 +397,7 @@ void AgendaModuleModel::toggleCompletion(const YOverviewItem& item)
     if (!agenda::completionActionTitle(item) || !hasStores())
         return;
     mutatingItemId_ = item.id;
-    const std::variant<agenda::ActionCall, QString> call = agenda::actionCallFor(item, todayKey());
+    const std::variant<agenda::ActionCall, QString> call = agenda::actionCallFor(item, personTodayKey());
     if (const QString* refusal = std::get_if<QString>(&call)) {
         errorMessage_ = *refusal;
         mutatingItemId_.reset();
@@ -563,7 +575,7 @@ void AgendaModuleModel::publish()
 
     QList<AgendaDayChipEntry> chips;
     for (const QDateTime& start : datedDays()) {
-        // One conversion to the device zone per day, not one for its key and another for its texts.
+        // One conversion to the person's zone per day, not one for its key and another for its texts.
         const QDate date = localDay(start);
         const QString key = days::dayKey(date);
         chips.append({key, texts.monthShort(key), texts.dayNumber(date), texts.weekday(date),
@@ -678,6 +690,8 @@ void AgendaModuleModel::publish()
     now.anytimeCount = anytimeCount;
     now.filteredCount = filteredCount();
     now.datedDayCount = datedDayCount();
+    now.today = personTodayKey();
+    now.zone = zone().id();
     if (now == *published_)
         return;
     *published_ = std::move(now);

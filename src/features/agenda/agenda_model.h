@@ -270,6 +270,8 @@ private:
 
     agenda::WindowIndex index_;
     std::optional<YOverviewSnapshot> snapshot_;
+    // The person's zone the window was read in.
+    QByteArray windowZone_;
     bool loading_ = false;
     std::optional<QString> errorMessage_;
     QDateTime selectedDate_;

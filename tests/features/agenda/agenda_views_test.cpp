@@ -7,6 +7,8 @@
 #include "support/visual_items.h"
 
 #include "core/ids.h"
+#include "core/new_day_notice.h"
+#include "model/scoped_device_zone.h"
 #include "model/wire_enum.h"
 #include "store/local/local_project_data_store.h"
 #include "support/held_incubation.h"
@@ -218,6 +220,40 @@ TEST_F(AgendaViews, ThePickerTheChipsAndThePresentationsReachTheModel)
     EXPECT_FALSE(shown.visible(u"agendaTimeline"_s));
     shown.click(u"agendaMode_timeline"_s);
     EXPECT_TRUE(shown.visible(u"agendaTimeline"_s));
+}
+
+// "Today" moves on at the person's midnight, not the device's: a clock passing it while the screen is shown
+// puts out the lit "Today" of the day before (the day looked at stays), and pressing it selects the new day.
+TEST_F(AgendaViews, TodayMovesOnAtThePersonsMidnight)
+{
+    const ScopedPersonZone person("Pacific/Honolulu"); // the device stays in Berlin, already on 1 February
+    const QTimeZone honolulu("Pacific/Honolulu");
+    device.set(QDateTime(QDate(2027, 1, 31), QTime(23, 58), honolulu));
+    answerWith(window(u"2026-12-17"_s, u"2027-05-01"_s, {I(u"Pay the rent"_s, u"2027-02-01"_s)}));
+    {
+        InlineAsyncScope inlineCalls;
+        model->selectToday();
+    }
+    Shown shown(model.get(), 1280, 820);
+    QQuickItem* today = shown.item(u"agendaTodayButton"_s);
+    ASSERT_NE(today, nullptr);
+    EXPECT_EQ(model->selectedDay(), u"2027-01-31"_s);
+    EXPECT_TRUE(today->property("current").toBool());
+
+    device.set(QDateTime(QDate(2027, 2, 1), QTime(0, 1), honolulu));
+    NewDayNotice::instance().check();
+    shown.settle();
+    EXPECT_FALSE(today->property("current").toBool()) << "still lit for 31 January";
+    EXPECT_EQ(model->selectedDay(), u"2027-01-31"_s);
+
+    {
+        InlineAsyncScope inlineCalls;
+        shown.click(u"agendaTodayButton"_s);
+    }
+    shown.settle();
+    EXPECT_EQ(model->selectedDay(), u"2027-02-01"_s);
+    EXPECT_TRUE(today->property("current").toBool());
+    shown.save(u"agenda-today-after-midnight"_s);
 }
 
 TEST_F(AgendaViews, TheDetailCardStandsBesideOrBelowAndHidesAndComesBack)
