@@ -14,6 +14,9 @@ namespace yorvane {
 namespace {
 // The longest wait between two looks: bounds how late a wake from sleep or a change of the system zone is seen.
 constexpr qint64 kLongestWaitMsecs = 60'000;
+// The shortest: a timer that fired a little early, or a clock that stands still, looks again a second later
+// rather than at once.
+constexpr qint64 kShortestWaitMsecs = 1'000;
 
 std::atomic<NewDayNotice*> g_notice{nullptr};
 } // namespace
@@ -59,7 +62,8 @@ void NewDayNotice::check()
 
 void NewDayNotice::schedule()
 {
-    const qint64 wait = std::min(msecsToNextDay(Clock::current().now(), PersonTimeZone::current()), kLongestWaitMsecs);
+    const qint64 wait = std::clamp(msecsToNextDay(Clock::current().now(), PersonTimeZone::current()),
+                                   kShortestWaitMsecs, kLongestWaitMsecs);
     timer_.start(std::chrono::milliseconds(wait));
 }
 
