@@ -22,6 +22,8 @@
 #include "model/finance/money_format.h"
 #include "store/local/local_project_data_store.h"
 #include "store/local_project_store_error.h"
+#include "ui/schedule_date_popover_model.h"
+
 
 #include <QDir>
 #include <QFile>
@@ -603,6 +605,14 @@ TEST_F(FinanceScreenLocalMonth, MonthsAndTodayAreThePersonsWhereTheDeviceIsAlrea
     EXPECT_EQ(spending(), usd(kGroceries + kNotes + kMail)) << "March's records still count";
     EXPECT_EQ(panel.trendBuckets().last().key, u"2025-03"_s);
     EXPECT_EQ(screen->board()->draftOccurredOn(), u"2025-03-31"_s) << "a new record is dated the person's today";
+    // The calendar's quick picks count from the same day, and the draft reads the pick back as that day.
+    ScheduleDatePopoverModel calendar;
+    calendar.setSelection(screen->board()->draftDate());
+    calendar.setDateOffset(1);
+    screen->board()->setDraftDate(calendar.selection());
+    EXPECT_EQ(screen->board()->draftOccurredOn(), u"2025-04-01"_s) << "Tomorrow is the person's tomorrow";
+    calendar.setDateOffset(0);
+    screen->board()->setDraftDate(calendar.selection());
     screen->subscriptions()->markNextPaymentPaid(notes);
     const std::optional<YSubscriptionPaymentOccurrence> paid = paymentOf(notes);
     ASSERT_TRUE(paid);
