@@ -752,8 +752,8 @@ TEST_F(DocumentsScreenTest, theRenameSheetTakesTheKeyboardAndTheDialogsSayWhereA
         const char* button;
         QString sentence;
     } dialogs[] = {
-        {"uploadButtonArea", u"Choose a file to upload to this workspace."_s},
-        {"linkButtonArea", u"Choose a folder to link. Contents stay on this computer."_s},
+        {"uploadButton", u"Choose a file to upload to this workspace."_s},
+        {"linkButton", u"Choose a folder to link. Contents stay on this computer."_s},
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.button);
@@ -949,7 +949,7 @@ TEST_F(DocumentsScreenTest, theDialogsOpenAndTheirAnswersReachTheBoard)
     settle(window);
 
     // Upload and link open Qt's own file and folder dialogs.
-    for (const QString& button : {u"uploadButtonArea"_s, u"linkButtonArea"_s}) {
+    for (const QString& button : {u"uploadButton"_s, u"linkButton"_s}) {
         SCOPED_TRACE(button.toStdString());
         click(window, item(window, button));
         EXPECT_TRUE(QTest::qWaitFor([&] { return file_dialogs::shownList(window) != nullptr; }, 3000));

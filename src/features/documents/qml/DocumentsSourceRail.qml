@@ -25,7 +25,7 @@ YSurface {
         NumberAnimation { duration: 160; easing.type: Easing.InOutQuad }
     }
 
-    component RailRow: Item {
+    component RailRow: YClickable {
         id: row
         required property DocumentsBoardModel board
         required property bool collapsed
@@ -35,7 +35,16 @@ YSurface {
         property int count: -1
         readonly property bool selected: row.board.sourceSelection === row.selectionId
 
+        objectName: "railRow-" + row.selectionId
         implicitHeight: 32
+        text: row.title
+        ringRadius: 9 + YTheme.strokeFocusRing
+        Accessible.selectable: true
+        Accessible.selected: row.selected
+        ToolTip.visible: row.hovered
+        ToolTip.delay: 600
+        ToolTip.text: row.title
+        onClicked: row.board.sourceSelection = row.selectionId
 
         Rectangle {
             anchors.fill: parent
@@ -84,16 +93,6 @@ YSurface {
                 }
             }
         }
-        MouseArea {
-            objectName: "railRow-" + row.selectionId
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            ToolTip.visible: containsMouse
-            ToolTip.delay: 600
-            ToolTip.text: row.title
-            onClicked: row.board.sourceSelection = row.selectionId
-        }
     }
 
     ColumnLayout {
@@ -111,24 +110,21 @@ YSurface {
                 size: 12
                 weight: Font.Bold
             }
-            Item {
+            YClickable {
+                id: railToggle
+                objectName: "railToggle"
                 Layout.preferredWidth: 30
                 Layout.preferredHeight: 28
+                text: root.collapsed ? Loc.t("Show sources") : Loc.t("Hide sources")
+                ToolTip.visible: railToggle.hovered
+                ToolTip.delay: 600
+                ToolTip.text: railToggle.text
+                onClicked: root.board.isSourceRailCollapsed = !root.collapsed
                 YIcon {
                     anchors.centerIn: parent
                     name: root.collapsed ? "sidebar.leading" : "sidebar.left"
                     size: 12
                     color: YTheme.textSecondary
-                }
-                MouseArea {
-                    objectName: "railToggle"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    ToolTip.visible: containsMouse
-                    ToolTip.delay: 600
-                    ToolTip.text: root.collapsed ? Loc.t("Show sources") : Loc.t("Hide sources")
-                    onClicked: root.board.isSourceRailCollapsed = !root.collapsed
                 }
             }
         }
