@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_PersonalPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
@@ -305,14 +306,17 @@ TEST_F(PersonalViews, TheEditorKeepsPinnedClearOfTheTrashAndPastesHtmlAsText)
 }
 
 // A list row's title too long for its line ends in an ellipsis on one line rather than stopping at a word; a
-// grid card keeps room for a short author name whole.
-TEST_F(PersonalViews, ListTitlesEndInAnEllipsisAndCardsKeepTheAuthor)
+// row and a card keep room for a short author name whole and show the date and time whole, in English and in
+// German's longer dates, at both window sizes.
+TEST_F(PersonalViews, ListTitlesEndInAnEllipsisAndCardsKeepTheAuthorAndTheTime)
 {
-    for (const char* mode : {"list", "grid"}) {
-        SCOPED_TRACE(mode);
+    for (const auto& [mode, language, size] : {std::tuple{"list", "en", QSize(1280, 820)}, std::tuple{"grid", "en", QSize(1280, 820)},
+                                                std::tuple{"list", "de", QSize(1280, 820)}, std::tuple{"grid", "de", QSize(1600, 1000)}}) {
+        SCOPED_TRACE(std::string(mode) + " " + language);
+        fixture.setLanguageCode(QString::fromLatin1(language));
         Shown shown = show(QByteArray("PersonalNotesBoard { anchors.fill: parent; model: fixture; displayMode: \"") + mode
                                + "\" }",
-                           {1280, 820});
+                           size);
         ASSERT_NE(shown.root, nullptr);
         const QList<QQuickItem*> titles = findAllVisible(shown.root, QStringLiteral("noteTitle"));
         ASSERT_FALSE(titles.isEmpty());
@@ -333,6 +337,10 @@ TEST_F(PersonalViews, ListTitlesEndInAnEllipsisAndCardsKeepTheAuthor)
         for (QQuickItem* author : findAllVisible(shown.root, QStringLiteral("noteAuthor")))
             EXPECT_GE(author->width() + 1, std::min(author->implicitWidth(), 72.0))
                 << author->property("text").toString().toStdString();
+        const QList<QQuickItem*> times = findAllVisible(shown.root, QStringLiteral("noteUpdated"));
+        ASSERT_FALSE(times.isEmpty());
+        for (QQuickItem* time : times)
+            EXPECT_FALSE(time->property("truncated").toBool()) << time->property("text").toString().toStdString();
         shown.loader->expectClean();
     }
 }
