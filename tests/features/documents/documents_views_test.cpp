@@ -781,6 +781,53 @@ TEST_F(DocumentsScreenTest, theRenameSheetTakesTheKeyboardAndTheDialogsSayWhereA
     loader.expectClean();
 }
 
+// By Tab alone a person reaches every control drawn by hand: the header's three buttons, the source rail and its
+// toggle, the sort and view buttons, the inspector switch and the cards; each shows its ring, and Return on a
+// source row and Space on a view button act as a click does.
+TEST_F(DocumentsScreenTest, tabReachesEveryHandMadeControlAndTheKeysPressThem)
+{
+    fillStore();
+    auto board = makeBoard();
+    QmlLoader loader;
+    auto* window = loadScreen(loader, board.get());
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    settle(window);
+
+    QQuickItem* first = item(window, u"uploadButton"_s);
+    ASSERT_NE(first, nullptr);
+    first->forceActiveFocus(Qt::TabFocusReason);
+    settle(window);
+    QStringList reached;
+    QStringList unringed;
+    for (int step = 0; step < 60; ++step) {
+        QQuickItem* focused = window->activeFocusItem();
+        ASSERT_NE(focused, nullptr);
+        const QString name = focused->objectName();
+        if (step > 0 && focused == first)
+            break;
+        reached.append(name);
+        if (focused->property("visualFocus").isValid() && !focused->property("visualFocus").toBool())
+            unringed.append(name);
+        QTest::keyClick(window, Qt::Key_Tab);
+        settle(window);
+    }
+    for (const QString& control : {u"uploadButton"_s, u"linkButton"_s, u"refreshButton"_s, u"railToggle"_s,
+                                   u"railRow-images"_s, u"sortButton"_s, u"viewMode-list"_s, u"inspectorButton"_s,
+                                   u"itemMenuButton"_s})
+        EXPECT_TRUE(reached.contains(control)) << control.toStdString() << " is never reached; reached: "
+                                               << reached.join(u", "_s).toStdString();
+    EXPECT_TRUE(unringed.isEmpty()) << unringed.join(u", "_s).toStdString();
+
+    item(window, u"railRow-images"_s)->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(board->sourceSelectionText(), u"images"_s);
+    item(window, u"viewMode-list"_s)->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(board->viewModeText(), u"list"_s);
+    loader.expectClean();
+}
+
 // Each arrangement of the library with the inspector on each tab, and the rename and delete sheets, as a screen
 // reader and the keyboard meet them: every control has a name and Tab reaches it.
 TEST_F(DocumentsScreenTest, eachLayoutAndSheetHasNamedControlsThatTabReaches)

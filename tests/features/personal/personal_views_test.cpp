@@ -451,6 +451,36 @@ TEST_F(PersonalViews, ANewGermanNoteKeepsItsButtonsInThePaneAndIsNotLostByOneCli
     shown.loader->expectClean();
 }
 
+// The section tabs are a tab bar to the keyboard: Tab reaches the strip with its ring, the arrows choose the tab
+// beside, and Return and Space choose the focused one.
+TEST_F(PersonalViews, TheSectionTabsAreReachedByTabAndMovedByTheArrows)
+{
+    const QByteArray module = QByteArray("PersonalModuleView { id: module; objectName: \"module\"; anchors.fill: parent; "
+                                         "store: storeHandle; sectionSources: ({ tasks: \"")
+                              + kTaskBoardUrl
+                              + "\", notes: \"qrc:/qt-project.org/imports/Yorvane/Personal/qml/PersonalNotesBoard.qml\" }) }";
+    Shown shown = show(module, {1280, 820});
+    ASSERT_NE(shown.root, nullptr);
+    PersonWindow person(*shown.window, &shown.loader->engine());
+    person.show(PersonWindow::compact);
+    QQuickItem* view = child(shown.root, "module");
+    QQuickItem* tasks = person.named(QStringLiteral("tab-tasks"));
+    ASSERT_TRUE(view && tasks);
+    EXPECT_TRUE(tasks->activeFocusOnTab());
+    tasks->forceActiveFocus(Qt::TabFocusReason);
+    settle(*shown.window);
+    EXPECT_TRUE(tasks->property("visualFocus").toBool());
+    person.press(Qt::Key_Right);
+    EXPECT_EQ(view->property("section").toString(), QStringLiteral("notes"));
+    EXPECT_TRUE(person.named(QStringLiteral("tab-notes"))->hasActiveFocus());
+    person.press(Qt::Key_Left);
+    EXPECT_EQ(view->property("section").toString(), QStringLiteral("tasks"));
+    person.named(QStringLiteral("tab-notes"))->forceActiveFocus(Qt::TabFocusReason);
+    person.press(Qt::Key_Space);
+    EXPECT_EQ(view->property("section").toString(), QStringLiteral("notes"));
+    shown.loader->expectClean();
+}
+
 TEST(PersonalPresentationTest, SectionsWidthAndFind)
 {
     EXPECT_EQ(PersonalPresentation::sections(), (QStringList{"tasks", "notes", "finance", "vault", "docs"}));
