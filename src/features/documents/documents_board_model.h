@@ -108,6 +108,11 @@ class DocumentsBoardModel : public QObject {
     Q_PROPERTY(QString libraryTitle READ libraryTitle NOTIFY changed)
     Q_PROPERTY(QString librarySubtitle READ librarySubtitle NOTIFY changed)
     Q_PROPERTY(QString countLabel READ countLabel NOTIFY changed)
+    // Said where a linked folder holds more files than one scan reads: how many are shown, and that a search
+    // looks only among them. Empty when every folder was read whole.
+    Q_PROPERTY(QString scanNotice READ scanNotice NOTIFY changed)
+    // The source ids (as the rail's rows name them) of the linked folders the last scan did not read whole.
+    Q_PROPERTY(QStringList foldersLeftOut READ foldersLeftOutIds NOTIFY changed)
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY changed)
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY changed)
     Q_PROPERTY(QString uploadPanelMessage READ uploadPanelMessage NOTIFY changed)
@@ -249,6 +254,9 @@ public:
     int totalCount() const { return int(all_.size()); }
     QString libraryTitle() const;
     QString librarySubtitle() const;
+    QString scanNotice() const;
+    QStringList foldersLeftOutIds() const;
+    const QSet<QUuid>& foldersLeftOut() const { return foldersLeftOut_; }
     QString countLabel() const;
     QString emptyTitle() const;
     QString emptyMessage() const;
@@ -305,6 +313,7 @@ private:
     QList<YDocument> documents_;
     std::optional<YDocumentUsage> usage_;
     QList<DocumentsLocalFileItem> files_;
+    QSet<QUuid> foldersLeftOut_;
     bool loading_ = false;
     std::optional<QString> errorMessage_;
     QString unrevealedPath_;

@@ -101,6 +101,30 @@ TEST_F(InlineBoardTest, aReloadShowsDocumentsUsageFoldersAndTheirFilesAndSelects
     EXPECT_EQ(board->selectedItemIdText(), oldId);
 }
 
+// A linked folder of more files than one scan reads: the board says how many are shown, marks that folder's
+// row, and a search says where its results come from. A folder read whole says nothing.
+TEST_F(InlineBoardTest, aFolderOfMoreFilesThanAScanReadsIsToldWhereTheCountStands)
+{
+    const QString big = makeFolder(u"Big"_s);
+    for (int i = 0; i < 600; ++i)
+        makeFile(u"Big/f%1.txt"_s.arg(i));
+    const QString small = makeFolder(u"Small"_s);
+    store->folders = {FakeDocumentStore::makeFolder(big)};
+    auto board = makeBoard();
+    board->reload();
+    EXPECT_EQ(board->foldersLeftOutIds(), QStringList{DocumentsSourceSelection::folder(store->folders[0].id).id()});
+    EXPECT_EQ(board->scanNotice(),
+              u"500 files of the linked folders are shown: they hold more than Docs reads in one scan (500 files)."_s);
+    board->setSearchText(u"f1"_s);
+    EXPECT_EQ(board->scanNotice(), u"Results come from the 500 files Docs read of the linked folders."_s);
+
+    store->folders = {FakeDocumentStore::makeFolder(small)};
+    board->setSearchText({});
+    board->reload();
+    EXPECT_TRUE(board->foldersLeftOutIds().isEmpty());
+    EXPECT_TRUE(board->scanNotice().isEmpty());
+}
+
 TEST_F(InlineBoardTest, aFailedReloadKeepsWhatWasShownAndTheNextSuccessClearsTheMessage)
 {
     store->documents = {document(u"a.txt"_s)};

@@ -33,6 +33,8 @@ YSurface {
         required property string title
         required property string symbol
         property int count: -1
+        // A linked folder the last scan did not read to its end.
+        property bool leftOut: false
         readonly property bool selected: row.board.sourceSelection === row.selectionId
 
         objectName: "railRow-" + row.selectionId
@@ -43,7 +45,9 @@ YSurface {
         Accessible.selected: row.selected
         ToolTip.visible: row.hovered
         ToolTip.delay: 600
-        ToolTip.text: row.title
+        ToolTip.text: row.leftOut ? row.title + "\n" + Loc.t("This folder holds more files than Docs reads in one scan (500).")
+                                  : row.title
+        Accessible.description: row.leftOut ? Loc.t("This folder holds more files than Docs reads in one scan (500).") : ""
         onClicked: row.board.sourceSelection = row.selectionId
 
         Rectangle {
@@ -73,6 +77,13 @@ YSurface {
                 weight: Font.DemiBold
                 color: row.selected ? YTheme.textPrimary : YTheme.textSecondary
                 elide: Text.ElideRight
+            }
+            YIcon {
+                objectName: "folderLeftOut"
+                visible: !row.collapsed && row.leftOut
+                name: "exclamationmark.circle"
+                size: 11
+                color: YTheme.warning
             }
             Item {
                 visible: !row.collapsed && row.count >= 0
@@ -176,6 +187,7 @@ YSurface {
                     collapsed: root.collapsed
                     selectionId: DocumentsPresentation.folderSelectionId(modelData.id)
                     title: modelData.name
+                    leftOut: root.board.foldersLeftOut.indexOf(selectionId) >= 0
                     symbol: "folder.fill"
                 }
             }
