@@ -280,11 +280,12 @@ void DocumentsBoardModel::setLoading(bool loading)
     touch();
 }
 
-void DocumentsBoardModel::setErrorMessage(const std::optional<QString>& message)
+void DocumentsBoardModel::setErrorMessage(const std::optional<QString>& message, bool retryHelps)
 {
-    if (message == errorMessage_ && unrevealedPath_.isEmpty())
+    if (message == errorMessage_ && unrevealedPath_.isEmpty() && retryHelps == errorRetryHelps_)
         return;
     errorMessage_ = message;
+    errorRetryHelps_ = message && retryHelps;
     unrevealedPath_.clear();
     touch();
 }
@@ -429,7 +430,7 @@ void DocumentsBoardModel::reload()
         once([this, ticket](const QString& message) {
             if (!loadGeneration_.isCurrent(ticket))
                 return;
-            setErrorMessage(message);
+            setErrorMessage(message, true);
             setLoading(false);
         }));
 }

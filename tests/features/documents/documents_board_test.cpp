@@ -137,6 +137,7 @@ TEST_F(InlineBoardTest, aFailedReloadKeepsWhatWasShownAndTheNextSuccessClearsThe
         store->failOn(operation, 1, u"Offline."_s);
         board->reload();
         EXPECT_EQ(board->errorMessageText(), u"Offline."_s);
+        EXPECT_TRUE(board->errorRetryHelps());
         EXPECT_EQ(shownNames(*board), QStringList{u"a.txt"_s});
     }
     board->reload();
@@ -251,6 +252,7 @@ TEST_F(InlineBoardTest, anUploadRefusesWhatIsNoFileOrTooLargeBeforeReadingIt)
         SCOPED_TRACE(file.toStdString());
         board->upload(QUrl::fromLocalFile(file));
         EXPECT_FALSE(board->errorMessageText().isEmpty());
+        EXPECT_FALSE(board->errorRetryHelps()) << "reading the board again cannot mend a refused file";
         if (file == huge) {
             // The limit is 2^30 bytes, named in its binary unit.
             EXPECT_EQ(board->errorMessageText(), u"This file is larger than 1 GiB and cannot be uploaded."_s);

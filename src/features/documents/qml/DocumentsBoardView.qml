@@ -168,6 +168,7 @@ Item {
                 }
                 YButton {
                     objectName: "retryButton"
+                    visible: root.board.errorRetryHelps
                     text: Loc.t("Retry")
                     variant: YButtonStyle.Secondary
                     controlSize: YButtonStyle.Small
