@@ -781,6 +781,48 @@ TEST_F(DocumentsScreenTest, theRenameSheetTakesTheKeyboardAndTheDialogsSayWhereA
     loader.expectClean();
 }
 
+// A name with a line break and a tab takes one line in a card and in a list row, cut in its middle, and the
+// card's date stays inside the card; the card's tooltip keeps the name whole.
+TEST_F(DocumentsScreenTest, aNameWithALineBreakTakesOneLineInCardsAndRows)
+{
+    fillStore();
+    const QString name = u"Quarter\nplan\twith a long tail of words.pdf"_s;
+    store->documents.append(document(name, u"application/pdf"_s, "2026-12-10T09:00:00Z", 900));
+    auto board = makeBoard();
+    QmlLoader loader;
+    auto* window = loadScreen(loader, board.get());
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 8; }, 5000));
+    settle(window);
+    const QString line = u"Quarter plan with a long tail of words.pdf"_s;
+    for (const char* mode : {"grid", "list"}) {
+        SCOPED_TRACE(mode);
+        board->setViewModeText(QString::fromLatin1(mode));
+        settle(window);
+        const QString textName = QByteArray(mode) == "grid" ? u"cardName"_s : u"rowName"_s;
+        QQuickItem* shownName = nullptr;
+        for (QQuickItem* candidate : findAllVisible(window->contentItem(), textName)) {
+            if (candidate->property("text").toString() == line)
+                shownName = candidate;
+        }
+        ASSERT_NE(shownName, nullptr) << "no one-line name shown";
+        EXPECT_EQ(shownName->property("lineCount").toInt(), 1);
+        QQuickItem* holder = shownName->parentItem();
+        while (holder && !holder->inherits("QQuickAbstractButton"))
+            holder = holder->parentItem();
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->property("text").toString(), name) << "the card keeps the whole name for its tooltip and reader";
+        const QRectF box = holder->mapRectToScene(holder->boundingRect());
+        for (QQuickItem* text : findAllVisible(holder, QString())) {
+            if (!text->inherits("QQuickText"))
+                continue;
+            EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(text->mapRectToScene(text->boundingRect())))
+                << text->property("text").toString().toStdString() << " leaves its card";
+        }
+    }
+    loader.expectClean();
+}
+
 // By Tab alone a person reaches every control drawn by hand: the header's three buttons, the source rail and its
 // toggle, the sort and view buttons, the inspector switch and the cards; each shows its ring, and Return on a
 // source row and Space on a view button act as a click does.

@@ -59,8 +59,10 @@ YClickable {
             Layout.fillWidth: true
             spacing: 4
             YText {
+                objectName: "cardName"
                 Layout.fillWidth: true
-                text: root.entry.name
+                text: root.entry.lineName
+                maximumLineCount: 1
                 size: 12.2
                 weight: Font.DemiBold
                 elide: Text.ElideMiddle

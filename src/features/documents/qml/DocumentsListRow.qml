@@ -58,7 +58,9 @@ YClickable {
             spacing: 2
             YText {
                 Layout.fillWidth: true
-                text: root.entry.name
+                objectName: "rowName"
+                text: root.entry.lineName
+                maximumLineCount: 1
                 size: 12.4
                 weight: Font.DemiBold
                 elide: Text.ElideMiddle

@@ -186,7 +186,7 @@ YSurface {
                     board: root.board
                     collapsed: root.collapsed
                     selectionId: DocumentsPresentation.folderSelectionId(modelData.id)
-                    title: modelData.name
+                    title: DocumentsPresentation.oneLine(modelData.name)
                     leftOut: root.board.foldersLeftOut.indexOf(selectionId) >= 0
                     symbol: "folder.fill"
                 }
