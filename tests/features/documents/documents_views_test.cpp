@@ -614,7 +614,8 @@ TEST_F(DocumentsScreenTest, cardTitlesBadgesAndInspectorRowsFitTheirRoom)
     const QString folderId = DocumentsBrowserItem::folderItemId(store->folders.front().id);
     const QString longDocument = DocumentsBrowserItem::documentItemId(store->documents[0].id);
     auto board = makeBoard();
-    for (const int width : {1280, 940}) {
+    // 740 is a project's section at the first window size, beside the sidebar and the project list.
+    for (const int width : {1280, 940, 740}) {
         SCOPED_TRACE(width);
         QmlLoader loader;
         auto* window = loadScreen(loader, board.get(), width, 820);
@@ -628,7 +629,8 @@ TEST_F(DocumentsScreenTest, cardTitlesBadgesAndInspectorRowsFitTheirRoom)
         ASSERT_EQ(badges.size(), 4);
         for (qsizetype i = 0; i < 4; ++i) {
             EXPECT_TRUE(fitsOrElides(titles[i]));
-            EXPECT_TRUE(fitsOrElides(badges[i]));
+            EXPECT_FALSE(badges[i]->property("truncated").toBool()) << "the badge reads whole; the title gives way";
+            EXPECT_GE(badges[i]->width() + 0.5, badges[i]->implicitWidth());
             // The badge's pill ends inside its card.
             QQuickItem* pill = badges[i]->parentItem();
             QQuickItem* card = pill;
