@@ -565,6 +565,38 @@ TEST_F(DocumentsScreenTest, theLibraryShowsTwoRowsOfCardsAndTheInspectorBelowHas
     }
 }
 
+// The inspector shown for the first time from the toolbar, with a search typed and a row selected in the list,
+// stands under the browser as wide as it is, not over the toolbar and the list.
+TEST_F(DocumentsScreenTest, theInspectorFirstShownStandsUnderTheBrowserAsWideAsIt)
+{
+    fillStore();
+    auto board = makeBoard();
+    QmlLoader loader;
+    auto* window = loadScreen(loader, board.get(), 1040, 820);
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    settle(window);
+    click(window, item(window, u"viewMode-list"_s));
+    board->setSearchText(u"budget"_s);
+    settle(window);
+    const QList<QQuickItem*> rows = findAllVisible(window->contentItem(), u"rowName"_s);
+    ASSERT_EQ(rows.size(), 1);
+    click(window, rows.front());
+    settle(window);
+    ASSERT_FALSE(board->selectedItemIdText().isEmpty());
+    click(window, item(window, u"inspectorButton"_s));
+    settle(window);
+    QQuickItem* below = item(window, u"inspectorBelow"_s);
+    QQuickItem* browser = item(window, u"browser"_s);
+    ASSERT_TRUE(below && browser);
+    const QRectF inspectorBox = below->mapRectToScene(below->boundingRect());
+    const QRectF browserBox = browser->mapRectToScene(browser->boundingRect());
+    EXPECT_NEAR(inspectorBox.left(), browserBox.left(), 0.5);
+    EXPECT_NEAR(inspectorBox.width(), browserBox.width(), 0.5);
+    EXPECT_GE(inspectorBox.top() + 0.5, browserBox.bottom());
+    loader.expectClean();
+}
+
 // While the first list is on its way the board says it is loading, never that there is nothing.
 TEST_F(DocumentsScreenTest, aSlowFirstListShowsTheLoadingPlaceholderNotAnEmptyLibrary)
 {
