@@ -597,6 +597,25 @@ TEST_F(DocumentsScreenTest, theInspectorFirstShownStandsUnderTheBrowserAsWideAsI
     loader.expectClean();
 }
 
+// A linked folder of more files than one scan reads is marked in the rail, and the library says so.
+TEST_F(DocumentsScreenTest, aFolderLeftOutInPartIsMarkedInTheRailAndTheLibrarySaysSo)
+{
+    fillStore();
+    for (int i = 0; i < 500; ++i)
+        makeFile(u"Work/more/f%1.txt"_s.arg(i));
+    auto board = makeBoard();
+    QmlLoader loader;
+    auto* window = loadScreen(loader, board.get());
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !board->isLoading() && board->totalCount() > 0; }, 5000));
+    settle(window);
+    EXPECT_EQ(findAllVisible(window->contentItem(), u"folderLeftOut"_s).size(), 1);
+    QQuickItem* notice = item(window, u"scanNotice"_s);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->property("text").toString(), board->scanNotice());
+    loader.expectClean();
+}
+
 // While the first list is on its way the board says it is loading, never that there is nothing.
 TEST_F(DocumentsScreenTest, aSlowFirstListShowsTheLoadingPlaceholderNotAnEmptyLibrary)
 {

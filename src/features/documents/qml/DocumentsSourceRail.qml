@@ -16,6 +16,14 @@ YSurface {
     required property DocumentsBoardRows rows
     readonly property bool collapsed: root.board.isSourceRailCollapsed
 
+    function leftOut(ids: list<string>, id: string): bool {
+        for (let i = 0; i < ids.length; ++i) {
+            if (ids[i] === id)
+                return true;
+        }
+        return false;
+    }
+
     kind: YTheme.Card
     radius: 14
     shadow: false
@@ -187,7 +195,7 @@ YSurface {
                     collapsed: root.collapsed
                     selectionId: DocumentsPresentation.folderSelectionId(modelData.id)
                     title: DocumentsPresentation.oneLine(modelData.name)
-                    leftOut: root.board.foldersLeftOut.indexOf(selectionId) >= 0
+                    leftOut: root.leftOut(root.board.foldersLeftOut, selectionId)
                     symbol: "folder.fill"
                 }
             }
