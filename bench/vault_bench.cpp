@@ -234,7 +234,7 @@ void PasswordScan(benchmark::State& state)
     keyring.resize(int(state.range(0)));
     QSet<QUuid> found;
     for (auto _ : state) {
-        found = keyring.passwords.recordsWithPassword(keyring.ids);
+        found = keyring.passwords.recordsWithPassword(keyring.ids).withPassword;
         benchmark::DoNotOptimize(found);
     }
     if (found.size() != keyring.ids.size())

@@ -35,6 +35,7 @@ namespace {
 struct FolderRead {
     QList<YLocalFolder> folders;
     QList<DocumentsLocalFileItem> files;
+    QSet<QUuid> leftOut;
 };
 
 bool sameEntry(const DocumentsBrowserEntry& a, const DocumentsBrowserEntry& b) { return a.id == b.id; }
@@ -279,11 +280,12 @@ void DocumentsBoardModel::setLoading(bool loading)
     touch();
 }
 
-void DocumentsBoardModel::setErrorMessage(const std::optional<QString>& message)
+void DocumentsBoardModel::setErrorMessage(const std::optional<QString>& message, bool retryHelps)
 {
-    if (message == errorMessage_ && unrevealedPath_.isEmpty())
+    if (message == errorMessage_ && unrevealedPath_.isEmpty() && retryHelps == errorRetryHelps_)
         return;
     errorMessage_ = message;
+    errorRetryHelps_ = message && retryHelps;
     unrevealedPath_.clear();
     touch();
 }
@@ -325,7 +327,30 @@ QString DocumentsBoardModel::countLabel() const
 {
     if (viewMode_ == DocumentsViewMode::gallery)
         return AppLocalization::localizedCount(shownCount(), u"%1 image"_s, u"%1 images"_s, languageCode_);
-    return QString::number(shownCount()) + u' ' + tr(u"of"_s) + u' ' + QString::number(totalCount());
+    return tr(u"%1 of %2"_s).arg(shownCount()).arg(totalCount());
+}
+
+QString DocumentsBoardModel::scanNotice() const
+{
+    if (foldersLeftOut_.isEmpty())
+        return {};
+    const int shown = int(files_.size());
+    if (!searchText_.trimmed().isEmpty())
+        return AppLocalization::localizedCount(shown, u"Results come from the %1 file Docs read of the linked folders."_s,
+                                               u"Results come from the %1 files Docs read of the linked folders."_s,
+                                               languageCode_);
+    return AppLocalization::localizedCount(
+        shown, u"%1 file of the linked folders is shown: they hold more than Docs reads in one scan (500 files)."_s,
+        u"%1 files of the linked folders are shown: they hold more than Docs reads in one scan (500 files)."_s,
+        languageCode_);
+}
+
+QStringList DocumentsBoardModel::foldersLeftOutIds() const
+{
+    QStringList ids;
+    for (const QUuid& id : foldersLeftOut_)
+        ids.append(DocumentsSourceSelection::folder(id).id());
+    return ids;
 }
 QString DocumentsBoardModel::emptyTitle() const { return tr(DocumentsLists::emptyText(searchText_, isLocalProject()).title); }
 QString DocumentsBoardModel::emptyMessage() const
@@ -383,7 +408,7 @@ void DocumentsBoardModel::reload()
     auto readFolders = [store = store_, context, localeId] {
         FolderRead read;
         read.folders = store->listLocalFolders(context);
-        read.files = DocumentsFolderScan::scan(read.folders, localeId);
+        read.files = DocumentsFolderScan::scan(read.folders, localeId, {}, &read.leftOut);
         return read;
     };
     runAll(
@@ -396,6 +421,7 @@ void DocumentsBoardModel::reload()
             usage_ = list.usage;
             folderRows_.setItemsKeepingRows(std::move(folders.folders), sameFolder);
             files_ = std::move(folders.files);
+            foldersLeftOut_ = std::move(folders.leftOut);
             setSelectedItemId(DocumentsLists::defaultSelection(boardItems(), selectedItemId_));
             setErrorMessage(std::nullopt);
             setLoading(false);
@@ -404,7 +430,7 @@ void DocumentsBoardModel::reload()
         once([this, ticket](const QString& message) {
             if (!loadGeneration_.isCurrent(ticket))
                 return;
-            setErrorMessage(message);
+            setErrorMessage(message, true);
             setLoading(false);
         }));
 }
@@ -479,7 +505,7 @@ void DocumentsBoardModel::linkFolder(const QUrl& folder)
             FolderRead read;
             read.folders = linked;
             read.folders.prepend(store->linkLocalFolder(QUuid::createUuid(), context, QUrl::fromLocalFile(path)));
-            read.files = DocumentsFolderScan::scan(read.folders, localeId);
+            read.files = DocumentsFolderScan::scan(read.folders, localeId, {}, &read.leftOut);
             return read;
         },
         once([this](FolderRead read) {
@@ -487,6 +513,7 @@ void DocumentsBoardModel::linkFolder(const QUrl& folder)
             folders.prepend(read.folders.front());
             folderRows_.setItemsKeepingRows(std::move(folders), sameFolder);
             files_ = std::move(read.files);
+            foldersLeftOut_ = std::move(read.leftOut);
             setErrorMessage(std::nullopt);
             touch();
         }),
@@ -613,6 +640,7 @@ void DocumentsBoardModel::unlinkFolder(const YLocalFolder& folder)
             folders.removeIf([&](const YLocalFolder& f) { return f.id == id; });
             folderRows_.setItemsKeepingRows(std::move(folders), sameFolder);
             files_.removeIf([&](const DocumentsLocalFileItem& f) { return f.folderId == id; });
+            foldersLeftOut_.remove(id);
             if (source_ == DocumentsSourceSelection::folder(id))
                 setSourceSelection(DocumentsSourceSelection());
             touch();

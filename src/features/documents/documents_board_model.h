@@ -65,6 +65,8 @@ class DocumentsBoardModel : public QObject {
     // Nothing loaded yet: no documents, folder links or folder files.
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY changed)
+    // Whether reading again can mend the error shown: a failed load, not a file refused before it was read.
+    Q_PROPERTY(bool errorRetryHelps READ errorRetryHelps NOTIFY changed)
     // The file or folder that no file manager showed, while errorMessage tells so; empty otherwise.
     Q_PROPERTY(QString unrevealedPath READ unrevealedPath NOTIFY changed)
     // YDocumentUsage, or undefined when the last list carried none.
@@ -108,6 +110,11 @@ class DocumentsBoardModel : public QObject {
     Q_PROPERTY(QString libraryTitle READ libraryTitle NOTIFY changed)
     Q_PROPERTY(QString librarySubtitle READ librarySubtitle NOTIFY changed)
     Q_PROPERTY(QString countLabel READ countLabel NOTIFY changed)
+    // Said where a linked folder holds more files than one scan reads: how many are shown, and that a search
+    // looks only among them. Empty when every folder was read whole.
+    Q_PROPERTY(QString scanNotice READ scanNotice NOTIFY changed)
+    // The source ids (as the rail's rows name them) of the linked folders the last scan did not read whole.
+    Q_PROPERTY(QStringList foldersLeftOut READ foldersLeftOutIds NOTIFY changed)
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY changed)
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY changed)
     Q_PROPERTY(QString uploadPanelMessage READ uploadPanelMessage NOTIFY changed)
@@ -210,6 +217,7 @@ public:
     QString languageCode() const { return languageCode_; }
     void setLanguageCode(const QString& code);
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
+    bool errorRetryHelps() const { return errorRetryHelps_; }
     QString unrevealedPath() const { return unrevealedPath_; }
     QVariant usageValue() const;
     QAbstractListModel* itemRows() { return &itemRows_; }
@@ -249,6 +257,9 @@ public:
     int totalCount() const { return int(all_.size()); }
     QString libraryTitle() const;
     QString librarySubtitle() const;
+    QString scanNotice() const;
+    QStringList foldersLeftOutIds() const;
+    const QSet<QUuid>& foldersLeftOut() const { return foldersLeftOut_; }
     QString countLabel() const;
     QString emptyTitle() const;
     QString emptyMessage() const;
@@ -276,7 +287,7 @@ private:
     template <class F> auto once(F f) { return publisher_.once(std::move(f)); }
 
     void setLoading(bool loading);
-    void setErrorMessage(const std::optional<QString>& message);
+    void setErrorMessage(const std::optional<QString>& message, bool retryHelps = false);
     // A fixed sentence, looked up for the board's language.
     void setFixedError(const QString& english);
     // Asks the file manager to show `path`; when nothing showed it, the error line says so and offers its path.
@@ -305,7 +316,9 @@ private:
     QList<YDocument> documents_;
     std::optional<YDocumentUsage> usage_;
     QList<DocumentsLocalFileItem> files_;
+    QSet<QUuid> foldersLeftOut_;
     bool loading_ = false;
+    bool errorRetryHelps_ = false;
     std::optional<QString> errorMessage_;
     QString unrevealedPath_;
 

@@ -1,6 +1,7 @@
 #include "features/documents/documents_browser_entry.h"
 
 #include "core/ids.h"
+#include "features/documents/documents_file_types.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +12,7 @@ DocumentsBrowserEntry DocumentsBrowserEntry::of(const DocumentsBrowserItem& item
     DocumentsBrowserEntry entry;
     entry.id = item.id();
     entry.name = item.name();
+    entry.lineName = DocumentsFileTypes::oneLine(entry.name);
     entry.typeLabel = item.typeLabel();
     entry.systemImage = item.systemImage();
     entry.subtitle = item.subtitle();

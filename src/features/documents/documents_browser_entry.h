@@ -17,6 +17,8 @@ struct DocumentsBrowserEntry {
     // "document", "folder" or "localFile".
     Q_PROPERTY(QString kind MEMBER kind)
     Q_PROPERTY(QString name MEMBER name)
+    // The name for a line of its own (cards, rows, the gallery): line breaks and tabs as spaces.
+    Q_PROPERTY(QString lineName MEMBER lineName)
     Q_PROPERTY(QString typeLabel MEMBER typeLabel)
     Q_PROPERTY(QString systemImage MEMBER systemImage)
     Q_PROPERTY(QString subtitle MEMBER subtitle)
@@ -46,6 +48,7 @@ public:
     QString id;
     QString kind;
     QString name;
+    QString lineName;
     QString typeLabel;
     QString systemImage;
     QString subtitle;

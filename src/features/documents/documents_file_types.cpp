@@ -308,6 +308,23 @@ QString dateLabel(const QDateTime& date, const QString& languageCode, const Loca
     return icu::formatSkeleton(date, QStringLiteral("MMMd"), localeId, zone);
 }
 
-QString byteCount(qint64 bytes) { return currentQLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat); }
+QString oneLine(const QString& name)
+{
+    QString line = name;
+    line.replace(u"\r\n"_s, u" "_s);
+    for (QChar& c : line) {
+        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    return line;
+}
+
+QString byteCount(qint64 bytes)
+{
+    // Qt writes "1 bytes": a size under a kilobyte takes the counted form of the person's language.
+    if (bytes >= 0 && bytes < 1000)
+        return AppLocalization::localizedCount(bytes, u"%1 byte"_s, u"%1 bytes"_s, currentLocaleId().section(u'_', 0, 0));
+    return currentQLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+}
 
 } // namespace yorvane::DocumentsFileTypes

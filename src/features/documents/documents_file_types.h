@@ -40,6 +40,8 @@ QString dateLabel(const QDateTime& date, const QString& languageCode, const Loca
 // A byte count in decimal multiples (1 kB is 1,000 bytes), the unit chosen by magnitude, the number in the
 // locale's form.
 QString byteCount(qint64 bytes);
+// A name as one line shows it: each line break and tab a space, so a name never takes a second line.
+QString oneLine(const QString& name);
 
 // Whether a MIME type is plain text or derives from it (CSV, source code, shell scripts …).
 bool isTextMimeType(const QString& mimeName);

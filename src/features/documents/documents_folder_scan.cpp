@@ -45,6 +45,8 @@ struct Walk {
     }
 
     bool full() const { return files.size() >= limits.maxFiles || entries >= limits.maxEntries; }
+    // Set once the limits ended the walk while the folder still had entries to read.
+    bool cut = false;
 
     void add(const QString& path, const QString& name, const struct stat& info)
     {
@@ -71,16 +73,23 @@ struct Walk {
             ::close(fd);
             return;
         }
-        while (!full()) {
+        while (!cut) {
             const dirent* entry = ::readdir(dir);
             if (!entry)
                 break;
             const char* raw = entry->d_name;
             if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0')))
                 continue;
-            ++entries;
-            if (raw[0] == '.')
+            if (raw[0] == '.') {
+                ++entries;
                 continue;
+            }
+            // An entry past the limits: the folder holds more than the scan reads.
+            if (full()) {
+                cut = true;
+                break;
+            }
+            ++entries;
             // Never follows a link: the entry itself is what is looked at.
             struct stat info {};
             if (::fstatat(::dirfd(dir), raw, &info, AT_SYMLINK_NOFOLLOW) != 0)
@@ -101,15 +110,20 @@ struct Walk {
 
 } // namespace
 
-QList<DocumentsLocalFileItem> scan(const QList<YLocalFolder>& folders, const QString& localeId, Limits limits)
+QList<DocumentsLocalFileItem> scan(const QList<YLocalFolder>& folders, const QString& localeId, Limits limits,
+                                   QSet<QUuid>* leftOut)
 {
     static const QMimeDatabase mimes;
     QList<DocumentsLocalFileItem> files;
     files.reserve(std::min(limits.maxFiles, 1024));
     int entries = 0;
+    bool stopped = false;
     for (const YLocalFolder& folder : folders) {
-        if (files.size() >= limits.maxFiles || entries >= limits.maxEntries)
-            break;
+        if (stopped) {
+            if (leftOut)
+                leftOut->insert(folder.id);
+            continue;
+        }
         const std::optional<FolderBookmark::Identity> identity = FolderBookmark::read(folder.bookmarkData);
         if (!identity)
             continue;
@@ -123,7 +137,13 @@ QList<DocumentsLocalFileItem> scan(const QList<YLocalFolder>& folders, const QSt
             ::close(fd);
             continue;
         }
-        Walk{folder, identity->path, limits, files, entries, mimes, {}}.walk(fd, identity->path, 0);
+        Walk walk{folder, identity->path, limits, files, entries, mimes, {}};
+        walk.walk(fd, identity->path, 0);
+        if (walk.cut) {
+            stopped = true;
+            if (leftOut)
+                leftOut->insert(folder.id);
+        }
     }
     DocumentsLists::sortInBoardOrder(files, localeId);
     return files;

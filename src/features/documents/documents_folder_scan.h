@@ -7,7 +7,9 @@
 #include "model/documents/y_local_folder.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QUuid>
 
 namespace yorvane::DocumentsFolderScan {
 
@@ -24,7 +26,9 @@ struct Limits {
 // Only regular files are listed. Symbolic links are neither followed nor listed, so nothing outside a linked
 // folder is ever reached; FIFOs, sockets and devices are passed over; names starting with "." are hidden and
 // hidden folders not entered. A folder whose record no longer resolves (gone, or replaced by another folder)
-// gives no files; an unreadable subfolder is passed over. Never fails.
-QList<DocumentsLocalFileItem> scan(const QList<YLocalFolder>& folders, const QString& localeId, Limits limits = {});
+// gives no files; an unreadable subfolder is passed over. Never fails. When a limit ends the scan before a
+// folder was read to its end, that folder and the ones not reached go into `leftOut`.
+QList<DocumentsLocalFileItem> scan(const QList<YLocalFolder>& folders, const QString& localeId, Limits limits = {},
+                                   QSet<QUuid>* leftOut = nullptr);
 
 } // namespace yorvane::DocumentsFolderScan

@@ -156,7 +156,7 @@ QList<DocumentsInspectorRow> DocumentsPresentation::inspectorRows(const Document
     switch (board->inspectorTabValue()) {
     case DocumentsInspectorTab::details: {
         QList<DocumentsInspectorRow> rows{
-            row(u"Name"_s, item.name()),
+            row(u"Name"_s, DocumentsFileTypes::oneLine(item.name())),
             row(u"Source"_s, local ? u"Local"_s : u"Cloud"_s, true),
             row(u"Type"_s, item.typeLabel(), true),
             row(u"Size"_s, item.sizeLabel(), item.folder() != nullptr),
@@ -231,6 +231,8 @@ QVariantList DocumentsPresentation::menuEntries(const QString& kind)
         return {entry(u"Preview"_s, u"open"_s), entry(u"Show in file manager"_s, u"reveal"_s)};
     return {};
 }
+
+QString DocumentsPresentation::oneLine(const QString& name) { return DocumentsFileTypes::oneLine(name); }
 
 QString DocumentsPresentation::folderSelectionId(const QUuid& folderId)
 {

@@ -47,6 +47,8 @@ public:
     // The item menu of a kind of item {title, action, destructive, separatorBefore}.
     Q_INVOKABLE static QVariantList menuEntries(const QString& kind);
     // The rail's selection id of a folder link.
+    // A name for a line of its own: line breaks and tabs as spaces.
+    Q_INVOKABLE static QString oneLine(const QString& name);
     Q_INVOKABLE static QString folderSelectionId(const QUuid& folderId);
     Q_INVOKABLE static QString dateLabel(const QDateTime& date, const QString& languageCode,
                                          const yorvane::LocalePreferences& preferences);

@@ -44,6 +44,11 @@ void PersonalNoteDraft::setBody(const QString& body)
 
 bool PersonalNoteDraft::hasMarkdown() const { return !body_.trimmed().isEmpty(); }
 
+bool PersonalNoteDraft::holdsNewText() const
+{
+    return model_ && model_->isCreating() && (hasMarkdown() || !title_.trimmed().isEmpty());
+}
+
 bool PersonalNoteDraft::canSave() const { return model_ && model_->canSaveDraft(title_, body_, pinned_); }
 
 QString PersonalNoteDraft::exportFilename() const { return model_ ? model_->exportFilename(title_, body_) : QString(); }

@@ -26,6 +26,8 @@ class PersonalNoteDraft : public QObject {
     // The body is not blank: copy and export have something to give.
     Q_PROPERTY(bool hasMarkdown READ hasMarkdown NOTIFY changed)
     Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
+    // A new note that holds typed text: leaving it would lose what was written, so the board asks first.
+    Q_PROPERTY(bool holdsNewText READ holdsNewText NOTIFY changed)
     Q_PROPERTY(QString exportFilename READ exportFilename NOTIFY changed)
     // The author lines under a stored note: the author (empty without one) with the creation time, else the
     // update time; the last editor (empty when it is the author) with the update time.
@@ -46,6 +48,7 @@ public:
     bool pinned() const { return pinned_; }
     bool hasMarkdown() const;
     bool canSave() const;
+    bool holdsNewText() const;
     QString exportFilename() const;
     QString authorLabel() const;
     QString primaryDate() const;

@@ -55,6 +55,9 @@ class PersonalNotesBoardModel : public QObject {
     // What the list shows when it has no rows: "" (rows, or a load under way), "empty" (no notes at all) or
     // "noMatch" (search or filter hides every note).
     Q_PROPERTY(QString listState READ listState NOTIFY changed)
+    // False where notes stay on this computer (the demo): such a note is its text alone, so the title field
+    // and the Pinned box are off there, with their reason, before anything is typed.
+    Q_PROPERTY(bool keepsTitlesAndPins READ keepsTitlesAndPins NOTIFY storeChanged)
 
 public:
     explicit PersonalNotesBoardModel(QObject* parent = nullptr);
@@ -119,6 +122,7 @@ public:
     bool hasSelectedNote() const { return selectedNote().has_value(); }
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
     QString listState() const;
+    bool keepsTitlesAndPins() const { return handle_.isNull() || handle_.reachesCloud(); }
 
 Q_SIGNALS:
     void storeChanged();

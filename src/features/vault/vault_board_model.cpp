@@ -282,10 +282,20 @@ VaultRecordEntry VaultBoardModel::entry(const YVaultRecord& record) const
     e.company = vault::companyOf(record, companies_);
     e.subscription = subscription(record);
     e.hasPassword = passwordRecordIds_.contains(record.id);
+    e.keyringState = keyringState_;
     e.isSelected = selectedRecordId_ == record.id;
     e.isPaying = payingRecordIds_.contains(record.id);
     e.now = Clock::current().now();
     return e;
+}
+
+QString VaultBoardModel::keyringNotice() const
+{
+    if (keyringState_ == u"locked")
+        return u"The keyring is locked. Unlock it and press Refresh to see which records keep a password."_s;
+    if (keyringState_.isEmpty())
+        return u"Passwords stay in this computer's keyring; everything else syncs with the vault."_s;
+    return vault::keyringUnreadableText(keyringState_);
 }
 
 VaultRecordEntry VaultBoardModel::selectedEntry() const
@@ -305,12 +315,14 @@ void VaultBoardModel::reload()
     errorMessage_.reset();
     costTrackingMessage_.reset();
     importErrorMessage_.reset();
+    urlMessage_.reset();
     publish();
 
     struct Result {
         QList<YCompany> companies;
         QList<YVaultRecord> records;
         QSet<QUuid> passwordRecordIds;
+        QString keyringState;
         std::optional<QList<YSubscription>> subscriptions;
         bool removalsPending = false;
     };
@@ -335,7 +347,10 @@ void VaultBoardModel::reload()
             ids.reserve(result.records.size());
             for (const YVaultRecord& r : result.records)
                 ids.append(r.id);
-            result.passwordRecordIds = passwords.recordsWithPassword(ids);
+            VaultPasswordListing listing = passwords.recordsWithPassword(ids);
+            result.passwordRecordIds = std::move(listing.withPassword);
+            if (listing.unreadable)
+                result.keyringState = vault::keyringStateName(*listing.unreadable);
             try {
                 result.subscriptions = stores.subscriptions->listSubscriptions(financeContext(context)).subscriptions;
             } catch (const Error& error) {
@@ -349,6 +364,7 @@ void VaultBoardModel::reload()
             companies_ = std::move(result.companies);
             records_ = std::move(result.records);
             passwordRecordIds_ = std::move(result.passwordRecordIds);
+            keyringState_ = std::move(result.keyringState);
             if (!result.removalsPending)
                 keyringMessage_.reset();
             if (selectedRecordId_ && !record(*selectedRecordId_)) {
@@ -645,8 +661,17 @@ void VaultBoardModel::copyText(const QString& text)
 
 void VaultBoardModel::openUrl(const QString& text)
 {
-    if (const std::optional<QUrl> url = vault::openableUrl(text))
+    const std::optional<QUrl> url = vault::openableUrl(text);
+    if (url)
         QDesktopServices::openUrl(*url);
+    // A button that does nothing leaves the person guessing: say why the address stays closed.
+    std::optional<QString> message;
+    if (!url && !vault::isBlank(text))
+        message = AppLocalization::localized(u"Only web addresses (http, https) can be opened."_s, languageCode_);
+    if (message != urlMessage_) {
+        urlMessage_ = std::move(message);
+        publish();
+    }
 }
 
 // ---- Publishing ----

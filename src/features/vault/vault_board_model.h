@@ -88,6 +88,12 @@ class VaultBoardModel : public QObject {
     Q_PROPERTY(QString costTrackingMessage READ costTrackingMessageText NOTIFY changed)
     // Set while a deleted record's password waits in the locked keyring for its removal.
     Q_PROPERTY(QString keyringMessage READ keyringMessageText NOTIFY changed)
+    // Why the last load could not tell which records keep a password ("locked", "unavailable", "failed"), or
+    // empty when the keyring answered; keyringNotice is the sentence for it (English, looked up by the view).
+    Q_PROPERTY(QString keyringState READ keyringState NOTIFY changed)
+    // Set when an address the person asked to open is not a web address; cleared by the next load or open.
+    Q_PROPERTY(QString urlMessage READ urlMessageText NOTIFY changed)
+    Q_PROPERTY(QString keyringNotice READ keyringNotice NOTIFY changed)
     Q_PROPERTY(QString selectedTab READ selectedTabText WRITE setSelectedTabText NOTIFY changed)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY changed)
     Q_PROPERTY(QStringList activeFilters READ activeFilterNames NOTIFY changed)
@@ -124,6 +130,8 @@ public:
     const std::optional<QString>& importErrorMessage() const { return importErrorMessage_; }
     const std::optional<QString>& costTrackingMessage() const { return costTrackingMessage_; }
     const std::optional<QString>& keyringMessage() const { return keyringMessage_; }
+    const QString& keyringState() const { return keyringState_; }
+    QString keyringNotice() const;
     const QSet<QUuid>& payingRecordIds() const { return payingRecordIds_.ids(); }
     const VaultPasswordStore& passwords() const { return passwords_; }
     VaultRecordListTab selectedTab() const { return selectedTab_; }
@@ -199,6 +207,7 @@ public:
     QString importErrorMessageText() const { return importErrorMessage_.value_or(QString()); }
     QString costTrackingMessageText() const { return costTrackingMessage_.value_or(QString()); }
     QString keyringMessageText() const { return keyringMessage_.value_or(QString()); }
+    QString urlMessageText() const { return urlMessage_.value_or(QString()); }
     QString selectedTabText() const { return wireString(selectedTab_); }
     void setSelectedTabText(const QString& tab);
     QString searchText() const { return searchText_; }
@@ -241,6 +250,7 @@ private:
     QList<YCompany> companies_;
     QList<YSubscription> subscriptions_;
     QSet<QUuid> passwordRecordIds_;
+    QString keyringState_;
     bool loading_ = false;
     std::optional<QString> errorMessage_;
     std::optional<QString> importMessage_;
@@ -248,6 +258,7 @@ private:
     std::optional<QString> importErrorMessage_;
     std::optional<QString> costTrackingMessage_;
     std::optional<QString> keyringMessage_;
+    std::optional<QString> urlMessage_;
     std::optional<QUuid> selectedRecordId_;
     QString searchText_;
     VaultRecordListTab selectedTab_ = VaultRecordListTab::all;

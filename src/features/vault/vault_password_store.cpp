@@ -143,18 +143,21 @@ bool VaultPasswordStore::removePending() const
     return !left;
 }
 
-QSet<QUuid> VaultPasswordStore::recordsWithPassword(const QList<QUuid>& recordIds) const
+VaultPasswordListing VaultPasswordStore::recordsWithPassword(const QList<QUuid>& recordIds) const
 {
-    QSet<QUuid> found;
-    if (!secrets_ || recordIds.isEmpty())
-        return found;
+    VaultPasswordListing listing;
+    if (!secrets_)
+        return listing;
     QStringList accounts;
     try {
+        // Asked even for an empty vault: the screen tells a locked or missing keyring before anything is saved.
         accounts = secrets_->accountsWithSecret(service(), scopeKey_ + u'.');
     } catch (const SecretStoreError& error) {
         qCDebug(lcVaultSecrets) << "Vault passwords could not be listed:" << int(error.reason());
-        return found;
+        listing.unreadable = error.reason();
+        return listing;
     }
+    QSet<QUuid>& found = listing.withPassword;
     // The listing names accounts; reading each back as a record id spares a text per listed record.
     const qsizetype prefixLength = scopeKey_.size() + 1;
     QSet<QUuid> withSecret;
@@ -168,7 +171,7 @@ QSet<QUuid> VaultPasswordStore::recordsWithPassword(const QList<QUuid>& recordId
         if (withSecret.contains(id))
             found.insert(id);
     }
-    return found;
+    return listing;
 }
 
 } // namespace yorvane

@@ -31,6 +31,14 @@ private:
     SecretStoreError::Reason reason_;
 };
 
+// Which of a list of records keep a password in the keyring, or why the keyring could not tell: a locked
+// keyring still holds its passwords, so "none listed" must not read as "none saved".
+struct VaultPasswordListing {
+    QSet<QUuid> withPassword;
+    // Set when the keyring could not be searched: the records' state is unknown, not "no password".
+    std::optional<SecretStoreError::Reason> unreadable;
+};
+
 // The passwords of vault records in the keyring: one item per record and signed-in account, under the service
 // "com.yorvane.mac.vault-secrets" and the account "<scope key>.<lower-case record id>", so that two accounts on
 // this computer never share an item. Every call blocks on the keyring: run it off the GUI thread. Copies share
@@ -68,9 +76,9 @@ public:
     // Removes the items on the list of pending removals of this scope that the keyring lets go now. True when
     // none of this scope is left on the list.
     bool removePending() const;
-    // Of the given records, those with a non-empty stored password: one keyring search. Empty when the keyring
-    // cannot be read.
-    QSet<QUuid> recordsWithPassword(const QList<QUuid>& recordIds) const;
+    // Of the given records, those with a non-empty stored password: one keyring search. When the keyring
+    // cannot be read, the listing says why and holds no record.
+    VaultPasswordListing recordsWithPassword(const QList<QUuid>& recordIds) const;
 
 private:
     void editPending(const std::function<void(QStringList&)>& edit) const;

@@ -11,6 +11,53 @@ namespace yorvane {
 
 QString VaultRecordEntry::recordId() const { return ids::lower(record.id); }
 
+QString VaultRecordEntry::passwordState() const
+{
+    if (hasPassword)
+        return u"saved"_s;
+    return keyringState.isEmpty() ? u"none"_s : u"unknown"_s;
+}
+
+QString VaultRecordEntry::passwordTitle() const
+{
+    if (hasPassword)
+        return u"Saved in the system keyring only"_s;
+    if (keyringState == u"locked")
+        return u"Keyring locked"_s;
+    if (keyringState == u"unavailable")
+        return u"No keyring"_s;
+    if (!keyringState.isEmpty())
+        return u"Keyring not readable"_s;
+    return u"No local password saved"_s;
+}
+
+QString VaultRecordEntry::passwordDetail() const
+{
+    if (hasPassword)
+        return u"The password stays in this computer's keyring and is not sent to the backend."_s;
+    if (!keyringState.isEmpty())
+        return vault::keyringUnreadableText(keyringState);
+    return u"Add or edit the record to save a keyring password."_s;
+}
+
+QString VaultRecordEntry::passwordHelp() const
+{
+    if (hasPassword)
+        return u"Password is stored in the system keyring only."_s;
+    if (!keyringState.isEmpty())
+        return vault::keyringUnreadableText(keyringState);
+    return u"No local password is saved for this record."_s;
+}
+
+QString VaultRecordEntry::passwordLabel() const
+{
+    if (hasPassword)
+        return u"Saved"_s;
+    if (keyringState == u"locked")
+        return u"Locked"_s;
+    return keyringState.isEmpty() ? u"Not saved"_s : u"Unknown"_s;
+}
+
 QString VaultRecordEntry::typeLabel() const { return VaultDisplay::typeLabel(record.type); }
 
 QString VaultRecordEntry::typeSymbol() const { return VaultDisplay::typeSymbol(record.type); }

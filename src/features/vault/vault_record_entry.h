@@ -59,6 +59,13 @@ struct VaultRecordEntry {
     Q_PROPERTY(int cadenceCount READ cadenceCount)
     // Password, selection, payment.
     Q_PROPERTY(bool hasPassword MEMBER hasPassword)
+    // "saved", "none", or "unknown" when the keyring could not be read (locked, missing or failing): a
+    // password may be there all the same, so the views never say "not saved" then.
+    Q_PROPERTY(QString passwordState READ passwordState)
+    Q_PROPERTY(QString passwordTitle READ passwordTitle)
+    Q_PROPERTY(QString passwordDetail READ passwordDetail)
+    Q_PROPERTY(QString passwordLabel READ passwordLabel)
+    Q_PROPERTY(QString passwordHelp READ passwordHelp)
     Q_PROPERTY(bool isSelected MEMBER isSelected)
     Q_PROPERTY(bool isPaying MEMBER isPaying)
     Q_PROPERTY(QString updatedText READ updatedText)
@@ -74,6 +81,9 @@ public:
     std::optional<YCompany> company;
     std::optional<YVaultLinkedSubscription> subscription;
     bool hasPassword = false;
+    // Why the keyring could not tell which records keep a password: "locked", "unavailable", "failed", or
+    // empty when it answered.
+    QString keyringState;
     bool isSelected = false;
     bool isPaying = false;
     QDateTime now;
@@ -81,6 +91,11 @@ public:
     bool operator==(const VaultRecordEntry&) const = default;
 
     QString recordId() const;
+    QString passwordState() const;
+    QString passwordTitle() const;
+    QString passwordDetail() const;
+    QString passwordLabel() const;
+    QString passwordHelp() const;
     QString name() const { return record.name; }
     QString type() const { return record.typeText(); }
     QString typeLabel() const;

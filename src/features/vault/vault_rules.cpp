@@ -102,6 +102,25 @@ std::optional<YCompany> companyOf(const YVaultRecord& record, const QList<YCompa
     return std::nullopt;
 }
 
+QString keyringStateName(SecretStoreError::Reason reason)
+{
+    switch (reason) {
+    case SecretStoreError::Reason::locked: return u"locked"_s;
+    case SecretStoreError::Reason::unavailable: return u"unavailable"_s;
+    case SecretStoreError::Reason::failed: return u"failed"_s;
+    }
+    return u"failed"_s;
+}
+
+QString keyringUnreadableText(const QString& keyringState)
+{
+    if (keyringState == u"locked")
+        return u"The keyring is locked. Unlock it to see or copy this password."_s;
+    if (keyringState == u"unavailable")
+        return u"No keyring is available on this computer, so passwords cannot be saved."_s;
+    return u"The keyring could not be read, so this password cannot be shown."_s;
+}
+
 QString passwordLeftInKeyringMessage(const QString& languageCode)
 {
     return AppLocalization::localized(

@@ -70,6 +70,10 @@ std::optional<YCompany> companyOf(const YVaultRecord& record, const QList<YCompa
 QString friendlyVaultError(const QString& message, const QString& languageCode);
 // The status line while a deleted record's password waits in the locked keyring.
 QString passwordLeftInKeyringMessage(const QString& languageCode);
+// The keyring state a board publishes for a failed listing: "locked", "unavailable" or "failed".
+QString keyringStateName(SecretStoreError::Reason reason);
+// Why a record's password cannot be shown, for a keyring state of keyringStateName (English, looked up by views).
+QString keyringUnreadableText(const QString& keyringState);
 // The editor's error when the keyring would not keep a password, by the keyring's reason.
 QString passwordNotSavedMessage(SecretStoreError::Reason reason, const QString& languageCode);
 

@@ -100,6 +100,13 @@ QString fileName(const QString& name)
     return leftUtf8(text.left(dot), maxFileNameBytes - extensionBytes) + extension;
 }
 
+QString documentName(const QString& name)
+{
+    QString kept = name;
+    kept.remove(QChar(u'\0'));
+    return kept.trimmed().isEmpty() ? fileName(kept) : kept;
+}
+
 QString documentFolder(const QString& scopeDirectory, const DocumentContext& context, const QUuid& id)
 {
     return QDir(scopeDirectory).filePath(u"LocalDocuments/"_s + scopeFolderName(context) + u'/' + ids::lower(id));

@@ -36,6 +36,9 @@ namespace LocalDocumentFiles {
 // becomes "Document", and the result is cut to at most 255 bytes of UTF-8 on a character boundary, keeping
 // a short extension.
 QString fileName(const QString& name);
+// The name a document record keeps: the name as given, for the views to show as text; a NUL is dropped, and
+// a blank name takes the file's ("Document").
+QString documentName(const QString& name);
 
 // The document's own folder under a scope's data folder.
 QString documentFolder(const QString& scopeDirectory, const DocumentContext& context, const QUuid& id);

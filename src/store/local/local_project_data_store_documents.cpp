@@ -93,8 +93,9 @@ YDocument LocalProjectDataStore::uploadDocument(const QUuid& id, const DocumentC
         const QString path = file.path();
         ctx.onRollback([path] { LocalStoreHelpers::deleteLocalDocumentFile(path); });
         const QDateTime now = Clock::current().now();
-        const LocalDocumentRecord record{id,  scopeText(context.projectId()), context.projectId(), storedName,
-                                         mimeType, data.size(), path, now, now, std::nullopt};
+        // The document keeps the name the file had; only the file on disk takes the safe form.
+        const LocalDocumentRecord record{id,  scopeText(context.projectId()), context.projectId(),
+                                         LocalDocumentFiles::documentName(name), mimeType, data.size(), path, now, now, std::nullopt};
         ctx.insert(record);
         touchOwner(record, ctx);
         return LocalRecordMapper::documentModel(record);
@@ -115,7 +116,8 @@ YDocument LocalProjectDataStore::renameDocument(const QUuid& id, const QString& 
             ctx.onRollback([current, target] { QFile::rename(target, current); });
             record.localFilePath = target;
         }
-        record.name = newName;
+        // The name as the person typed it: "<", ">" and the like are only kept out of the file's name.
+        record.name = LocalDocumentFiles::documentName(name);
         record.updatedAt = Clock::current().now();
         ctx.update(record);
         touchOwner(record, ctx);

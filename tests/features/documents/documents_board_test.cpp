@@ -101,6 +101,30 @@ TEST_F(InlineBoardTest, aReloadShowsDocumentsUsageFoldersAndTheirFilesAndSelects
     EXPECT_EQ(board->selectedItemIdText(), oldId);
 }
 
+// A linked folder of more files than one scan reads: the board says how many are shown, marks that folder's
+// row, and a search says where its results come from. A folder read whole says nothing.
+TEST_F(InlineBoardTest, aFolderOfMoreFilesThanAScanReadsIsToldWhereTheCountStands)
+{
+    const QString big = makeFolder(u"Big"_s);
+    for (int i = 0; i < 600; ++i)
+        makeFile(u"Big/f%1.txt"_s.arg(i));
+    const QString small = makeFolder(u"Small"_s);
+    store->folders = {FakeDocumentStore::makeFolder(big)};
+    auto board = makeBoard();
+    board->reload();
+    EXPECT_EQ(board->foldersLeftOutIds(), QStringList{DocumentsSourceSelection::folder(store->folders[0].id).id()});
+    EXPECT_EQ(board->scanNotice(),
+              u"500 files of the linked folders are shown: they hold more than Docs reads in one scan (500 files)."_s);
+    board->setSearchText(u"f1"_s);
+    EXPECT_EQ(board->scanNotice(), u"Results come from the 500 files Docs read of the linked folders."_s);
+
+    store->folders = {FakeDocumentStore::makeFolder(small)};
+    board->setSearchText({});
+    board->reload();
+    EXPECT_TRUE(board->foldersLeftOutIds().isEmpty());
+    EXPECT_TRUE(board->scanNotice().isEmpty());
+}
+
 TEST_F(InlineBoardTest, aFailedReloadKeepsWhatWasShownAndTheNextSuccessClearsTheMessage)
 {
     store->documents = {document(u"a.txt"_s)};
@@ -113,6 +137,7 @@ TEST_F(InlineBoardTest, aFailedReloadKeepsWhatWasShownAndTheNextSuccessClearsThe
         store->failOn(operation, 1, u"Offline."_s);
         board->reload();
         EXPECT_EQ(board->errorMessageText(), u"Offline."_s);
+        EXPECT_TRUE(board->errorRetryHelps());
         EXPECT_EQ(shownNames(*board), QStringList{u"a.txt"_s});
     }
     board->reload();
@@ -227,6 +252,7 @@ TEST_F(InlineBoardTest, anUploadRefusesWhatIsNoFileOrTooLargeBeforeReadingIt)
         SCOPED_TRACE(file.toStdString());
         board->upload(QUrl::fromLocalFile(file));
         EXPECT_FALSE(board->errorMessageText().isEmpty());
+        EXPECT_FALSE(board->errorRetryHelps()) << "reading the board again cannot mend a refused file";
         if (file == huge) {
             // The limit is 2^30 bytes, named in its binary unit.
             EXPECT_EQ(board->errorMessageText(), u"This file is larger than 1 GiB and cannot be uploaded."_s);

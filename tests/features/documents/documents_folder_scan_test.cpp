@@ -20,9 +20,10 @@ namespace {
 
 class DocumentsFolderScanTest : public DiskTest {
 protected:
-    QList<DocumentsLocalFileItem> scan(const QList<YLocalFolder>& folders, DocumentsFolderScan::Limits limits = {})
+    QList<DocumentsLocalFileItem> scan(const QList<YLocalFolder>& folders, DocumentsFolderScan::Limits limits = {},
+                                       QSet<QUuid>* leftOut = nullptr)
     {
-        return DocumentsFolderScan::scan(folders, u"en"_s, limits);
+        return DocumentsFolderScan::scan(folders, u"en"_s, limits, leftOut);
     }
     static QStringList relativePaths(const QList<DocumentsLocalFileItem>& files)
     {
@@ -123,9 +124,13 @@ TEST_F(DocumentsFolderScanTest, stopsAtTheFileLimitOverAllFoldersAndReturnsTheNe
     const QString after = makeFolder(u"After"_s);
     makeFile(u"After/late.txt"_s);
 
-    const QList<DocumentsLocalFileItem> files = scan({FakeDocumentStore::makeFolder(big),
-                                                      FakeDocumentStore::makeFolder(after)});
+    const YLocalFolder bigFolder = FakeDocumentStore::makeFolder(big);
+    const YLocalFolder afterFolder = FakeDocumentStore::makeFolder(after);
+    QSet<QUuid> leftOut;
+    const QList<DocumentsLocalFileItem> files = scan({bigFolder, afterFolder}, {}, &leftOut);
     ASSERT_EQ(files.size(), 500);
+    // Both were left unread in part: the big one past its 500th file, the other not reached.
+    EXPECT_EQ(leftOut, (QSet<QUuid>{bigFolder.id, afterFolder.id}));
     for (qsizetype i = 1; i < files.size(); ++i)
         EXPECT_GE(*files[i - 1].updatedAt, *files[i].updatedAt);
     for (const DocumentsLocalFileItem& file : files)
@@ -140,13 +145,27 @@ TEST_F(DocumentsFolderScanTest, twoFoldersOfThreeHundredGiveAllOfTheFirstAndTwoH
         makeFile(u"First/a%1.txt"_s.arg(i));
         makeFile(u"Second/b%1.txt"_s.arg(i));
     }
-    const QList<DocumentsLocalFileItem> files = scan({FakeDocumentStore::makeFolder(first),
-                                                      FakeDocumentStore::makeFolder(second)});
+    const YLocalFolder firstFolder = FakeDocumentStore::makeFolder(first);
+    const YLocalFolder secondFolder = FakeDocumentStore::makeFolder(second);
+    QSet<QUuid> leftOut;
+    const QList<DocumentsLocalFileItem> files = scan({firstFolder, secondFolder}, {}, &leftOut);
+    EXPECT_EQ(leftOut, QSet<QUuid>{secondFolder.id}) << "the first was read whole";
     int fromFirst = 0;
     for (const DocumentsLocalFileItem& file : files)
         fromFirst += file.rootPath == first ? 1 : 0;
     EXPECT_EQ(files.size(), 500);
     EXPECT_EQ(fromFirst, 300);
+}
+
+TEST_F(DocumentsFolderScanTest, aFolderOfExactlyTheLimitIsReadWhole)
+{
+    const QString root = makeFolder(u"Full"_s);
+    for (int i = 0; i < 500; ++i)
+        makeFile(u"Full/f%1.txt"_s.arg(i));
+    makeFile(u"Full/.hidden"_s);
+    QSet<QUuid> leftOut;
+    EXPECT_EQ(scan({FakeDocumentStore::makeFolder(root)}, {}, &leftOut).size(), 500);
+    EXPECT_TRUE(leftOut.isEmpty());
 }
 
 TEST_F(DocumentsFolderScanTest, everyEntryReadCountsTowardsTheEntryLimit)

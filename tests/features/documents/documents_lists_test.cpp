@@ -5,6 +5,7 @@
 #include "features/documents/documents_lists.h"
 #include "features/documents/documents_paths.h"
 #include "features/documents/documents_view_state.h"
+#include "model/current_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,21 @@ TEST(DocumentsFileTypesTest, datesReadTodayWithTheTimeYesterdayOrMonthAndDayAndS
 
     EXPECT_EQ(DocumentsBrowserItem(document(u"a.pdf"_s, u"application/pdf"_s, "2026-12-01T10:00:00Z", 1500)).sizeLabel(),
               QLocale().formattedDataSize(1500, 1, QLocale::DataSizeSIFormat));
+    // Under a kilobyte the count takes its language's singular and plural.
+    const struct {
+        const char* locale;
+        qint64 bytes;
+        QString expected;
+    } small[] = {
+        {"en_GB", 1, u"1 byte"_s}, {"en_GB", 2, u"2 bytes"_s}, {"en_GB", 0, u"0 bytes"_s},
+        {"de_DE", 1, u"1 Byte"_s}, {"de_DE", 999, u"999 Byte"_s},
+    };
+    for (const auto& c : small) {
+        SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.bytes));
+        setCurrentLocale(QString::fromLatin1(c.locale), std::nullopt);
+        EXPECT_EQ(DocumentsFileTypes::byteCount(c.bytes), c.expected);
+    }
+    setCurrentLocale({}, std::nullopt);
     DocumentsLocalFileItem unknown = folderFile(u"b.txt"_s);
     unknown.sizeBytes.reset();
     EXPECT_EQ(DocumentsBrowserItem(unknown).sizeLabel(), u"--"_s);

@@ -565,6 +565,57 @@ TEST_F(DocumentsScreenTest, theLibraryShowsTwoRowsOfCardsAndTheInspectorBelowHas
     }
 }
 
+// The inspector shown for the first time from the toolbar, with a search typed and a row selected in the list,
+// stands under the browser as wide as it is, not over the toolbar and the list.
+TEST_F(DocumentsScreenTest, theInspectorFirstShownStandsUnderTheBrowserAsWideAsIt)
+{
+    fillStore();
+    auto board = makeBoard();
+    QmlLoader loader;
+    auto* window = loadScreen(loader, board.get(), 1040, 820);
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    settle(window);
+    click(window, item(window, u"viewMode-list"_s));
+    board->setSearchText(u"budget"_s);
+    settle(window);
+    const QList<QQuickItem*> rows = findAllVisible(window->contentItem(), u"rowName"_s);
+    ASSERT_EQ(rows.size(), 1);
+    click(window, rows.front());
+    settle(window);
+    ASSERT_FALSE(board->selectedItemIdText().isEmpty());
+    click(window, item(window, u"inspectorButton"_s));
+    settle(window);
+    QQuickItem* below = item(window, u"inspectorBelow"_s);
+    QQuickItem* browser = item(window, u"browser"_s);
+    ASSERT_TRUE(below && browser);
+    const QRectF inspectorBox = below->mapRectToScene(below->boundingRect());
+    const QRectF browserBox = browser->mapRectToScene(browser->boundingRect());
+    EXPECT_NEAR(inspectorBox.left(), browserBox.left(), 0.5);
+    EXPECT_NEAR(inspectorBox.width(), browserBox.width(), 0.5);
+    EXPECT_GE(inspectorBox.top() + 0.5, browserBox.bottom());
+    loader.expectClean();
+}
+
+// A linked folder of more files than one scan reads is marked in the rail, and the library says so.
+TEST_F(DocumentsScreenTest, aFolderLeftOutInPartIsMarkedInTheRailAndTheLibrarySaysSo)
+{
+    fillStore();
+    for (int i = 0; i < 500; ++i)
+        makeFile(u"Work/more/f%1.txt"_s.arg(i));
+    auto board = makeBoard();
+    QmlLoader loader;
+    auto* window = loadScreen(loader, board.get());
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !board->isLoading() && board->totalCount() > 0; }, 5000));
+    settle(window);
+    EXPECT_EQ(findAllVisible(window->contentItem(), u"folderLeftOut"_s).size(), 1);
+    QQuickItem* notice = item(window, u"scanNotice"_s);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->property("text").toString(), board->scanNotice());
+    loader.expectClean();
+}
+
 // While the first list is on its way the board says it is loading, never that there is nothing.
 TEST_F(DocumentsScreenTest, aSlowFirstListShowsTheLoadingPlaceholderNotAnEmptyLibrary)
 {
@@ -614,7 +665,8 @@ TEST_F(DocumentsScreenTest, cardTitlesBadgesAndInspectorRowsFitTheirRoom)
     const QString folderId = DocumentsBrowserItem::folderItemId(store->folders.front().id);
     const QString longDocument = DocumentsBrowserItem::documentItemId(store->documents[0].id);
     auto board = makeBoard();
-    for (const int width : {1280, 940}) {
+    // 740 is a project's section at the first window size, beside the sidebar and the project list.
+    for (const int width : {1280, 940, 740}) {
         SCOPED_TRACE(width);
         QmlLoader loader;
         auto* window = loadScreen(loader, board.get(), width, 820);
@@ -628,7 +680,8 @@ TEST_F(DocumentsScreenTest, cardTitlesBadgesAndInspectorRowsFitTheirRoom)
         ASSERT_EQ(badges.size(), 4);
         for (qsizetype i = 0; i < 4; ++i) {
             EXPECT_TRUE(fitsOrElides(titles[i]));
-            EXPECT_TRUE(fitsOrElides(badges[i]));
+            EXPECT_FALSE(badges[i]->property("truncated").toBool()) << "the badge reads whole; the title gives way";
+            EXPECT_GE(badges[i]->width() + 0.5, badges[i]->implicitWidth());
             // The badge's pill ends inside its card.
             QQuickItem* pill = badges[i]->parentItem();
             QQuickItem* card = pill;
@@ -752,8 +805,8 @@ TEST_F(DocumentsScreenTest, theRenameSheetTakesTheKeyboardAndTheDialogsSayWhereA
         const char* button;
         QString sentence;
     } dialogs[] = {
-        {"uploadButtonArea", u"Choose a file to upload to this workspace."_s},
-        {"linkButtonArea", u"Choose a folder to link. Contents stay on this computer."_s},
+        {"uploadButton", u"Choose a file to upload to this workspace."_s},
+        {"linkButton", u"Choose a folder to link. Contents stay on this computer."_s},
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.button);
@@ -778,6 +831,95 @@ TEST_F(DocumentsScreenTest, theRenameSheetTakesTheKeyboardAndTheDialogsSayWhereA
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return store->documents[0].name == u"Signed contract.pdf"_s; }, 3000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return item(window, u"renameField"_s) == nullptr; }, 2000));
+    loader.expectClean();
+}
+
+// A name with a line break and a tab takes one line in a card and in a list row, cut in its middle, and the
+// card's date stays inside the card; the card's tooltip keeps the name whole.
+TEST_F(DocumentsScreenTest, aNameWithALineBreakTakesOneLineInCardsAndRows)
+{
+    fillStore();
+    const QString name = u"Quarter\nplan\twith a long tail of words.pdf"_s;
+    store->documents.append(document(name, u"application/pdf"_s, "2026-12-10T09:00:00Z", 900));
+    auto board = makeBoard();
+    QmlLoader loader;
+    auto* window = loadScreen(loader, board.get());
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 8; }, 5000));
+    settle(window);
+    const QString line = u"Quarter plan with a long tail of words.pdf"_s;
+    for (const char* mode : {"grid", "list"}) {
+        SCOPED_TRACE(mode);
+        board->setViewModeText(QString::fromLatin1(mode));
+        settle(window);
+        const QString textName = QByteArray(mode) == "grid" ? u"cardName"_s : u"rowName"_s;
+        QQuickItem* shownName = nullptr;
+        for (QQuickItem* candidate : findAllVisible(window->contentItem(), textName)) {
+            if (candidate->property("text").toString() == line)
+                shownName = candidate;
+        }
+        ASSERT_NE(shownName, nullptr) << "no one-line name shown";
+        EXPECT_EQ(shownName->property("lineCount").toInt(), 1);
+        QQuickItem* holder = shownName->parentItem();
+        while (holder && !holder->inherits("QQuickAbstractButton"))
+            holder = holder->parentItem();
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->property("text").toString(), name) << "the card keeps the whole name for its tooltip and reader";
+        const QRectF box = holder->mapRectToScene(holder->boundingRect());
+        for (QQuickItem* text : findAllVisible(holder, QString())) {
+            if (!text->inherits("QQuickText"))
+                continue;
+            EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(text->mapRectToScene(text->boundingRect())))
+                << text->property("text").toString().toStdString() << " leaves its card";
+        }
+    }
+    loader.expectClean();
+}
+
+// By Tab alone a person reaches every control drawn by hand: the header's three buttons, the source rail and its
+// toggle, the sort and view buttons, the inspector switch and the cards; each shows its ring, and Return on a
+// source row and Space on a view button act as a click does.
+TEST_F(DocumentsScreenTest, tabReachesEveryHandMadeControlAndTheKeysPressThem)
+{
+    fillStore();
+    auto board = makeBoard();
+    QmlLoader loader;
+    auto* window = loadScreen(loader, board.get());
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    settle(window);
+
+    QQuickItem* first = item(window, u"uploadButton"_s);
+    ASSERT_NE(first, nullptr);
+    first->forceActiveFocus(Qt::TabFocusReason);
+    settle(window);
+    QStringList reached;
+    QStringList unringed;
+    for (int step = 0; step < 60; ++step) {
+        QQuickItem* focused = window->activeFocusItem();
+        ASSERT_NE(focused, nullptr);
+        const QString name = focused->objectName();
+        if (step > 0 && focused == first)
+            break;
+        reached.append(name);
+        if (focused->property("visualFocus").isValid() && !focused->property("visualFocus").toBool())
+            unringed.append(name);
+        QTest::keyClick(window, Qt::Key_Tab);
+        settle(window);
+    }
+    for (const QString& control : {u"uploadButton"_s, u"linkButton"_s, u"refreshButton"_s, u"railToggle"_s,
+                                   u"railRow-images"_s, u"sortButton"_s, u"viewMode-list"_s, u"inspectorButton"_s,
+                                   u"itemMenuButton"_s})
+        EXPECT_TRUE(reached.contains(control)) << control.toStdString() << " is never reached; reached: "
+                                               << reached.join(u", "_s).toStdString();
+    EXPECT_TRUE(unringed.isEmpty()) << unringed.join(u", "_s).toStdString();
+
+    item(window, u"railRow-images"_s)->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(board->sourceSelectionText(), u"images"_s);
+    item(window, u"viewMode-list"_s)->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(board->viewModeText(), u"list"_s);
     loader.expectClean();
 }
 
@@ -949,7 +1091,7 @@ TEST_F(DocumentsScreenTest, theDialogsOpenAndTheirAnswersReachTheBoard)
     settle(window);
 
     // Upload and link open Qt's own file and folder dialogs.
-    for (const QString& button : {u"uploadButtonArea"_s, u"linkButtonArea"_s}) {
+    for (const QString& button : {u"uploadButton"_s, u"linkButton"_s}) {
         SCOPED_TRACE(button.toStdString());
         click(window, item(window, button));
         EXPECT_TRUE(QTest::qWaitFor([&] { return file_dialogs::shownList(window) != nullptr; }, 3000));

@@ -8,9 +8,11 @@
 #include "core/async.h"
 #include "features/personal/personal_notes_board_model.h"
 #include "features/personal/personal_presentation.h"
+#include "localization/localization_environment.h"
 #include "model/wire_enum.h"
 #include "store/data_store_handle.h"
 #include "store/local/local_project_data_store.h"
+#include "store/store_reach.h"
 #include "support/mock_note_store.h"
 #include "support/person_window.h"
 #include "support/qml_loader.h"
@@ -28,11 +30,14 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QQmlEngine>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_PersonalPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
@@ -305,14 +310,17 @@ TEST_F(PersonalViews, TheEditorKeepsPinnedClearOfTheTrashAndPastesHtmlAsText)
 }
 
 // A list row's title too long for its line ends in an ellipsis on one line rather than stopping at a word; a
-// grid card keeps room for a short author name whole.
-TEST_F(PersonalViews, ListTitlesEndInAnEllipsisAndCardsKeepTheAuthor)
+// row and a card keep room for a short author name whole and show the date and time whole, in English and in
+// German's longer dates, at both window sizes.
+TEST_F(PersonalViews, ListTitlesEndInAnEllipsisAndCardsKeepTheAuthorAndTheTime)
 {
-    for (const char* mode : {"list", "grid"}) {
-        SCOPED_TRACE(mode);
+    for (const auto& [mode, language, size] : {std::tuple{"list", "en", QSize(1280, 820)}, std::tuple{"grid", "en", QSize(1280, 820)},
+                                                std::tuple{"list", "de", QSize(1280, 820)}, std::tuple{"grid", "de", QSize(1600, 1000)}}) {
+        SCOPED_TRACE(std::string(mode) + " " + language);
+        fixture.setLanguageCode(QString::fromLatin1(language));
         Shown shown = show(QByteArray("PersonalNotesBoard { anchors.fill: parent; model: fixture; displayMode: \"") + mode
                                + "\" }",
-                           {1280, 820});
+                           size);
         ASSERT_NE(shown.root, nullptr);
         const QList<QQuickItem*> titles = findAllVisible(shown.root, QStringLiteral("noteTitle"));
         ASSERT_FALSE(titles.isEmpty());
@@ -333,8 +341,144 @@ TEST_F(PersonalViews, ListTitlesEndInAnEllipsisAndCardsKeepTheAuthor)
         for (QQuickItem* author : findAllVisible(shown.root, QStringLiteral("noteAuthor")))
             EXPECT_GE(author->width() + 1, std::min(author->implicitWidth(), 72.0))
                 << author->property("text").toString().toStdString();
+        const QList<QQuickItem*> times = findAllVisible(shown.root, QStringLiteral("noteUpdated"));
+        ASSERT_FALSE(times.isEmpty());
+        for (QQuickItem* time : times)
+            EXPECT_FALSE(time->property("truncated").toBool()) << time->property("text").toString().toStdString();
         shown.loader->expectClean();
     }
+}
+
+// A create that was refused, then one that was kept: the new note's trash stands in its own slot, clear of
+// Pinned, and a click on Pinned never reaches it.
+TEST_F(PersonalViews, AfterARefusedCreateTheTrashKeepsItsOwnPlace)
+{
+    YNote kept = fixture.notes().last();
+    kept.id = QUuid::createUuid();
+    kept.body = QStringLiteral("A new thought");
+    EXPECT_CALL(*store, createNote(_, _, _, _, _))
+        .WillOnce(::testing::Throw(Error(QStringLiteral("The backend said no."))))
+        .WillOnce(Return(kept));
+    Shown shown = show("PersonalNotesBoard { anchors.fill: parent; model: fixture }", {1280, 820});
+    ASSERT_NE(shown.root, nullptr);
+    PersonWindow person(*shown.window, &shown.loader->engine());
+    person.show(PersonWindow::compact);
+    ASSERT_TRUE(person.clickNamed(QStringLiteral("newNoteButton")));
+    ASSERT_TRUE(person.click(person.named(QStringLiteral("markdownArea"))));
+    person.type(kept.body);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_TRUE(person.clickNamed(QStringLiteral("saveNote")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.isSaving(); }, 2000));
+        settle(*shown.window);
+    }
+    ASSERT_FALSE(fixture.isCreating());
+    QQuickItem* trash = person.named(QStringLiteral("deleteNote"));
+    QQuickItem* pinned = person.named(QStringLiteral("pinnedBox"));
+    ASSERT_TRUE(trash && pinned);
+    EXPECT_GT(trash->width(), 0);
+    EXPECT_FALSE(trash->mapRectToScene(trash->boundingRect()).intersects(pinned->mapRectToScene(pinned->boundingRect())));
+    shown.loader->expectClean();
+}
+
+// A new note written in German at the width the window gives the board: the header stays inside the pane and
+// no button moves while the person types, so a click aimed at Save lands on Save. On this computer the title and
+// Pinned are off, with their reason, before anything is typed. Cancel with text asks first: Escape and "Keep
+// Writing" keep the note, "Discard" leaves it.
+TEST_F(PersonalViews, ANewGermanNoteKeepsItsButtonsInThePaneAndIsNotLostByOneClick)
+{
+    // The demo's store: everything stays on this computer.
+    struct OnThisComputer : LocalProjectDataStore, StoreReach {
+        using LocalProjectDataStore::LocalProjectDataStore;
+        bool reachesCloud() const override { return false; }
+    };
+    auto demo = std::make_shared<OnThisComputer>(QStringLiteral("demo"), dir.filePath(QStringLiteral("demo.sqlite")));
+    demo->createNote(QUuid::createUuid(), NoteListContext::personal(), QStringLiteral("Call the bank about the card"));
+    local = demo;
+    Shown shown = show("PersonalNotesBoard { objectName: \"board\"; anchors.fill: parent; store: storeHandle }", {1040, 740});
+    ASSERT_NE(shown.root, nullptr);
+    const auto discardShown = [&] {
+        return shown.root->findChild<QObject*>(QStringLiteral("discardConfirmation"))->property("opened").toBool();
+    };
+    auto* localization = shown.loader->engine().singletonInstance<LocalizationEnvironment*>(
+        qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+    ASSERT_NE(localization, nullptr);
+    localization->setLanguageCode(QStringLiteral("de"));
+    PersonWindow person(*shown.window, &shown.loader->engine());
+    person.show({1040, 740});
+    auto* model = child(shown.root, "board")->property("model").value<PersonalNotesBoardModel*>();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->noteCount() == 1; }, 2000));
+
+    ASSERT_TRUE(person.clickNamed(QStringLiteral("newNoteButton")));
+    ASSERT_TRUE(model->isCreating());
+    EXPECT_FALSE(person.named(QStringLiteral("titleField"))->isEnabled());
+    EXPECT_FALSE(person.named(QStringLiteral("pinnedBox"))->isEnabled());
+    EXPECT_TRUE(person.showsNamed(QStringLiteral("titlesNeedCloud")));
+    QQuickItem* pane = person.named(QStringLiteral("editorPane"));
+    QQuickItem* save = person.named(QStringLiteral("saveNote"));
+    QQuickItem* copy = person.named(QStringLiteral("copyMarkdown"));
+    ASSERT_TRUE(pane && save && copy);
+    EXPECT_FALSE(copy->isEnabled()) << "Copy is in its place, off while there is nothing to copy";
+    const QRectF saveBefore = save->mapRectToScene(save->boundingRect());
+
+    ASSERT_TRUE(person.click(person.named(QStringLiteral("markdownArea"))));
+    person.type(QStringLiteral("Milch und Brot"));
+    EXPECT_TRUE(copy->isEnabled());
+    EXPECT_EQ(save->mapRectToScene(save->boundingRect()), saveBefore) << "Save moved while the person typed";
+    const QRectF paneBox = pane->mapRectToScene(pane->boundingRect());
+    for (const char* name : {"editorHeader", "copyMarkdown", "exportMarkdown", "pinnedBox", "cancelNewNote", "saveNote"}) {
+        QQuickItem* item = person.named(QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        const QRectF box = item->mapRectToScene(item->boundingRect());
+        EXPECT_TRUE(paneBox.contains(box)) << name << " runs out of the editor pane";
+    }
+
+    ASSERT_TRUE(person.clickNamed(QStringLiteral("cancelNewNote")));
+    ASSERT_TRUE(discardShown());
+    person.escape();
+    EXPECT_FALSE(discardShown());
+    EXPECT_TRUE(model->isCreating());
+    ASSERT_TRUE(person.clickNamed(QStringLiteral("cancelNewNote")));
+    person.enter();
+    EXPECT_TRUE(model->isCreating()) << "Return presses Keep Writing, the button the question starts on";
+    EXPECT_EQ(person.named(QStringLiteral("editorPane"))->property("draft").value<QObject*>()->property("body").toString(),
+              QStringLiteral("Milch und Brot"));
+    ASSERT_TRUE(person.clickNamed(QStringLiteral("cancelNewNote")));
+    ASSERT_TRUE(discardShown());
+    ASSERT_TRUE(person.clickText(QStringLiteral("Verwerfen")));
+    EXPECT_FALSE(model->isCreating());
+    localization->setLanguageCode(QStringLiteral("en"));
+    shown.loader->expectClean();
+}
+
+// The section tabs are a tab bar to the keyboard: Tab reaches the strip with its ring, the arrows choose the tab
+// beside, and Return and Space choose the focused one.
+TEST_F(PersonalViews, TheSectionTabsAreReachedByTabAndMovedByTheArrows)
+{
+    const QByteArray module = QByteArray("PersonalModuleView { id: module; objectName: \"module\"; anchors.fill: parent; "
+                                         "store: storeHandle; sectionSources: ({ tasks: \"")
+                              + kTaskBoardUrl
+                              + "\", notes: \"qrc:/qt-project.org/imports/Yorvane/Personal/qml/PersonalNotesBoard.qml\" }) }";
+    Shown shown = show(module, {1280, 820});
+    ASSERT_NE(shown.root, nullptr);
+    PersonWindow person(*shown.window, &shown.loader->engine());
+    person.show(PersonWindow::compact);
+    QQuickItem* view = child(shown.root, "module");
+    QQuickItem* tasks = person.named(QStringLiteral("tab-tasks"));
+    ASSERT_TRUE(view && tasks);
+    EXPECT_TRUE(tasks->activeFocusOnTab());
+    tasks->forceActiveFocus(Qt::TabFocusReason);
+    settle(*shown.window);
+    EXPECT_TRUE(tasks->property("visualFocus").toBool());
+    person.press(Qt::Key_Right);
+    EXPECT_EQ(view->property("section").toString(), QStringLiteral("notes"));
+    EXPECT_TRUE(person.named(QStringLiteral("tab-notes"))->hasActiveFocus());
+    person.press(Qt::Key_Left);
+    EXPECT_EQ(view->property("section").toString(), QStringLiteral("tasks"));
+    person.named(QStringLiteral("tab-notes"))->forceActiveFocus(Qt::TabFocusReason);
+    person.press(Qt::Key_Space);
+    EXPECT_EQ(view->property("section").toString(), QStringLiteral("notes"));
+    shown.loader->expectClean();
 }
 
 TEST(PersonalPresentationTest, SectionsWidthAndFind)

@@ -113,16 +113,45 @@ TEST_F(VaultBoardTest, ThePersonalVaultLoadsWithoutCompaniesWhenTheStoreKeepsNon
     EXPECT_EQ(board->totalCount(), 1);
 }
 
-TEST_F(VaultBoardTest, ALockedKeyringShowsNoPasswords)
+// What a record's password row says follows what the keyring answered: a locked or missing keyring may still
+// hold the password, so the record reads "cannot tell, and why", never "no password saved".
+TEST_F(VaultBoardTest, ThePasswordStateIsSavedNoneOrUnknownWithTheKeyringsReason)
 {
-    const YVaultRecord a = vaultRecord(u"a.test"_s);
-    secrets->save(keyOf(a.id), u"pw"_s);
-    secrets->setUnavailable(SecretStoreError::Reason::locked);
-    auto board = makeBoard();
-    answerLoad({a});
-    board->reload();
-    EXPECT_EQ(board->content(), u"ready"_s);
-    EXPECT_TRUE(board->passwordRecordIds().isEmpty());
+    const struct {
+        const char* name;
+        bool saved;
+        std::optional<SecretStoreError::Reason> keyring;
+        const char* state;
+        const char* label;
+        const char* keyringState;
+    } cases[] = {
+        {"saved", true, std::nullopt, "saved", "Saved", ""},
+        {"none", false, std::nullopt, "none", "Not saved", ""},
+        {"locked", true, SecretStoreError::Reason::locked, "unknown", "Locked", "locked"},
+        {"no keyring", false, SecretStoreError::Reason::unavailable, "unknown", "Unknown", "unavailable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        secrets = std::make_shared<InMemorySecretStore>();
+        const YVaultRecord a = vaultRecord(u"a.test"_s);
+        if (c.saved)
+            secrets->save(keyOf(a.id), u"pw"_s);
+        if (c.keyring)
+            secrets->setUnavailable(*c.keyring);
+        auto board = makeBoard();
+        answerLoad({a});
+        board->reload();
+        EXPECT_EQ(board->content(), u"ready"_s);
+        EXPECT_EQ(board->keyringState(), QString::fromLatin1(c.keyringState));
+        const VaultRecordEntry entry = board->entry(a);
+        EXPECT_EQ(entry.passwordState(), QString::fromLatin1(c.state));
+        EXPECT_EQ(entry.passwordLabel(), QString::fromLatin1(c.label));
+        if (c.keyring) {
+            EXPECT_NE(entry.passwordTitle(), u"No local password saved"_s);
+            EXPECT_EQ(entry.passwordDetail(), vault::keyringUnreadableText(board->keyringState()));
+            EXPECT_NE(board->keyringNotice(), u"Passwords stay in this computer's keyring; everything else syncs with the vault."_s);
+        }
+    }
 }
 
 TEST_F(VaultBoardTest, FiltersTabsAndSearchNarrowTheRows)

@@ -69,7 +69,9 @@ TEST_P(VaultPasswordStoreTest, SavesAsTypedRemovesOnBlankAndListsByScope)
     // Another account's item for the same record is not this account's password.
     const VaultPasswordStore other(secrets, scope + u"-other"_s);
     other.save(u"theirs"_s, b);
-    EXPECT_EQ(passwords().recordsWithPassword({a, b, c, QUuid::createUuid()}), QSet<QUuid>{a});
+    const VaultPasswordListing listing = passwords().recordsWithPassword({a, b, c, QUuid::createUuid()});
+    EXPECT_EQ(listing.withPassword, QSet<QUuid>{a});
+    EXPECT_EQ(listing.unreadable, std::nullopt);
     other.remove(b);
 
     passwords().remove(a);
@@ -79,7 +81,7 @@ TEST_P(VaultPasswordStoreTest, SavesAsTypedRemovesOnBlankAndListsByScope)
 INSTANTIATE_TEST_SUITE_P(Keyrings, VaultPasswordStoreTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "SecretService" : "InMemory"; });
 
-TEST(VaultPasswordStoreUnavailable, ReadsAsNothingAndSavesFailWithTheKeyringsReason)
+TEST(VaultPasswordStoreUnavailable, ReadsAsNothingSaysWhyAndSavesFailWithTheKeyringsReason)
 {
     const auto secrets = std::make_shared<InMemorySecretStore>();
     const VaultPasswordStore passwords(secrets, u"scope"_s);
@@ -88,7 +90,10 @@ TEST(VaultPasswordStoreUnavailable, ReadsAsNothingAndSavesFailWithTheKeyringsRea
     secrets->setUnavailable(SecretStoreError::Reason::locked);
 
     EXPECT_EQ(passwords.load(id), std::nullopt);
-    EXPECT_TRUE(passwords.recordsWithPassword({id}).isEmpty());
+    // A locked keyring still holds the password: the listing says it could not tell, not that there is none.
+    const VaultPasswordListing listing = passwords.recordsWithPassword({id});
+    EXPECT_TRUE(listing.withPassword.isEmpty());
+    EXPECT_EQ(listing.unreadable, SecretStoreError::Reason::locked);
     EXPECT_NO_THROW(passwords.remove(id));
     try {
         passwords.save(u"new"_s, id);

@@ -86,6 +86,7 @@ protected:
     test::ScopedClock clock_{utc("2025-03-01T09:00:00Z")};
 };
 
+// The document keeps the name it was given, as text; only its file on disk takes a safe name.
 TEST_F(LocalDocumentsTest, HostileNamesStayOneFileInsideTheDocumentsOwnFolder)
 {
     const QString longAccented = QString(150, QChar(0x00E9)) + ".pdf"; // 304 bytes of UTF-8
@@ -93,14 +94,16 @@ TEST_F(LocalDocumentsTest, HostileNamesStayOneFileInsideTheDocumentsOwnFolder)
         const char* name;
         QString given;
         QString stored;
+        QString named = {}; // the document's name where it differs from what was given
     };
     const Case cases[] = {
         {"dot dot", QString(".."), QString("Document")},
         {"dots only", QString("..."), QString("Document")},
-        {"blank", QString("   "), QString("Document")},
+        {"blank", QString("   "), QString("Document"), QString("Document")},
         {"slash", QString("a/b"), QString("a-b")},
         {"climbing out", QString("../../etc/passwd"), QString("..-..-etc-passwd")},
-        {"NUL", QString::fromUtf16(u"a\u0000b", 3), QString("a-b")},
+        {"NUL", QString::fromUtf16(u"a\u0000b", 3), QString("a-b"), QString("ab")},
+        {"markup and a line break", QString("new\nline <b>bold</b>.csv"), QString("new line -b-bold--b-.csv")},
         {"300 bytes keep the extension", longAccented, QString(125, QChar(0x00E9)) + ".pdf"},
         {"300 bytes without extension", QString(300, QChar('x')), QString(240, QChar('x'))},
         {"case one", QString("Report.PDF"), QString("Report.PDF")},
@@ -113,7 +116,7 @@ TEST_F(LocalDocumentsTest, HostileNamesStayOneFileInsideTheDocumentsOwnFolder)
         SCOPED_TRACE(c.name);
         const QByteArray data = QByteArray("data of ") + c.name;
         const YDocument document = upload(c.given, data);
-        EXPECT_EQ(document.name, c.stored);
+        EXPECT_EQ(document.name, c.named.isNull() ? c.given : c.named);
         ASSERT_TRUE(document.localFilePath);
         EXPECT_EQ(QFileInfo(*document.localFilePath).fileName(), c.stored);
         EXPECT_LE(c.stored.toUtf8().size(), 255);
@@ -214,7 +217,7 @@ TEST_F(LocalDocumentsTest, RenameMovesOnlyItsOwnFile)
     EXPECT_EQ(same.updatedAt, now());
 
     const YDocument moved = store().renameDocument(document.id, QString("a:b.txt"));
-    EXPECT_EQ(moved.name, "a-b.txt");
+    EXPECT_EQ(moved.name, "a:b.txt") << "the name is kept as typed";
     EXPECT_EQ(QFileInfo(*moved.localFilePath).fileName(), "a-b.txt");
     EXPECT_EQ(folderOf(moved), folderOf(document));
     EXPECT_FALSE(QFile::exists(*document.localFilePath));
@@ -229,7 +232,7 @@ TEST_F(LocalDocumentsTest, RenameMovesOnlyItsOwnFile)
     foreign.write("theirs");
     foreign.close();
     EXPECT_THROW(store().renameDocument(document.id, QString("Theirs.txt")), LocalDocumentFileError);
-    EXPECT_EQ(store().listDocuments(DocumentContext::project(kP)).documents.first().name, "a-b.txt");
+    EXPECT_EQ(store().listDocuments(DocumentContext::project(kP)).documents.first().name, "a:b.txt");
     EXPECT_EQ(store().downloadDocument(document.id), "plan");
     ASSERT_TRUE(foreign.open(QIODevice::ReadOnly));
     EXPECT_EQ(foreign.readAll(), "theirs");

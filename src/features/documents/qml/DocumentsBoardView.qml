@@ -67,7 +67,7 @@ Item {
     // the inspector with room for all of its content.
     readonly property bool inspectorStacked: root.board.isInspectorVisible && !root.inspectorBeside
     readonly property real libraryMinimumHeight: toolbar.implicitHeight + 12 + browser.minimumHeight
-                                                 + (root.inspectorStacked ? 12 + inspectorBelow.Layout.preferredHeight : 0)
+                                                 + (root.inspectorStacked ? 12 + inspectorSlot.Layout.preferredHeight : 0)
     Flickable {
         id: page
         anchors.fill: parent
@@ -168,6 +168,7 @@ Item {
                 }
                 YButton {
                     objectName: "retryButton"
+                    visible: root.board.errorRetryHelps
                     text: Loc.t("Retry")
                     variant: YButtonStyle.Secondary
                     controlSize: YButtonStyle.Small
@@ -230,15 +231,24 @@ Item {
                     Layout.fillHeight: true
                     board: root.board
                 }
-                DocumentsInspector {
-                    id: inspectorBelow
-                    objectName: "inspectorBelow"
+                // The inspector's slot under the browser stays in the column and only its height comes and goes:
+                // a column child turned visible on its first showing was drawn at the column's corner, narrow,
+                // over the toolbar and the list, until something laid the column out again.
+                Item {
+                    id: inspectorSlot
                     Layout.fillWidth: true
                     // Under the browser the board scrolls, not the inspector: it takes the height of all it holds.
-                    Layout.preferredHeight: Math.min(Math.max(360, implicitHeight), 900)
-                    visible: root.inspectorStacked
-                    board: root.board
-                    boardRows: boardRows
+                    Layout.preferredHeight: root.inspectorStacked ? Math.min(Math.max(360, inspectorBelow.implicitHeight), 900) : 0
+                    // No gap under the browser while the slot is empty.
+                    Layout.topMargin: root.inspectorStacked ? 0 : -12
+                    DocumentsInspector {
+                        id: inspectorBelow
+                        objectName: "inspectorBelow"
+                        anchors.fill: parent
+                        visible: root.inspectorStacked
+                        board: root.board
+                        boardRows: boardRows
+                    }
                 }
             }
             DocumentsInspector {

@@ -6,8 +6,8 @@ import Yorvane.Localization
 import Yorvane.Documents
 
 // One item of the grid and the gallery: badge and menu, its picture, its name, type and size, and its date.
-// A click selects it, a double click previews it.
-Item {
+// A click or Space selects it, a double click previews it.
+YClickable {
     id: root
 
     required property DocumentsBoardModel board
@@ -16,21 +16,23 @@ Item {
     property real pictureHeight: 120
     property real radius: 12
 
+    text: root.entry.name
+    ringRadius: root.radius + YTheme.strokeFocusRing
+    cursorShape: Qt.ArrowCursor
+    Accessible.selectable: true
+    Accessible.selected: root.selected
+    ToolTip.visible: root.hovered
+    ToolTip.delay: 800
+    ToolTip.text: root.entry.name
+    onClicked: root.board.select(root.entry.id)
+    onDoubleClicked: root.board.open(root.entry.id)
+
     Rectangle {
         anchors.fill: parent
         radius: root.radius
         color: root.selected ? YTheme.opacity(YTheme.accent, 0.12) : YTheme.opacity(YTheme.cardSurface, 0.76)
         border.width: root.selected ? 1 : 0.7
         border.color: root.selected ? YTheme.opacity(YTheme.accent, 0.42) : YTheme.border
-    }
-    MouseArea {
-        anchors.fill: parent
-        hoverEnabled: true
-        ToolTip.visible: containsMouse
-        ToolTip.delay: 800
-        ToolTip.text: root.entry.name
-        onClicked: root.board.select(root.entry.id)
-        onDoubleClicked: root.board.open(root.entry.id)
     }
     ColumnLayout {
         anchors.fill: parent
@@ -57,8 +59,10 @@ Item {
             Layout.fillWidth: true
             spacing: 4
             YText {
+                objectName: "cardName"
                 Layout.fillWidth: true
-                text: root.entry.name
+                text: root.entry.lineName
+                maximumLineCount: 1
                 size: 12.2
                 weight: Font.DemiBold
                 elide: Text.ElideMiddle

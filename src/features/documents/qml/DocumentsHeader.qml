@@ -12,7 +12,10 @@ YSurface {
     required property DocumentsBoardModel board
     readonly property documentsHeaderText header: DocumentsPresentation.header(root.board.isLocalProject)
     readonly property color tint: YTheme[root.header.tint]
-    readonly property bool stacked: width - 32 < titleBlock.implicitWidth + 16 + buttons.implicitWidth
+    // The row holds the title, two column gaps, the spacer at its least and the buttons.
+    readonly property bool stacked: width - layout.anchors.leftMargin - layout.anchors.rightMargin
+                                    < titleBlock.implicitWidth + 2 * layout.columnSpacing + spacer.Layout.minimumWidth
+                                      + buttons.implicitWidth
 
     signal uploadRequested()
     signal linkRequested()
@@ -22,12 +25,13 @@ YSurface {
     shadow: false
     implicitHeight: layout.implicitHeight + 24
 
-    component HeaderButton: Item {
+    component HeaderButton: YClickable {
         id: button
         required property string title
         required property string symbol
         property bool primary: false
-        signal clicked()
+        text: button.title
+        ringRadius: 9 + YTheme.strokeFocusRing
         implicitWidth: label.implicitWidth + 26
         implicitHeight: 34
         YRoundedSurfaceBackground {
@@ -54,12 +58,6 @@ YSurface {
                 weight: Font.DemiBold
                 color: button.primary ? YTheme.textPrimary : YTheme.textSecondary
             }
-        }
-        MouseArea {
-            objectName: button.objectName + "Area"
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: button.clicked()
         }
     }
 
@@ -139,6 +137,7 @@ YSurface {
             }
         }
         Item {
+            id: spacer
             visible: !root.stacked
             Layout.fillWidth: true
             Layout.minimumWidth: 16

@@ -109,13 +109,32 @@ YSurface {
                 anchors.margins: 3
                 spacing: 0
                 Repeater {
+                    id: inspectorTabs
                     model: DocumentsPresentation.inspectorTabs()
-                    delegate: Item {
+                    delegate: YClickable {
                         id: tab
                         required property var modelData
+                        required property int index
                         readonly property bool current: root.board.inspectorTab === modelData.id
+                        function choose(at) {
+                            const tabs = DocumentsPresentation.inspectorTabs();
+                            if (at < 0 || at >= tabs.length)
+                                return;
+                            root.board.inspectorTab = tabs[at].id;
+                            const next = inspectorTabs.itemAt(at);
+                            if (next)
+                                next.forceActiveFocus(Qt.TabFocusReason);
+                        }
+                        objectName: "inspectorTab-" + tab.modelData.id
                         Layout.fillWidth: true
                         Layout.preferredHeight: 30
+                        text: Loc.t(tab.modelData.title)
+                        Accessible.role: Accessible.PageTab
+                        Accessible.selectable: true
+                        Accessible.selected: tab.current
+                        Keys.onLeftPressed: tab.choose(tab.index - 1)
+                        Keys.onRightPressed: tab.choose(tab.index + 1)
+                        onClicked: root.board.inspectorTab = tab.modelData.id
                         Rectangle {
                             anchors.fill: parent
                             visible: tab.current
@@ -128,12 +147,6 @@ YSurface {
                             size: 11
                             weight: Font.DemiBold
                             color: tab.current ? YTheme.textPrimary : YTheme.textSecondary
-                        }
-                        MouseArea {
-                            objectName: "inspectorTab-" + tab.modelData.id
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: root.board.inspectorTab = tab.modelData.id
                         }
                     }
                 }
@@ -267,10 +280,14 @@ YSurface {
                     spacing: 8
                     Repeater {
                         model: line.modelData
-                        delegate: Item {
+                        delegate: YClickable {
                             id: actionButton
                             required property var modelData
                             readonly property color tint: modelData.destructive ? YTheme.danger : YTheme.textPrimary
+                            objectName: "inspectorAction-" + actionButton.modelData.action
+                            text: Loc.t(actionButton.modelData.title)
+                            ringRadius: 9 + YTheme.strokeFocusRing
+                            onClicked: root.run(actionButton.modelData.action)
                             width: (line.width - line.spacing * (line.modelData.length - 1)) / line.modelData.length
                             height: 34
                             Rectangle {
@@ -294,12 +311,6 @@ YSurface {
                                     weight: Font.DemiBold
                                     color: actionButton.tint
                                 }
-                            }
-                            MouseArea {
-                                objectName: "inspectorAction-" + actionButton.modelData.action
-                                anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: root.run(actionButton.modelData.action)
                             }
                         }
                     }

@@ -8,7 +8,7 @@ import Yorvane.Documents
 
 // The "…" button of a card or row and the menu of what can be done with its item. Every entry acts at once;
 // deleting a document asks first, through the board.
-Item {
+YClickable {
     id: root
 
     required property DocumentsBoardModel board
@@ -31,8 +31,18 @@ Item {
         }
     }
 
+    objectName: "itemMenuButton"
     implicitWidth: 30
     implicitHeight: 28
+    text: Loc.t("More actions")
+    ToolTip.visible: root.hovered
+    ToolTip.delay: 600
+    ToolTip.text: root.text
+    onClicked: {
+        if (!root.menu)
+            root.menu = menuMaker.createObject(root);
+        root.menu.popup(root, 0, root.height);
+    }
 
     YRoundedSurfaceBackground {
         anchors.fill: parent
@@ -46,20 +56,6 @@ Item {
         name: "ellipsis"
         size: 13
         color: YTheme.textSecondary
-    }
-    MouseArea {
-        objectName: "itemMenuButton"
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        hoverEnabled: true
-        ToolTip.visible: containsMouse
-        ToolTip.delay: 600
-        ToolTip.text: Loc.t("More actions")
-        onClicked: {
-            if (!root.menu)
-                root.menu = menuMaker.createObject(root);
-            root.menu.popup(root, 0, root.height);
-        }
     }
 
     Component {

@@ -58,6 +58,15 @@ YSurface {
                     color: YTheme.textTertiary
                     elide: Text.ElideRight
                 }
+                YText {
+                    objectName: "scanNotice"
+                    Layout.fillWidth: true
+                    visible: root.board.scanNotice.length > 0
+                    text: root.board.scanNotice
+                    size: 11
+                    color: YTheme.warning
+                    wrapMode: Text.Wrap
+                }
             }
             Item {
                 Layout.preferredWidth: count.implicitWidth + 18

@@ -1,11 +1,13 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Documents
 
-// One item of the list: its symbol, name, where it lives and what it is, a "Preview" button and the menu.
-Item {
+// One item of the list: its symbol, name, where it lives and what it is, a "Preview" button and the menu. A
+// click or Space selects it, a double click previews it.
+YClickable {
     id: root
 
     required property DocumentsBoardModel board
@@ -14,6 +16,13 @@ Item {
     readonly property color tint: root.entry.source === "local" ? YTheme.warning : YTheme.accent
 
     implicitHeight: Math.max(62, content.implicitHeight + 16)
+    text: root.entry.name
+    ringRadius: 9 + YTheme.strokeFocusRing
+    cursorShape: Qt.ArrowCursor
+    Accessible.selectable: true
+    Accessible.selected: root.selected
+    onClicked: root.board.select(root.entry.id)
+    onDoubleClicked: root.board.open(root.entry.id)
 
     Rectangle {
         anchors.fill: parent
@@ -21,11 +30,6 @@ Item {
         color: root.selected ? YTheme.opacity(YTheme.accent, 0.11) : YTheme.opacity(YTheme.cardSurface, 0.22)
         border.width: 0.7
         border.color: root.selected ? YTheme.opacity(YTheme.accent, 0.42) : YTheme.opacity(YTheme.border, 0.30)
-    }
-    MouseArea {
-        anchors.fill: parent
-        onClicked: root.board.select(root.entry.id)
-        onDoubleClicked: root.board.open(root.entry.id)
     }
     RowLayout {
         id: content
@@ -54,7 +58,9 @@ Item {
             spacing: 2
             YText {
                 Layout.fillWidth: true
-                text: root.entry.name
+                objectName: "rowName"
+                text: root.entry.lineName
+                maximumLineCount: 1
                 size: 12.4
                 weight: Font.DemiBold
                 elide: Text.ElideMiddle
@@ -118,10 +124,13 @@ Item {
                 }
             }
         }
-        Item {
+        YClickable {
             objectName: "previewButton"
             Layout.preferredWidth: previewLabel.implicitWidth + 16
             Layout.preferredHeight: 26
+            text: previewLabel.text
+            ringRadius: 7 + YTheme.strokeFocusRing
+            onClicked: root.board.open(root.entry.id)
             YRoundedSurfaceBackground {
                 anchors.fill: parent
                 kind: YTheme.Control
@@ -135,11 +144,6 @@ Item {
                 text: Loc.t("Preview")
                 size: 10.8
                 weight: Font.DemiBold
-            }
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: root.board.open(root.entry.id)
             }
         }
         DocumentsItemMenu {

@@ -47,17 +47,20 @@ YSurface {
                 color: root.tint
             }
         }
+        // The texts take the room the symbol leaves, never their own width: nothing runs past the card.
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            Layout.minimumWidth: 0
             spacing: 5
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
-                // On a narrow card the title gives way first, then the badge: both end in "…" rather than run
-                // past the card's edge.
+                // On a narrow card the title gives way, one line ending in "…"; the badge stays whole.
                 YText {
                     objectName: "metricTitle"
-                    Layout.preferredWidth: implicitWidth
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                     Layout.minimumWidth: 0
                     text: Loc.t(root.card.title).toUpperCase()
                     size: 10
@@ -68,7 +71,7 @@ YSurface {
                 Item {
                     Layout.preferredWidth: badge.implicitWidth + 12
                     Layout.maximumWidth: badge.implicitWidth + 12
-                    Layout.minimumWidth: Math.min(badge.implicitWidth + 12, 28)
+                    Layout.minimumWidth: badge.implicitWidth + 12
                     Layout.preferredHeight: 17
                     Rectangle {
                         anchors.fill: parent
@@ -81,16 +84,17 @@ YSurface {
                         id: badge
                         objectName: "metricBadge"
                         anchors.centerIn: parent
-                        width: Math.min(implicitWidth, parent.width - 8)
                         horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
                         text: Loc.t(root.card.badge).toUpperCase()
                         size: 8.8
                         weight: Font.Bold
                         color: root.tint
                     }
                 }
-                Item { Layout.fillWidth: true }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                }
             }
             YText {
                 objectName: "metricValue"
@@ -107,7 +111,8 @@ YSurface {
                 text: root.detail
                 size: 11.2
                 color: YTheme.textTertiary
-                wrapMode: Text.WordWrap
+                elide: Text.ElideRight
+                maximumLineCount: 1
             }
             Item {
                 Layout.fillWidth: true

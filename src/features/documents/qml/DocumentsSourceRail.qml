@@ -16,6 +16,14 @@ YSurface {
     required property DocumentsBoardRows rows
     readonly property bool collapsed: root.board.isSourceRailCollapsed
 
+    function leftOut(ids: list<string>, id: string): bool {
+        for (let i = 0; i < ids.length; ++i) {
+            if (ids[i] === id)
+                return true;
+        }
+        return false;
+    }
+
     kind: YTheme.Card
     radius: 14
     shadow: false
@@ -25,7 +33,7 @@ YSurface {
         NumberAnimation { duration: 160; easing.type: Easing.InOutQuad }
     }
 
-    component RailRow: Item {
+    component RailRow: YClickable {
         id: row
         required property DocumentsBoardModel board
         required property bool collapsed
@@ -33,9 +41,22 @@ YSurface {
         required property string title
         required property string symbol
         property int count: -1
+        // A linked folder the last scan did not read to its end.
+        property bool leftOut: false
         readonly property bool selected: row.board.sourceSelection === row.selectionId
 
+        objectName: "railRow-" + row.selectionId
         implicitHeight: 32
+        text: row.title
+        ringRadius: 9 + YTheme.strokeFocusRing
+        Accessible.selectable: true
+        Accessible.selected: row.selected
+        ToolTip.visible: row.hovered
+        ToolTip.delay: 600
+        ToolTip.text: row.leftOut ? row.title + "\n" + Loc.t("This folder holds more files than Docs reads in one scan (500).")
+                                  : row.title
+        Accessible.description: row.leftOut ? Loc.t("This folder holds more files than Docs reads in one scan (500).") : ""
+        onClicked: row.board.sourceSelection = row.selectionId
 
         Rectangle {
             anchors.fill: parent
@@ -65,6 +86,13 @@ YSurface {
                 color: row.selected ? YTheme.textPrimary : YTheme.textSecondary
                 elide: Text.ElideRight
             }
+            YIcon {
+                objectName: "folderLeftOut"
+                visible: !row.collapsed && row.leftOut
+                name: "exclamationmark.circle"
+                size: 11
+                color: YTheme.warning
+            }
             Item {
                 visible: !row.collapsed && row.count >= 0
                 Layout.preferredWidth: countText.implicitWidth + 12
@@ -84,16 +112,6 @@ YSurface {
                 }
             }
         }
-        MouseArea {
-            objectName: "railRow-" + row.selectionId
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            ToolTip.visible: containsMouse
-            ToolTip.delay: 600
-            ToolTip.text: row.title
-            onClicked: row.board.sourceSelection = row.selectionId
-        }
     }
 
     ColumnLayout {
@@ -111,24 +129,21 @@ YSurface {
                 size: 12
                 weight: Font.Bold
             }
-            Item {
+            YClickable {
+                id: railToggle
+                objectName: "railToggle"
                 Layout.preferredWidth: 30
                 Layout.preferredHeight: 28
+                text: root.collapsed ? Loc.t("Show sources") : Loc.t("Hide sources")
+                ToolTip.visible: railToggle.hovered
+                ToolTip.delay: 600
+                ToolTip.text: railToggle.text
+                onClicked: root.board.isSourceRailCollapsed = !root.collapsed
                 YIcon {
                     anchors.centerIn: parent
                     name: root.collapsed ? "sidebar.leading" : "sidebar.left"
                     size: 12
                     color: YTheme.textSecondary
-                }
-                MouseArea {
-                    objectName: "railToggle"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    ToolTip.visible: containsMouse
-                    ToolTip.delay: 600
-                    ToolTip.text: root.collapsed ? Loc.t("Show sources") : Loc.t("Hide sources")
-                    onClicked: root.board.isSourceRailCollapsed = !root.collapsed
                 }
             }
         }
@@ -179,7 +194,8 @@ YSurface {
                     board: root.board
                     collapsed: root.collapsed
                     selectionId: DocumentsPresentation.folderSelectionId(modelData.id)
-                    title: modelData.name
+                    title: DocumentsPresentation.oneLine(modelData.name)
+                    leftOut: root.leftOut(root.board.foldersLeftOut, selectionId)
                     symbol: "folder.fill"
                 }
             }

@@ -35,6 +35,18 @@ YSurface {
             lineWidth: 0.6
         }
     }
+    // The same plate as a button the keyboard reaches.
+    component ControlButton: YClickable {
+        implicitHeight: 32
+        ringRadius: 9 + YTheme.strokeFocusRing
+        YRoundedSurfaceBackground {
+            anchors.fill: parent
+            kind: YTheme.Control
+            radius: 9
+            stroke: true
+            lineWidth: 0.6
+        }
+    }
 
     // Search and source; then sort, layout, inspector and card size: side by side when they fit, else the
     // second group under the first.
@@ -80,16 +92,19 @@ YSurface {
                         rightPadding: 0
                         onTextEdited: root.board.searchText = text
                     }
-                    YIcon {
+                    YClickable {
+                        objectName: "clearSearch"
                         visible: root.board.searchText.length > 0
-                        name: "xmark.circle.fill"
-                        size: 12
-                        color: YTheme.textTertiary
-                        MouseArea {
-                            objectName: "clearSearch"
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: root.board.searchText = ""
+                        implicitWidth: 16
+                        implicitHeight: 16
+                        text: Loc.t("Clear search")
+                        ringRadius: 8
+                        onClicked: root.board.searchText = ""
+                        YIcon {
+                            anchors.centerIn: parent
+                            name: "xmark.circle.fill"
+                            size: 12
+                            color: YTheme.textTertiary
                         }
                     }
                 }
@@ -129,9 +144,12 @@ YSurface {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 10
             }
-            Control {
+            ControlButton {
                 id: sortButton
+                objectName: "sortButton"
                 implicitWidth: Math.max(126, sortRow.implicitWidth + 20)
+                text: sortLabel.text
+                onClicked: sortMenu.popup(sortButton, 0, sortButton.height)
                 RowLayout {
                     id: sortRow
                     anchors.centerIn: parent
@@ -142,16 +160,11 @@ YSurface {
                         color: YTheme.textPrimary
                     }
                     YText {
+                        id: sortLabel
                         text: Loc.t(DocumentsPresentation.sortLabel(root.board.sortMode))
                         size: 11.5
                         weight: Font.DemiBold
                     }
-                }
-                MouseArea {
-                    objectName: "sortButton"
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: sortMenu.popup(sortButton, 0, sortButton.height)
                 }
                 Menu {
                     id: sortMenu
@@ -175,12 +188,21 @@ YSurface {
                     anchors.centerIn: parent
                     Repeater {
                         model: DocumentsPresentation.viewModes()
-                        delegate: Item {
+                        delegate: YClickable {
                             id: modeButton
                             required property var modelData
                             readonly property bool current: root.board.viewMode === modelData.id
+                            objectName: "viewMode-" + modeButton.modelData.id
                             width: 34
                             height: 30
+                            text: Loc.t(modeButton.modelData.label)
+                            checkable: false
+                            Accessible.checkable: true
+                            Accessible.checked: modeButton.current
+                            ToolTip.visible: modeButton.hovered
+                            ToolTip.delay: 600
+                            ToolTip.text: modeButton.text
+                            onClicked: root.board.viewMode = modeButton.modelData.id
                             Rectangle {
                                 anchors.fill: parent
                                 visible: modeButton.current
@@ -193,24 +215,20 @@ YSurface {
                                 size: 12
                                 color: modeButton.current ? YTheme.textPrimary : YTheme.textSecondary
                             }
-                            MouseArea {
-                                objectName: "viewMode-" + modeButton.modelData.id
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                cursorShape: Qt.PointingHandCursor
-                                ToolTip.visible: containsMouse
-                                ToolTip.delay: 600
-                                ToolTip.text: Loc.t(modeButton.modelData.label)
-                                onClicked: root.board.viewMode = modeButton.modelData.id
-                            }
                         }
                     }
                 }
             }
-            Control {
+            ControlButton {
                 id: inspectorButton
+                objectName: "inspectorButton"
                 implicitWidth: 40
                 implicitHeight: 36
+                text: root.board.isInspectorVisible ? Loc.t("Hide inspector") : Loc.t("Show inspector")
+                ToolTip.visible: inspectorButton.hovered
+                ToolTip.delay: 600
+                ToolTip.text: inspectorButton.text
+                onClicked: root.board.isInspectorVisible = !root.board.isInspectorVisible
                 Rectangle {
                     anchors.centerIn: parent
                     width: 34
@@ -224,16 +242,6 @@ YSurface {
                     name: "sidebar.trailing"
                     size: 12
                     color: root.board.isInspectorVisible ? YTheme.accent : YTheme.textSecondary
-                }
-                MouseArea {
-                    objectName: "inspectorButton"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    ToolTip.visible: containsMouse
-                    ToolTip.delay: 600
-                    ToolTip.text: root.board.isInspectorVisible ? Loc.t("Hide inspector") : Loc.t("Show inspector")
-                    onClicked: root.board.isInspectorVisible = !root.board.isInspectorVisible
                 }
             }
             Item {

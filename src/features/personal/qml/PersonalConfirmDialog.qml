@@ -6,13 +6,15 @@ import Yorvane.UI
 import Yorvane.Localization
 
 // A modal confirmation: the title, the message and one confirming button beside "Cancel" (texts already
-// translated). Any way of closing it other than the confirming button changes nothing.
+// translated). Any way of closing it other than the confirming button changes nothing; the keyboard starts
+// on the button that changes nothing.
 Popup {
     id: root
 
     property string title
     property string message
     property string confirmLabel
+    property string cancelLabel: Loc.t("Cancel")
     property bool destructive: true
 
     signal confirmed()
@@ -24,6 +26,7 @@ Popup {
     padding: YTheme.cardPadding
     width: 400
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onOpened: cancelButton.forceActiveFocus(Qt.TabFocusReason)
 
     // The card's colour laid on the page's: nothing shows through a sheet, in the glass presets too.
     background: YRoundedSurfaceBackground {
@@ -58,8 +61,9 @@ Popup {
             spacing: YTheme.spaceM
             Item { Layout.fillWidth: true }
             YButton {
+                id: cancelButton
                 objectName: "cancel"
-                text: Loc.t("Cancel")
+                text: root.cancelLabel
                 variant: YButtonStyle.Secondary
                 controlSize: YButtonStyle.Small
                 onClicked: root.close()

@@ -2,18 +2,19 @@ import QtQuick
 import Yorvane.UI
 
 // A small capsule button of a symbol and a short text, for the board's header and the editor's actions.
-Item {
+YClickable {
     id: root
 
     property string systemImage
-    property string text
     property color tint: YTheme.textSecondary
-
-    signal clicked()
+    // What a screen reader says when the visible text is a short token (".md").
+    property string accessibleName: root.text
 
     implicitWidth: row.implicitWidth + 20
     implicitHeight: 28
     opacity: enabled ? 1 : 0.5
+    ringRadius: height / 2 + YTheme.strokeFocusRing
+    Accessible.name: root.accessibleName
 
     YCapsuleSurfaceBackground {
         anchors.fill: parent
@@ -38,11 +39,5 @@ Item {
             weight: Font.DemiBold
             color: root.tint
         }
-    }
-    MouseArea {
-        anchors.fill: parent
-        enabled: root.enabled
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.clicked()
     }
 }

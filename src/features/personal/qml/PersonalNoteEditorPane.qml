@@ -16,8 +16,11 @@ Item {
     required property PersonalNotesBoardModel model
 
     signal deleteRequested()
+    // Cancel on a new note: the board asks first when the note holds text.
+    signal cancelRequested()
 
     readonly property alias draft: noteDraft
+    readonly property bool deletable: !root.model.isCreating && root.model.hasSelectedNote
 
     PersonalNoteDraft {
         id: noteDraft
@@ -39,147 +42,165 @@ Item {
         anchors.margins: 12
         spacing: 12
 
-        RowLayout {
+        // The heading and the actions share a line while both fit at their natural width, else the actions
+        // take a line of their own: the header is never wider than the pane. Every action keeps its place
+        // while the person types (Copy and .md are there from the start, off while the body is empty), so a
+        // click aimed at Save never lands on another button.
+        GridLayout {
+            id: header
+            objectName: "editorHeader"
+            readonly property bool stacked: width < headingRow.implicitWidth + columnSpacing + actions.implicitWidth
             Layout.fillWidth: true
-            spacing: 8
-            Rectangle {
-                implicitWidth: 24
-                implicitHeight: 24
-                radius: 6
-                color: YTheme.opacity(YTheme.accentSoft, YTheme.dark ? 0.6 : 0.45)
-                YIcon {
-                    anchors.centerIn: parent
-                    name: "doc.text"
-                    size: 11
-                    color: YTheme.accent
-                }
-            }
-            YText {
-                objectName: "editorHeading"
-                text: root.model.isCreating ? Loc.t("New Personal Note") : Loc.t("Personal Note")
-                size: 13.5
-                weight: Font.DemiBold
-                color: YTheme.textPrimary
-            }
-            Item {
+            columns: header.stacked ? 1 : 2
+            columnSpacing: 12
+            rowSpacing: 8
+
+            RowLayout {
+                id: headingRow
                 Layout.fillWidth: true
-                Layout.minimumWidth: 12
-            }
-            PersonalInlineButton {
-                objectName: "copyMarkdown"
-                visible: noteDraft.hasMarkdown
-                systemImage: "doc.on.doc"
-                text: Loc.t("Copy")
-                onClicked: noteDraft.copy()
-            }
-            PersonalInlineButton {
-                objectName: "exportMarkdown"
-                visible: noteDraft.hasMarkdown
-                systemImage: "square.and.arrow.down"
-                text: ".md"
-                onClicked: {
-                    exportDialog.selectedFile = exportDialog.currentFolder + "/" + noteDraft.exportFilename;
-                    exportDialog.open();
-                }
-            }
-            // A button of its own size in the row, so the layout always keeps its place: its clicks never
-            // reach past it onto the Pinned box beside it.
-            Item {
-                objectName: "deleteNote"
-                visible: !root.model.isCreating && root.model.hasSelectedNote
-                enabled: !root.model.isSaving
-                opacity: enabled ? 1 : 0.5
-                implicitWidth: 20
-                implicitHeight: 20
-                Layout.preferredWidth: 20
-                Layout.preferredHeight: 20
-                Accessible.role: Accessible.Button
-                Accessible.name: Loc.t("Delete personal note")
-                Accessible.onPressAction: root.deleteRequested()
-                activeFocusOnTab: true
-                Keys.onSpacePressed: root.deleteRequested()
-                Keys.onReturnPressed: root.deleteRequested()
-                Keys.onEnterPressed: root.deleteRequested()
-                YFocusRing {
-                    shown: parent.activeFocus
-                    radius: YTheme.radiusControl
-                }
-                ToolTip.visible: deleteArea.containsMouse
-                ToolTip.text: Loc.t("Delete personal note")
-                YIcon {
-                    anchors.centerIn: parent
-                    name: "trash"
-                    size: 10.5
-                    color: YTheme.warning
-                }
-                MouseArea {
-                    id: deleteArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    enabled: parent.enabled
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.deleteRequested()
-                }
-            }
-            CheckBox {
-                id: pinnedBox
-                objectName: "pinnedBox"
-                text: Loc.t("Pinned")
-                font: YTheme.font(11.5, Font.DemiBold)
-                enabled: !root.model.isSaving
-                checked: noteDraft.pinned
-                padding: 0
-                onToggled: {
-                    noteDraft.changePinned(checked);
-                    checked = Qt.binding(() => noteDraft.pinned);
-                }
-                indicator: Rectangle {
-                    x: 0
-                    anchors.verticalCenter: parent.verticalCenter
-                    implicitWidth: 14
-                    implicitHeight: 14
-                    radius: 4
-                    color: pinnedBox.checked ? YTheme.accent : YTheme.controlSurface
-                    border.width: pinnedBox.checked ? 0 : 0.8
-                    border.color: YTheme.borderStrong
+                spacing: 8
+                Rectangle {
+                    implicitWidth: 24
+                    implicitHeight: 24
+                    radius: 6
+                    color: YTheme.opacity(YTheme.accentSoft, YTheme.dark ? 0.6 : 0.45)
                     YIcon {
                         anchors.centerIn: parent
-                        visible: pinnedBox.checked
-                        name: "checkmark"
-                        size: 8.5
-                        color: "white"
+                        name: "doc.text"
+                        size: 11
+                        color: YTheme.accent
                     }
                 }
-                contentItem: YText {
-                    leftPadding: pinnedBox.indicator.width + 5
-                    verticalAlignment: Text.AlignVCenter
-                    text: pinnedBox.text
-                    size: 11.5
+                YText {
+                    objectName: "editorHeading"
+                    Layout.fillWidth: true
+                    text: root.model.isCreating ? Loc.t("New Personal Note") : Loc.t("Personal Note")
+                    size: 13.5
                     weight: Font.DemiBold
-                    color: YTheme.textSecondary
+                    color: YTheme.textPrimary
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
                 }
             }
-            YButton {
-                objectName: "cancelNewNote"
-                visible: root.model.isCreating
-                enabled: !root.model.isSaving
-                text: Loc.t("Cancel")
-                variant: YButtonStyle.Secondary
-                controlSize: YButtonStyle.Small
-                onClicked: root.model.cancelNewNote()
+
+            RowLayout {
+                id: actions
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                spacing: 8
+                PersonalInlineButton {
+                    objectName: "copyMarkdown"
+                    enabled: noteDraft.hasMarkdown
+                    systemImage: "doc.on.doc"
+                    text: Loc.t("Copy")
+                    onClicked: noteDraft.copy()
+                }
+                PersonalInlineButton {
+                    objectName: "exportMarkdown"
+                    enabled: noteDraft.hasMarkdown
+                    systemImage: "square.and.arrow.down"
+                    text: ".md"
+                    accessibleName: Loc.t("Export Markdown")
+                    onClicked: {
+                        exportDialog.selectedFile = exportDialog.currentFolder + "/" + noteDraft.exportFilename;
+                        exportDialog.open();
+                    }
+                }
+                // The delete button's slot is always in the row and only its content comes and goes: a layout
+                // child that turns visible while the row keeps its size was drawn over the Pinned box.
+                Item {
+                    implicitWidth: root.deletable ? 20 : 0
+                    implicitHeight: 20
+                    YClickable {
+                        objectName: "deleteNote"
+                        anchors.fill: parent
+                        visible: root.deletable
+                        enabled: !root.model.isSaving
+                        opacity: enabled ? 1 : 0.5
+                        text: Loc.t("Delete personal note")
+                        ringRadius: YTheme.radiusControl
+                        ToolTip.visible: hovered
+                        ToolTip.text: text
+                        onClicked: root.deleteRequested()
+                        YIcon {
+                            anchors.centerIn: parent
+                            name: "trash"
+                            size: 10.5
+                            color: YTheme.warning
+                        }
+                    }
+                }
+                CheckBox {
+                    id: pinnedBox
+                    objectName: "pinnedBox"
+                    text: Loc.t("Pinned")
+                    font: YTheme.font(11.5, Font.DemiBold)
+                    enabled: !root.model.isSaving && root.model.keepsTitlesAndPins
+                    checked: noteDraft.pinned
+                    padding: 0
+                    onToggled: {
+                        noteDraft.changePinned(checked);
+                        checked = Qt.binding(() => noteDraft.pinned);
+                    }
+                    indicator: Rectangle {
+                        x: 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        implicitWidth: 14
+                        implicitHeight: 14
+                        radius: 4
+                        color: pinnedBox.checked ? YTheme.accent : YTheme.controlSurface
+                        border.width: pinnedBox.checked ? 0 : 0.8
+                        border.color: YTheme.borderStrong
+                        YIcon {
+                            anchors.centerIn: parent
+                            visible: pinnedBox.checked
+                            name: "checkmark"
+                            size: 8.5
+                            color: "white"
+                        }
+                    }
+                    contentItem: YText {
+                        leftPadding: pinnedBox.indicator.width + 5
+                        verticalAlignment: Text.AlignVCenter
+                        text: pinnedBox.text
+                        size: 11.5
+                        weight: Font.DemiBold
+                        color: YTheme.textSecondary
+                    }
+                }
+                YButton {
+                    objectName: "cancelNewNote"
+                    visible: root.model.isCreating
+                    enabled: !root.model.isSaving
+                    text: Loc.t("Cancel")
+                    variant: YButtonStyle.Secondary
+                    controlSize: YButtonStyle.Small
+                    onClicked: root.cancelRequested()
+                }
+                YButton {
+                    objectName: "saveNote"
+                    text: root.model.isSaving ? Loc.t("Saving") : Loc.t("Save")
+                    enabled: noteDraft.canSave
+                    controlSize: YButtonStyle.Small
+                    onClicked: noteDraft.save()
+                }
             }
-            YButton {
-                objectName: "saveNote"
-                text: root.model.isSaving ? Loc.t("Saving") : Loc.t("Save")
-                enabled: noteDraft.canSave
-                controlSize: YButtonStyle.Small
-                onClicked: noteDraft.save()
-            }
+        }
+
+        YText {
+            objectName: "titlesNeedCloud"
+            Layout.fillWidth: true
+            visible: !root.model.keepsTitlesAndPins
+            text: Loc.t("Note titles and pins need a Yorvane Cloud account. The demo keeps its data on this computer.")
+            size: 11
+            color: YTheme.textTertiary
+            wrapMode: Text.Wrap
         }
 
         Item {
             Layout.fillWidth: true
             implicitHeight: 34
+            enabled: root.model.keepsTitlesAndPins
+            opacity: enabled ? 1 : 0.55
             YRoundedSurfaceBackground {
                 anchors.fill: parent
                 kind: YTheme.Control

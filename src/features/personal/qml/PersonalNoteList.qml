@@ -16,6 +16,9 @@ Item {
     property string displayMode: "list"
 
     signal displayModeChosen(string mode)
+    // A note of the list was chosen; the board decides whether it may be opened now.
+    signal noteChosen(string noteId)
+    signal newNoteRequested()
 
     implicitHeight: column.implicitHeight + 24
 
@@ -152,7 +155,7 @@ Item {
             message: root.model.listState === "empty" ? Loc.t("Create a private note for ideas, decisions, or context.")
                                                       : Loc.t("Adjust search or switch back to All.")
             actionLabel: root.model.listState === "empty" ? Loc.t("New Note") : ""
-            action: Action { onTriggered: root.model.startNewNote() }
+            action: Action { onTriggered: root.newNoteRequested() }
         }
 
         ListView {
@@ -168,7 +171,7 @@ Item {
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
             delegate: PersonalNoteTile {
                 width: rows.width
-                onActivated: noteId => root.model.select(noteId)
+                onActivated: noteId => root.noteChosen(noteId)
             }
         }
 
@@ -208,7 +211,7 @@ Item {
                     selected: cell.selected
                     authorLabel: cell.authorLabel
                     updatedText: cell.updatedText
-                    onActivated: noteId => root.model.select(noteId)
+                    onActivated: noteId => root.noteChosen(noteId)
                 }
             }
         }

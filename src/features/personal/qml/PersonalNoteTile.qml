@@ -4,8 +4,9 @@ import Yorvane.UI
 import Yorvane.Localization
 
 // One note of the board: a row of the list, or with `card` a card of the grid (two title lines, six of
-// preview, the author and date at the foot of a taller card). Clicking it anywhere selects the note.
-Item {
+// preview, the author and date at the foot of a taller card). Clicking it anywhere, or Space or Return on it,
+// selects the note.
+YClickable {
     id: root
 
     // The roles of a PersonalNoteEntry row.
@@ -19,6 +20,12 @@ Item {
     property bool card: false
 
     signal activated(string noteId)
+
+    text: root.title.length > 0 ? root.title : Loc.t("Untitled note")
+    ringRadius: 8 + YTheme.strokeFocusRing
+    Accessible.selectable: true
+    Accessible.selected: root.selected
+    onClicked: root.activated(root.noteId)
 
     implicitHeight: Math.max(card ? 154 : 0, column.implicitHeight + 20)
 
@@ -73,44 +80,41 @@ Item {
             visible: root.card
             Layout.fillHeight: true
         }
-        RowLayout {
+        // The author, then the date and time; the date takes the next line rather than being cut where the
+        // two do not fit side by side (a narrow card, a long German date).
+        Flow {
+            id: foot
             Layout.fillWidth: true
             spacing: 6
-            YIcon {
-                name: "person.crop.circle"
-                size: 8.8
-                color: YTheme.textTertiary
-            }
-            YText {
-                objectName: "noteAuthor"
-                Layout.fillWidth: true
-                // The name keeps room for a short name whole; the date gives way first.
-                Layout.minimumWidth: Math.min(implicitWidth, 72)
-                text: root.authorLabel.length > 0 ? root.authorLabel : Loc.t("Personal")
-                size: root.card ? 9.6 : 9.8
-                weight: root.card ? Font.Medium : Font.Normal
-                color: YTheme.textTertiary
-                elide: Text.ElideRight
-                maximumLineCount: 1
+            Row {
+                spacing: 6
+                YIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "person.crop.circle"
+                    size: 8.8
+                    color: YTheme.textTertiary
+                }
+                YText {
+                    objectName: "noteAuthor"
+                    width: Math.min(implicitWidth, foot.width - 15)
+                    text: root.authorLabel.length > 0 ? root.authorLabel : Loc.t("Personal")
+                    size: root.card ? 9.6 : 9.8
+                    weight: root.card ? Font.Medium : Font.Normal
+                    color: YTheme.textTertiary
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
             }
             YText {
                 objectName: "noteUpdated"
-                Layout.maximumWidth: implicitWidth
-                Layout.minimumWidth: 0
-                Layout.fillWidth: true
-                elide: Text.ElideRight
+                width: Math.min(implicitWidth, foot.width)
                 text: root.updatedText
                 size: root.card ? 9.6 : 9.8
                 weight: Font.Medium
                 color: YTheme.textTertiary
+                elide: Text.ElideRight
                 maximumLineCount: 1
             }
         }
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.activated(root.noteId)
     }
 }

@@ -23,6 +23,17 @@ Item {
         localePreferences: Loc.localePreferences
     }
 
+    // Leaves the new note being written by `leave` (cancel, another note, a fresh new note); when the note
+    // holds text, only after the person said so: one slip must not lose what they wrote.
+    function leaveNewNote(leave) {
+        if (!editorPane.draft.holdsNewText) {
+            leave();
+            return;
+        }
+        discardConfirmation.leave = leave;
+        discardConfirmation.open();
+    }
+
     Component.onCompleted: {
         if (root.model === ownModel && !root.store.isNull) {
             ownModel.store = root.store;
@@ -92,7 +103,7 @@ Item {
                     text: Loc.t("New Note")
                     tint: YTheme.accent
                     enabled: !root.model.isSaving
-                    onClicked: root.model.startNewNote()
+                    onClicked: root.leaveNewNote(() => root.model.startNewNote())
                 }
             }
         }
@@ -129,6 +140,8 @@ Item {
                     model: root.model
                     displayMode: root.displayMode
                     onDisplayModeChosen: mode => root.displayMode = mode
+                    onNoteChosen: noteId => root.leaveNewNote(() => root.model.select(noteId))
+                    onNewNoteRequested: root.leaveNewNote(() => root.model.startNewNote())
                 }
 
                 Item {
@@ -156,11 +169,13 @@ Item {
                         }
                     }
                     PersonalNoteEditorPane {
+                        id: editorPane
                         objectName: "editorPane"
                         anchors.fill: parent
                         visible: root.model.isCreating || root.model.hasSelectedNote
                         model: root.model
                         onDeleteRequested: deleteConfirmation.open()
+                        onCancelRequested: root.leaveNewNote(() => root.model.cancelNewNote())
                     }
                 }
             }
@@ -175,5 +190,22 @@ Item {
         message: Loc.t("This deletes the personal note. It cannot be undone.")
         confirmLabel: Loc.t("Delete Note")
         onConfirmed: root.model.deleteSelectedNote()
+    }
+
+    PersonalConfirmDialog {
+        id: discardConfirmation
+        objectName: "discardConfirmation"
+        property var leave: null
+        title: Loc.t("Discard this note?")
+        message: Loc.t("What you wrote in this new note is not saved and will be lost.")
+        cancelLabel: Loc.t("Keep Writing")
+        confirmLabel: Loc.t("Discard")
+        onConfirmed: {
+            const leave = discardConfirmation.leave;
+            discardConfirmation.leave = null;
+            if (leave)
+                leave();
+        }
+        onClosed: editorPane.forceActiveFocus()
     }
 }

@@ -29,16 +29,37 @@ Item {
         y: 3
         height: 40
         Repeater {
+            id: tabRepeater
             model: PersonalPresentation.sections()
             Row {
                 id: entry
                 required property string modelData
                 required property int index
                 readonly property bool current: root.selection === modelData
-                Item {
+                // A tab of a tab bar to the keyboard and to a screen reader: Tab reaches it, Space or Return
+                // chooses it, the arrows choose the one beside it.
+                YClickable {
+                    id: tab
                     objectName: "tab-" + entry.modelData
+                    function choose(at) {
+                        const sections = PersonalPresentation.sections();
+                        if (at < 0 || at >= sections.length)
+                            return;
+                        root.selected(sections[at]);
+                        const row = tabRepeater.itemAt(at);
+                        if (row && row.children.length > 0)
+                            row.children[0].forceActiveFocus(Qt.TabFocusReason);
+                    }
+                    text: tabTitle.text
+                    ringRadius: 8 + YTheme.strokeFocusRing
+                    Accessible.role: Accessible.PageTab
+                    Accessible.selectable: true
+                    Accessible.selected: entry.current
+                    Keys.onLeftPressed: tab.choose(entry.index - 1)
+                    Keys.onRightPressed: tab.choose(entry.index + 1)
                     width: Math.max(118, label.implicitWidth + 24)
                     height: strip.height
+                    onClicked: root.selected(entry.modelData)
                     Rectangle {
                         anchors.fill: parent
                         radius: 8
@@ -58,17 +79,13 @@ Item {
                             color: entry.current ? YTheme.accent : YTheme.textSecondary
                         }
                         YText {
+                            id: tabTitle
                             anchors.verticalCenter: parent.verticalCenter
                             text: Loc.t(PersonalPresentation.sectionTitle(entry.modelData))
                             size: 12.5
                             weight: Font.DemiBold
                             color: entry.current ? YTheme.accent : YTheme.textSecondary
                         }
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: root.selected(entry.modelData)
                     }
                 }
                 Rectangle {

@@ -241,16 +241,16 @@ Item {
                         width: parent.width - 38
                         spacing: 4
                         YText {
-                            text: Loc.t(root.entry.hasPassword ? "Saved in the system keyring only" : "No local password saved")
+                            objectName: "passwordStateTitle"
+                            text: Loc.t(root.entry.passwordTitle)
                             size: 12
                             weight: Font.DemiBold
                             color: root.entry.hasPassword ? VaultColors.purple : YTheme.textSecondary
                         }
                         YText {
                             width: parent.width
-                            text: Loc.t(root.entry.hasPassword
-                                        ? "The password stays in this computer's keyring and is not sent to the backend."
-                                        : "Add or edit the record to save a keyring password.")
+                            objectName: "passwordStateDetail"
+                            text: Loc.t(root.entry.passwordDetail)
                             size: 11.5
                             color: YTheme.textTertiary
                             wrapMode: Text.Wrap

@@ -95,7 +95,8 @@ Item {
         }
         YText {
             width: controls.width - 40
-            text: Loc.t("Passwords stay in this computer's keyring; everything else syncs with the vault.")
+            objectName: "vaultKeyringNotice"
+            text: Loc.t(root.board.keyringNotice)
             size: 11
             color: YTheme.textTertiary
             wrapMode: Text.Wrap
@@ -144,6 +145,14 @@ Item {
             tint: "warning"
         }
         VaultStatusLine {
+            width: statusLines.width - statusLines.leftPadding - statusLines.rightPadding
+            objectName: "vaultUrlMessage"
+            message: root.board.urlMessage
+            symbol: "exclamationmark.triangle"
+            tint: "warning"
+        }
+        VaultStatusLine {
+            width: statusLines.width - statusLines.leftPadding - statusLines.rightPadding
             objectName: "vaultKeyringMessage"
             message: root.board.keyringMessage
             symbol: "lock"

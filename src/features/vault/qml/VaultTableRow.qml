@@ -34,6 +34,8 @@ Item {
     required property string cadencePattern
     required property int cadenceCount
     required property bool hasPassword
+    required property string passwordLabel
+    required property string passwordHelp
     required property bool isSelected
     required property string updatedPattern
     required property int updatedCount
@@ -211,7 +213,7 @@ Item {
                 Column {
                     spacing: 2
                     YText {
-                        text: Loc.t(root.hasPassword ? "Saved" : "Not saved")
+                        text: Loc.t(root.passwordLabel)
                         size: 11.2
                         weight: Font.DemiBold
                         color: root.hasPassword ? YTheme.textPrimary : YTheme.textTertiary
@@ -226,8 +228,7 @@ Item {
             HoverHandler { id: passwordHover }
             ToolTip.visible: passwordHover.hovered
             ToolTip.delay: 600
-            ToolTip.text: Loc.t(root.hasPassword ? "Password is stored in the system keyring only."
-                                                 : "No local password is saved for this record.")
+            ToolTip.text: Loc.t(root.passwordHelp)
         }
         // Actions.
         Item {
