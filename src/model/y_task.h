@@ -67,6 +67,9 @@ public:
     QList<YTaskCompletion> completions;
     // Day key of the next occurrence, filled in by the store that returns the task.
     std::optional<QString> nextOccurrenceAt;
+    // Day key a repeating task's occurrences count from, where the store keeps one (this computer's store
+    // does, so that a change of zone never moves a series); none means the due day. Not part of the wire.
+    std::optional<QString> anchorDay;
     QDateTime createdAt;
     QDateTime updatedAt;
 

@@ -168,17 +168,24 @@ const std::optional<LocalRecurrenceRule>& TaskBoardLists::parsedRule(const QStri
     return *it;
 }
 
+QString TaskBoardLists::anchorDay(const YTask& task)
+{
+    if (task.anchorDay && days::parseDayKey(*task.anchorDay))
+        return *task.anchorDay;
+    return calendarDay(task.dueAt ? *task.dueAt : task.createdAt);
+}
+
 const std::optional<QString>& TaskBoardLists::lookupTarget(const YTask& task, const QString& today)
 {
     auto it = lookups_.find(task.id);
     if (it != lookups_.end() && it->recurrence == *task.recurrence && it->dueAt == task.dueAt
+        && it->anchorDay == task.anchorDay
         && it->createdAt == task.createdAt && it->nextOccurrenceAt == task.nextOccurrenceAt && it->today == today)
         return it->target;
 
-    Lookup lookup{*task.recurrence, task.dueAt, task.createdAt, task.nextOccurrenceAt, today, std::nullopt};
+    Lookup lookup{*task.recurrence, task.dueAt, task.anchorDay, task.createdAt, task.nextOccurrenceAt, today, std::nullopt};
     if (const std::optional<LocalRecurrenceRule>& rule = parsedRule(*task.recurrence)) {
-        const QString anchor = calendarDay(task.dueAt ? *task.dueAt : task.createdAt);
-        lookup.target = LocalRecurrenceEngine::nextOccurrence(*rule, anchor, today);
+        lookup.target = LocalRecurrenceEngine::nextOccurrence(*rule, anchorDay(task), today);
     }
     if (!lookup.target && task.nextOccurrenceAt && !task.nextOccurrenceAt->isEmpty())
         lookup.target = task.nextOccurrenceAt;

@@ -83,12 +83,15 @@ public:
     static QList<YTask> sortedInBoardOrder(QList<YTask> tasks);
     // The day key of an instant in the person's time zone.
     static QString calendarDay(const QDateTime& instant);
+    // The day a repeating task's occurrences count from: the one its store keeps, else its due day.
+    static QString anchorDay(const YTask& task);
 
 private:
     // A repeating task's target and what it was computed from; reused while all of these stay equal.
     struct Lookup {
         QString recurrence;
         std::optional<QDateTime> dueAt;
+        std::optional<QString> anchorDay;
         QDateTime createdAt;
         std::optional<QString> nextOccurrenceAt;
         QString today;

@@ -41,7 +41,7 @@ std::optional<QString> nextOccurrenceAfterCompletedTarget(const YTask& task)
     } catch (...) {
         return std::nullopt;
     }
-    const QString anchor = TaskBoardLists::calendarDay(task.dueAt ? *task.dueAt : task.createdAt);
+    const QString anchor = TaskBoardLists::anchorDay(task);
     std::optional<QString> target = LocalRecurrenceEngine::nextOccurrence(*rule, anchor, personTodayKey());
     if (!target)
         target = task.nextOccurrenceAt;

@@ -66,6 +66,7 @@ YTask LocalRecordMapper::taskModel(const LocalTaskRecord& record,
     task.assigneeUserId = std::nullopt;
     task.categoryId = record.categoryId;
     task.title = record.title;
+    task.anchorDay = record.anchorDay;
     task.description = record.taskDescription;
     task.status = decode<YTaskStatus>(record.statusRaw);
     task.position = record.position;

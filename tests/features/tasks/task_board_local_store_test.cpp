@@ -3,9 +3,12 @@
 
 #include "task_board_fixture.h"
 
+#include "model/scoped_device_zone.h"
 #include "store/local/local_project_data_store.h"
 
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace yorvane::test {
 namespace {
@@ -66,6 +69,42 @@ TEST_F(TaskBoardOnTheLocalStore, TheLastTaskDroppedOnTheFirstStaysFirstAfterTheS
     }
     open();
     EXPECT_EQ(order(*loadedBoard()), moved);
+}
+
+// A yearly task due just before midnight on New Year's Eve in Berlin, ticked there: after the person's zone and
+// the computer's change to Tokyo, where that moment is already New Year's Day, the board ticks the series' own
+// next day, one the store takes, and the earlier tick stays.
+TEST_F(TaskBoardOnTheLocalStore, AfterAChangeOfZoneTheBoardTicksTheSeriesOwnDay)
+{
+    QUuid id;
+    {
+        const ScopedDeviceZone berlin("Europe/Berlin");
+        const ScopedClock clock(QDateTime(QDate(2026, 12, 31), QTime(12, 0), QTimeZone("Europe/Berlin")).toUTC());
+        CreateTaskBody body;
+        body.id = QUuid::createUuid();
+        body.context = TaskListContext::project(project);
+        body.title = QStringLiteral("Yearly near midnight");
+        body.dueAt = QDateTime(QDate(2026, 12, 31), QTime(23, 30), QTimeZone("Europe/Berlin"));
+        body.recurrence = QStringLiteral("FREQ=YEARLY");
+        id = local->createTask(body).id;
+        local->completeOccurrence(id, QStringLiteral("2026-12-31"));
+    }
+    const ScopedDeviceZone tokyoDevice("Asia/Tokyo");
+    const ScopedPersonZone tokyo("Asia/Tokyo");
+    const ScopedClock clock(QDateTime(QDate(2027, 12, 31), QTime(18, 0), QTimeZone("Asia/Tokyo")).toUTC());
+    std::unique_ptr<TaskBoardModel> board = loadedBoard();
+    const auto task = std::find_if(board->tasks().cbegin(), board->tasks().cend(), [&](const YTask& t) { return t.id == id; });
+    ASSERT_NE(task, board->tasks().cend());
+    board->toggleCompletion(*task);
+    EXPECT_EQ(board->errorMessage(), std::nullopt);
+    QStringList ticks;
+    for (const YTask& stored : local->listTasks(TaskListContext::project(project))) {
+        if (stored.id != id)
+            continue;
+        for (const YTaskCompletion& completion : stored.completions)
+            ticks.append(completion.occurrenceDate);
+    }
+    EXPECT_EQ(ticks, (QStringList{QStringLiteral("2026-12-31"), QStringLiteral("2027-12-31")}));
 }
 
 } // namespace
