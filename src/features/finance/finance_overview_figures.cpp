@@ -102,7 +102,7 @@ qint64 spendingIn(const FinanceOverviewInputs& in, const QString& currency, cons
 {
     return clampedSum(recordExpense(in, currency, thisMonth),
                       FinanceOverviewCalculator::subscriptionExpense(in.occurrences, in.subscriptions,
-                                                                     currency, thisMonth, thisMonth));
+                                                                     in.records, currency, thisMonth, thisMonth));
 }
 
 // A decimal text read whole as a number; anything else counts as zero.
@@ -482,8 +482,8 @@ FinanceTrend trendOf(const FinanceOverviewInputs& in, const QString& currency, c
     FinanceTrend out;
     const QString thisMonth = monthKeyOf(moment);
     auto subscriptionSpend = [&](const QString& month) {
-        return FinanceOverviewCalculator::subscriptionExpense(in.occurrences, in.subscriptions, currency,
-                                                              month, thisMonth);
+        return FinanceOverviewCalculator::subscriptionExpense(in.occurrences, in.subscriptions, in.records,
+                                                              currency, month, thisMonth);
     };
     if (in.overview && !in.overview->monthBuckets.isEmpty()) {
         for (const YFinanceOverviewMonthTotals& m : in.overview->monthBuckets) {

@@ -117,6 +117,14 @@ TEST(FinanceOverviewCalculator, SubscriptionExpenseCountsEachSubscriptionOnce)
     const YSubscription euroToo = withRunRate(500, "eur");
     const YSubscription paused = withRunRate(700, "USD", YSubscriptionStatus::paused);
     YSubscriptionPaymentOccurrence setBack = occurrence(2000, "USD", "2025-03-09", Status::pending, true);
+    // Next month's bill paid early: its record is dated this month, the bill is due in the next.
+    YSubscriptionPaymentOccurrence paidEarly = of(notes, occurrence(1000, "USD", "2025-04-02", Status::paid, true));
+    paidEarly.paidOn = QStringLiteral("2025-03-30");
+    YFinanceRecord earlyRecord = expense(1000, "USD", "2025-03-30");
+    earlyRecord.id = *paidEarly.financeRecordId;
+    // The record keeps the day it was first booked when a payment is set back and paid again later.
+    YFinanceRecord reusedRecord = earlyRecord;
+    reusedRecord.occurredOn = QStringLiteral("2025-02-27");
     struct Case {
         const char* name;
         QList<YSubscriptionPaymentOccurrence> occurrences;
@@ -124,6 +132,7 @@ TEST(FinanceOverviewCalculator, SubscriptionExpenseCountsEachSubscriptionOnce)
         const char* currency;
         const char* month;
         qint64 expected;
+        QList<YFinanceRecord> records = {};
     };
     const Case cases[] = {
         {"pending and paid count, skipped not",
@@ -143,12 +152,25 @@ TEST(FinanceOverviewCalculator, SubscriptionExpenseCountsEachSubscriptionOnce)
         {"no run rate for a past month", {}, {euro}, "EUR", "2025-02", 0},
         {"another currency's payment leaves this currency's run rate",
          {of(euro, occurrence(300, "EUR", "2025-03-02", Status::pending))}, {euro, notes}, "USD", "2025-03", 1000},
+        {"next month's bill paid this month leaves only the other run rate", {paidEarly}, {notes, mail}, "USD",
+         "2025-03", 1800, {earlyRecord}},
+        {"without its record the payment day places it", {paidEarly}, {notes, mail}, "USD", "2025-03", 1800},
+        {"the month the bill is due counts it no more", {paidEarly}, {notes, mail}, "USD", "2025-04", 0,
+         {earlyRecord}},
+        {"a record kept from an earlier month leaves this month's run rate", {paidEarly}, {notes, mail}, "USD",
+         "2025-03", 2800, {reusedRecord}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FinanceOverviewCalculator::subscriptionExpense(c.occurrences, c.subscriptions, c.currency, c.month,
-                                                                 "2025-03"),
+        EXPECT_EQ(FinanceOverviewCalculator::subscriptionExpense(c.occurrences, c.subscriptions, c.records,
+                                                                 c.currency, c.month, "2025-03"),
                   c.expected);
+        // With the records total() counts, March holds each subscription once: 1000 + 1800.
+        if (!c.records.isEmpty() && QString::fromLatin1(c.month) == QStringLiteral("2025-03")) {
+            EXPECT_EQ(FinanceOverviewCalculator::total(c.records, YFinanceRecordType::expense, c.currency, c.month)
+                          + c.expected,
+                      2800);
+        }
     }
 }
 
