@@ -169,6 +169,7 @@ void FinanceBoardScreen::setLanguageCode(const QString& code)
         return;
     languageCode_ = code;
     board_->setLanguageCode(code);
+    subscriptionsModel_->setLanguageCode(code);
     refresh();    Q_EMIT changed();
 }
 

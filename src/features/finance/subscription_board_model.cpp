@@ -2,6 +2,7 @@
 
 #include "features/finance/finance_date_helper.h"
 #include "core/days.h"
+#include "features/finance/finance_amount_input.h"
 #include "features/finance/finance_draft_currency.h"
 #include "features/finance/subscription_row_presentation.h"
 #include "features/kit/assign.h"
@@ -594,6 +595,23 @@ bool SubscriptionBoardModel::canSaveDraft() const
         return false;
     const std::optional<CurrencyCode> currency = FinanceDraftCurrency::draftCurrency(draftCurrency_);
     return currency && FinanceMoney::amountMinor(draftAmount_, currency->rawValue()).has_value();
+}
+
+QString SubscriptionBoardModel::draftAmountProblem() const
+{
+    const std::optional<CurrencyCode> currency = FinanceDraftCurrency::draftCurrency(draftCurrency_);
+    if (!currency)
+        return {};
+    return FinanceAmountInput::problem(draftAmount_, currency->rawValue(), languageCode_);
+}
+
+void SubscriptionBoardModel::setLanguageCode(const QString& code)
+{
+    if (code == languageCode_)
+        return;
+    languageCode_ = code;
+    Q_EMIT draftChanged();
+    Q_EMIT messagesChanged();
 }
 
 void SubscriptionBoardModel::saveDraft()

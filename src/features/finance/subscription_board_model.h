@@ -82,6 +82,10 @@ class SubscriptionBoardModel : public QObject {
     Q_PROPERTY(QDateTime draftStartedDate READ draftStartedDate WRITE setDraftStartedDate NOTIFY draftChanged)
     Q_PROPERTY(QString draftNotes READ draftNotes WRITE setDraftNotes NOTIFY draftChanged)
     Q_PROPERTY(bool canSaveDraft READ canSaveDraft NOTIFY draftChanged)
+    // Why the typed amount cannot be saved, in the board's language; empty when it can or nothing is typed.
+    Q_PROPERTY(QString draftAmountProblem READ draftAmountProblem NOTIFY draftChanged)
+    // The language the board's own sentences are built in.
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY draftChanged)
 
 public:
     // How long typing must pause before the provider icons are searched.
@@ -164,6 +168,9 @@ public:
     // The user's currency becomes the draft's default; a currency the person typed stays.
     Q_INVOKABLE void applyPreferredCurrencyIfEmpty(const QString& code);
     bool canSaveDraft() const;
+    QString draftAmountProblem() const;
+    const QString& languageCode() const { return languageCode_; }
+    void setLanguageCode(const QString& code);
     // Creates a subscription from the draft, adds its provider to the catalog, selects it and reloads.
     Q_INVOKABLE void saveDraft();
 
@@ -315,6 +322,7 @@ private:
     QString draftName_;
     QString draftProviderName_;
     QString draftAmount_;
+    QString languageCode_ = QStringLiteral("en");
     QString draftCurrency_ = QStringLiteral("USD");
     YSubscriptionBillingInterval draftInterval_ = YSubscriptionBillingInterval::monthly;
     QString draftIntervalCount_ = QStringLiteral("1");

@@ -430,6 +430,68 @@ TEST_F(FinanceScreenLocal, ARecordAddedEditedAndDeletedIsWhatTheListsShow)
     EXPECT_TRUE(store->listFinanceRecords(FinanceContext::project(project)).records.isEmpty());
 }
 
+TEST_F(FinanceScreenLocal, InGermanNumbersATypedAmountIsReadAsTheScreenWritesIt)
+{
+    setCurrentLocale(u"de_DE"_s, NumberFormatStyle::dotComma);
+    const struct Restore {
+        ~Restore() { setCurrentLocale({}, std::nullopt); }
+    } restore;
+    screen->setLanguageCode(u"de"_s);
+    screen->start();
+    screen->showSection(Section::expenses);
+    FinanceBoardModel& board = *screen->board();
+    SubscriptionBoardModel& subscriptions = *screen->subscriptions();
+    struct Case {
+        const char* text;
+        const char* currency;
+        std::optional<qint64> stored;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"1.234", "USD", 123400, ""},
+        {"1.234,56", "USD", 123456, ""},
+        {"12,345", "KWD", 12345, ""},
+        {"1.23", "USD", std::nullopt, "Verwende , für Dezimalstellen, zum Beispiel 1,23"},
+        {"12,3456", "KWD", std::nullopt, "KWD hat 3 Nachkommastellen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const qsizetype before = store->listFinanceRecords(FinanceContext::project(project)).records.size();
+        board.setDraftTitle(u"Tausend"_s);
+        board.setDraftCurrency(QString::fromLatin1(c.currency));
+        board.setDraftAmount(QString::fromUtf8(c.text));
+        // The subscription editor reads and refuses the same text alike.
+        subscriptions.setDraftName(u"Tausend"_s);
+        subscriptions.setDraftCurrency(QString::fromLatin1(c.currency));
+        subscriptions.setDraftAmount(QString::fromUtf8(c.text));
+        EXPECT_EQ(board.draftAmountProblem(), QString::fromUtf8(c.problem));
+        EXPECT_EQ(subscriptions.draftAmountProblem(), QString::fromUtf8(c.problem));
+        EXPECT_EQ(board.canSaveDraft(), c.stored.has_value());
+        EXPECT_EQ(subscriptions.canSaveDraft(), c.stored.has_value());
+        board.saveDraft();
+        const QList<YFinanceRecord> records = store->listFinanceRecords(FinanceContext::project(project)).records;
+        if (!c.stored) {
+            EXPECT_EQ(records.size(), before) << "a refused amount saves nothing";
+            continue;
+        }
+        ASSERT_EQ(records.size(), before + 1);
+        const auto saved = std::find_if(records.cbegin(), records.cend(), [&](const YFinanceRecord& r) {
+            return r.currency == QLatin1String(c.currency) && r.amountMinor == *c.stored;
+        });
+        ASSERT_NE(saved, records.cend());
+        // Editing shows the stored amount in the same format, and saving it unchanged keeps it.
+        board.edit(viewIdText(saved->id));
+        EXPECT_EQ(board.draftAmount(), MoneyInput::writeMinor(*c.stored, QString::fromLatin1(c.currency),
+                                                               NumberFormatStyle::dotComma));
+        EXPECT_TRUE(board.draftAmount().contains(u','));
+        board.saveDraft();
+        board.resetDraft();
+        EXPECT_EQ(store->listFinanceRecords(FinanceContext::project(project)).records.size(), before + 1);
+    }
+    for (const YFinanceRecord& r : store->listFinanceRecords(FinanceContext::project(project)).records)
+        EXPECT_TRUE(r.amountMinor == 123400 || r.amountMinor == 123456 || r.amountMinor == 12345) << r.amountMinor;
+}
+
 TEST_F(FinanceScreenLocal, APaymentSetPaidFromTheTimelineStaysOneEntry)
 {
     CreateSubscriptionBody body;

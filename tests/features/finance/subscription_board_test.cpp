@@ -271,7 +271,8 @@ TEST_F(SubscriptionBoard, TheDraftSavesOnlyReadableAmountsCurrenciesAndCounts)
         qint64 savedCount;
     };
     const Case cases[] = {
-        {"12,5", "usd", "1", 1250, "USD", 1},   {"12.5", "jpy", "1", 13, "JPY", 1},
+        {"12.5", "usd", "1", 1250, "USD", 1},   {"1,250", "jpy", "1", 1250, "JPY", 1},
+        {"12.5", "jpy", "1", std::nullopt, "", 0}, {"12,5", "usd", "1", std::nullopt, "", 0},
         {"9", "euro", "1", 900, "EUR", 1},      {"9", "us", "1", std::nullopt, "", 0},
         {"9", "12$", "1", std::nullopt, "", 0}, {"0", "USD", "1", std::nullopt, "", 0},
         {"-5", "USD", "1", std::nullopt, "", 0}, {"abc", "USD", "1", std::nullopt, "", 0},

@@ -74,14 +74,31 @@ ColumnLayout {
         Item {
             width: parent.width
             height: editorRow.implicitHeight + 2 * FinanceMetrics.cardPadding
+                    + (amountProblem.visible ? amountProblem.implicitHeight + YTheme.spaceXs : 0)
             YSurface {
                 anchors.fill: parent
                 kind: YTheme.Card
                 radius: YTheme.radiusCard
             }
+            // Why Add stays off for the typed amount, right under the field that holds it.
+            YText {
+                id: amountProblem
+                objectName: "amountProblemText"
+                visible: text.length > 0
+                x: editorRow.x + amountField.x
+                anchors.top: editorRow.bottom
+                anchors.topMargin: YTheme.spaceXs
+                width: Math.min(implicitWidth, parent.width - x - FinanceMetrics.cardPadding)
+                text: root.board.draftAmountProblem
+                size: FinanceMetrics.textDetail
+                color: YTheme.warning
+                wrapMode: Text.Wrap
+            }
             RowLayout {
                 id: editorRow
-                anchors.fill: parent
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
                 anchors.margins: FinanceMetrics.cardPadding
                 spacing: YTheme.spaceL
 
@@ -104,6 +121,7 @@ ColumnLayout {
                     onIconSearchRequested: text => root.board.queueProviderIconSearch(text)
                 }
                 FinanceSegmentedAmountField {
+                    id: amountField
                     objectName: "amountField"
                     Layout.preferredWidth: FinanceMetrics.subscriptionAmountWidth
                     amount: root.board.draftAmount
