@@ -52,6 +52,11 @@ Item {
         root.pendingRecordId = recordId;
         recordDeleteDialog.open();
     }
+    function askCancelSubscription(subscription) {
+        subscriptionCancelDialog.subscriptionId = subscription.id;
+        subscriptionCancelDialog.title = Loc.t("Cancel %1?").arg(subscription.name);
+        subscriptionCancelDialog.open();
+    }
     function askDeleteSubscription(subscriptionId) {
         root.pendingSubscriptionId = subscriptionId;
         subscriptionDeleteDialog.open();
@@ -309,6 +314,7 @@ Item {
                         objectName: "subscriptionsSection"
                         board: screenModel.subscriptions
                         onDeleteRequested: subscription => root.askDeleteSubscription(subscription.id)
+                        onCancelRequested: subscription => root.askCancelSubscription(subscription)
                         onPaymentChanged: screenModel.reloadRecordsAfterPayments()
                     }
                 }
@@ -388,8 +394,11 @@ Item {
         id: dialog
         property string title
         property string confirmLabel
+        property string dismissLabel: Loc.t("Cancel")
         signal confirmed()
         parent: T.Overlay.overlay
+        // Escape and a press outside close it and leave everything as it was.
+        focus: true
         anchors.centerIn: parent
         modal: true
         width: FinanceMetrics.confirmDialogWidth
@@ -398,13 +407,13 @@ Item {
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, YTheme.dark ? 0.45 : 0.25) }
         contentItem: ColumnLayout {
             spacing: FinanceMetrics.cardGap
-            YText { text: dialog.title; size: FinanceMetrics.textPanelTitle; weight: Font.DemiBold }
+            YText { text: dialog.title; Layout.fillWidth: true; wrapMode: Text.Wrap; size: FinanceMetrics.textPanelTitle; weight: Font.DemiBold }
             RowLayout {
                 Layout.alignment: Qt.AlignRight
                 spacing: YTheme.spaceM
                 YButton {
                     objectName: "cancelDelete"
-                    text: Loc.t("Cancel")
+                    text: dialog.dismissLabel
                     variant: YButtonStyle.Secondary
                     controlSize: YButtonStyle.Small
                     onClicked: dialog.close()
@@ -447,6 +456,21 @@ Item {
             root.pendingSubscriptionId = "";
             if (subscriptionId.length > 0)
                 screenModel.subscriptions.deleteSubscription(subscriptionId);
+        }
+    }
+
+    ConfirmDialog {
+        id: subscriptionCancelDialog
+        objectName: "subscriptionCancelDialog"
+        property string subscriptionId
+        confirmLabel: Loc.t("Cancel subscription")
+        dismissLabel: Loc.t("Keep subscription")
+        onClosed: subscriptionId = ""
+        onConfirmed: {
+            const id = subscriptionId;
+            subscriptionId = "";
+            if (id.length > 0)
+                screenModel.subscriptions.setStatus(id, "canceled");
         }
     }
 

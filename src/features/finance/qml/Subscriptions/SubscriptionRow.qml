@@ -33,6 +33,8 @@ AbstractButton {
     signal occurrenceStatusRequested(var occurrence, string status)
     signal markNextPaymentPaidRequested()
     signal deleteRequested()
+    // Cancelling drops the subscription from the run rate and from Upcoming: the screen asks first.
+    signal cancelRequested()
 
     readonly property string paymentControl: subscription ? SubscriptionRowPresentation.paymentControl(subscription, occurrence) : "noBillDate"
     readonly property string displayDate: subscription ? SubscriptionRowPresentation.displayDate(subscription, occurrence) : ""
@@ -242,7 +244,7 @@ AbstractButton {
                         hoverEnabled: true
                         ToolTip.visible: hovered && !occurrenceMenu.opened
                         ToolTip.delay: 600
-                        ToolTip.text: Loc.t("Change payment status for") + " " + (root.occurrence ? root.occurrence.dueOn : "")
+                        ToolTip.text: Loc.t("Change payment status for %1").arg(root.occurrence ? root.occurrence.dueOn : "")
                         onClicked: occurrenceMenu.open()
                         background: Item {}
                         contentItem: SubscriptionStatusPill {
@@ -309,7 +311,7 @@ AbstractButton {
                     y: actionsButton.height
                     MenuItem { text: Loc.t("Set Active"); onTriggered: root.statusRequested("active") }
                     MenuItem { text: Loc.t("Pause"); onTriggered: root.statusRequested("paused") }
-                    MenuItem { text: Loc.t("Cancel"); onTriggered: root.statusRequested("canceled") }
+                    MenuItem { objectName: "cancelSubscriptionItem"; text: Loc.t("Cancel subscription"); onTriggered: root.cancelRequested() }
                     MenuSeparator {}
                     MenuItem { text: Loc.t("Delete"); onTriggered: root.deleteRequested() }
                 }

@@ -19,6 +19,7 @@ ColumnLayout {
     property bool showsNote: false
 
     signal deleteRequested(var subscription)
+    signal cancelRequested(var subscription)
     signal paymentChanged()
 
     spacing: YTheme.spaceM
@@ -362,6 +363,7 @@ ColumnLayout {
                                         root.paymentChanged()
                                     }
                                     onDeleteRequested: root.deleteRequested(tableRow.subscription)
+                                    onCancelRequested: root.cancelRequested(tableRow.subscription)
                                 }
                                 Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
                             }

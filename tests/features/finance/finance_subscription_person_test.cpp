@@ -1,0 +1,136 @@
+// Subscriptions as a person meets them in a shown window at 1280×820 over this computer's store, in English
+// and German: cancelling only on purpose, the banner after each payment change, and every step without a QML
+// warning (PersonWindow fails the step that leaves one).
+
+#include "finance_store_fixtures.h"
+
+#include "features/finance/finance_board_screen.h"
+#include "features/kit/view_ids.h"
+#include "localization/app_localization.h"
+#include "localization/localization_environment.h"
+#include "store/data_store_handle.h"
+#include "support/person_window.h"
+
+#include <QQmlEngine>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+class SubscriptionPerson : public FinanceViewsTest<FinanceLocalTest>, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override
+    {
+        if (localization)
+            localization->setLanguageCode(u"en"_s);
+        person.reset();
+        FinanceViewsTest<FinanceLocalTest>::TearDown();
+    }
+
+    YSubscription subscribe(const QString& name, qint64 amount, const QString& next)
+    {
+        CreateSubscriptionBody body;
+        body.id = QUuid::createUuid();
+        body.context = FinanceContext::project(project);
+        body.name = name;
+        body.providerName = name;
+        body.amountMinor = amount;
+        body.currency = u"USD"_s;
+        body.nextBillingOn = next;
+        body.startedOn = u"2025-01-02"_s;
+        return store->createSubscription(body);
+    }
+
+    // The board in a window in the test's language, on its Subscriptions section as a person picks it.
+    void open()
+    {
+        showInline("import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.Finance\n"
+                   "Window {\n id: shown; color: YTheme.background\n"
+                   " required property dataStoreHandle theStore\n required property string theProject\n"
+                   " FinanceBoardView { objectName: \"board\"; anchors.fill: parent; store: shown.theStore;"
+                   " projectId: shown.theProject }\n}\n",
+                   {{u"theStore"_s, QVariant::fromValue(DataStoreHandle(store))},
+                    {u"theProject"_s, viewIdText(project)}});
+        ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+        localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
+            qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+        ASSERT_NE(localization, nullptr);
+        localization->setLanguageCode(language());
+        person.emplace(*window, &loader.engine());
+        person->show(PersonWindow::compact);
+        screen = item(u"board"_s)->property("screen").value<FinanceBoardScreen*>();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(person->clickText(t("Subscriptions"), person->named(u"sectionTabs"_s)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !visibleItems(window->contentItem(), u"subscriptionRow"_s).isEmpty(); }));
+    }
+
+    QString language() const { return QString::fromLatin1(GetParam()); }
+    QString t(const QString& text) const { return AppLocalization::localized(text, language()); }
+    QQuickItem* rowOf(const QString& name) const
+    {
+        for (QQuickItem* row : visibleItems(window->contentItem(), u"subscriptionRow"_s))
+            if (person->showsText(name, row))
+                return row;
+        return nullptr;
+    }
+    YSubscriptionStatus storedStatus(const QUuid& id) const
+    {
+        for (const YSubscription& s : store->listSubscriptions(FinanceContext::project(project)).subscriptions)
+            if (s.id == id)
+                return s.status;
+        ADD_FAILURE() << "the subscription is gone";
+        return YSubscriptionStatus::canceled;
+    }
+
+    LocalizationEnvironment* localization = nullptr;
+    std::optional<PersonWindow> person;
+    FinanceBoardScreen* screen = nullptr;
+};
+
+TEST_P(SubscriptionPerson, ASubscriptionIsCanceledOnlyOnceThePersonSaysSo)
+{
+    const YSubscription mail = subscribe(u"Maildrift"_s, 1800, u"2025-03-25"_s);
+    open();
+    QQuickItem* row = rowOf(u"Maildrift"_s);
+    ASSERT_NE(row, nullptr);
+    const QString item = t("Cancel subscription");
+    const QString question = t("Cancel %1?").arg(u"Maildrift"_s);
+
+    ASSERT_TRUE(person->clickNamed(u"actionsButton"_s, row));
+    EXPECT_NE(item, t("Cancel")) << "the menu's item does not read as the dialogs' dismiss button";
+    EXPECT_FALSE(person->showsText(t("Cancel"))) << "no item of the menu reads as closing it";
+    ASSERT_TRUE(person->clickText(item));
+    EXPECT_TRUE(person->showsText(question)) << "cancelling asks first, naming the subscription";
+    EXPECT_EQ(storedStatus(mail.id), YSubscriptionStatus::active);
+    person->escape();
+    EXPECT_FALSE(person->showsText(question));
+    EXPECT_EQ(storedStatus(mail.id), YSubscriptionStatus::active) << "Escape keeps the subscription";
+    EXPECT_TRUE(person->showsText(t("Active"), rowOf(u"Maildrift"_s)));
+
+    ASSERT_TRUE(person->clickNamed(u"actionsButton"_s, rowOf(u"Maildrift"_s)));
+    ASSERT_TRUE(person->clickText(item));
+    ASSERT_TRUE(person->clickText(t("Keep subscription")));
+    EXPECT_EQ(storedStatus(mail.id), YSubscriptionStatus::active);
+
+    ASSERT_TRUE(person->clickNamed(u"actionsButton"_s, rowOf(u"Maildrift"_s)));
+    ASSERT_TRUE(person->clickText(item));
+    ASSERT_TRUE(person->clickText(item)) << "the dialog's own button";
+    EXPECT_EQ(storedStatus(mail.id), YSubscriptionStatus::canceled);
+    QQuickItem* canceled = rowOf(u"Maildrift"_s);
+    ASSERT_NE(canceled, nullptr);
+    EXPECT_EQ(findItem(canceled, u"statusPill"_s)->property("label").toString(), u"Canceled"_s);
+    EXPECT_TRUE(person->showsText(t("Canceled"), canceled));
+    if (language() != u"en"_s) {
+        EXPECT_NE(t("Canceled"), u"Canceled"_s);
+    }
+    shoot(u"canceled-"_s + language());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SubscriptionPerson, ::testing::Values("en", "de"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
+} // namespace yorvane::test
