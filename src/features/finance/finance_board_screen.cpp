@@ -163,6 +163,16 @@ void FinanceBoardScreen::setPreferredCurrency(const QString& code)
     Q_EMIT changed();
 }
 
+void FinanceBoardScreen::setLocalePreferences(const LocalePreferences& preferences)
+{
+    if (preferences == preferences_)
+        return;
+    preferences_ = preferences;
+    subscriptionsModel_->setLocalePreferences(preferences);
+    refresh();
+    Q_EMIT changed();
+}
+
 void FinanceBoardScreen::setLanguageCode(const QString& code)
 {
     if (code == languageCode_)

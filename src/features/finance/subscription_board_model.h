@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/locale_preferences.h"
+
 #include "core/async.h"
 #include "core/gadget_list_model.h"
 #include "features/finance/finance_import_report.h"
@@ -65,6 +67,7 @@ class SubscriptionBoardModel : public QObject {
     Q_PROPERTY(QString selectedSubscriptionId READ selectedSubscriptionIdText NOTIFY selectedSubscriptionIdChanged)
     // Empty when there is nothing to say.
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY messagesChanged)
+    // In the board's language, as built here.
     Q_PROPERTY(QString statusMessage READ statusMessageText NOTIFY messagesChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY isSavingChanged)
@@ -171,6 +174,8 @@ public:
     QString draftAmountProblem() const;
     const QString& languageCode() const { return languageCode_; }
     void setLanguageCode(const QString& code);
+    // Days in status sentences are written in the person's date format.
+    void setLocalePreferences(const LocalePreferences& preferences);
     // Creates a subscription from the draft, adds its provider to the catalog, selects it and reloads.
     Q_INVOKABLE void saveDraft();
 
@@ -323,6 +328,9 @@ private:
     QString draftProviderName_;
     QString draftAmount_;
     QString languageCode_ = QStringLiteral("en");
+    LocalePreferences preferences_;
+    // A fixed sentence in the board's language.
+    QString say(const QString& sentence) const;
     QString draftCurrency_ = QStringLiteral("USD");
     YSubscriptionBillingInterval draftInterval_ = YSubscriptionBillingInterval::monthly;
     QString draftIntervalCount_ = QStringLiteral("1");

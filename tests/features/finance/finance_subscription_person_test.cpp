@@ -5,6 +5,7 @@
 #include "finance_store_fixtures.h"
 
 #include "features/finance/finance_board_screen.h"
+#include "features/finance/subscription_row_presentation.h"
 #include "features/kit/view_ids.h"
 #include "localization/app_localization.h"
 #include "localization/localization_environment.h"
@@ -64,7 +65,11 @@ protected:
         screen = item(u"board"_s)->property("screen").value<FinanceBoardScreen*>();
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(person->clickText(t("Subscriptions"), person->named(u"sectionTabs"_s)));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !visibleItems(window->contentItem(), u"subscriptionRow"_s).isEmpty(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !visibleItems(window->contentItem(), u"subscriptionsSection"_s).isEmpty()
+                && screen->subscriptions()->subscriptions().size()
+                       == visibleItems(window->contentItem(), u"subscriptionRow"_s).size();
+        }));
     }
 
     QString language() const { return QString::fromLatin1(GetParam()); }
@@ -127,6 +132,78 @@ TEST_P(SubscriptionPerson, ASubscriptionIsCanceledOnlyOnceThePersonSaysSo)
         EXPECT_NE(t("Canceled"), u"Canceled"_s);
     }
     shoot(u"canceled-"_s + language());
+}
+
+// Added, paid early, set back, paid, skipped, canceled and deleted by mouse: each change's banner says that
+// change, the row's Next names the bill still to pay, and no step leaves a QML warning.
+TEST_P(SubscriptionPerson, EachPaymentChangeSaysItsOwnOutcomeFromAddingToDeleting)
+{
+    open();
+    const LocalePreferences preferences = screen->localePreferences();
+    auto day = [&](const QString& key) { return SubscriptionRowTexts::shownDay(key, language(), preferences); };
+    auto banner = [&] {
+        QQuickItem* strip = person->named(u"subscriptionMessages"_s);
+        QQuickItem* text = strip ? findItem(strip, u"statusText"_s) : nullptr;
+        return text && text->isVisible() ? text->property("text").toString() : QString();
+    };
+
+    // Added through the editor, its first bill next month.
+    QQuickItem* editor = person->named(u"editorScroll"_s);
+    ASSERT_TRUE(person->click(findItem(editor, u"providerInput"_s)));
+    person->type(u"Notegrove"_s);
+    person->escape();
+    ASSERT_TRUE(person->click(findItem(editor, u"amountInput"_s)));
+    person->type(u"10"_s);
+    screen->subscriptions()->setDraftNextBillingDate(QDateTime(QDate(2025, 4, 2), QTime(12, 0), kBerlin));
+    QQuickItem* add = findItem(editor, u"addButton"_s);
+    ASSERT_TRUE(add && add->isEnabled()) << screen->subscriptions()->draftAmountProblem().toStdString();
+    ASSERT_TRUE(person->click(add));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowOf(u"Notegrove"_s) != nullptr; }, 2000));
+    QList<YSubscription> stored = store->listSubscriptions(FinanceContext::project(project)).subscriptions;
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0].currentAmountMinor, 1000);
+
+    // Paid early: the bill of 2 April is paid, and the row's Next is the one after it.
+    ASSERT_TRUE(person->clickNamed(u"markPaidButton"_s, rowOf(u"Notegrove"_s)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !banner().isEmpty(); }, 2000));
+    EXPECT_EQ(banner(), t("%1 marked paid for %2.").arg(u"Notegrove"_s, day(u"2025-04-02"_s)));
+    stored = store->listSubscriptions(FinanceContext::project(project)).subscriptions;
+    ASSERT_TRUE(stored[0].nextBillingOn.has_value());
+    EXPECT_EQ(*stored[0].nextBillingOn, u"2025-05-02"_s);
+    EXPECT_TRUE(person->showsText(t("Paid %1").arg(day(u"2025-03-14"_s)), rowOf(u"Notegrove"_s)));
+    EXPECT_TRUE(findItem(rowOf(u"Notegrove"_s), u"nextText"_s)->property("text").toString().startsWith(
+        t("Next %1").arg(day(u"2025-05-02"_s))))
+        << "the bill just paid is no longer next";
+
+    // Set back to pending: the paid banner goes, this change's own outcome takes its place.
+    ASSERT_TRUE(person->clickNamed(u"occurrenceStatusButton"_s, rowOf(u"Notegrove"_s)));
+    ASSERT_TRUE(person->clickText(t("Set Pending")));
+    const QString paid = t("%1 marked paid for %2.").arg(u"Notegrove"_s, day(u"2025-04-02"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banner() != paid; }, 2000)) << "the paid banner stays after Set Pending";
+    EXPECT_EQ(banner(), t("%1 set to pending for %2.").arg(u"Notegrove"_s, day(u"2025-04-02"_s)));
+    EXPECT_FALSE(person->showsText(paid));
+
+    // Paid again, then skipped.
+    ASSERT_TRUE(person->clickNamed(u"markPaidButton"_s, rowOf(u"Notegrove"_s)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(rowOf(u"Notegrove"_s), u"occurrenceStatusButton"_s)->isVisible(); }, 2000));
+    ASSERT_TRUE(person->clickNamed(u"occurrenceStatusButton"_s, rowOf(u"Notegrove"_s)));
+    ASSERT_TRUE(person->clickText(t("Skip")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banner() == t("%1 skipped for %2.").arg(u"Notegrove"_s, day(u"2025-04-02"_s)); }, 2000))
+        << banner().toStdString();
+    EXPECT_TRUE(person->showsText(t("Skipped %1").arg(day(u"2025-04-02"_s)), rowOf(u"Notegrove"_s)));
+
+    // Canceled on purpose, then deleted.
+    ASSERT_TRUE(person->clickNamed(u"actionsButton"_s, rowOf(u"Notegrove"_s)));
+    ASSERT_TRUE(person->clickText(t("Cancel subscription")));
+    ASSERT_TRUE(person->clickText(t("Cancel subscription")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return person->showsText(t("Canceled"), rowOf(u"Notegrove"_s)); }, 2000));
+    EXPECT_TRUE(banner().isEmpty()) << "the status change leaves no earlier outcome standing";
+    ASSERT_TRUE(person->clickNamed(u"actionsButton"_s, rowOf(u"Notegrove"_s)));
+    ASSERT_TRUE(person->clickText(t("Delete")));
+    ASSERT_TRUE(person->clickNamed(u"confirmDelete"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowOf(u"Notegrove"_s) == nullptr; }, 2000));
+    EXPECT_TRUE(store->listSubscriptions(FinanceContext::project(project)).subscriptions.isEmpty());
+    EXPECT_TRUE(person->warnings().isEmpty()) << person->warnings().join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SubscriptionPerson, ::testing::Values("en", "de"),

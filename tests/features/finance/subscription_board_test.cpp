@@ -591,7 +591,7 @@ TEST_F(SubscriptionBoard, SettingAnOccurrenceBackToPendingClearsThePaidDay)
     EXPECT_CALL(*subs, updateSubscriptionPaymentOccurrence(paid.id, s.id, expected)).WillOnce(Return(paid));
     EXPECT_CALL(*subs, listSubscriptionPaymentOccurrences(_, _, _));
     board().setOccurrenceStatus(paid, Status::pending);
-    EXPECT_EQ(board().statusMessage(), std::nullopt);
+    EXPECT_EQ(board().statusMessage(), u"A set to pending for 1 Mar 2025."_s) << "the change says its own outcome";
 }
 
 TEST_F(SubscriptionBoard, MarkPaidPaysEachPaymentOnce)
@@ -612,9 +612,9 @@ TEST_F(SubscriptionBoard, MarkPaidPaysEachPaymentOnce)
         {"pending shown", Status::pending, false, false, std::nullopt, 1, false, std::nullopt,
          SubscriptionBoardModel::paidMessage()},
         {"paid shown, next day free", Status::paid, false, false, std::nullopt, 1, true, std::nullopt,
-         u"Music marked paid for 2025-04-01."_s},
+         u"Music marked paid for 1 Apr 2025."_s},
         {"nothing known, next day free", std::nullopt, false, false, std::nullopt, 1, true, std::nullopt,
-         u"Music marked paid for 2025-04-01."_s},
+         u"Music marked paid for 1 Apr 2025."_s},
         {"paid shown, next day taken", Status::paid, true, false, std::nullopt, 0, false,
          SubscriptionBoardModel::alreadyPaidMessage(), std::nullopt},
         {"creation fails, reload shows it paid", std::nullopt, false, true, Status::paid, 0, true,

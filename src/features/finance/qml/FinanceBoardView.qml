@@ -358,7 +358,7 @@ Item {
                 Layout.fillWidth: true
                 sourceComponent: FinanceMessageStrip {
                     objectName: "subscriptionMessages"
-                    status: Loc.t(screenModel.subscriptions.statusMessage)
+                    status: screenModel.subscriptions.statusMessage
                     error: Loc.t(screenModel.subscriptions.errorMessage)
                     onRetry: screenModel.subscriptions.load()
                 }

@@ -119,7 +119,7 @@ AbstractButton {
                             objectName: "nextText"
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.subscription
-                                  ? (root.displayDate === "No bill date" ? Loc.t(root.displayDate) : Loc.t("Next") + " " + root.displayDate)
+                                  ? SubscriptionRowPresentation.nextLabel(root.subscription, root.occurrence, Loc.languageCode, Loc.localePreferences)
                                     + " \u00b7 " + SubscriptionRowPresentation.intervalLabel(root.subscription, Loc.languageCode)
                                   : ""
                             size: FinanceMetrics.textMeta
@@ -190,7 +190,7 @@ AbstractButton {
                         hoverEnabled: true
                         ToolTip.visible: hovered
                         ToolTip.delay: 600
-                        ToolTip.text: Loc.t("Mark") + " " + root.displayDate + " " + Loc.t("as paid")
+                        ToolTip.text: root.subscription ? SubscriptionRowPresentation.markPaidLabel(root.subscription, root.occurrence, Loc.languageCode, Loc.localePreferences) : ""
                         onClicked: {
                             if (root.paymentControl === "markOccurrence")
                                 root.occurrenceStatusRequested(root.occurrence, "paid")
@@ -244,7 +244,7 @@ AbstractButton {
                         hoverEnabled: true
                         ToolTip.visible: hovered && !occurrenceMenu.opened
                         ToolTip.delay: 600
-                        ToolTip.text: Loc.t("Change payment status for %1").arg(root.occurrence ? root.occurrence.dueOn : "")
+                        ToolTip.text: SubscriptionRowPresentation.statusMenuLabel(root.occurrence, Loc.languageCode, Loc.localePreferences)
                         onClicked: occurrenceMenu.open()
                         background: Item {}
                         contentItem: SubscriptionStatusPill {
@@ -263,7 +263,7 @@ AbstractButton {
                                 // A paid payment is never paid again, and the item looks it.
                                 objectName: "setPaidItem"
                                 text: Loc.t("Set Paid")
-                                enabled: root.occurrence !== null && root.occurrence.status !== "paid"
+                                enabled: !!root.occurrence && root.occurrence.status !== "paid"
                                 opacity: enabled ? 1 : 0.45
                                 onTriggered: root.occurrenceStatusRequested(root.occurrence, "paid")
                             }
@@ -277,8 +277,8 @@ AbstractButton {
                     YText {
                         objectName: "paymentDateText"
                         text: root.paymentControl === "statusMenu"
-                              ? SubscriptionRowPresentation.paymentDateLabel(root.occurrence)
-                              : Loc.t("Due") + " " + root.displayDate
+                              ? SubscriptionRowPresentation.paymentDateLabel(root.occurrence, Loc.languageCode, Loc.localePreferences)
+                              : root.subscription ? SubscriptionRowPresentation.dueLabel(root.subscription, root.occurrence, Loc.languageCode, Loc.localePreferences) : ""
                         size: YTheme.textSectionTitle
                         weight: Font.Medium
                         color: YTheme.textTertiary
