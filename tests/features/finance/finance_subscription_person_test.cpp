@@ -12,6 +12,7 @@
 #include "store/data_store_handle.h"
 #include "support/person_window.h"
 
+#include <QFontMetricsF>
 #include <QQmlEngine>
 
 #include <gtest/gtest.h>
@@ -45,14 +46,17 @@ protected:
         return store->createSubscription(body);
     }
 
-    // The board in a window in the test's language, on its Subscriptions section as a person picks it.
-    void open()
+    // The board in a window in the test's language, where a project's Finance stands: right of the sidebar and
+    // the project list; on the section (its tab's title) a person picks.
+    void open(const QString& section = u"Subscriptions"_s)
     {
         showInline("import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.Finance\n"
                    "Window {\n id: shown; color: YTheme.background\n"
                    " required property dataStoreHandle theStore\n required property string theProject\n"
-                   " FinanceBoardView { objectName: \"board\"; anchors.fill: parent; store: shown.theStore;"
-                   " projectId: shown.theProject }\n}\n",
+                   " FinanceBoardView { objectName: \"board\"; anchors.top: parent.top; anchors.bottom: parent.bottom;"
+                   " anchors.right: parent.right; width: parent.width - YTheme.shellSidebarWidth - YTheme.subSidebarWidth;"
+                   " store: shown.theStore;"
+                   " projectId: shown.theProject; projectMode: \"local\" }\n}\n",
                    {{u"theStore"_s, QVariant::fromValue(DataStoreHandle(store))},
                     {u"theProject"_s, viewIdText(project)}});
         ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
@@ -64,7 +68,9 @@ protected:
         person->show(PersonWindow::compact);
         screen = item(u"board"_s)->property("screen").value<FinanceBoardScreen*>();
         ASSERT_NE(screen, nullptr);
-        ASSERT_TRUE(person->clickText(t("Subscriptions"), person->named(u"sectionTabs"_s)));
+        ASSERT_TRUE(person->clickText(t(section), person->named(u"sectionTabs"_s)));
+        if (section != u"Subscriptions"_s)
+            return;
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return !visibleItems(window->contentItem(), u"subscriptionsSection"_s).isEmpty()
                 && screen->subscriptions()->subscriptions().size()
@@ -90,6 +96,26 @@ protected:
         return YSubscriptionStatus::canceled;
     }
 
+    // Why a person does not see all of the item side to side: cut at the window's edge, or by a view that clips
+    // it (a strip scrolled sideways); empty when it is whole.
+    QString cut(QQuickItem* item) const
+    {
+        if (!item || !item->isVisible())
+            return u"not shown"_s;
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (box.left() < -0.5 || box.right() > window->width() + 0.5)
+            return u"cut at the window edge: %1..%2 of %3"_s.arg(box.left()).arg(box.right()).arg(window->width());
+        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+            if (!p->clip())
+                continue;
+            const QRectF view = p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+            if (box.left() < view.left() - 0.5 || box.right() > view.right() + 0.5)
+                return u"cut by %1: %2..%3 of %4..%5"_s.arg(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName())
+                    .arg(box.left()).arg(box.right()).arg(view.left()).arg(view.right());
+        }
+        return {};
+    }
+
     LocalizationEnvironment* localization = nullptr;
     std::optional<PersonWindow> person;
     FinanceBoardScreen* screen = nullptr;
@@ -104,6 +130,7 @@ TEST_P(SubscriptionPerson, ASubscriptionIsCanceledOnlyOnceThePersonSaysSo)
     const QString item = t("Cancel subscription");
     const QString question = t("Cancel %1?").arg(u"Maildrift"_s);
 
+    EXPECT_EQ(cut(findItem(row, u"actionsButton"_s)), QString()) << "the row's menu stays in sight";
     ASSERT_TRUE(person->clickNamed(u"actionsButton"_s, row));
     EXPECT_NE(item, t("Cancel")) << "the menu's item does not read as the dialogs' dismiss button";
     EXPECT_FALSE(person->showsText(t("Cancel"))) << "no item of the menu reads as closing it";
@@ -204,6 +231,42 @@ TEST_P(SubscriptionPerson, EachPaymentChangeSaysItsOwnOutcomeFromAddingToDeletin
     ASSERT_TRUE(QTest::qWaitFor([&] { return rowOf(u"Notegrove"_s) == nullptr; }, 2000));
     EXPECT_TRUE(store->listSubscriptions(FinanceContext::project(project)).subscriptions.isEmpty());
     EXPECT_TRUE(person->warnings().isEmpty()) << person->warnings().join(u'\n').toStdString();
+}
+
+TEST_P(SubscriptionPerson, PaymentHistoryOfAProjectShowsEveryChipWholeAndAllIsPicked)
+{
+    open(u"Payment History"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return person->named(u"periodChips"_s) != nullptr; }, 2000));
+    const char* periods[] = {"1m", "3m", "6m", "9m", "12m", "ytd", "year", "all"};
+    for (const char* period : periods) {
+        SCOPED_TRACE(period);
+        EXPECT_EQ(cut(findItem(window->contentItem(), u"period_"_s + QLatin1String(period))), QString());
+    }
+    for (const char* kind : {"all", "income", "expense", "subscription"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(cut(findItem(window->contentItem(), u"kind_"_s + QLatin1String(kind))), QString());
+    }
+    shoot(u"payment-history-"_s + language());
+    ASSERT_TRUE(person->click(findItem(window->contentItem(), u"period_all"_s)));
+    EXPECT_TRUE(person->showsText(t("All"), person->named(u"periodChips"_s)));
+    EXPECT_TRUE(person->warnings().isEmpty()) << person->warnings().join(u'\n').toStdString();
+}
+
+TEST_P(SubscriptionPerson, TheSubscriptionEditorKeepsItsAddButtonAndItsHintWhole)
+{
+    open();
+    QQuickItem* editor = person->named(u"editorScroll"_s);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(cut(findItem(editor, u"addButton"_s)), QString());
+    QQuickItem* provider = findItem(editor, u"providerInput"_s);
+    ASSERT_NE(provider, nullptr);
+    EXPECT_EQ(cut(provider), QString());
+    // The placeholder is read whole: the field is as wide as its hint and its paddings.
+    const QFontMetricsF metrics(provider->property("font").value<QFont>());
+    const double needed = metrics.horizontalAdvance(provider->property("placeholderText").toString())
+                        + provider->property("leftPadding").toReal() + provider->property("rightPadding").toReal();
+    EXPECT_GE(provider->width() + 0.5, needed) << provider->property("placeholderText").toString().toStdString();
+    shoot(u"subscription-editor-"_s + language());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SubscriptionPerson, ::testing::Values("en", "de"),

@@ -107,17 +107,21 @@ AbstractButton {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
-                    Row {
+                    // Gives way to the fixed columns: the text is cut short, never the row pushed past its card.
+                    RowLayout {
+                        Layout.fillWidth: true
                         spacing: FinanceMetrics.factSpacing
                         YIcon {
-                            anchors.verticalCenter: parent.verticalCenter
+                            Layout.alignment: Qt.AlignVCenter
                             name: "calendar"
                             size: FinanceMetrics.iconMeta
                             color: YTheme.accent
                         }
                         YText {
                             objectName: "nextText"
-                            anchors.verticalCenter: parent.verticalCenter
+                            Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignVCenter
+                            elide: Text.ElideRight
                             text: root.subscription
                                   ? SubscriptionRowPresentation.nextLabel(root.subscription, root.occurrence, Loc.languageCode, Loc.localePreferences)
                                     + " \u00b7 " + SubscriptionRowPresentation.intervalLabel(root.subscription, Loc.languageCode)

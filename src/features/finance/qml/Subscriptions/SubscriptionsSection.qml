@@ -69,10 +69,14 @@ ColumnLayout {
         }
     }
 
-    HorizontalFallback {
+    // The editor's fields keep their widths and its Add button stays whole: where they do not fit one line,
+    // the row takes two.
+    Item {
         objectName: "editorScroll"
-        minimumWidth: FinanceMetrics.subscriptionEditorMinWidth
+        Layout.fillWidth: true
+        implicitHeight: editorCard.height
         Item {
+            id: editorCard
             width: parent.width
             height: editorRow.implicitHeight + 2 * FinanceMetrics.cardPadding
                     + (amountProblem.visible ? amountProblem.implicitHeight + YTheme.spaceXs : 0)
@@ -95,7 +99,7 @@ ColumnLayout {
                 color: YTheme.warning
                 wrapMode: Text.Wrap
             }
-            RowLayout {
+            Flow {
                 id: editorRow
                 anchors.left: parent.left
                 anchors.right: parent.right
@@ -105,7 +109,7 @@ ColumnLayout {
 
                 FinanceSubscriptionIdentityField {
                     objectName: "identityField"
-                    Layout.preferredWidth: FinanceMetrics.subscriptionNameWidth
+                    width: implicitWidth
                     name: root.board.draftName
                     providerName: root.board.draftProviderName
                     items: root.board.providerCatalogItems
@@ -124,7 +128,7 @@ ColumnLayout {
                 FinanceSegmentedAmountField {
                     id: amountField
                     objectName: "amountField"
-                    Layout.preferredWidth: FinanceMetrics.subscriptionAmountWidth
+                    width: FinanceMetrics.subscriptionAmountWidth
                     amount: root.board.draftAmount
                     currency: root.board.draftCurrency
                     tint: YTheme.accent
@@ -133,7 +137,7 @@ ColumnLayout {
                 }
                 FinanceSegmentedSubscriptionIntervalField {
                     objectName: "intervalField"
-                    Layout.preferredWidth: FinanceMetrics.subscriptionIntervalWidth
+                    width: FinanceMetrics.subscriptionIntervalWidth
                     interval: root.board.draftInterval
                     count: root.board.draftIntervalCount
                     tint: YTheme.accent
@@ -142,7 +146,7 @@ ColumnLayout {
                 }
                 FinanceSegmentedDateField {
                     objectName: "nextBillField"
-                    Layout.preferredWidth: FinanceMetrics.subscriptionDateWidth
+                    width: FinanceMetrics.subscriptionDateWidth
                     title: Loc.t("Next bill")
                     selection: root.board.draftNextBillingDate
                     helpText: Loc.t("Subscriptions currently save the next billing date without a persistent time field.")
@@ -157,8 +161,8 @@ ColumnLayout {
                     Keys.onEnterPressed: noteButton.clicked()
                     YFocusRing { shown: noteButton.visualFocus; radius: FinanceMetrics.controlRadius + YTheme.strokeFocusRing }
                     readonly property bool hasNote: root.board.draftNotes.trim().length > 0
-                    Layout.preferredWidth: FinanceMetrics.segmentHeight
-                    Layout.preferredHeight: FinanceMetrics.segmentHeight
+                    width: FinanceMetrics.segmentHeight
+                    height: FinanceMetrics.segmentHeight
                     hoverEnabled: true
                     ToolTip.visible: hovered && !notePopup.opened
                     ToolTip.delay: 600
@@ -230,8 +234,8 @@ ColumnLayout {
                     Keys.onEnterPressed: addButton.clicked()
                     YFocusRing { shown: addButton.visualFocus; radius: FinanceMetrics.controlRadius + YTheme.strokeFocusRing }
                     enabled: root.board.canSaveDraft && !root.board.isSaving
-                    Layout.preferredHeight: FinanceMetrics.segmentHeight
-                    implicitWidth: implicitContentWidth + 2 * FinanceMetrics.cardPadding
+                    height: FinanceMetrics.segmentHeight
+                    width: implicitContentWidth + 2 * FinanceMetrics.cardPadding
                     hoverEnabled: true
                     ToolTip.visible: hovered
                     ToolTip.delay: 600
@@ -253,7 +257,6 @@ ColumnLayout {
                         }
                     }
                 }
-                Item { Layout.fillWidth: true }
             }
         }
     }
