@@ -249,6 +249,8 @@ private:
     QString preferredCurrency_ = QStringLiteral("USD");
     QString languageCode_ = QStringLiteral("en");
     LocalePreferences preferences_;
+    // Logs the first overview load's duration once it has landed.
+    QMetaObject::Connection overviewLanded_;
 
     FinanceSection section_ = FinanceSection::overview;
     // Named when the screen is made; a screen left open across a month keeps it.

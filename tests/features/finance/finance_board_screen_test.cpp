@@ -8,6 +8,7 @@
 #include "features/kit/view_ids.h"
 
 #include "finance_store_fixtures.h"
+#include "support/message_capture.h"
 #include "support/mock_finance_store.h"
 #include "support/mock_subscription_store.h"
 #include "support/printers.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -490,6 +492,25 @@ TEST_F(FinanceScreenLocal, InGermanNumbersATypedAmountIsReadAsTheScreenWritesIt)
     }
     for (const YFinanceRecord& r : store->listFinanceRecords(FinanceContext::project(project)).records)
         EXPECT_TRUE(r.amountMinor == 123400 || r.amountMinor == 123456 || r.amountMinor == 12345) << r.amountMinor;
+}
+
+TEST_F(FinanceScreenLocal, TheLogSaysWhenEachLoadStartedAndHowLongItTookToLand)
+{
+    MessageCapture log(MessageCapture::category("yorvane.finance"));
+    screen->start();
+    screen->showSection(Section::income);
+    QStringList lines = log.messages();
+    // The durations are numbers of milliseconds; what they are varies from run to run.
+    for (QString& line : lines)
+        line.replace(QRegularExpression(u"durationMs= \\d+"_s), u"durationMs= N"_s);
+    EXPECT_EQ(lines, QStringList({u"Finance view task started section= \"overview\""_s,
+                                  u"Finance overview initial load started"_s,
+                                  u"Finance overview initial load finished durationMs= N"_s,
+                                  u"Finance records lazy load requested reason= \"overview\""_s,
+                                  u"Finance records lazy load finished reason= \"overview\" durationMs= N"_s,
+                                  u"Finance records lazy load requested reason= \"income\""_s,
+                                  u"Finance records lazy load finished reason= \"income\" durationMs= N"_s}))
+        << lines.join(u'\n').toStdString();
 }
 
 TEST_F(FinanceScreenLocal, APaymentSetPaidFromTheTimelineStaysOneEntry)
