@@ -122,9 +122,21 @@ Item {
                         section: screenModel.section
                         isExporting: screenModel.isExporting
                         exportAvailable: screenModel.exportAvailable
+                        wholeProjectExport: root.projectMode === "local"
                         onImportRequested: target => root.startImport(target)
                         onExportRequested: root.startExport()
                     }
+                }
+            }
+
+            // An import's outcome right under the tabs, in view where the file was chosen.
+            KeptSection {
+                shown: screenModel.importReport.shown
+                Layout.fillWidth: true
+                sourceComponent: FinanceImportReportCard {
+                    objectName: "importReport"
+                    report: screenModel.importReport
+                    onDismissed: screenModel.dismissImportReport()
                 }
             }
 
@@ -161,7 +173,7 @@ Item {
                 sourceComponent: FinanceScopeBoundaryCard {
                     objectName: "investmentsScope"
                     title: Loc.t("Personal investments only")
-                    message: Loc.t("The backend keeps manual investments and savings personal-scoped. Project Finance keeps the overview shape but does not have project investments or project savings yet.")
+                    message: Loc.t("Investments and savings belong to your personal finance. A project's Finance shows its income, expenses and subscriptions.")
                 }
             }
             Item {
@@ -330,15 +342,6 @@ Item {
                     status: Loc.t(screenModel.exportStatusMessage)
                     error: Loc.t(screenModel.exportErrorMessage)
                     onRetry: root.startExport()
-                }
-            }
-            KeptSection {
-                shown: screenModel.importReport.shown
-                Layout.fillWidth: true
-                sourceComponent: FinanceImportReportCard {
-                    objectName: "importReport"
-                    report: screenModel.importReport
-                    onDismissed: screenModel.dismissImportReport()
                 }
             }
             KeptSection {
