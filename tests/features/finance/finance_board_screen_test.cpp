@@ -563,15 +563,7 @@ protected:
 
     YSubscription addSubscription(const QString& name, qint64 amount, const QString& next)
     {
-        CreateSubscriptionBody body;
-        body.id = QUuid::createUuid();
-        body.context = FinanceContext::project(project);
-        body.name = name;
-        body.providerName = name;
-        body.amountMinor = amount;
-        body.currency = u"USD"_s;
-        body.nextBillingOn = next;
-        return store->createSubscription(body);
+        return subscribe(name, amount, u"USD"_s, next);
     }
     void addRecord(Type type, qint64 amount, const QString& day)
     {

@@ -57,16 +57,7 @@ protected:
 
     YSubscription subscribe(const QString& name, qint64 amount, const QString& next)
     {
-        CreateSubscriptionBody body;
-        body.id = QUuid::createUuid();
-        body.context = FinanceContext::project(project);
-        body.name = name;
-        body.providerName = name;
-        body.amountMinor = amount;
-        body.currency = u"EUR"_s;
-        body.nextBillingOn = next;
-        body.startedOn = u"2024-12-01"_s;
-        return store->createSubscription(body);
+        return FinanceLocalTest::subscribe(name, amount, u"EUR"_s, next, u"2024-12-01"_s);
     }
 
     void seed()

@@ -13,6 +13,8 @@
 #include "support/person_window.h"
 
 #include <QFontMetricsF>
+
+#include <string_view>
 #include <QQmlEngine>
 
 #include <gtest/gtest.h>
@@ -30,20 +32,6 @@ protected:
             localization->setLanguageCode(u"en"_s);
         person.reset();
         FinanceViewsTest<FinanceLocalTest>::TearDown();
-    }
-
-    YSubscription subscribe(const QString& name, qint64 amount, const QString& next)
-    {
-        CreateSubscriptionBody body;
-        body.id = QUuid::createUuid();
-        body.context = FinanceContext::project(project);
-        body.name = name;
-        body.providerName = name;
-        body.amountMinor = amount;
-        body.currency = u"USD"_s;
-        body.nextBillingOn = next;
-        body.startedOn = u"2025-01-02"_s;
-        return store->createSubscription(body);
     }
 
     // The board in a window in the test's language, where a project's Finance stands: right of the sidebar and
@@ -123,7 +111,7 @@ protected:
 
 TEST_P(SubscriptionPerson, ASubscriptionIsCanceledOnlyOnceThePersonSaysSo)
 {
-    const YSubscription mail = subscribe(u"Maildrift"_s, 1800, u"2025-03-25"_s);
+    const YSubscription mail = subscribe(u"Maildrift"_s, 1800, u"USD"_s, u"2025-03-25"_s, u"2025-01-02"_s);
     open();
     QQuickItem* row = rowOf(u"Maildrift"_s);
     ASSERT_NE(row, nullptr);
@@ -267,6 +255,25 @@ TEST_P(SubscriptionPerson, TheSubscriptionEditorKeepsItsAddButtonAndItsHintWhole
                         + provider->property("leftPadding").toReal() + provider->property("rightPadding").toReal();
     EXPECT_GE(provider->width() + 0.5, needed) << provider->property("placeholderText").toString().toStdString();
     shoot(u"subscription-editor-"_s + language());
+}
+
+TEST_P(SubscriptionPerson, TheRecordEditorsKeepTheirButtonAndTheirTitleHintWhole)
+{
+    open(u"Income"_s);
+    for (const char* section : {"Income", "Expenses"}) {
+        SCOPED_TRACE(section);
+        ASSERT_TRUE(person->clickText(t(QString::fromLatin1(section)), person->named(u"sectionTabs"_s)));
+        const QString name = section == std::string_view("Income") ? u"incomeEditor"_s : u"expenseEditor"_s;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return person->named(name) != nullptr; }, 2000));
+        QQuickItem* editor = person->named(name);
+        EXPECT_EQ(cut(findItem(editor, u"saveButton"_s)), QString());
+        QQuickItem* title = findItem(editor, u"titleInput"_s);
+        ASSERT_NE(title, nullptr);
+        const QFontMetricsF metrics(title->property("font").value<QFont>());
+        EXPECT_GE(title->width() + 0.5, metrics.horizontalAdvance(title->property("placeholderText").toString()))
+            << title->property("placeholderText").toString().toStdString();
+        shoot(u"record-editor-"_s + name + u'-' + language());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SubscriptionPerson, ::testing::Values("en", "de"),
