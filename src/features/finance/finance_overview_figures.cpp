@@ -257,7 +257,9 @@ QList<FinanceOverviewTile> tilesOf(const FinanceOverviewInputs& in, const QStrin
         {tr(u"Balance"_s, lang), signedMoney(balance, currency), u"chart.line.uptrend.xyaxis"_s,
          balance >= 0 ? u"success"_s : u"warning"_s, tr(u"Income - spending"_s, lang)},
         {tr(u"Spending"_s, lang), money(spent, currency), u"cart"_s, u"warning"_s,
-         tr(u"Expenses + subscriptions"_s, lang)},
+         // What it counts, unlike the Expenses section's spending of the same month: a bill not paid yet counts
+         // at its due amount or, without a payment this month, at its monthly rate.
+         tr(u"Records + unpaid subscriptions"_s, lang)},
         {tr(u"Income"_s, lang), money(income, currency), u"arrow.down.left.circle"_s, u"success"_s,
          deltaLabel(income, previousIncome, currency, lang)},
     };

@@ -226,6 +226,7 @@ Item {
                     objectName: "statsStrip"
                     readonly property bool income: screenModel.section === "income"
                     implicitHeight: statsRow.implicitHeight
+                                    + (spendingNote.visible ? spendingNote.implicitHeight + YTheme.spaceS : 0)
                     Row {
                         id: statsRow
                         width: parent.width
@@ -245,6 +246,19 @@ Item {
                                       : modelData.tint === "neutral" ? YTheme.textSecondary : YTheme.accent
                             }
                         }
+                    }
+                    // The Overview's Spending counts otherwise; each says what it counts.
+                    YText {
+                        id: spendingNote
+                        objectName: "spendingNote"
+                        visible: !statsStrip.income
+                        anchors.top: statsRow.bottom
+                        anchors.topMargin: YTheme.spaceS
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        text: Loc.t("Spending counts the period's expense records and its subscription payments, paid or due.")
+                        size: FinanceMetrics.textDetail
+                        color: YTheme.textTertiary
                     }
                 }
             }
