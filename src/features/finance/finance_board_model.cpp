@@ -8,6 +8,7 @@
 #include "features/kit/store_wording.h"
 #include "features/kit/view_ids.h"
 #include "core/decimal.h"
+#include "features/finance/finance_amount_input.h"
 #include "localization/app_localization.h"
 #include "model/finance/finance_catalog_defaults.h"
 #include "model/finance/money_format.h"
@@ -448,21 +449,10 @@ bool FinanceBoardModel::canSaveDraft() const
 
 QString FinanceBoardModel::draftAmountProblem() const
 {
-    const QString text = draftAmount_.trimmed();
     const std::optional<CurrencyCode> code = FinanceDraftCurrency::draftCurrency(draftCurrency_);
-    if (text.isEmpty() || !code || FinanceMoney::amountMinor(text, code->rawValue()))
+    if (!code)
         return {};
-    auto tr = [this](const QString& sentence) { return AppLocalization::localized(sentence, languageCode_); };
-    if (text.startsWith(u'-'))
-        return tr(u"Enter the amount without a sign."_s);
-    if (text.count(u',') + text.count(u'.') > 1)
-        return tr(u"Use one decimal separator and no thousands separators, for example 1234.56."_s);
-    if (!text.front().isDigit() && text.front() != u'.' && text.front() != u',')
-        return tr(u"Enter a number, for example 12.50."_s);
-    const std::optional<Decimal> value = Decimal::fromString(QString(text).replace(u',', u'.'));
-    if (value && value->isZero())
-        return tr(u"Enter an amount above zero."_s);
-    return tr(u"The amount is too large."_s);
+    return FinanceAmountInput::problem(draftAmount_, code->rawValue(), languageCode_);
 }
 
 QString FinanceBoardModel::draftOccurredOn() const

@@ -11,6 +11,8 @@
 #include "model/finance/money_format.h"
 
 #include <QElapsedTimer>
+
+#include <memory>
 #include <QLoggingCategory>
 
 using namespace Qt::StringLiterals;
@@ -163,12 +165,23 @@ void FinanceBoardScreen::setPreferredCurrency(const QString& code)
     Q_EMIT changed();
 }
 
+void FinanceBoardScreen::setLocalePreferences(const LocalePreferences& preferences)
+{
+    if (preferences == preferences_)
+        return;
+    preferences_ = preferences;
+    subscriptionsModel_->setLocalePreferences(preferences);
+    refresh();
+    Q_EMIT changed();
+}
+
 void FinanceBoardScreen::setLanguageCode(const QString& code)
 {
     if (code == languageCode_)
         return;
     languageCode_ = code;
     board_->setLanguageCode(code);
+    subscriptionsModel_->setLanguageCode(code);
     refresh();    Q_EMIT changed();
 }
 
@@ -241,10 +254,18 @@ void FinanceBoardScreen::start()
     started_ = true;
     board_->applyPreferredCurrencyIfEmpty(preferredCurrency_);
     subscriptionsModel_->applyPreferredCurrencyIfEmpty(preferredCurrency_);
-    QElapsedTimer timer;
-    timer.start();
+    qCInfo(lcFinanceScreen) << "Finance overview initial load started";
+    // Timed until the overview has landed (or failed), not just until it was asked for.
+    QObject::disconnect(overviewLanded_);
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    overviewLanded_ = connect(overview_, &FinanceOverviewBoardModel::changed, this, [this, timer] {
+        if (overview_->isLoading())
+            return;
+        QObject::disconnect(overviewLanded_);
+        qCInfo(lcFinanceScreen) << "Finance overview initial load finished durationMs=" << timer->elapsed();
+    });
     overview_->load();
-    qCInfo(lcFinanceScreen) << "Finance overview initial load requested durationMs=" << timer.elapsed();
     switch (section_) {
     case FinanceSection::overview:
         loadRecordsIfNeeded(wireString(section_));
@@ -301,9 +322,12 @@ void FinanceBoardScreen::showSection(FinanceSection section)
 void FinanceBoardScreen::loadRecordsIfNeeded(const QString& reason, std::function<void()> then)
 {
     qCInfo(lcFinanceScreen) << "Finance records lazy load requested reason=" << reason;
-    auto finish = [this, reason, then] {
+    QElapsedTimer timer;
+    timer.start();
+    auto finish = [this, reason, then, timer] {
         reconcileFilters();
-        qCInfo(lcFinanceScreen) << "Finance records lazy load finished reason=" << reason;
+        qCInfo(lcFinanceScreen) << "Finance records lazy load finished reason=" << reason
+                                << "durationMs=" << timer.elapsed();
         if (then)
             then();
     };

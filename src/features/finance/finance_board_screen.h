@@ -40,7 +40,7 @@ class FinanceBoardScreen : public QObject {
     Q_PROPERTY(QString projectId READ projectIdText WRITE setProjectIdText NOTIFY storeChanged)
     Q_PROPERTY(QString preferredCurrency READ preferredCurrency WRITE setPreferredCurrency NOTIFY changed)
     Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
-    Q_PROPERTY(yorvane::LocalePreferences localePreferences MEMBER preferences_ NOTIFY changed)
+    Q_PROPERTY(yorvane::LocalePreferences localePreferences READ localePreferences WRITE setLocalePreferences NOTIFY changed)
 
     Q_PROPERTY(yorvane::FinanceBoardModel* board READ board CONSTANT)
     Q_PROPERTY(yorvane::SubscriptionBoardModel* subscriptions READ subscriptions CONSTANT)
@@ -183,6 +183,8 @@ public:
     QString languageCode() const { return languageCode_; }
     // The person's currency: the default of new drafts and of figures in mixed currencies.
     const QString& preferredCurrency() const { return preferredCurrency_; }
+    const LocalePreferences& localePreferences() const { return preferences_; }
+    void setLocalePreferences(const LocalePreferences& preferences);
     void setPreferredCurrency(const QString& code);
     void setLanguageCode(const QString& code);
     QString sectionText() const { return wireString(section_); }
@@ -247,6 +249,8 @@ private:
     QString preferredCurrency_ = QStringLiteral("USD");
     QString languageCode_ = QStringLiteral("en");
     LocalePreferences preferences_;
+    // Logs the first overview load's duration once it has landed.
+    QMetaObject::Connection overviewLanded_;
 
     FinanceSection section_ = FinanceSection::overview;
     // Named when the screen is made; a screen left open across a month keeps it.

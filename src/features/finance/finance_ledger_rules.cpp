@@ -35,6 +35,14 @@ QString signedPercent(double percent)
 
 std::optional<Decimal> readAmount(QStringView text)
 {
+    const MoneyInput::Reading reading = MoneyInput::readDecimal(text, MoneyInput::currentStyle());
+    if (reading.refusal == MoneyInput::Refusal::none || reading.refusal == MoneyInput::Refusal::zero)
+        return reading.value;
+    return std::nullopt;
+}
+
+std::optional<Decimal> readStored(QStringView text)
+{
     QString cleaned = text.trimmed().toString();
     if (cleaned.isEmpty())
         return std::nullopt;
@@ -96,7 +104,7 @@ bool canRecordMovement(const MovementDraft& draft, const YFinanceInvestmentHoldi
         return false;
     if (draft.type == YFinanceInvestmentTransactionType::buy)
         return true;
-    const std::optional<Decimal> held = readAmount(holding.quantity);
+    const std::optional<Decimal> held = readStored(holding.quantity);
     return held && *quantity <= *held;
 }
 
@@ -106,15 +114,15 @@ std::optional<SalePreview> salePreview(const MovementDraft& draft, const YFinanc
         return std::nullopt;
     const std::optional<Decimal> q = readAmount(draft.quantity);
     const std::optional<Decimal> p = readAmount(draft.unitPrice);
-    const std::optional<Decimal> held = readAmount(holding.quantity);
-    const std::optional<Decimal> buy = readAmount(holding.buyPrice);
+    const std::optional<Decimal> held = readStored(holding.quantity);
+    const std::optional<Decimal> buy = readStored(holding.buyPrice);
     if (!q || !p || !held || !buy)
         return std::nullopt;
     const Decimal zero;
     if (!(*held > zero) || !(*q > zero) || *q > *held || !(*p > zero))
         return std::nullopt;
     const Decimal saleFees = orZero(readAmount(draft.fees));
-    const Decimal holdingFees = orZero(readAmount(holding.fees));
+    const Decimal holdingFees = orZero(readStored(holding.fees));
     const Decimal share = *q->divide(*held, kShareDigits, RoundingMode::HalfEven);
     const Decimal costBasis = *q * *buy + holdingFees * share;
     const Decimal proceeds = *q * *p - saleFees;
@@ -137,7 +145,7 @@ bool canRecordSavingsMovement(YFinanceSavingsTransactionType type, QStringView a
         return false;
     if (type == YFinanceSavingsTransactionType::deposit)
         return true;
-    const std::optional<Decimal> saved = readAmount(goal.currentAmount);
+    const std::optional<Decimal> saved = readStored(goal.currentAmount);
     return saved && *value <= *saved;
 }
 
@@ -209,7 +217,7 @@ QString assetClassLabel(YFinanceInvestmentAssetClass assetClass)
 
 bool isBelowZero(const std::optional<QString>& text)
 {
-    const std::optional<Decimal> value = readAmount(text.value_or(u"0"_s));
+    const std::optional<Decimal> value = readStored(text.value_or(u"0"_s));
     return value && value->isNegative();
 }
 
@@ -343,8 +351,8 @@ QList<FinanceLedgerMovementEntry> movementEntries(const QList<YFinanceInvestment
         e.id = viewIdText(t.id);
         e.type = wireString(t.type);
         e.title = t.type == YFinanceInvestmentTransactionType::buy ? u"Buy"_s : u"Sell"_s;
-        const std::optional<Decimal> q = readAmount(t.quantity);
-        const std::optional<Decimal> p = readAmount(t.unitPrice);
+        const std::optional<Decimal> q = readStored(t.quantity);
+        const std::optional<Decimal> p = readStored(t.unitPrice);
         const std::optional<QString> gross = q && p ? std::optional<QString>((*q * *p).toString()) : std::nullopt;
         e.amountText = FinanceDecimalInput::displayDecimal(gross, t.currency, localeId);
         e.detail = FinanceDecimalInput::editableDecimal(t.quantity, 6) + u" \u00D7 "_s

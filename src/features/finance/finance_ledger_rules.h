@@ -21,9 +21,11 @@
 
 namespace yorvane::FinanceLedgerRules {
 
-// A typed amount: trimmed, every "," read as ".", then read as a C-locale decimal; blank or unreadable text
-// has no value.
+// A typed amount, read in the person's number format as every money field reads it (zero included); blank
+// text, or text that format refuses, has no value.
 std::optional<Decimal> readAmount(QStringView text);
+// A stored or delivered decimal text: trimmed, every "," read as ".", then read as a C-locale decimal.
+std::optional<Decimal> readStored(QStringView text);
 // Whether the text, trimmed, holds anything (a blank optional field is absent).
 bool isPresent(QStringView text);
 bool isPositive(const std::optional<Decimal>& value);

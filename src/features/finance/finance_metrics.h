@@ -675,7 +675,7 @@ public:
 
     // Subscriptions
     double subscriptionEditorMinWidth = 935; // below it the editor scrolls sideways
-    double subscriptionTableMinWidth = 780; // below it the table scrolls sideways
+    double subscriptionTableMinWidth = 740; // below it the table scrolls sideways
     double subscriptionNameWidth = 240;
     double subscriptionAmountWidth = 190;
     double subscriptionIntervalWidth = 220;

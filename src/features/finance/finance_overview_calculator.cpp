@@ -3,6 +3,7 @@
 #include "core/saturating.h"
 #include "features/finance/finance_draft_currency.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace yorvane::FinanceOverviewCalculator {
@@ -44,13 +45,32 @@ QList<MonthTotals> monthTotals(const QList<YFinanceRecord>& records, const QStri
 }
 
 qint64 subscriptionExpense(const QList<YSubscriptionPaymentOccurrence>& occurrences,
-                           const QList<YSubscription>& subscriptions, const QString& currency,
-                           const QString& monthKey, const QString& currentMonthKey)
+                           const QList<YSubscription>& subscriptions, const QList<YFinanceRecord>& records,
+                           const QString& currency, const QString& monthKey, const QString& currentMonthKey)
 {
     FinanceCurrencyMatcher matcher(currency);
     QSet<QUuid> withPayment;
     qint64 sum = 0;
+    // A bill paid early books its record in the month it was paid, not the month it is due: that month has
+    // its payment, and the run rate must not count it a second time.
+    QHash<QUuid, QString> bookedDays;
     for (const YSubscriptionPaymentOccurrence& occurrence : occurrences) {
+        if (occurrence.booksRecord())
+            bookedDays.insert(*occurrence.financeRecordId, occurrence.paidOn.value_or(QString()));
+    }
+    if (!bookedDays.isEmpty()) {
+        for (const YFinanceRecord& record : records) {
+            const auto day = bookedDays.find(record.id);
+            if (day != bookedDays.end())
+                *day = record.occurredOn;
+        }
+    }
+    for (const YSubscriptionPaymentOccurrence& occurrence : occurrences) {
+        if (occurrence.booksRecord()) {
+            const QString& bookedOn = bookedDays.value(*occurrence.financeRecordId);
+            if (!bookedOn.isEmpty() && startsWithText(bookedOn, monthKey))
+                withPayment.insert(occurrence.subscriptionId);
+        }
         if (!startsWithText(occurrence.dueOn, monthKey))
             continue;
         // A payment in another currency still stands for its subscription's month: never both.

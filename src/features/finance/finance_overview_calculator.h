@@ -30,9 +30,10 @@ QList<MonthTotals> monthTotals(const QList<YFinanceRecord>& records, const QStri
 // The subscription spending of a currency and month that no counted record books. Each subscription stands for
 // itself: the payments due in the month count (pending ones and paid ones no record books; skipped ones nothing),
 // and in the current month a subscription with no payment there counts its monthly run rate instead (active ones
-// with a run rate). A paid payment with its record is counted by total(), once.
+// with a run rate). A paid payment with its record is counted by total(), once, in the month of the record's
+// day (its paidOn where the record is not among `records`); that month has its payment too.
 qint64 subscriptionExpense(const QList<YSubscriptionPaymentOccurrence>& occurrences,
-                           const QList<YSubscription>& subscriptions, const QString& currency,
-                           const QString& monthKey, const QString& currentMonthKey);
+                           const QList<YSubscription>& subscriptions, const QList<YFinanceRecord>& records,
+                           const QString& currency, const QString& monthKey, const QString& currentMonthKey);
 
 } // namespace yorvane::FinanceOverviewCalculator

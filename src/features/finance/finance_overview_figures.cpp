@@ -102,7 +102,7 @@ qint64 spendingIn(const FinanceOverviewInputs& in, const QString& currency, cons
 {
     return clampedSum(recordExpense(in, currency, thisMonth),
                       FinanceOverviewCalculator::subscriptionExpense(in.occurrences, in.subscriptions,
-                                                                     currency, thisMonth, thisMonth));
+                                                                     in.records, currency, thisMonth, thisMonth));
 }
 
 // A decimal text read whole as a number; anything else counts as zero.
@@ -257,7 +257,9 @@ QList<FinanceOverviewTile> tilesOf(const FinanceOverviewInputs& in, const QStrin
         {tr(u"Balance"_s, lang), signedMoney(balance, currency), u"chart.line.uptrend.xyaxis"_s,
          balance >= 0 ? u"success"_s : u"warning"_s, tr(u"Income - spending"_s, lang)},
         {tr(u"Spending"_s, lang), money(spent, currency), u"cart"_s, u"warning"_s,
-         tr(u"Expenses + subscriptions"_s, lang)},
+         // What it counts, unlike the Expenses section's spending of the same month: a bill not paid yet counts
+         // at its due amount or, without a payment this month, at its monthly rate.
+         tr(u"Records + unpaid subscriptions"_s, lang)},
         {tr(u"Income"_s, lang), money(income, currency), u"arrow.down.left.circle"_s, u"success"_s,
          deltaLabel(income, previousIncome, currency, lang)},
     };
@@ -482,8 +484,8 @@ FinanceTrend trendOf(const FinanceOverviewInputs& in, const QString& currency, c
     FinanceTrend out;
     const QString thisMonth = monthKeyOf(moment);
     auto subscriptionSpend = [&](const QString& month) {
-        return FinanceOverviewCalculator::subscriptionExpense(in.occurrences, in.subscriptions, currency,
-                                                              month, thisMonth);
+        return FinanceOverviewCalculator::subscriptionExpense(in.occurrences, in.subscriptions, in.records,
+                                                              currency, month, thisMonth);
     };
     if (in.overview && !in.overview->monthBuckets.isEmpty()) {
         for (const YFinanceOverviewMonthTotals& m : in.overview->monthBuckets) {

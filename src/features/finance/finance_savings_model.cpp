@@ -160,13 +160,19 @@ void FinanceSavingsModel::resetGoalDraft()
     touch();
 }
 
+namespace {
+// Goal amounts are decimal texts; the composer keeps as many digits as the backend gives.
+constexpr int kEditDigits = 10;
+} // namespace
+
 void FinanceSavingsModel::edit(const YFinanceSavingsGoal& goal)
 {
     const Publication publication(publisher_);
     editingGoalId_ = goal.id;
     draftName_ = goal.name;
-    draftTargetAmount_ = goal.targetAmount.value_or(QString());
-    draftCurrentAmount_ = goal.currentAmount;
+    // In the person's number format, as the composer reads what they type.
+    draftTargetAmount_ = FinanceDecimalInput::editableDecimal(goal.targetAmount, kEditDigits);
+    draftCurrentAmount_ = FinanceDecimalInput::editableDecimal(goal.currentAmount, kEditDigits);
     draftCurrency_ = goal.currency;
     const std::optional<QDateTime> day = FinanceLedgerRules::dayStart(goal.targetDate);
     draftTargetDate_ = day.value_or(FinanceDateHelper::todayField());

@@ -2,11 +2,13 @@
 
 #include "features/finance/finance_date_helper.h"
 #include "core/days.h"
+#include "features/finance/finance_amount_input.h"
 #include "features/finance/finance_draft_currency.h"
 #include "features/finance/subscription_row_presentation.h"
 #include "features/kit/assign.h"
 #include "features/kit/store_wording.h"
 #include "features/kit/view_ids.h"
+#include "localization/app_localization.h"
 #include "model/finance/finance_catalog_defaults.h"
 #include "model/finance/money_format.h"
 
@@ -596,6 +598,36 @@ bool SubscriptionBoardModel::canSaveDraft() const
     return currency && FinanceMoney::amountMinor(draftAmount_, currency->rawValue()).has_value();
 }
 
+QString SubscriptionBoardModel::draftAmountProblem() const
+{
+    const std::optional<CurrencyCode> currency = FinanceDraftCurrency::draftCurrency(draftCurrency_);
+    if (!currency)
+        return {};
+    return FinanceAmountInput::problem(draftAmount_, currency->rawValue(), languageCode_);
+}
+
+QString SubscriptionBoardModel::say(const QString& sentence) const
+{
+    return AppLocalization::localized(sentence, languageCode_);
+}
+
+void SubscriptionBoardModel::setLocalePreferences(const LocalePreferences& preferences)
+{
+    if (preferences == preferences_)
+        return;
+    preferences_ = preferences;
+    Q_EMIT messagesChanged();
+}
+
+void SubscriptionBoardModel::setLanguageCode(const QString& code)
+{
+    if (code == languageCode_)
+        return;
+    languageCode_ = code;
+    Q_EMIT draftChanged();
+    Q_EMIT messagesChanged();
+}
+
 void SubscriptionBoardModel::saveDraft()
 {
     if (!canSaveDraft() || saving_ || !hasStore())
@@ -840,6 +872,8 @@ void SubscriptionBoardModel::setStatus(const YSubscription& subscription, YSubsc
         [this, id = subscription.id](const YSubscription&) {
             Q_EMIT stored();
             busy_.mark(id, false);
+            // The row's pill tells the new status; what an earlier change said no longer holds.
+            setStatusMessage(std::nullopt);
             load();
         },
         [this, id = subscription.id](const QString& message) {
@@ -899,7 +933,7 @@ void SubscriptionBoardModel::payOccurrence(const YSubscriptionPaymentOccurrence&
         },
         [this, id = occurrence.subscriptionId](const YSubscriptionPaymentPayResult& result) {
             Q_EMIT stored();
-            setStatusMessage(result.createdFinanceRecord ? paidAndRecordedMessage() : paidMessage());
+            setStatusMessage(say(result.createdFinanceRecord ? paidAndRecordedMessage() : paidMessage()));
             // Paying moves the next billing day: the subscriptions are read again with their payments.
             reloadAfterPayment([this, id] { busy_.mark(id, false); });
         },
@@ -928,8 +962,14 @@ void SubscriptionBoardModel::setOccurrenceStatus(const YSubscriptionPaymentOccur
         [store = subscriptionStore_, occurrence, body] {
             return store->updateSubscriptionPaymentOccurrence(occurrence.id, occurrence.subscriptionId, body);
         },
-        [this, id = occurrence.subscriptionId](const YSubscriptionPaymentOccurrence&) {
+        [this, id = occurrence.subscriptionId, status](const YSubscriptionPaymentOccurrence& changed) {
             Q_EMIT stored();
+            // The outcome of this change takes the place of whatever an earlier one said.
+            const std::optional<YSubscription> subscription = subscriptionWithId(id);
+            setStatusMessage(say(status == YSubscriptionPaymentOccurrenceStatus::skipped ? u"%1 skipped for %2."_s
+                                                                                        : u"%1 set to pending for %2."_s)
+                                 .arg(subscription ? subscription->name : say(unknownSubscriptionName()),
+                                      SubscriptionRowTexts::shownDay(changed.dueOn, languageCode_, preferences_)));
             reloadOccurrences([this, id] { busy_.mark(id, false); });
         },
         [this, id = occurrence.subscriptionId](const QString& message) {
@@ -1010,7 +1050,9 @@ void SubscriptionBoardModel::createAndPay(const YSubscription& subscription, con
             Q_EMIT stored();
             if (!outcome.error) {
                 setSelectedId(id);
-                setStatusMessage(subscription.name + u" marked paid for "_s + dueOn + u'.');
+                setStatusMessage(say(u"%1 marked paid for %2."_s)
+                                     .arg(subscription.name,
+                                          SubscriptionRowTexts::shownDay(dueOn, languageCode_, preferences_)));
                 setErrorMessage(std::nullopt);
                 reloadAfterPayment([this, id] {
                     busy_.mark(id, false);

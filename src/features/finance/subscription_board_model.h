@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/locale_preferences.h"
+
 #include "core/async.h"
 #include "core/gadget_list_model.h"
 #include "features/finance/finance_import_report.h"
@@ -65,6 +67,7 @@ class SubscriptionBoardModel : public QObject {
     Q_PROPERTY(QString selectedSubscriptionId READ selectedSubscriptionIdText NOTIFY selectedSubscriptionIdChanged)
     // Empty when there is nothing to say.
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY messagesChanged)
+    // In the board's language, as built here.
     Q_PROPERTY(QString statusMessage READ statusMessageText NOTIFY messagesChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY isSavingChanged)
@@ -82,6 +85,10 @@ class SubscriptionBoardModel : public QObject {
     Q_PROPERTY(QDateTime draftStartedDate READ draftStartedDate WRITE setDraftStartedDate NOTIFY draftChanged)
     Q_PROPERTY(QString draftNotes READ draftNotes WRITE setDraftNotes NOTIFY draftChanged)
     Q_PROPERTY(bool canSaveDraft READ canSaveDraft NOTIFY draftChanged)
+    // Why the typed amount cannot be saved, in the board's language; empty when it can or nothing is typed.
+    Q_PROPERTY(QString draftAmountProblem READ draftAmountProblem NOTIFY draftChanged)
+    // The language the board's own sentences are built in.
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY draftChanged)
 
 public:
     // How long typing must pause before the provider icons are searched.
@@ -164,6 +171,11 @@ public:
     // The user's currency becomes the draft's default; a currency the person typed stays.
     Q_INVOKABLE void applyPreferredCurrencyIfEmpty(const QString& code);
     bool canSaveDraft() const;
+    QString draftAmountProblem() const;
+    const QString& languageCode() const { return languageCode_; }
+    void setLanguageCode(const QString& code);
+    // Days in status sentences are written in the person's date format.
+    void setLocalePreferences(const LocalePreferences& preferences);
     // Creates a subscription from the draft, adds its provider to the catalog, selects it and reloads.
     Q_INVOKABLE void saveDraft();
 
@@ -315,6 +327,10 @@ private:
     QString draftName_;
     QString draftProviderName_;
     QString draftAmount_;
+    QString languageCode_ = QStringLiteral("en");
+    LocalePreferences preferences_;
+    // A fixed sentence in the board's language.
+    QString say(const QString& sentence) const;
     QString draftCurrency_ = QStringLiteral("USD");
     YSubscriptionBillingInterval draftInterval_ = YSubscriptionBillingInterval::monthly;
     QString draftIntervalCount_ = QStringLiteral("1");

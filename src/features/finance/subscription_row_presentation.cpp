@@ -1,6 +1,8 @@
 #include "features/finance/subscription_row_presentation.h"
 
+#include "features/finance/finance_date_helper.h"
 #include "features/finance/finance_draft_currency.h"
+#include "features/finance/finance_ledger_rules.h"
 #include "localization/app_localization.h"
 #include "model/finance/money_format.h"
 #include "model/finance/subscription_list.h"
@@ -45,17 +47,51 @@ QString intervalLabel(qint64 count, YSubscriptionBillingInterval interval, const
     return n;
 }
 
-QString paymentDateLabel(const YSubscriptionPaymentOccurrence& occurrence)
+QString shownDay(const QString& dayText, const QString& languageCode, const LocalePreferences& preferences)
 {
+    return FinanceLedgerRules::styledDayText(dayText, preferences.dateFormat,
+                                             FinanceDateHelper::localeId(languageCode, preferences));
+}
+
+QString paymentDateLabel(const YSubscriptionPaymentOccurrence& occurrence, const QString& languageCode,
+                         const LocalePreferences& preferences)
+{
+    auto say = [&](const QString& sentence, const QString& day) {
+        return AppLocalization::localized(sentence, languageCode).arg(shownDay(day, languageCode, preferences));
+    };
     switch (occurrence.status) {
-    case YSubscriptionPaymentOccurrenceStatus::pending:
-        return u"Due "_s + occurrence.dueOn;
-    case YSubscriptionPaymentOccurrenceStatus::paid:
-        return u"Paid "_s + occurrence.paidOn.value_or(occurrence.dueOn);
-    case YSubscriptionPaymentOccurrenceStatus::skipped:
-        return u"Skipped "_s + occurrence.dueOn;
+    case YSubscriptionPaymentOccurrenceStatus::pending: return say(u"Due %1"_s, occurrence.dueOn);
+    case YSubscriptionPaymentOccurrenceStatus::paid: return say(u"Paid %1"_s, occurrence.paidOn.value_or(occurrence.dueOn));
+    case YSubscriptionPaymentOccurrenceStatus::skipped: return say(u"Skipped %1"_s, occurrence.dueOn);
     }
-    return occurrence.dueOn;
+    return shownDay(occurrence.dueOn, languageCode, preferences);
+}
+
+QString nextLabel(const YSubscription& subscription, const std::optional<YSubscriptionPaymentOccurrence>& shown,
+                  const QString& languageCode, const LocalePreferences& preferences)
+{
+    const std::optional<QString> next = shown && shown->status == YSubscriptionPaymentOccurrenceStatus::pending
+                                            ? std::optional(shown->dueOn)
+                                            : subscription.nextBillingOn;
+    if (!next)
+        return AppLocalization::localized(u"No bill date"_s, languageCode);
+    return AppLocalization::localized(u"Next %1"_s, languageCode).arg(shownDay(*next, languageCode, preferences));
+}
+
+QString markPaidLabel(const QString& day, const QString& languageCode, const LocalePreferences& preferences)
+{
+    return AppLocalization::localized(u"Mark %1 as paid"_s, languageCode).arg(shownDay(day, languageCode, preferences));
+}
+
+QString dueLabel(const QString& day, const QString& languageCode, const LocalePreferences& preferences)
+{
+    return AppLocalization::localized(u"Due %1"_s, languageCode).arg(shownDay(day, languageCode, preferences));
+}
+
+QString statusMenuLabel(const QString& day, const QString& languageCode, const LocalePreferences& preferences)
+{
+    return AppLocalization::localized(u"Change payment status for %1"_s, languageCode)
+        .arg(shownDay(day, languageCode, preferences));
 }
 
 QString displayDate(const YSubscription& subscription, const std::optional<YSubscriptionPaymentOccurrence>& shown)
@@ -174,10 +210,39 @@ QString SubscriptionRowPresentation::intervalLabel(const YSubscription& subscrip
                                                languageCode);
 }
 
-QString SubscriptionRowPresentation::paymentDateLabel(const QVariant& occurrence) const
+QString SubscriptionRowPresentation::paymentDateLabel(const QVariant& occurrence, const QString& languageCode,
+                                                     const LocalePreferences& preferences) const
 {
     const std::optional<YSubscriptionPaymentOccurrence> o = occurrenceOf(occurrence);
-    return o ? SubscriptionRowTexts::paymentDateLabel(*o) : QString();
+    return o ? SubscriptionRowTexts::paymentDateLabel(*o, languageCode, preferences) : QString();
+}
+
+QString SubscriptionRowPresentation::nextLabel(const YSubscription& subscription, const QVariant& occurrence,
+                                              const QString& languageCode, const LocalePreferences& preferences) const
+{
+    return SubscriptionRowTexts::nextLabel(subscription, occurrenceOf(occurrence), languageCode, preferences);
+}
+
+QString SubscriptionRowPresentation::markPaidLabel(const YSubscription& subscription, const QVariant& occurrence,
+                                                  const QString& languageCode,
+                                                  const LocalePreferences& preferences) const
+{
+    return SubscriptionRowTexts::markPaidLabel(SubscriptionRowTexts::displayDate(subscription, occurrenceOf(occurrence)),
+                                               languageCode, preferences);
+}
+
+QString SubscriptionRowPresentation::dueLabel(const YSubscription& subscription, const QVariant& occurrence,
+                                             const QString& languageCode, const LocalePreferences& preferences) const
+{
+    return SubscriptionRowTexts::dueLabel(SubscriptionRowTexts::displayDate(subscription, occurrenceOf(occurrence)),
+                                          languageCode, preferences);
+}
+
+QString SubscriptionRowPresentation::statusMenuLabel(const QVariant& occurrence, const QString& languageCode,
+                                                    const LocalePreferences& preferences) const
+{
+    const std::optional<YSubscriptionPaymentOccurrence> o = occurrenceOf(occurrence);
+    return o ? SubscriptionRowTexts::statusMenuLabel(o->dueOn, languageCode, preferences) : QString();
 }
 
 QString SubscriptionRowPresentation::displayDate(const YSubscription& subscription, const QVariant& occurrence) const

@@ -1,14 +1,15 @@
 #pragma once
 
 // The texts and states of a subscription row and of the subscriptions section, computed from what the view
-// passes. Texts come back in English; the view looks up the ones that are keys (interval labels, "No bill
-// date") and shows day texts as stored.
+// passes. Sentences about a day come back whole in the language given, the day in the person's date format;
+// the view looks up the other texts that are keys (card titles) and shows displayDate as stored.
 
 #include "features/finance/subscription_entries.h"
 #include "model/finance/finance_catalog_item.h"
 #include "model/finance/subscription.h"
 #include "model/finance/subscription_list.h"
 #include "model/finance/subscription_payment_occurrence.h"
+#include "model/locale_preferences.h"
 
 #include <QObject>
 #include <QString>
@@ -32,8 +33,21 @@ namespace SubscriptionRowTexts {
 // "Every monthly", "Every 3 weekly": the prefix and the lower-cased interval word, a lookup key.
 // "Monthly" for one month, "Every 3 months" for more (0 counts as one), in the language given.
 QString intervalLabel(qint64 count, YSubscriptionBillingInterval interval, const QString& languageCode = QStringLiteral("en"));
-// "Due 2025-03-01", "Paid 2025-03-02" (the due day when no paid day is known), "Skipped 2025-03-01".
-QString paymentDateLabel(const YSubscriptionPaymentOccurrence& occurrence);
+// A stored day in the person's date format and language; the text as it came when it is no day.
+QString shownDay(const QString& dayText, const QString& languageCode, const LocalePreferences& preferences);
+// "Due 1 Mar 2025", "Paid 2 Mar 2025" (the due day when no paid day is known), "Skipped 1 Mar 2025", whole
+// sentences in the language given.
+QString paymentDateLabel(const YSubscriptionPaymentOccurrence& occurrence, const QString& languageCode,
+                         const LocalePreferences& preferences);
+// The next bill still to pay: a pending shown payment's day, else (nothing shown, or the shown one paid or
+// skipped) the next billing day; "Next 2 Feb 2027", or "No bill date" without one.
+QString nextLabel(const YSubscription& subscription, const std::optional<YSubscriptionPaymentOccurrence>& shown,
+                  const QString& languageCode, const LocalePreferences& preferences);
+// The sentences about the day the payment control acts on (displayDate): "Mark 1 Mar 2025 as paid",
+// "Due 1 Mar 2025", "Change payment status for 1 Mar 2025".
+QString markPaidLabel(const QString& day, const QString& languageCode, const LocalePreferences& preferences);
+QString dueLabel(const QString& day, const QString& languageCode, const LocalePreferences& preferences);
+QString statusMenuLabel(const QString& day, const QString& languageCode, const LocalePreferences& preferences);
 // The occurrence's due day, else the next billing day, else "No bill date".
 QString displayDate(const YSubscription& subscription, const std::optional<YSubscriptionPaymentOccurrence>& shown);
 SubscriptionPaymentControl paymentControl(const YSubscription& subscription,
@@ -69,7 +83,17 @@ public:
 
     // `occurrence` is a YSubscriptionPaymentOccurrence or null.
     Q_INVOKABLE QString intervalLabel(const yorvane::YSubscription& subscription, const QString& languageCode) const;
-    Q_INVOKABLE QString paymentDateLabel(const QVariant& occurrence) const;
+    // Texts in the language given, days in the person's date format; an undefined occurrence counts as none.
+    Q_INVOKABLE QString paymentDateLabel(const QVariant& occurrence, const QString& languageCode,
+                                         const yorvane::LocalePreferences& preferences) const;
+    Q_INVOKABLE QString nextLabel(const yorvane::YSubscription& subscription, const QVariant& occurrence,
+                                  const QString& languageCode, const yorvane::LocalePreferences& preferences) const;
+    Q_INVOKABLE QString markPaidLabel(const yorvane::YSubscription& subscription, const QVariant& occurrence,
+                                      const QString& languageCode, const yorvane::LocalePreferences& preferences) const;
+    Q_INVOKABLE QString dueLabel(const yorvane::YSubscription& subscription, const QVariant& occurrence,
+                                 const QString& languageCode, const yorvane::LocalePreferences& preferences) const;
+    Q_INVOKABLE QString statusMenuLabel(const QVariant& occurrence, const QString& languageCode,
+                                        const yorvane::LocalePreferences& preferences) const;
     Q_INVOKABLE QString displayDate(const yorvane::YSubscription& subscription, const QVariant& occurrence) const;
     // "noBillDate", "markNext", "markOccurrence" or "statusMenu".
     Q_INVOKABLE QString paymentControl(const yorvane::YSubscription& subscription, const QVariant& occurrence) const;

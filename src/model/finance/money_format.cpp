@@ -155,8 +155,7 @@ QString displayMinor(qint64 amountMinor, const QString& currency, MoneyFormatSig
 
 QString editableMinor(qint64 amountMinor, const QString& currency)
 {
-    const int digits = fractionDigits(currency);
-    return Decimal::fromMinorUnits(amountMinor, digits).toFixedString(digits, RoundingMode::HalfEven);
+    return MoneyInput::writeMinor(amountMinor, currency);
 }
 
 QString displayMajor(const Decimal& amount, const QString& currency, const QString& localeId,
@@ -189,14 +188,164 @@ QList<CurrencyAmount> ranked(QList<CurrencyAmount> sums)
 
 } // namespace MoneyFormat
 
+namespace MoneyInput {
+
+namespace {
+
+bool isSpace(QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F); }
+bool isMark(QChar c) { return c == u'.' || c == u',' || isSpace(c); }
+
+QChar groupingSeparator(NumberFormatStyle style)
+{
+    switch (style) {
+    case NumberFormatStyle::commaDot: return u',';
+    case NumberFormatStyle::dotComma: return u'.';
+    case NumberFormatStyle::spaceComma: return u' ';
+    }
+    return u',';
+}
+
+bool isGrouping(QChar c, NumberFormatStyle style)
+{
+    return style == NumberFormatStyle::spaceComma ? isSpace(c) : c == groupingSeparator(style);
+}
+
+QString grouped(const QString& digits, NumberFormatStyle style)
+{
+    QString out;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += groupingSeparator(style);
+        out += digits[i];
+    }
+    return out;
+}
+
+// The typed digits written as the format writes them, the last "." or "," taken as the decimal separator and
+// the whole part grouped in threes: the text as the person most likely meant it.
+QString exampleOf(const QString& text, NumberFormatStyle style, bool* hasFraction)
+{
+    const qsizetype last = std::max(text.lastIndexOf(u'.'), text.lastIndexOf(u','));
+    QString whole;
+    QString fraction;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isDigit())
+            (last >= 0 && i > last ? fraction : whole) += text[i];
+    }
+    *hasFraction = last >= 0;
+    QString out = grouped(whole.isEmpty() ? u"0"_s : whole, style);
+    if (last >= 0)
+        out += decimalSeparator(style) + fraction;
+    return out;
+}
+
+Reading refused(Refusal refusal, QString example = {}) { return {std::nullopt, std::nullopt, refusal, example}; }
+
+} // namespace
+
+QChar decimalSeparator(NumberFormatStyle style) { return style == NumberFormatStyle::commaDot ? u'.' : u','; }
+
+NumberFormatStyle currentStyle()
+{
+    if (const std::optional<NumberFormatStyle> set = currentNumberFormat())
+        return *set;
+    // The locale's own separators, as it writes a grouped number with a fraction.
+    const QString sample = icu::formatNumber(u"1234.5"_s, currentLocaleId(), 1, 1);
+    const qsizetype point = sample.lastIndexOf(u'5') - 1;
+    if (point < 1 || sample[point] != u',')
+        return NumberFormatStyle::commaDot;
+    return sample.contains(u'.') ? NumberFormatStyle::dotComma : NumberFormatStyle::spaceComma;
+}
+
+Reading readDecimal(QStringView typed, NumberFormatStyle style, int maximumFractionDigits)
+{
+    const QString text = typed.trimmed().toString();
+    if (text.isEmpty())
+        return refused(Refusal::empty);
+    if (text.front() == u'-' || text.front() == u'+' || text.front() == QChar(0x2212))
+        return refused(Refusal::sign);
+    const QChar decimal = decimalSeparator(style);
+    QString whole;
+    QString fraction;
+    bool inFraction = false;
+    bool fits = true;
+    qsizetype groupDigits = -1; // digits since the last grouping separator; -1 before the first one
+    qsizetype leadDigits = 0;
+    for (const QChar c : text) {
+        if (c.isDigit() && c.unicode() < 128) {
+            (inFraction ? fraction : whole) += c;
+            if (!inFraction)
+                groupDigits < 0 ? ++leadDigits : ++groupDigits;
+        } else if (!isMark(c)) {
+            return refused(Refusal::notANumber);
+        } else if (c == decimal && !inFraction) {
+            inFraction = true;
+            fits = fits && (groupDigits < 0 || groupDigits == 3);
+        } else if (!inFraction && isGrouping(c, style)) {
+            // A group of one to three digits leads; each later group has exactly three.
+            fits = fits && (groupDigits < 0 ? leadDigits >= 1 && leadDigits <= 3 : groupDigits == 3);
+            groupDigits = 0;
+        } else {
+            fits = false;
+        }
+    }
+    if (!inFraction)
+        fits = fits && (groupDigits < 0 || groupDigits == 3);
+    if (whole.isEmpty() && fraction.isEmpty())
+        return refused(Refusal::notANumber);
+    if (!fits) {
+        bool hasFraction = false;
+        const QString example = exampleOf(text, style, &hasFraction);
+        return refused(hasFraction ? Refusal::decimalMark : Refusal::grouping, example);
+    }
+    if (maximumFractionDigits >= 0 && fraction.size() > maximumFractionDigits)
+        return refused(Refusal::fractionDigits);
+    const std::optional<Decimal> value
+        = Decimal::fromString((whole.isEmpty() ? u"0"_s : whole) + (fraction.isEmpty() ? QString() : u'.' + fraction));
+    if (!value)
+        return refused(Refusal::notANumber);
+    // Zero is refused as an amount, yet kept for the fields where it means "none" (fees, a goal's start).
+    return {value, std::nullopt, value->isZero() ? Refusal::zero : Refusal::none, {}};
+}
+
+Reading readMinor(QStringView text, const QString& currency, NumberFormatStyle style)
+{
+    const int digits = MoneyFormat::fractionDigits(currency);
+    Reading reading = readDecimal(text, style, digits);
+    if (reading.refusal != Refusal::none)
+        return reading;
+    reading.amountMinor = reading.value->toMinorUnits(digits, RoundingMode::HalfEven);
+    if (!reading.amountMinor)
+        return refused(Refusal::tooLarge);
+    return reading;
+}
+
+Reading readMinor(QStringView text, const QString& currency) { return readMinor(text, currency, currentStyle()); }
+
+QString writeMinor(qint64 amountMinor, const QString& currency, NumberFormatStyle style)
+{
+    const int digits = MoneyFormat::fractionDigits(currency);
+    QString text = Decimal::fromMinorUnits(amountMinor, digits).toFixedString(digits, RoundingMode::HalfEven);
+    return text.replace(u'.', decimalSeparator(style));
+}
+
+QString writeMinor(qint64 amountMinor, const QString& currency)
+{
+    return writeMinor(amountMinor, currency, currentStyle());
+}
+
+QString writeDecimal(const Decimal& value, int maximumFractionDigits, NumberFormatStyle style)
+{
+    return MoneyFormat::decimalString(value, 0, maximumFractionDigits).replace(u'.', decimalSeparator(style));
+}
+
+} // namespace MoneyInput
+
 namespace FinanceMoney {
 
 std::optional<qint64> amountMinor(QStringView text, const QString& currency)
 {
-    const std::optional<Decimal> value = typedDecimal(text);
-    if (!value || value->isNegative() || value->isZero())
-        return std::nullopt;
-    return value->toMinorUnits(MoneyFormat::fractionDigits(currency), RoundingMode::HalfUp);
+    return MoneyInput::readMinor(text, currency).amountMinor;
 }
 
 } // namespace FinanceMoney
@@ -210,7 +359,7 @@ QString editableDecimal(const std::optional<QString>& text, int maximumFractionD
     const std::optional<Decimal> value = typedDecimal(*text);
     if (!value)
         return *text;
-    return MoneyFormat::decimalString(*value, 0, maximumFractionDigits);
+    return MoneyInput::writeDecimal(*value, maximumFractionDigits, MoneyInput::currentStyle());
 }
 
 QString displayDecimal(const std::optional<QString>& text, const QString& currency, const QString& localeId)

@@ -56,8 +56,8 @@ QString decimalString(const Decimal& value, int minimumFractionDigits, int maxim
 QString displayMinor(qint64 amountMinor, const QString& currency, MoneyFormatSign sign = MoneyFormatSign::none,
                      const QString& localeId = {});
 
-// Plain C-locale text with exactly the currency's fraction digits, for an edit field: 123456 USD → "1234.56",
-// -5 USD → "-0.05", 1500 JPY → "1500".
+// The edit text of an amount in the person's number format (MoneyInput::writeMinor): 123456 USD → "1234.56" in
+// 1,234.56 and "1234,56" in 1.234,56, -5 USD → "-0.05", 1500 JPY → "1500".
 QString editableMinor(qint64 amountMinor, const QString& currency);
 
 // An amount in major units in the currency format of `localeId`, with the separators of `numberFormat` for
@@ -81,22 +81,76 @@ QList<CurrencyAmount> ranked(QList<CurrencyAmount> sums);
 
 } // namespace MoneyFormat
 
+// Amounts a person types and edits, in their number format: the format's decimal separator starts the fraction,
+// its grouping separator is taken only between whole groups of three ("1.234,56" in 1.234,56; "1 234,56" also
+// with a no-break space). Nothing is guessed: text that does not fit the format, or more fraction digits than
+// allowed, is refused with the reason, never rounded or read another way.
+namespace MoneyInput {
+
+enum class Refusal {
+    none,
+    empty,
+    // A sign in front: amounts are magnitudes, the record type tells income from expense.
+    sign,
+    // Something that is neither a digit nor one of the format's separators.
+    notANumber,
+    // A separator where the format has none, or one that cannot be its grouping: `example` is the text as the
+    // format would write it, the last "." or "," read as the decimal separator.
+    decimalMark,
+    // Digits grouped otherwise than in threes with the format's separator; `example` groups them so.
+    grouping,
+    // More fraction digits than allowed (the currency's own for an amount in minor units).
+    fractionDigits,
+    zero,
+    tooLarge,
+};
+
+struct Reading {
+    // Also set for zero, which is refused as an amount.
+    std::optional<Decimal> value;
+    // Set with the value when read in minor units.
+    std::optional<qint64> amountMinor;
+    Refusal refusal = Refusal::none;
+    QString example;
+
+    bool operator==(const Reading&) const = default;
+};
+
+// The person's format: the one their preferences set, else the one their locale writes numbers in.
+NumberFormatStyle currentStyle();
+// The decimal separator of a format ("," in 1.234,56).
+QChar decimalSeparator(NumberFormatStyle style);
+
+// A positive decimal with at most `maximumFractionDigits` fraction digits (no limit when negative).
+Reading readDecimal(QStringView text, NumberFormatStyle style, int maximumFractionDigits = -1);
+// A positive amount in minor units of the currency (its code normalized, fallback USD).
+Reading readMinor(QStringView text, const QString& currency, NumberFormatStyle style);
+Reading readMinor(QStringView text, const QString& currency);
+
+// The edit text of an amount in the format, with the currency's fraction digits and no grouping ("1234,50" for
+// 123450 USD in 1.234,56): readMinor gives the same minor units back.
+QString writeMinor(qint64 amountMinor, const QString& currency, NumberFormatStyle style);
+QString writeMinor(qint64 amountMinor, const QString& currency);
+// A decimal's edit text in the format, at most that many fraction digits (half to even), no trailing fraction
+// zeros and no grouping.
+QString writeDecimal(const Decimal& value, int maximumFractionDigits, NumberFormatStyle style);
+
+} // namespace MoneyInput
+
 namespace FinanceMoney {
 
-// A typed amount in minor units of the currency (its code normalized, fallback USD): the text is trimmed, a ","
-// is read as the decimal point, the number is read from the start of the text (what follows it is ignored) and
-// scaled exactly, halves rounded away from zero. No amount for text that is empty, does not begin with a number,
-// is zero or negative, does not fit 64 bits, or holds more than one separator ("1,234.56" or "1.234.567" would
-// otherwise be read as a far smaller amount). A positive amount below half a minor unit gives 0.
+// A typed amount in minor units of the currency, read in the person's number format as MoneyInput::readMinor
+// reads it; none when it is refused.
 std::optional<qint64> amountMinor(QStringView text, const QString& currency);
 
 } // namespace FinanceMoney
 
 namespace FinanceDecimalInput {
 
-// A decimal text for an edit field: trimmed, "," read as ".", at most `maximumFractionDigits` fraction digits
-// (half to even), no trailing fraction zeros, no grouping ("0012.300" → "12.3"). Absent gives empty text; text
-// that does not read as a number (or holds more than one separator) comes back unchanged.
+// A stored decimal text for an edit field, written in the person's number format: trimmed, "," read as ".", at
+// most `maximumFractionDigits` fraction digits (half to even), no trailing fraction zeros, no grouping
+// ("0012.300" → "12.3", "12,3" in 1.234,56). Absent gives empty text; text that does not read as a number (or
+// holds more than one separator) comes back unchanged.
 QString editableDecimal(const std::optional<QString>& text, int maximumFractionDigits);
 
 // A decimal text in the currency format of `localeId` with the currency's fraction digits. The code is only

@@ -2,6 +2,7 @@
 
 #include "core/days.h"
 #include "core/ids.h"
+#include "model/currency_code.h"
 #include "store/local/local_store_helpers.h"
 
 #include <QDate>
@@ -115,6 +116,25 @@ QList<YFinanceRecord> firstExpenses(const QList<YFinanceRecord>& records,
     return expenses;
 }
 
+// Minor units of two currencies do not compare (a yen is not a cent), and the overview converts nothing: each
+// currency ranks its own expenses and keeps its own largest ones, currencies in the order of their codes.
+QList<YFinanceRecord> largestExpensesOfEachCurrency(const QList<YFinanceRecord>& records)
+{
+    QMap<QString, QList<YFinanceRecord>> byCurrency;
+    for (const YFinanceRecord& record : records) {
+        if (record.type == YFinanceRecordType::expense)
+            byCurrency[CurrencyCode::upperCased(record.currency)].append(record);
+    }
+    QList<YFinanceRecord> ranked;
+    for (QList<YFinanceRecord>& expenses : byCurrency) {
+        std::stable_sort(expenses.begin(), expenses.end(), [](const YFinanceRecord& a, const YFinanceRecord& b) {
+            return a.amountMinor > b.amountMinor;
+        });
+        ranked.append(expenses.first(std::min(expenses.size(), LocalFinanceOverview::maxExpenses)));
+    }
+    return ranked;
+}
+
 } // namespace
 
 QString LocalFinanceOverview::endOfMonth(const QString& day, const QString& today)
@@ -172,11 +192,8 @@ YFinanceOverview LocalFinanceOverview::build(const FinanceContext& context, YFin
         upcoming.resize(maxUpcomingPayments);
     overview.upcomingSubscriptionPayments = std::move(upcoming);
 
-    // Amounts are ranked as raw minor units whatever their currency: the overview converts nothing.
-    overview.topExpenses = firstExpenses(recordsBetween(records, overview.currentMonth.from, overview.currentMonth.to),
-                                         [](const YFinanceRecord& a, const YFinanceRecord& b) {
-                                             return a.amountMinor > b.amountMinor;
-                                         });
+    overview.topExpenses
+        = largestExpensesOfEachCurrency(recordsBetween(records, overview.currentMonth.from, overview.currentMonth.to));
     overview.recentExpenses = firstExpenses(records, [](const YFinanceRecord& a, const YFinanceRecord& b) {
         return a.occurredOn > b.occurredOn;
     });

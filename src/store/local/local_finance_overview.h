@@ -23,6 +23,7 @@ namespace yorvane {
 class LocalFinanceOverview {
 public:
     static constexpr qsizetype maxUpcomingPayments = 12;
+    // The largest expenses are kept per currency, the latest ones across all.
     static constexpr qsizetype maxExpenses = 8;
 
     // `records` as the record list orders them (newest day first), `subscriptions` as the subscription list

@@ -3,10 +3,12 @@
 // loopback backend.
 
 #include "features/finance/finance_board_screen.h"
+#include "features/finance/finance_overview_figures.h"
 #include "features/finance/finance_overview_panel_model.h"
 #include "features/kit/view_ids.h"
 
 #include "finance_store_fixtures.h"
+#include "support/message_capture.h"
 #include "support/mock_finance_store.h"
 #include "support/mock_subscription_store.h"
 #include "support/printers.h"
@@ -28,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -431,6 +434,87 @@ TEST_F(FinanceScreenLocal, ARecordAddedEditedAndDeletedIsWhatTheListsShow)
     EXPECT_TRUE(store->listFinanceRecords(FinanceContext::project(project)).records.isEmpty());
 }
 
+TEST_F(FinanceScreenLocal, InGermanNumbersATypedAmountIsReadAsTheScreenWritesIt)
+{
+    setCurrentLocale(u"de_DE"_s, NumberFormatStyle::dotComma);
+    const struct Restore {
+        ~Restore() { setCurrentLocale({}, std::nullopt); }
+    } restore;
+    screen->setLanguageCode(u"de"_s);
+    screen->start();
+    screen->showSection(Section::expenses);
+    FinanceBoardModel& board = *screen->board();
+    SubscriptionBoardModel& subscriptions = *screen->subscriptions();
+    struct Case {
+        const char* text;
+        const char* currency;
+        std::optional<qint64> stored;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"1.234", "USD", 123400, ""},
+        {"1.234,56", "USD", 123456, ""},
+        {"12,345", "KWD", 12345, ""},
+        {"1.23", "USD", std::nullopt, "Verwende , für Dezimalstellen, zum Beispiel 1,23"},
+        {"12,3456", "KWD", std::nullopt, "KWD hat 3 Nachkommastellen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const qsizetype before = store->listFinanceRecords(FinanceContext::project(project)).records.size();
+        board.setDraftTitle(u"Tausend"_s);
+        board.setDraftCurrency(QString::fromLatin1(c.currency));
+        board.setDraftAmount(QString::fromUtf8(c.text));
+        // The subscription editor reads and refuses the same text alike.
+        subscriptions.setDraftName(u"Tausend"_s);
+        subscriptions.setDraftCurrency(QString::fromLatin1(c.currency));
+        subscriptions.setDraftAmount(QString::fromUtf8(c.text));
+        EXPECT_EQ(board.draftAmountProblem(), QString::fromUtf8(c.problem));
+        EXPECT_EQ(subscriptions.draftAmountProblem(), QString::fromUtf8(c.problem));
+        EXPECT_EQ(board.canSaveDraft(), c.stored.has_value());
+        EXPECT_EQ(subscriptions.canSaveDraft(), c.stored.has_value());
+        board.saveDraft();
+        const QList<YFinanceRecord> records = store->listFinanceRecords(FinanceContext::project(project)).records;
+        if (!c.stored) {
+            EXPECT_EQ(records.size(), before) << "a refused amount saves nothing";
+            continue;
+        }
+        ASSERT_EQ(records.size(), before + 1);
+        const auto saved = std::find_if(records.cbegin(), records.cend(), [&](const YFinanceRecord& r) {
+            return r.currency == QLatin1String(c.currency) && r.amountMinor == *c.stored;
+        });
+        ASSERT_NE(saved, records.cend());
+        // Editing shows the stored amount in the same format, and saving it unchanged keeps it.
+        board.edit(viewIdText(saved->id));
+        EXPECT_EQ(board.draftAmount(), MoneyInput::writeMinor(*c.stored, QString::fromLatin1(c.currency),
+                                                               NumberFormatStyle::dotComma));
+        EXPECT_TRUE(board.draftAmount().contains(u','));
+        board.saveDraft();
+        board.resetDraft();
+        EXPECT_EQ(store->listFinanceRecords(FinanceContext::project(project)).records.size(), before + 1);
+    }
+    for (const YFinanceRecord& r : store->listFinanceRecords(FinanceContext::project(project)).records)
+        EXPECT_TRUE(r.amountMinor == 123400 || r.amountMinor == 123456 || r.amountMinor == 12345) << r.amountMinor;
+}
+
+TEST_F(FinanceScreenLocal, TheLogSaysWhenEachLoadStartedAndHowLongItTookToLand)
+{
+    MessageCapture log(MessageCapture::category("yorvane.finance"));
+    screen->start();
+    screen->showSection(Section::income);
+    QStringList lines = log.messages();
+    // The durations are numbers of milliseconds; what they are varies from run to run.
+    for (QString& line : lines)
+        line.replace(QRegularExpression(u"durationMs= \\d+"_s), u"durationMs= N"_s);
+    EXPECT_EQ(lines, QStringList({u"Finance view task started section= \"overview\""_s,
+                                  u"Finance overview initial load started"_s,
+                                  u"Finance overview initial load finished durationMs= N"_s,
+                                  u"Finance records lazy load requested reason= \"overview\""_s,
+                                  u"Finance records lazy load finished reason= \"overview\" durationMs= N"_s,
+                                  u"Finance records lazy load requested reason= \"income\""_s,
+                                  u"Finance records lazy load finished reason= \"income\" durationMs= N"_s}))
+        << lines.join(u'\n').toStdString();
+}
+
 TEST_F(FinanceScreenLocal, APaymentSetPaidFromTheTimelineStaysOneEntry)
 {
     CreateSubscriptionBody body;
@@ -481,15 +565,7 @@ protected:
 
     YSubscription addSubscription(const QString& name, qint64 amount, const QString& next)
     {
-        CreateSubscriptionBody body;
-        body.id = QUuid::createUuid();
-        body.context = FinanceContext::project(project);
-        body.name = name;
-        body.providerName = name;
-        body.amountMinor = amount;
-        body.currency = u"USD"_s;
-        body.nextBillingOn = next;
-        return store->createSubscription(body);
+        return subscribe(name, amount, u"USD"_s, next);
     }
     void addRecord(Type type, qint64 amount, const QString& day)
     {
@@ -591,6 +667,98 @@ TEST_F(FinanceScreenLocalMonth, PayingSettingBackSkippingAndImportingMoveTheOver
     EXPECT_EQ(report.lines[1].rowText, u"Row 4"_s);
     EXPECT_TRUE(report.lines[1].message.contains(u"whole number for JPY"_s)) << report.lines[1].message.toStdString();
     EXPECT_EQ(screen->board()->errorMessage(), std::nullopt);
+}
+
+TEST_F(FinanceScreenLocalMonth, NextMonthsBillPaidEarlyCountsOnceInTheMonthItWasPaid)
+{
+    // Notegrove's next bill falls in April; it is paid today, 14 March.
+    UpdateSubscriptionBody later;
+    later.nextBillingOn = Patch<QString>::value(u"2025-04-02"_s);
+    notes = store->updateSubscription(notes.id, later);
+    addRecord(Type::income, 850000, u"2025-03-03"_s);
+    addRecord(Type::expense, 3700, u"2025-03-06"_s);
+    screen->start();
+    screen->subscriptions()->markNextPaymentPaid(notes);
+    screen->reloadRecordsAfterPayments();
+    ASSERT_EQ(screen->subscriptions()->errorMessage(), std::nullopt);
+
+    // Worked out again from the rows written: the March records, the booked payment and Maildrift's run rate.
+    qint64 income = 0;
+    qint64 expense = 0;
+    for (const YFinanceRecord& r : store->listFinanceRecords(FinanceContext::project(project)).records) {
+        if (!r.occurredOn.startsWith(u"2025-03"_s))
+            continue;
+        (r.type == Type::income ? income : expense) += r.amountMinor;
+    }
+    const std::optional<YSubscriptionPaymentOccurrence> paid = paymentOf(notes);
+    ASSERT_TRUE(paid && paid->financeRecordId);
+    EXPECT_EQ(paid->dueOn, u"2025-04-02"_s);
+    EXPECT_EQ(expense, kGroceries + 3700 + kNotes) << "the booked record is dated the day it was paid";
+    EXPECT_EQ(income, kSalary + 850000);
+    const qint64 spent = expense + kMail;
+    EXPECT_EQ(spent, 96500);
+    EXPECT_EQ(income - spent, 1253500);
+    EXPECT_EQ(spending(), usd(spent));
+    EXPECT_EQ(tile(0), usd(income - spent));
+
+    // The cash-flow bar of March says the same; April, where the bill is due, counts it no more.
+    const QList<FinanceMonthlyBucket>& buckets = panel.trendBuckets();
+    const auto march = std::find_if(buckets.cbegin(), buckets.cend(), [](const auto& b) { return b.key == u"2025-03"_s; });
+    ASSERT_NE(march, buckets.cend());
+    EXPECT_EQ(march->expenseMinor, spent);
+    FinanceOverviewInputs listsAlone = panel.inputs();
+    listsAlone.overview.reset();
+    EXPECT_EQ(FinanceOverviewFigures::spending(listsAlone, u"USD"_s), spent)
+        << "worked out from the lists alone, without the store's overview";
+}
+
+TEST_F(FinanceScreenLocalMonth, TopExpensesRankTheShownCurrencysOwnAmongMonthsInFourCurrencies)
+{
+    // Large minor amounts in other currencies (euro cents, yen, fils) beside this month's dollar expenses.
+    QFile file(path(u"month.csv"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray csv = "title,type,amount,currency,date\n"
+                     "Big USD,expense,1200.00,USD,2025-03-08\n"
+                     "Design tool licences,expense,320.00,USD,2025-03-09\n"
+                     "Accounting review,expense,150.00,USD,2025-03-10\n"
+                     "Stock media,expense,48.00,USD,2025-03-11\n"
+                     "Online storage,expense,29.00,USD,2025-03-12\n"
+                     "Lunch,expense,5000,JPY,2025-03-12\n"
+                     "Dinner,expense,9000,JPY,2025-03-13\n"
+                     "Courier,expense,12.345,KWD,2025-03-13\n";
+    for (int i = 0; i < 8; ++i)
+        csv += "Hotel " + QByteArray::number(i) + ",expense,1234.56,EUR,2025-03-0" + QByteArray::number(i + 1) + "\n";
+    file.write(csv);
+    file.close();
+    screen->start();
+    screen->importFrom(QUrl::fromLocalFile(path(u"month.csv"_s)), u"records"_s);
+    ASSERT_FALSE(screen->importReport().failed) << screen->importReport().summary.toStdString();
+
+    // Worked out again from the rows written: the five largest dollar expenses of March, by amount.
+    QList<std::pair<qint64, QString>> dollars;
+    for (const YFinanceRecord& r : store->listFinanceRecords(FinanceContext::project(project)).records)
+        if (r.type == Type::expense && r.currency == u"USD"_s && r.occurredOn.startsWith(u"2025-03"_s))
+            dollars.append({r.amountMinor, r.title});
+    ASSERT_EQ(dollars.size(), 6) << "the five imported and the groceries written before";
+    std::stable_sort(dollars.begin(), dollars.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList expected;
+    for (qsizetype i = 0; i < 5; ++i)
+        expected << dollars[i].second;
+    EXPECT_EQ(expected, QStringList({u"Big USD"_s, u"Row"_s, u"Design tool licences"_s, u"Accounting review"_s,
+                                     u"Stock media"_s}));
+
+    ASSERT_EQ(panel.currency(), u"USD"_s);
+    QStringList shown;
+    for (const FinanceTopItem& item : panel.topItems())
+        shown << item.title;
+    EXPECT_EQ(shown, expected);
+    // Each currency ranks its own: the overview still holds the largest of every other currency.
+    const YFinanceOverview overview = storeOverview();
+    for (const char* code : {"EUR", "JPY", "KWD"}) {
+        SCOPED_TRACE(code);
+        EXPECT_TRUE(std::any_of(overview.topExpenses.cbegin(), overview.topExpenses.cend(),
+                                [&](const YFinanceRecord& r) { return r.currency == QLatin1String(code); }));
+    }
 }
 
 TEST_F(FinanceScreenLocalMonth, MonthsAndTodayAreThePersonsWhereTheDeviceIsAlreadyInTheNext)

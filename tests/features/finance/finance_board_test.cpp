@@ -96,7 +96,7 @@ protected:
             }));
     }
 
-    void fillDraft(const QString& title, const QString& amount = u"12,5"_s, const QString& currency = u"eur"_s)
+    void fillDraft(const QString& title, const QString& amount = u"12.5"_s, const QString& currency = u"eur"_s)
     {
         board().setDraftTitle(title);
         board().setDraftAmount(amount);
@@ -318,7 +318,8 @@ TEST_F(FinanceBoard, TheDraftIsValidWithATitleAThreeLetterCodeAndAPositiveAmount
         bool valid;
     };
     const Case cases[] = {
-        {"decimal comma, lower-case code", u"Rent"_s, u"12,5"_s, u"eur"_s, true},
+        {"a decimal point, lower-case code", u"Rent"_s, u"12.5"_s, u"eur"_s, true},
+        {"a comma is grouping in 1,234.56", u"Rent"_s, u"12,5"_s, u"eur"_s, false},
         {"a longer code is cut", u"Rent"_s, u"1"_s, u"EURO"_s, true},
         {"spaces only", u"   "_s, u"1"_s, u"EUR"_s, false},
         {"no amount", u"Rent"_s, QString(), u"EUR"_s, false},
@@ -532,8 +533,10 @@ TEST_F(FinanceBoard, AnAmountThatCannotBeSavedSaysWhy)
     const Case cases[] = {
         {"", "USD", ""},
         {"12.50", "USD", ""},
-        {"12,5", "EUR", ""},
-        {"1.234,56", "USD", "Use one decimal separator and no thousands separators, for example 1234.56."},
+        {"1,234.56", "USD", ""},
+        {"12,5", "EUR", "Use . for decimals, for example 12.5"},
+        {"1.234,56", "USD", "Use . for decimals, for example 1,234.56"},
+        {"12.345", "USD", "USD has 2 decimal places"},
         {"99999999999999999999", "USD", "The amount is too large."},
         {"-4", "USD", "Enter the amount without a sign."},
         {"0", "USD", "Enter an amount above zero."},

@@ -57,16 +57,7 @@ protected:
 
     YSubscription subscribe(const QString& name, qint64 amount, const QString& next)
     {
-        CreateSubscriptionBody body;
-        body.id = QUuid::createUuid();
-        body.context = FinanceContext::project(project);
-        body.name = name;
-        body.providerName = name;
-        body.amountMinor = amount;
-        body.currency = u"EUR"_s;
-        body.nextBillingOn = next;
-        body.startedOn = u"2024-12-01"_s;
-        return store->createSubscription(body);
+        return FinanceLocalTest::subscribe(name, amount, u"EUR"_s, next, u"2024-12-01"_s);
     }
 
     void seed()
@@ -431,7 +422,7 @@ TEST_F(FinanceBoardViews, TheExportDialogWritesTheProjectsSnapshot)
 }
 
 // The import report, like the screen's other notes, is made the first time it is shown, in its place.
-TEST_F(FinanceBoardViews, AnImportsReportShowsBelowTheSectionUntilDismissed)
+TEST_F(FinanceBoardViews, AnImportsReportShowsAboveTheSectionInViewUntilDismissed)
 {
     ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
     const auto reportShown = [&] {
@@ -448,8 +439,9 @@ TEST_F(FinanceBoardViews, AnImportsReportShowsBelowTheSectionUntilDismissed)
     ASSERT_TRUE(reportShown());
     QQuickItem* report = findItem(board, u"importReport"_s);
     const QQuickItem* overview = findItem(board, u"overviewSection"_s);
-    EXPECT_GE(report->mapToScene({0, 0}).y(), overview->mapToScene({0, overview->height()}).y())
-        << "below the overview";
+    EXPECT_LE(report->mapToScene({0, report->height()}).y(), overview->mapToScene({0, 0}).y())
+        << "above the overview";
+    EXPECT_LE(report->mapToScene({0, report->height()}).y(), window->height()) << "in view without scrolling";
     screen->dismissImportReport();
     settle();
     EXPECT_FALSE(reportShown());

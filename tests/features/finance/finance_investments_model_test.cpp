@@ -137,7 +137,8 @@ TEST_F(Investments, TheDraftCanBeSavedOnlyWhenEveryFieldReads)
         {"currency with a digit", u"currency"_s, u"e1r"_s, false},
         {"quantity 0", u"quantity"_s, u"0"_s, false},
         {"quantity -1", u"quantity"_s, u"-1"_s, false},
-        {"quantity 1,5", u"quantity"_s, u"1,5"_s, true},
+        {"quantity 1,500.5", u"quantity"_s, u"1,500.5"_s, true},
+        {"a comma only groups thousands in 1,234.56", u"quantity"_s, u"1,5"_s, false},
         {"current price 0", u"current"_s, u"0"_s, false},
         {"current price blank", u"current"_s, u"  "_s, true},
         {"fees 0", u"fees"_s, u"0"_s, true},
@@ -167,7 +168,7 @@ TEST_F(Investments, CreatingSendsCanonicalAmountsAndLeavesBlankOptionalsOut)
     CreateFinanceInvestmentHoldingBody sent;
     EXPECT_CALL(*finance, createFinanceInvestmentHolding(FinanceContext::personal(), _))
         .WillOnce(DoAll(SaveArg<1>(&sent), Return(YFinanceInvestmentHolding{})));
-    fill(u" Acme "_s, u"1,50"_s, u"0100"_s);
+    fill(u" Acme "_s, u"1.50"_s, u"0100"_s);
     model().setDraftAssetSymbol(u" aapl "_s);
     model().setDraftTradingViewSymbol(u" nasdaq:Aapl "_s);
     model().setDraftCurrency(u"euro"_s);
@@ -216,6 +217,32 @@ TEST_F(Investments, EditingShowsEditableAmountsAndSavingSendsClearsAndZeroFees)
     EXPECT_EQ(model().editingHoldingId(), std::nullopt);
 }
 
+TEST_F(Investments, InGermanNumbersTheComposerReadsAndShowsAmountsAsTheScreenWritesThem)
+{
+    setCurrentLocale(u"de_DE"_s, NumberFormatStyle::dotComma);
+    const struct Restore {
+        ~Restore() { setCurrentLocale({}, std::nullopt); }
+    } restore;
+    CreateFinanceInvestmentHoldingBody sent;
+    EXPECT_CALL(*finance, createFinanceInvestmentHolding(FinanceContext::personal(), _))
+        .WillOnce(DoAll(SaveArg<1>(&sent), Return(YFinanceInvestmentHolding{})));
+    fill(u"Acme"_s, u"1.50"_s, u"100"_s);
+    EXPECT_FALSE(model().canSaveDraft()) << "1.50 is no number in 1.234,56";
+    fill(u"Acme"_s, u"1.234,5"_s, u"100,25"_s);
+    ASSERT_TRUE(model().canSaveDraft());
+    model().saveDraft();
+    EXPECT_EQ(sent.quantity, u"1234.5"_s);
+    EXPECT_EQ(sent.buyPrice, u"100.25"_s);
+
+    YFinanceInvestmentHolding h = holding(u"Acme"_s, u"0.5"_s, u"100.50"_s, u"0"_s);
+    served = {h};
+    model().load();
+    model().edit(viewIdText(h.id));
+    EXPECT_EQ(model().draftQuantity(), u"0,5"_s);
+    EXPECT_EQ(model().draftBuyPrice(), u"100,5"_s);
+    EXPECT_TRUE(model().canSaveDraft()) << "the edit text reads back";
+}
+
 TEST_F(Investments, AFailedSaveKeepsTheDraftAndTellsTheStoresSentence)
 {
     EXPECT_CALL(*finance, createFinanceInvestmentHolding(_, _)).WillOnce(Throw(Error(u"Backend says no."_s)));
@@ -234,10 +261,10 @@ TEST_F(Investments, APriceDraftTypedByThePersonSurvivesReloads)
     served = {h};
     model().load();
     EXPECT_EQ(model().priceDraft(h.id), u"12.5"_s);
-    model().setPriceDraft(h.id, u"13,25"_s);
+    model().setPriceDraft(h.id, u"13.25"_s);
     served.first().currentPrice = u"99"_s;
     model().load();
-    EXPECT_EQ(model().priceDraft(h.id), u"13,25"_s);
+    EXPECT_EQ(model().priceDraft(h.id), u"13.25"_s);
 }
 
 TEST_F(Investments, APriceIsSentOnlyWhenPositiveAndTheTypedTextStays)
@@ -255,10 +282,10 @@ TEST_F(Investments, APriceIsSentOnlyWhenPositiveAndTheTypedTextStays)
 
     EXPECT_CALL(*finance, updateFinanceInvestmentHoldingPrice(h.id, u"12.5"_s, _))
         .WillOnce(Return(YFinanceInvestmentPriceUpdateResult{}));
-    model().setPriceDraft(h.id, u"12,5"_s);
+    model().setPriceDraft(h.id, u"12.5"_s);
     model().updatePrice(h);
     EXPECT_EQ(model().statusMessage(), u"Manual price updated."_s);
-    EXPECT_EQ(model().priceDraft(h.id), u"12,5"_s);
+    EXPECT_EQ(model().priceDraft(h.id), u"12.5"_s);
 }
 
 TEST_F(Investments, TheSalePreviewIsExact)

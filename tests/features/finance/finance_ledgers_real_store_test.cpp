@@ -68,7 +68,7 @@ TEST_F(LedgersCloud, AHoldingIsAddedAndASaleRecordedThroughTheBackend)
     EXPECT_EQ(model.holdings().first().currency, u"EUR"_s);
 
     model.setDraftAssetName(u"Acme"_s);
-    model.setDraftQuantity(u"1,50"_s);
+    model.setDraftQuantity(u"1.50"_s);
     model.setDraftBuyPrice(u"100"_s);
     model.setDraftCurrency(u"eur"_s);
     model.saveDraft();

@@ -3,6 +3,7 @@
 
 #include "finance_fixture.h"
 
+#include "features/finance/finance_amount_input.h"
 #include "features/finance/finance_currency_resolver.h"
 #include "features/finance/finance_draft_currency.h"
 #include "features/finance/finance_overview_calculator.h"
@@ -117,6 +118,14 @@ TEST(FinanceOverviewCalculator, SubscriptionExpenseCountsEachSubscriptionOnce)
     const YSubscription euroToo = withRunRate(500, "eur");
     const YSubscription paused = withRunRate(700, "USD", YSubscriptionStatus::paused);
     YSubscriptionPaymentOccurrence setBack = occurrence(2000, "USD", "2025-03-09", Status::pending, true);
+    // Next month's bill paid early: its record is dated this month, the bill is due in the next.
+    YSubscriptionPaymentOccurrence paidEarly = of(notes, occurrence(1000, "USD", "2025-04-02", Status::paid, true));
+    paidEarly.paidOn = QStringLiteral("2025-03-30");
+    YFinanceRecord earlyRecord = expense(1000, "USD", "2025-03-30");
+    earlyRecord.id = *paidEarly.financeRecordId;
+    // The record keeps the day it was first booked when a payment is set back and paid again later.
+    YFinanceRecord reusedRecord = earlyRecord;
+    reusedRecord.occurredOn = QStringLiteral("2025-02-27");
     struct Case {
         const char* name;
         QList<YSubscriptionPaymentOccurrence> occurrences;
@@ -124,6 +133,7 @@ TEST(FinanceOverviewCalculator, SubscriptionExpenseCountsEachSubscriptionOnce)
         const char* currency;
         const char* month;
         qint64 expected;
+        QList<YFinanceRecord> records = {};
     };
     const Case cases[] = {
         {"pending and paid count, skipped not",
@@ -143,13 +153,113 @@ TEST(FinanceOverviewCalculator, SubscriptionExpenseCountsEachSubscriptionOnce)
         {"no run rate for a past month", {}, {euro}, "EUR", "2025-02", 0},
         {"another currency's payment leaves this currency's run rate",
          {of(euro, occurrence(300, "EUR", "2025-03-02", Status::pending))}, {euro, notes}, "USD", "2025-03", 1000},
+        {"next month's bill paid this month leaves only the other run rate", {paidEarly}, {notes, mail}, "USD",
+         "2025-03", 1800, {earlyRecord}},
+        {"without its record the payment day places it", {paidEarly}, {notes, mail}, "USD", "2025-03", 1800},
+        {"the month the bill is due counts it no more", {paidEarly}, {notes, mail}, "USD", "2025-04", 0,
+         {earlyRecord}},
+        {"a record kept from an earlier month leaves this month's run rate", {paidEarly}, {notes, mail}, "USD",
+         "2025-03", 2800, {reusedRecord}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FinanceOverviewCalculator::subscriptionExpense(c.occurrences, c.subscriptions, c.currency, c.month,
-                                                                 "2025-03"),
+        EXPECT_EQ(FinanceOverviewCalculator::subscriptionExpense(c.occurrences, c.subscriptions, c.records,
+                                                                 c.currency, c.month, "2025-03"),
                   c.expected);
+        // With the records total() counts, March holds each subscription once: 1000 + 1800.
+        if (!c.records.isEmpty() && QString::fromLatin1(c.month) == QStringLiteral("2025-03")) {
+            EXPECT_EQ(FinanceOverviewCalculator::total(c.records, YFinanceRecordType::expense, c.currency, c.month)
+                          + c.expected,
+                      2800);
+        }
     }
+}
+
+TEST(FinanceAmountInput, TypedAmountsReadInThePersonsFormatOrSayWhyNot)
+{
+    using Style = NumberFormatStyle;
+    const Style styles[] = {Style::commaDot, Style::dotComma, Style::spaceComma};
+    // What every edit field is given is read back as it was, in each format and currency.
+    for (Style style : styles) {
+        for (const char* currency : {"USD", "JPY", "KWD"}) {
+            for (qint64 minor : {qint64(1), qint64(123), qint64(123456), qint64(1234567890)}) {
+                const QString code = QString::fromLatin1(currency);
+                const QString written = MoneyInput::writeMinor(minor, code, style);
+                SCOPED_TRACE(written.toStdString() + " " + currency);
+                EXPECT_EQ(MoneyInput::readMinor(written, code, style).amountMinor, minor);
+            }
+        }
+    }
+
+    struct Case {
+        Style style;
+        const char* currency;
+        const char* text;
+        std::optional<qint64> minor;
+        const char* sentence; // in English and in German
+        const char* german;
+    };
+    const Case cases[] = {
+        // 1,234.56
+        {Style::commaDot, "USD", "1,234.56", 123456, "", ""},
+        {Style::commaDot, "USD", "1,234", 123400, "", ""},
+        {Style::commaDot, "JPY", "1,234", 1234, "", ""},
+        {Style::commaDot, "KWD", "1,234.567", 1234567, "", ""},
+        {Style::commaDot, "USD", "1.234", std::nullopt, "USD has 2 decimal places", "USD hat 2 Nachkommastellen"},
+        {Style::commaDot, "USD", "12,5", std::nullopt, "Use . for decimals, for example 12.5",
+         "Verwende . für Dezimalstellen, zum Beispiel 12.5"},
+        {Style::commaDot, "USD", "1.234,56", std::nullopt, "Use . for decimals, for example 1,234.56",
+         "Verwende . für Dezimalstellen, zum Beispiel 1,234.56"},
+        {Style::commaDot, "JPY", "1234.5", std::nullopt, "JPY has no decimal places", "JPY hat keine Nachkommastellen"},
+        {Style::commaDot, "KWD", "12.3456", std::nullopt, "KWD has 3 decimal places", "KWD hat 3 Nachkommastellen"},
+        {Style::commaDot, "USD", "12 $", std::nullopt, "Enter a number, for example 12.50.",
+         "Gib eine Zahl ein, zum Beispiel 12.50."},
+        {Style::commaDot, "USD", "12 345", std::nullopt, "Write thousands as in 12,345",
+         "Schreibe Tausender wie in 12,345"},
+        // 1.234,56
+        {Style::dotComma, "USD", "1.234", 123400, "", ""},
+        {Style::dotComma, "USD", "1.234,56", 123456, "", ""},
+        {Style::dotComma, "JPY", "5.000", 5000, "", ""},
+        {Style::dotComma, "KWD", "1,234", 1234, "", ""},
+        {Style::dotComma, "KWD", "1.234,567", 1234567, "", ""},
+        {Style::dotComma, "USD", "1.23", std::nullopt, "Use , for decimals, for example 1,23",
+         "Verwende , für Dezimalstellen, zum Beispiel 1,23"},
+        {Style::dotComma, "USD", "1,234.56", std::nullopt, "Use , for decimals, for example 1.234,56",
+         "Verwende , für Dezimalstellen, zum Beispiel 1.234,56"},
+        {Style::dotComma, "USD", "1,234", std::nullopt, "USD has 2 decimal places", "USD hat 2 Nachkommastellen"},
+        {Style::dotComma, "KWD", "12,3456", std::nullopt, "KWD has 3 decimal places", "KWD hat 3 Nachkommastellen"},
+        {Style::dotComma, "JPY", "12,5", std::nullopt, "JPY has no decimal places", "JPY hat keine Nachkommastellen"},
+        {Style::dotComma, "USD", "-5", std::nullopt, "Enter the amount without a sign.",
+         "Gib den Betrag ohne Vorzeichen ein."},
+        {Style::dotComma, "USD", "abc", std::nullopt, "Enter a number, for example 12,50.",
+         "Gib eine Zahl ein, zum Beispiel 12,50."},
+        {Style::dotComma, "USD", "0,00", std::nullopt, "Enter an amount above zero.", "Gib einen Betrag über null ein."},
+        // 1 234,56, also with the no-break space a formatted amount carries
+        {Style::spaceComma, "USD", "1 234,56", 123456, "", ""},
+        {Style::spaceComma, "USD", "1\u00A0234,56", 123456, "", ""},
+        {Style::spaceComma, "JPY", "1 234", 1234, "", ""},
+        {Style::spaceComma, "KWD", "1 234,567", 1234567, "", ""},
+        {Style::spaceComma, "USD", "1.234", std::nullopt, "Use , for decimals, for example 1,234",
+         "Verwende , für Dezimalstellen, zum Beispiel 1,234"},
+        {Style::spaceComma, "USD", "1.234,56", std::nullopt, "Use , for decimals, for example 1 234,56",
+         "Verwende , für Dezimalstellen, zum Beispiel 1 234,56"},
+        {Style::spaceComma, "KWD", "0,1234", std::nullopt, "KWD has 3 decimal places", "KWD hat 3 Nachkommastellen"},
+        {Style::spaceComma, "USD", "92 233 720 368 547 758,08", std::nullopt, "The amount is too large.",
+         "Der Betrag ist zu groß."},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QString code = QString::fromLatin1(c.currency);
+        SCOPED_TRACE(std::string("'") + c.text + "' " + c.currency + " in " + wireString(c.style).toStdString());
+        const MoneyInput::Reading reading = MoneyInput::readMinor(text, code, c.style);
+        EXPECT_EQ(reading.amountMinor, c.minor);
+        EXPECT_EQ(FinanceAmountInput::problem(reading, code, c.style, QStringLiteral("en")), QString::fromUtf8(c.sentence));
+        EXPECT_EQ(FinanceAmountInput::problem(reading, code, c.style, QStringLiteral("de")), QString::fromUtf8(c.german));
+    }
+    // A field left empty says nothing yet.
+    EXPECT_EQ(FinanceAmountInput::problem(MoneyInput::readMinor(u"  ", QStringLiteral("USD"), Style::dotComma),
+                                          QStringLiteral("USD"), Style::dotComma, QStringLiteral("de")),
+              QString());
 }
 
 TEST(FinanceRecords, ARecordCountsOnlyWhileItsPaymentIsPaid)

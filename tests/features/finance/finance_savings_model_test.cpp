@@ -87,7 +87,8 @@ TEST_F(Savings, AGoalCanBeSavedOnlyWhenItsFieldsRead)
         {"currency us", u"Trip"_s, u"us"_s, u""_s, u""_s, false},
         {"target 0", u"Trip"_s, u"usd"_s, u"0"_s, u""_s, false},
         {"target -5", u"Trip"_s, u"usd"_s, u"-5"_s, u""_s, false},
-        {"target 1,5", u"Trip"_s, u"usd"_s, u"1,5"_s, u""_s, true},
+        {"target 1,500.5", u"Trip"_s, u"usd"_s, u"1,500.5"_s, u""_s, true},
+        {"a comma only groups thousands in 1,234.56", u"Trip"_s, u"usd"_s, u"1,5"_s, u""_s, false},
         {"current 0", u"Trip"_s, u"usd"_s, u""_s, u"0"_s, true},
         {"current -0.01", u"Trip"_s, u"usd"_s, u""_s, u"-0.01"_s, false},
     };
@@ -179,7 +180,7 @@ TEST_F(Savings, ASpendMayTakeTheSavedAmountButNotACentMore)
         bool allowed;
     };
     const Case cases[] = {
-        {"all of it", Kind::withdrawal, u"50,25"_s, g, true},
+        {"all of it", Kind::withdrawal, u"50.25"_s, g, true},
         {"a cent more", Kind::withdrawal, u"50.26"_s, g, false},
         {"0", Kind::withdrawal, u"0"_s, g, false},
         {"unreadable saved amount", Kind::withdrawal, u"1"_s, unreadable, false},
@@ -211,7 +212,7 @@ TEST_F(Savings, ADepositShowsFirstAndFailuresReadFriendly)
         .WillOnce(Throw(Error(u"Balance and currency are both wrong"_s)))
         .WillOnce(Throw(Error(u"Network down"_s)));
     ON_CALL(*finance, listFinanceSavingsTransactions(_)).WillByDefault(Throw(Error(u"offline"_s)));
-    model().setTransactionAmount(u"12,50"_s);
+    model().setTransactionAmount(u"12.50"_s);
     model().setTransactionNote(u"  "_s);
     model().createTransaction(g);
     EXPECT_EQ(sent.amount, u"12.5"_s);
@@ -266,7 +267,7 @@ TEST_F(Savings, AContributionSendsItsTargetAndKeepsItForTheNext)
         .WillOnce(DoAll(SaveArg<1>(&sent), Return(YFinanceSavingsContributionResult{})));
     model().setContributionAmount(u"0"_s);
     EXPECT_FALSE(model().canCreateContribution());
-    model().setContributionAmount(u"25,00"_s);
+    model().setContributionAmount(u"25.00"_s);
     model().createContribution();
     EXPECT_EQ(sent.goalId, g.id);
     EXPECT_EQ(sent.amount, u"25"_s);

@@ -79,6 +79,22 @@ protected:
         TempDirTest::TearDown();
     }
 
+    // A subscription of the fixture's project, its provider named as it is.
+    YSubscription subscribe(const QString& name, qint64 amount, const QString& currency, const QString& next,
+                            const std::optional<QString>& startedOn = std::nullopt)
+    {
+        CreateSubscriptionBody body;
+        body.id = QUuid::createUuid();
+        body.context = FinanceContext::project(project);
+        body.name = name;
+        body.providerName = name;
+        body.amountMinor = amount;
+        body.currency = currency;
+        body.nextBillingOn = next;
+        body.startedOn = startedOn;
+        return store->createSubscription(body);
+    }
+
     InlineAsyncScope inlineCalls;
     FixedClock clock;
     std::shared_ptr<LocalProjectDataStore> store;

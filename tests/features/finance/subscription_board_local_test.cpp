@@ -56,7 +56,7 @@ TEST_F(SubscriptionBoardLocal, AnAddedSubscriptionIsPaidOnceForItsDay)
 {
     board->loadDetailsIfNeeded();
     board->setDraftProviderName(u"Acme Cloud"_s);
-    board->setDraftAmount(u"12,5"_s);
+    board->setDraftAmount(u"12.5"_s);
     board->setDraftCurrency(u"eur"_s);
     board->saveDraft();
     ASSERT_EQ(board->errorMessage(), std::nullopt);

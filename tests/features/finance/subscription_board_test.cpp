@@ -271,7 +271,8 @@ TEST_F(SubscriptionBoard, TheDraftSavesOnlyReadableAmountsCurrenciesAndCounts)
         qint64 savedCount;
     };
     const Case cases[] = {
-        {"12,5", "usd", "1", 1250, "USD", 1},   {"12.5", "jpy", "1", 13, "JPY", 1},
+        {"12.5", "usd", "1", 1250, "USD", 1},   {"1,250", "jpy", "1", 1250, "JPY", 1},
+        {"12.5", "jpy", "1", std::nullopt, "", 0}, {"12,5", "usd", "1", std::nullopt, "", 0},
         {"9", "euro", "1", 900, "EUR", 1},      {"9", "us", "1", std::nullopt, "", 0},
         {"9", "12$", "1", std::nullopt, "", 0}, {"0", "USD", "1", std::nullopt, "", 0},
         {"-5", "USD", "1", std::nullopt, "", 0}, {"abc", "USD", "1", std::nullopt, "", 0},
@@ -590,7 +591,7 @@ TEST_F(SubscriptionBoard, SettingAnOccurrenceBackToPendingClearsThePaidDay)
     EXPECT_CALL(*subs, updateSubscriptionPaymentOccurrence(paid.id, s.id, expected)).WillOnce(Return(paid));
     EXPECT_CALL(*subs, listSubscriptionPaymentOccurrences(_, _, _));
     board().setOccurrenceStatus(paid, Status::pending);
-    EXPECT_EQ(board().statusMessage(), std::nullopt);
+    EXPECT_EQ(board().statusMessage(), u"A set to pending for 1 Mar 2025."_s) << "the change says its own outcome";
 }
 
 TEST_F(SubscriptionBoard, MarkPaidPaysEachPaymentOnce)
@@ -611,9 +612,9 @@ TEST_F(SubscriptionBoard, MarkPaidPaysEachPaymentOnce)
         {"pending shown", Status::pending, false, false, std::nullopt, 1, false, std::nullopt,
          SubscriptionBoardModel::paidMessage()},
         {"paid shown, next day free", Status::paid, false, false, std::nullopt, 1, true, std::nullopt,
-         u"Music marked paid for 2025-04-01."_s},
+         u"Music marked paid for 1 Apr 2025."_s},
         {"nothing known, next day free", std::nullopt, false, false, std::nullopt, 1, true, std::nullopt,
-         u"Music marked paid for 2025-04-01."_s},
+         u"Music marked paid for 1 Apr 2025."_s},
         {"paid shown, next day taken", Status::paid, true, false, std::nullopt, 0, false,
          SubscriptionBoardModel::alreadyPaidMessage(), std::nullopt},
         {"creation fails, reload shows it paid", std::nullopt, false, true, Status::paid, 0, true,

@@ -78,27 +78,51 @@ TEST(SubscriptionRowTexts, ThePaymentControlAndDatesFollowTheShownOccurrence)
         SubscriptionPaymentControl control;
         const char* displayDate;
         const char* dateLabel; // of the occurrence; "" without one
+        const char* next;      // the next bill still to pay
+        const char* germanDateLabel;
+        const char* germanNext;
     };
     const Case cases[] = {
-        {"nothing known, no day", noDay, std::nullopt, SubscriptionPaymentControl::noBillDate, "No bill date", ""},
-        {"nothing known, a day", withDay, std::nullopt, SubscriptionPaymentControl::markNext, "2025-04-01", ""},
+        {"nothing known, no day", noDay, std::nullopt, SubscriptionPaymentControl::noBillDate, "No bill date", "",
+         "No bill date", "", "Kein Rechnungsdatum"},
+        {"nothing known, a day", withDay, std::nullopt, SubscriptionPaymentControl::markNext, "2025-04-01", "",
+         "Next 01/04/2025", "", "Nächste: 01/04/2025"},
         {"pending without a billing day", noDay, shown(u"2025-03-20"_s, Status::pending),
-         SubscriptionPaymentControl::markOccurrence, "2025-03-20", "Due 2025-03-20"},
+         SubscriptionPaymentControl::markOccurrence, "2025-03-20", "Due 20/03/2025", "Next 20/03/2025",
+         "Fällig 20/03/2025", "Nächste: 20/03/2025"},
+        // A paid or skipped bill keeps its pill to be set back; Next names the bill after it.
         {"paid on a day", withDay, shown(u"2025-03-20"_s, Status::paid, u"2025-03-18"_s),
-         SubscriptionPaymentControl::statusMenu, "2025-03-20", "Paid 2025-03-18"},
+         SubscriptionPaymentControl::statusMenu, "2025-03-20", "Paid 18/03/2025", "Next 01/04/2025",
+         "Bezahlt am 18/03/2025", "Nächste: 01/04/2025"},
         {"paid, no paid day", withDay, shown(u"2025-03-20"_s, Status::paid), SubscriptionPaymentControl::statusMenu,
-         "2025-03-20", "Paid 2025-03-20"},
+         "2025-03-20", "Paid 20/03/2025", "Next 01/04/2025", "Bezahlt am 20/03/2025", "Nächste: 01/04/2025"},
         {"skipped", withDay, shown(u"2025-03-20"_s, Status::skipped), SubscriptionPaymentControl::statusMenu,
-         "2025-03-20", "Skipped 2025-03-20"},
+         "2025-03-20", "Skipped 20/03/2025", "Next 01/04/2025", "Übersprungen am 20/03/2025", "Nächste: 01/04/2025"},
+        {"paid, no later day", noDay, shown(u"2025-03-20"_s, Status::paid), SubscriptionPaymentControl::statusMenu,
+         "2025-03-20", "Paid 20/03/2025", "No bill date", "Bezahlt am 20/03/2025", "Kein Rechnungsdatum"},
     };
+    LocalePreferences british = preferences(u"GB"_s);
+    british.dateFormat = DateFormatStyle::dmy;
+    LocalePreferences german = preferences(u"DE"_s);
+    german.dateFormat = DateFormatStyle::dmy;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SubscriptionRowTexts::paymentControl(c.subscription, c.occurrence), c.control);
         EXPECT_EQ(SubscriptionRowTexts::displayDate(c.subscription, c.occurrence), QString::fromUtf8(c.displayDate));
+        EXPECT_EQ(SubscriptionRowTexts::nextLabel(c.subscription, c.occurrence, u"en"_s, british),
+                  QString::fromUtf8(c.next));
+        EXPECT_EQ(SubscriptionRowTexts::nextLabel(c.subscription, c.occurrence, u"de"_s, german),
+                  QString::fromUtf8(c.germanNext));
         if (c.occurrence) {
-            EXPECT_EQ(SubscriptionRowTexts::paymentDateLabel(*c.occurrence), QString::fromUtf8(c.dateLabel));
+            EXPECT_EQ(SubscriptionRowTexts::paymentDateLabel(*c.occurrence, u"en"_s, british),
+                      QString::fromUtf8(c.dateLabel));
+            EXPECT_EQ(SubscriptionRowTexts::paymentDateLabel(*c.occurrence, u"de"_s, german),
+                      QString::fromUtf8(c.germanDateLabel));
         }
     }
+    EXPECT_EQ(SubscriptionRowTexts::markPaidLabel(u"2025-03-20"_s, u"de"_s, german), u"20/03/2025 als bezahlt markieren"_s);
+    EXPECT_EQ(SubscriptionRowTexts::statusMenuLabel(u"2025-03-20"_s, u"en"_s, british),
+              u"Change payment status for 20/03/2025"_s);
 }
 
 TEST(SubscriptionRowTexts, TheTotalsStripShowsThreeCurrenciesAtMostThenTheActiveCount)
@@ -246,7 +270,7 @@ TEST_F(SubscriptionViews, RowsShowTheirPaymentControlAndTheTotalsStripItsCards)
     EXPECT_EQ(rows[2]->property("paymentControl").toString(), u"markNext"_s);
     EXPECT_EQ(rows[3]->property("paymentControl").toString(), u"noBillDate"_s);
     EXPECT_TRUE(rows[0]->property("selected").toBool());
-    EXPECT_EQ(findItem(rows[1], u"paymentDateText"_s)->property("text").toString(), u"Paid 2025-03-01"_s);
+    EXPECT_EQ(findItem(rows[1], u"paymentDateText"_s)->property("text").toString(), u"Paid 1 Mar 2025"_s);
     EXPECT_EQ(findItem(rows[3], u"nextText"_s)->property("text").toString(), u"No bill date \u00b7 Monthly"_s);
     EXPECT_FALSE(findItem(rows[3], u"markPaidButton"_s)->isVisible());
 

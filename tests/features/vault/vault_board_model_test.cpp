@@ -223,7 +223,7 @@ TEST_F(VaultBoardTest, ANewCostSubscriptionIsYearlyAndLinkedThroughTheRecord)
     draft.renewsAt = u"2025-09-01"_s;
     draft.trackCost = true;
     draft.costTrackingMode = VaultCostTrackingMode::newSubscription;
-    draft.renewalCostAmount = u"12,5"_s;
+    draft.renewalCostAmount = u"12.5"_s;
     draft.renewalCostCurrency = u"eurx"_s;
     draft.renewalIntervalCount = 2;
 

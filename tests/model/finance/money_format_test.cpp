@@ -197,52 +197,58 @@ TEST(MoneyFormat, RanksCurrenciesByLargerSumThenCode)
     EXPECT_FALSE(MoneyFormat::ranksBefore({"USD", 500}, {"USD", 500}));
 }
 
-TEST(FinanceMoney, ReadsTypedAmountsIntoMinorUnits)
+TEST(FinanceMoney, ReadsTypedAmountsInThePersonsFormatWithoutRounding)
 {
     struct Case {
         const char* text;
         const char* currency;
         std::optional<qint64> expected;
     };
+    // The person's separators as their preferences set them (1,234.56).
+    setCurrentLocale(QStringLiteral("en_GB"), NumberFormatStyle::commaDot);
     const std::vector<Case> cases{
-        {" 12,5 ", "EUR", 1250},
-        {"12.5", "EUR", 1250},
-        {"0.125", "USD", 13},
-        {"2.5", "JPY", 3},
-        {"1.5", "JPY", 2},
+        {" 12.5 ", "EUR", 1250},
         {"10", "TND", 10000},
-        {"0.0005", "KWD", 1},
-        {"1.2345", "BHD", 1235},
         {"10", "us", 1000},
-        {"0.004", "USD", 0},
-        {"12abc", "USD", 1200},
-        {"1e3", "USD", 100000},
-        {"+5", "USD", 500},
         {".5", "USD", 50},
-        // Exact: 1.005 as a double is 1.00499999…, which would round to 100.
-        {"1.005", "USD", 101},
-        {"1.015", "USD", 102},
+        {"1,234", "USD", 123400},
+        {"1,234.56", "USD", 123456},
+        {"1,234,567", "USD", 123456700},
+        {"0.005", "KWD", 5},
         {"92233720368547758.07", "USD", std::numeric_limits<qint64>::max()},
+        // More digits than the currency has are refused, never rounded (1.005 once became 1.01).
+        {"1.005", "USD", std::nullopt},
+        {"2.5", "JPY", std::nullopt},
+        {"0.0005", "KWD", std::nullopt},
+        // Grouping only in whole threes; anything but digits and the separators is no amount.
+        {"12,5", "USD", std::nullopt},
+        {"1,23", "USD", std::nullopt},
+        {"1.234,56", "USD", std::nullopt},
+        {"12abc", "USD", std::nullopt},
+        {"1e3", "USD", std::nullopt},
+        {"\u0661\u0662", "USD", std::nullopt},
+        {"+5", "USD", std::nullopt},
+        {"-5", "USD", std::nullopt},
         {"92233720368547758.08", "USD", std::nullopt},
-        {"1e400", "USD", std::nullopt},
         {"0", "USD", std::nullopt},
         {"0.00", "USD", std::nullopt},
-        {"-5", "USD", std::nullopt},
         {"", "USD", std::nullopt},
         {"   ", "USD", std::nullopt},
-        {"abc", "USD", std::nullopt},
         {",", "USD", std::nullopt},
-        // Grouped text is refused rather than cut at its second separator (which read 1,234.56 as 123).
-        {"1,234.56", "USD", std::nullopt},
-        {"1.234,56", "EUR", std::nullopt},
-        {"1.234.567", "USD", std::nullopt},
-        {"1,234,567", "USD", std::nullopt},
-        {"1,234", "USD", 123},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.text + "' " + c.currency);
         EXPECT_EQ(FinanceMoney::amountMinor(QString::fromUtf8(c.text), QString::fromUtf8(c.currency)), c.expected);
     }
+    // Without separators of their own, those of their locale: German reads "1.234" as a thousand.
+    setCurrentLocale(QStringLiteral("de_DE"), std::nullopt);
+    EXPECT_EQ(MoneyInput::currentStyle(), NumberFormatStyle::dotComma);
+    EXPECT_EQ(FinanceMoney::amountMinor(u"1.234", QStringLiteral("USD")), 123400);
+    EXPECT_EQ(MoneyFormat::editableMinor(123456, QStringLiteral("USD")), QStringLiteral("1234,56"));
+    setCurrentLocale(QStringLiteral("fr_FR"), std::nullopt);
+    EXPECT_EQ(MoneyInput::currentStyle(), NumberFormatStyle::spaceComma);
+    setCurrentLocale({}, std::nullopt);
+    EXPECT_EQ(MoneyInput::currentStyle(), NumberFormatStyle::commaDot);
 }
 
 TEST(FinanceDecimalInput, WritesEditableDecimals)

@@ -337,8 +337,9 @@ TEST_F(LocalFinanceOverviewTest, TopAndRecentExpenses)
     QList<qint64> top;
     for (const YFinanceRecord& r : overview.topExpenses)
         top << r.amountMinor;
-    // Raw minor units across currencies; January's large expense is outside the month.
-    EXPECT_EQ(top, QList<qint64>({999, 108, 107, 106, 105, 104, 103, 102}));
+    // Each currency keeps its own eight largest, yen after euro cents: 999 yen outranks no cent amount.
+    // January's large expense is outside the month.
+    EXPECT_EQ(top, QList<qint64>({108, 107, 106, 105, 104, 103, 102, 101, 999}));
     QStringList recent;
     for (const YFinanceRecord& r : overview.recentExpenses)
         recent << r.occurredOn;

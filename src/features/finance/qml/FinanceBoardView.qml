@@ -52,6 +52,11 @@ Item {
         root.pendingRecordId = recordId;
         recordDeleteDialog.open();
     }
+    function askCancelSubscription(subscription) {
+        subscriptionCancelDialog.subscriptionId = subscription.id;
+        subscriptionCancelDialog.title = Loc.t("Cancel %1?").arg(subscription.name);
+        subscriptionCancelDialog.open();
+    }
     function askDeleteSubscription(subscriptionId) {
         root.pendingSubscriptionId = subscriptionId;
         subscriptionDeleteDialog.open();
@@ -117,9 +122,21 @@ Item {
                         section: screenModel.section
                         isExporting: screenModel.isExporting
                         exportAvailable: screenModel.exportAvailable
+                        wholeProjectExport: root.projectMode === "local"
                         onImportRequested: target => root.startImport(target)
                         onExportRequested: root.startExport()
                     }
+                }
+            }
+
+            // An import's outcome right under the tabs, in view where the file was chosen.
+            KeptSection {
+                shown: screenModel.importReport.shown
+                Layout.fillWidth: true
+                sourceComponent: FinanceImportReportCard {
+                    objectName: "importReport"
+                    report: screenModel.importReport
+                    onDismissed: screenModel.dismissImportReport()
                 }
             }
 
@@ -156,7 +173,7 @@ Item {
                 sourceComponent: FinanceScopeBoundaryCard {
                     objectName: "investmentsScope"
                     title: Loc.t("Personal investments only")
-                    message: Loc.t("The backend keeps manual investments and savings personal-scoped. Project Finance keeps the overview shape but does not have project investments or project savings yet.")
+                    message: Loc.t("Investments and savings belong to your personal finance. A project's Finance shows its income, expenses and subscriptions.")
                 }
             }
             Item {
@@ -209,6 +226,7 @@ Item {
                     objectName: "statsStrip"
                     readonly property bool income: screenModel.section === "income"
                     implicitHeight: statsRow.implicitHeight
+                                    + (spendingNote.visible ? spendingNote.implicitHeight + YTheme.spaceS : 0)
                     Row {
                         id: statsRow
                         width: parent.width
@@ -228,6 +246,19 @@ Item {
                                       : modelData.tint === "neutral" ? YTheme.textSecondary : YTheme.accent
                             }
                         }
+                    }
+                    // The Overview's Spending counts otherwise; each says what it counts.
+                    YText {
+                        id: spendingNote
+                        objectName: "spendingNote"
+                        visible: !statsStrip.income
+                        anchors.top: statsRow.bottom
+                        anchors.topMargin: YTheme.spaceS
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        text: Loc.t("Spending counts the period's expense records and its subscription payments, paid or due.")
+                        size: FinanceMetrics.textDetail
+                        color: YTheme.textTertiary
                     }
                 }
             }
@@ -309,6 +340,7 @@ Item {
                         objectName: "subscriptionsSection"
                         board: screenModel.subscriptions
                         onDeleteRequested: subscription => root.askDeleteSubscription(subscription.id)
+                        onCancelRequested: subscription => root.askCancelSubscription(subscription)
                         onPaymentChanged: screenModel.reloadRecordsAfterPayments()
                     }
                 }
@@ -324,15 +356,6 @@ Item {
                     status: Loc.t(screenModel.exportStatusMessage)
                     error: Loc.t(screenModel.exportErrorMessage)
                     onRetry: root.startExport()
-                }
-            }
-            KeptSection {
-                shown: screenModel.importReport.shown
-                Layout.fillWidth: true
-                sourceComponent: FinanceImportReportCard {
-                    objectName: "importReport"
-                    report: screenModel.importReport
-                    onDismissed: screenModel.dismissImportReport()
                 }
             }
             KeptSection {
@@ -352,7 +375,7 @@ Item {
                 Layout.fillWidth: true
                 sourceComponent: FinanceMessageStrip {
                     objectName: "subscriptionMessages"
-                    status: Loc.t(screenModel.subscriptions.statusMessage)
+                    status: screenModel.subscriptions.statusMessage
                     error: Loc.t(screenModel.subscriptions.errorMessage)
                     onRetry: screenModel.subscriptions.load()
                 }
@@ -388,8 +411,11 @@ Item {
         id: dialog
         property string title
         property string confirmLabel
+        property string dismissLabel: Loc.t("Cancel")
         signal confirmed()
         parent: T.Overlay.overlay
+        // Escape and a press outside close it and leave everything as it was.
+        focus: true
         anchors.centerIn: parent
         modal: true
         width: FinanceMetrics.confirmDialogWidth
@@ -398,13 +424,13 @@ Item {
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, YTheme.dark ? 0.45 : 0.25) }
         contentItem: ColumnLayout {
             spacing: FinanceMetrics.cardGap
-            YText { text: dialog.title; size: FinanceMetrics.textPanelTitle; weight: Font.DemiBold }
+            YText { text: dialog.title; Layout.fillWidth: true; wrapMode: Text.Wrap; size: FinanceMetrics.textPanelTitle; weight: Font.DemiBold }
             RowLayout {
                 Layout.alignment: Qt.AlignRight
                 spacing: YTheme.spaceM
                 YButton {
                     objectName: "cancelDelete"
-                    text: Loc.t("Cancel")
+                    text: dialog.dismissLabel
                     variant: YButtonStyle.Secondary
                     controlSize: YButtonStyle.Small
                     onClicked: dialog.close()
@@ -447,6 +473,21 @@ Item {
             root.pendingSubscriptionId = "";
             if (subscriptionId.length > 0)
                 screenModel.subscriptions.deleteSubscription(subscriptionId);
+        }
+    }
+
+    ConfirmDialog {
+        id: subscriptionCancelDialog
+        objectName: "subscriptionCancelDialog"
+        property string subscriptionId
+        confirmLabel: Loc.t("Cancel subscription")
+        dismissLabel: Loc.t("Keep subscription")
+        onClosed: subscriptionId = ""
+        onConfirmed: {
+            const id = subscriptionId;
+            subscriptionId = "";
+            if (id.length > 0)
+                screenModel.subscriptions.setStatus(id, "canceled");
         }
     }
 

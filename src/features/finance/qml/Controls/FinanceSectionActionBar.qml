@@ -13,6 +13,8 @@ Item {
     property bool isExporting: false
     // False where the export is the cloud's and the store cannot reach it (personal finance in the demo).
     property bool exportAvailable: true
+    // A project on this computer exports as a whole, not its finance alone.
+    property bool wholeProjectExport: false
     readonly property financeSectionActions actions: FinancePresentation.sectionActions(section)
 
     // The target's raw value: "records" or "subscriptions".
@@ -52,7 +54,9 @@ Item {
                 onClicked: root.exportRequested()
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
-                ToolTip.text: Loc.t("Exports the finance records and subscriptions as a JSON file.")
+                ToolTip.text: root.wholeProjectExport
+                              ? Loc.t("Exports the whole project as a JSON file: its tasks, notes, vault records, categories, finance records and subscriptions.")
+                              : Loc.t("Exports the finance records and subscriptions as a JSON file.")
             }
             // A disabled button hears no hover: its reason is shown from above it.
             MouseArea {

@@ -239,7 +239,10 @@ ColumnLayout {
                         Layout.minimumHeight: FinanceMetrics.listMinHeight
                         systemImage: "chart.xyaxis.line"
                         title: Loc.t("No manual investments")
-                        message: Loc.t("Add a holding above. Prices are manual until a provider is added.")
+                        // Without the cloud there is no composer above to point to.
+                        message: investmentsModel.cloudAvailable
+                                 ? Loc.t("Add a holding above. Prices are manual until a provider is added.")
+                                 : Loc.t("Holdings and savings goals need a Yorvane Cloud account. The demo keeps its data on this computer.")
                     }
                     Repeater {
                         objectName: "holdingRows"
@@ -410,7 +413,9 @@ ColumnLayout {
                         Layout.minimumHeight: FinanceMetrics.listMinHeight
                         systemImage: "tray.and.arrow.down"
                         title: Loc.t("No savings goals")
-                        message: Loc.t("Create a cash savings goal above.")
+                        message: investmentsModel.cloudAvailable
+                                 ? Loc.t("Create a cash savings goal above.")
+                                 : Loc.t("Holdings and savings goals need a Yorvane Cloud account. The demo keeps its data on this computer.")
                     }
                     GridLayout {
                         objectName: "goalGrid"

@@ -157,16 +157,12 @@ ColumnLayout {
                         }
                     }
                 }
-                Flickable {
+                // Every chip stays whole and in sight: those that do not fit go to a second line.
+                Flow {
+                    id: kinds
+                    objectName: "kindChips"
                     Layout.fillWidth: true
-                    implicitHeight: FinanceMetrics.chipHeight
-                    contentWidth: kinds.implicitWidth
-                    flickableDirection: Flickable.HorizontalFlick
-                    boundsBehavior: Flickable.StopAtBounds
-                    clip: true
-                    Row {
-                        id: kinds
-                        spacing: YTheme.spaceS
+                    spacing: YTheme.spaceS
                         Repeater {
                             model: [["all", "All"], ["income", "Income"], ["expense", "Expenses"], ["subscription", "Subscriptions"]]
                             delegate: FinancePaymentHistorySegment {
@@ -177,23 +173,14 @@ ColumnLayout {
                                 onClicked: root.model.setEntryTypeText(modelData[0])
                             }
                         }
-                    }
                 }
             }
-            RowLayout {
+            // The periods, and the year field beside Year, wrap as the kinds do.
+            Flow {
+                id: periods
+                objectName: "periodChips"
                 Layout.fillWidth: true
-                spacing: YTheme.spaceM
-                Flickable {
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: periods.implicitWidth
-                    implicitHeight: FinanceMetrics.chipHeight
-                    contentWidth: periods.implicitWidth
-                    flickableDirection: Flickable.HorizontalFlick
-                    boundsBehavior: Flickable.StopAtBounds
-                    clip: true
-                    Row {
-                        id: periods
-                        spacing: YTheme.spaceS
+                spacing: YTheme.spaceS
                         Repeater {
                             model: [["1m", "1M"], ["3m", "3M"], ["6m", "6M"], ["9m", "9M"], ["12m", "12M"], ["ytd", "YTD"],
                                     ["year", "Year"], ["all", "All"]]
@@ -205,13 +192,11 @@ ColumnLayout {
                                 onClicked: root.model.setPeriodText(modelData[0])
                             }
                         }
-                    }
-                }
                 TextField {
                     objectName: "historyYear"
                     visible: root.model.period === "year"
-                    Layout.preferredWidth: FinanceMetrics.yearFieldWidth
-                    Layout.preferredHeight: FinanceMetrics.modeButtonHeight
+                    width: FinanceMetrics.yearFieldWidth
+                    height: FinanceMetrics.modeButtonHeight
                     horizontalAlignment: Text.AlignHCenter
                     color: YTheme.textPrimary
                     font.pixelSize: YTheme.textBody
@@ -229,7 +214,6 @@ ColumnLayout {
                             root.model.setYear(parseInt(text, 10));
                     }
                 }
-                Item { Layout.fillWidth: true }
             }
         }
     }

@@ -39,9 +39,10 @@ Item {
             Layout.fillWidth: true
             title: Loc.t("Item payment list")
             subtitle: root.model.listSubtitle
-            StatusPill {
+            SubscriptionStatusPill {
                 objectName: "paymentCountPill"
-                label: root.count + " " + (root.count === 1 ? "payment" : "payments")
+                label: Loc.count(root.count, "%1 payment", "%1 payments")
+                looksUp: false
                 tint: YTheme.accent
             }
         }

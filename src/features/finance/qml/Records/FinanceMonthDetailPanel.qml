@@ -148,7 +148,7 @@ ScrollView {
             lines: root.screen.monthPaymentLines
             emptyImage: "calendar.badge.clock"
             emptyTitle: Loc.t("No subscription occurrences")
-            emptyMessage: Loc.t("Generate payment occurrences to see recurring spend here.")
+            emptyMessage: Loc.t("Payments of your subscriptions that fall in this month show here.")
         }
         MonthSection {
             objectName: "monthHoldingSection"

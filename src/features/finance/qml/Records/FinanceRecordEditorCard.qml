@@ -44,8 +44,9 @@ Item {
         radius: YTheme.radiusCard
     }
 
-    // The title gives way first, so that the add button stays in view beside a project list; only below the
-    // row's least width does it scroll sideways.
+    // The title gives way first, down to the width of its whole hint; below the row's least width the row takes
+    // two lines, the add button leading the second, and only below the least width of those does it scroll
+    // sideways.
     Flickable {
         id: scroll
         objectName: "editorScroll"
@@ -53,11 +54,14 @@ Item {
                                               + dateField.Layout.minimumWidth + noteButton.Layout.minimumWidth
                                               + saveButton.implicitWidth
                                               + (cancelButton.visible ? cancelButton.Layout.minimumWidth : 0)
-                                              + editorRow.spacing * (cancelButton.visible ? 5 : 4)
+                                              + editorRow.columnSpacing * (cancelButton.visible ? 5 : 4)
+        readonly property bool oneLine: width >= leastRowWidth
+        readonly property real leastTwoLineWidth: titleField.Layout.minimumWidth + amountField.Layout.minimumWidth
+                                                  + dateField.Layout.minimumWidth + 2 * editorRow.columnSpacing
         anchors.fill: parent
         anchors.margins: FinanceMetrics.cardPadding
         implicitHeight: content.implicitHeight
-        contentWidth: Math.max(width, leastRowWidth)
+        contentWidth: Math.max(width, oneLine ? leastRowWidth : leastTwoLineWidth)
         contentHeight: height
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
@@ -70,16 +74,18 @@ Item {
             width: scroll.contentWidth
             spacing: YTheme.spaceM
 
-            RowLayout {
+            GridLayout {
                 id: editorRow
-                spacing: YTheme.spaceL
+                columns: scroll.oneLine ? 6 : 3
+                columnSpacing: YTheme.spaceL
+                rowSpacing: YTheme.spaceM
 
                 FinanceSegmentedRecordTitleField {
                     id: titleField
                     objectName: "titleField"
                     Layout.fillWidth: true
-                    Layout.minimumWidth: FinanceMetrics.editorTitleMinWidth
-                    Layout.maximumWidth: FinanceMetrics.editorTitleWidth
+                    Layout.minimumWidth: Math.max(FinanceMetrics.editorTitleMinWidth, titleField.hintWidth)
+                    Layout.maximumWidth: Math.max(FinanceMetrics.editorTitleWidth, titleField.hintWidth)
                     Layout.preferredWidth: FinanceMetrics.editorTitleWidth
                     title: root.board.draftTitle
                     titlePlaceholder: root.income ? Loc.t("Income source") : Loc.t("Expense title")
@@ -264,7 +270,6 @@ Item {
                     }
                     contentItem: YIcon { name: "xmark"; size: FinanceMetrics.iconInline; color: YTheme.textSecondary }
                 }
-                Item { Layout.fillWidth: true }
             }
             // Why Save stays off for the typed amount, right under the row that holds it.
             YText {

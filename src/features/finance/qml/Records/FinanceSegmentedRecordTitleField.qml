@@ -29,6 +29,10 @@ FinanceSegmentedControlShell {
     tint: suggestionsModel.tint
     leadingWidth: FinanceMetrics.titleLeadingWidth
     implicitWidth: FinanceMetrics.editorTitleWidth
+    // The least width that shows the placeholder whole.
+    readonly property real hintWidth: Math.ceil(titleHint.advanceWidth) + leadingWidth + FinanceMetrics.segmentDivider
+                                      + 2 * FinanceMetrics.segmentContentPadding + FinanceMetrics.segmentChevronWidth
+                                      + FinanceMetrics.segmentTrailingPadding
 
     leading: [
         FinanceSegmentedCatalogGlyph {

@@ -42,7 +42,11 @@ FinanceSegmentedControlShell {
 
     tint: selectedItem && selectedItem.color ? selectedItem.color : YTheme.accent
     leadingWidth: FinanceMetrics.titleLeadingWidth
-    implicitWidth: FinanceMetrics.subscriptionNameWidth
+    // Wide enough to show its hint whole.
+    implicitWidth: Math.max(FinanceMetrics.subscriptionNameWidth,
+                            Math.ceil(providerHint.advanceWidth) + leadingWidth + FinanceMetrics.segmentDivider
+                            + 2 * FinanceMetrics.segmentContentPadding + FinanceMetrics.segmentChevronWidth
+                            + FinanceMetrics.segmentTrailingPadding)
 
     // The name follows the provider until the person types a name of their own. Handled once the change has
     // settled, so that the owner writing the name back is no loop of the provider's binding.

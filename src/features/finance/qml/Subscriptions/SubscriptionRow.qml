@@ -33,6 +33,8 @@ AbstractButton {
     signal occurrenceStatusRequested(var occurrence, string status)
     signal markNextPaymentPaidRequested()
     signal deleteRequested()
+    // Cancelling drops the subscription from the run rate and from Upcoming: the screen asks first.
+    signal cancelRequested()
 
     readonly property string paymentControl: subscription ? SubscriptionRowPresentation.paymentControl(subscription, occurrence) : "noBillDate"
     readonly property string displayDate: subscription ? SubscriptionRowPresentation.displayDate(subscription, occurrence) : ""
@@ -105,19 +107,23 @@ AbstractButton {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
-                    Row {
+                    // Gives way to the fixed columns: the text is cut short, never the row pushed past its card.
+                    RowLayout {
+                        Layout.fillWidth: true
                         spacing: FinanceMetrics.factSpacing
                         YIcon {
-                            anchors.verticalCenter: parent.verticalCenter
+                            Layout.alignment: Qt.AlignVCenter
                             name: "calendar"
                             size: FinanceMetrics.iconMeta
                             color: YTheme.accent
                         }
                         YText {
                             objectName: "nextText"
-                            anchors.verticalCenter: parent.verticalCenter
+                            Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignVCenter
+                            elide: Text.ElideRight
                             text: root.subscription
-                                  ? (root.displayDate === "No bill date" ? Loc.t(root.displayDate) : Loc.t("Next") + " " + root.displayDate)
+                                  ? SubscriptionRowPresentation.nextLabel(root.subscription, root.occurrence, Loc.languageCode, Loc.localePreferences)
                                     + " \u00b7 " + SubscriptionRowPresentation.intervalLabel(root.subscription, Loc.languageCode)
                                   : ""
                             size: FinanceMetrics.textMeta
@@ -188,7 +194,7 @@ AbstractButton {
                         hoverEnabled: true
                         ToolTip.visible: hovered
                         ToolTip.delay: 600
-                        ToolTip.text: Loc.t("Mark") + " " + root.displayDate + " " + Loc.t("as paid")
+                        ToolTip.text: root.subscription ? SubscriptionRowPresentation.markPaidLabel(root.subscription, root.occurrence, Loc.languageCode, Loc.localePreferences) : ""
                         onClicked: {
                             if (root.paymentControl === "markOccurrence")
                                 root.occurrenceStatusRequested(root.occurrence, "paid")
@@ -242,7 +248,7 @@ AbstractButton {
                         hoverEnabled: true
                         ToolTip.visible: hovered && !occurrenceMenu.opened
                         ToolTip.delay: 600
-                        ToolTip.text: Loc.t("Change payment status for") + " " + (root.occurrence ? root.occurrence.dueOn : "")
+                        ToolTip.text: SubscriptionRowPresentation.statusMenuLabel(root.occurrence, Loc.languageCode, Loc.localePreferences)
                         onClicked: occurrenceMenu.open()
                         background: Item {}
                         contentItem: SubscriptionStatusPill {
@@ -261,7 +267,7 @@ AbstractButton {
                                 // A paid payment is never paid again, and the item looks it.
                                 objectName: "setPaidItem"
                                 text: Loc.t("Set Paid")
-                                enabled: root.occurrence !== null && root.occurrence.status !== "paid"
+                                enabled: !!root.occurrence && root.occurrence.status !== "paid"
                                 opacity: enabled ? 1 : 0.45
                                 onTriggered: root.occurrenceStatusRequested(root.occurrence, "paid")
                             }
@@ -275,8 +281,8 @@ AbstractButton {
                     YText {
                         objectName: "paymentDateText"
                         text: root.paymentControl === "statusMenu"
-                              ? SubscriptionRowPresentation.paymentDateLabel(root.occurrence)
-                              : Loc.t("Due") + " " + root.displayDate
+                              ? SubscriptionRowPresentation.paymentDateLabel(root.occurrence, Loc.languageCode, Loc.localePreferences)
+                              : root.subscription ? SubscriptionRowPresentation.dueLabel(root.subscription, root.occurrence, Loc.languageCode, Loc.localePreferences) : ""
                         size: YTheme.textSectionTitle
                         weight: Font.Medium
                         color: YTheme.textTertiary
@@ -309,7 +315,7 @@ AbstractButton {
                     y: actionsButton.height
                     MenuItem { text: Loc.t("Set Active"); onTriggered: root.statusRequested("active") }
                     MenuItem { text: Loc.t("Pause"); onTriggered: root.statusRequested("paused") }
-                    MenuItem { text: Loc.t("Cancel"); onTriggered: root.statusRequested("canceled") }
+                    MenuItem { objectName: "cancelSubscriptionItem"; text: Loc.t("Cancel subscription"); onTriggered: root.cancelRequested() }
                     MenuSeparator {}
                     MenuItem { text: Loc.t("Delete"); onTriggered: root.deleteRequested() }
                 }

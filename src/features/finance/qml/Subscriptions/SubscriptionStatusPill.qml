@@ -8,6 +8,8 @@ Rectangle {
     id: root
 
     property string label
+    // A label already in the person's language (a count) is shown as given.
+    property bool looksUp: true
     property color tint: YTheme.accent
 
     implicitWidth: row.implicitWidth + 2 * YTheme.spaceS
@@ -28,7 +30,7 @@ Rectangle {
         }
         YText {
             anchors.verticalCenter: parent.verticalCenter
-            text: Loc.t(root.label)
+            text: root.looksUp ? Loc.t(root.label) : root.label
             size: FinanceMetrics.textDetail
             weight: Font.DemiBold
             color: root.tint

@@ -19,6 +19,7 @@ ColumnLayout {
     property bool showsNote: false
 
     signal deleteRequested(var subscription)
+    signal cancelRequested(var subscription)
     signal paymentChanged()
 
     spacing: YTheme.spaceM
@@ -68,26 +69,47 @@ ColumnLayout {
         }
     }
 
-    HorizontalFallback {
+    // The editor's fields keep their widths and its Add button stays whole: where they do not fit one line,
+    // the row takes two.
+    Item {
         objectName: "editorScroll"
-        minimumWidth: FinanceMetrics.subscriptionEditorMinWidth
+        Layout.fillWidth: true
+        implicitHeight: editorCard.height
         Item {
+            id: editorCard
             width: parent.width
             height: editorRow.implicitHeight + 2 * FinanceMetrics.cardPadding
+                    + (amountProblem.visible ? amountProblem.implicitHeight + YTheme.spaceXs : 0)
             YSurface {
                 anchors.fill: parent
                 kind: YTheme.Card
                 radius: YTheme.radiusCard
             }
-            RowLayout {
+            // Why Add stays off for the typed amount, right under the field that holds it.
+            YText {
+                id: amountProblem
+                objectName: "amountProblemText"
+                visible: text.length > 0
+                x: editorRow.x + amountField.x
+                anchors.top: editorRow.bottom
+                anchors.topMargin: YTheme.spaceXs
+                width: Math.min(implicitWidth, parent.width - x - FinanceMetrics.cardPadding)
+                text: root.board.draftAmountProblem
+                size: FinanceMetrics.textDetail
+                color: YTheme.warning
+                wrapMode: Text.Wrap
+            }
+            Flow {
                 id: editorRow
-                anchors.fill: parent
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
                 anchors.margins: FinanceMetrics.cardPadding
                 spacing: YTheme.spaceL
 
                 FinanceSubscriptionIdentityField {
                     objectName: "identityField"
-                    Layout.preferredWidth: FinanceMetrics.subscriptionNameWidth
+                    width: implicitWidth
                     name: root.board.draftName
                     providerName: root.board.draftProviderName
                     items: root.board.providerCatalogItems
@@ -104,8 +126,9 @@ ColumnLayout {
                     onIconSearchRequested: text => root.board.queueProviderIconSearch(text)
                 }
                 FinanceSegmentedAmountField {
+                    id: amountField
                     objectName: "amountField"
-                    Layout.preferredWidth: FinanceMetrics.subscriptionAmountWidth
+                    width: FinanceMetrics.subscriptionAmountWidth
                     amount: root.board.draftAmount
                     currency: root.board.draftCurrency
                     tint: YTheme.accent
@@ -114,7 +137,7 @@ ColumnLayout {
                 }
                 FinanceSegmentedSubscriptionIntervalField {
                     objectName: "intervalField"
-                    Layout.preferredWidth: FinanceMetrics.subscriptionIntervalWidth
+                    width: FinanceMetrics.subscriptionIntervalWidth
                     interval: root.board.draftInterval
                     count: root.board.draftIntervalCount
                     tint: YTheme.accent
@@ -123,7 +146,7 @@ ColumnLayout {
                 }
                 FinanceSegmentedDateField {
                     objectName: "nextBillField"
-                    Layout.preferredWidth: FinanceMetrics.subscriptionDateWidth
+                    width: FinanceMetrics.subscriptionDateWidth
                     title: Loc.t("Next bill")
                     selection: root.board.draftNextBillingDate
                     helpText: Loc.t("Subscriptions currently save the next billing date without a persistent time field.")
@@ -138,8 +161,8 @@ ColumnLayout {
                     Keys.onEnterPressed: noteButton.clicked()
                     YFocusRing { shown: noteButton.visualFocus; radius: FinanceMetrics.controlRadius + YTheme.strokeFocusRing }
                     readonly property bool hasNote: root.board.draftNotes.trim().length > 0
-                    Layout.preferredWidth: FinanceMetrics.segmentHeight
-                    Layout.preferredHeight: FinanceMetrics.segmentHeight
+                    width: FinanceMetrics.segmentHeight
+                    height: FinanceMetrics.segmentHeight
                     hoverEnabled: true
                     ToolTip.visible: hovered && !notePopup.opened
                     ToolTip.delay: 600
@@ -211,8 +234,8 @@ ColumnLayout {
                     Keys.onEnterPressed: addButton.clicked()
                     YFocusRing { shown: addButton.visualFocus; radius: FinanceMetrics.controlRadius + YTheme.strokeFocusRing }
                     enabled: root.board.canSaveDraft && !root.board.isSaving
-                    Layout.preferredHeight: FinanceMetrics.segmentHeight
-                    implicitWidth: implicitContentWidth + 2 * FinanceMetrics.cardPadding
+                    height: FinanceMetrics.segmentHeight
+                    width: implicitContentWidth + 2 * FinanceMetrics.cardPadding
                     hoverEnabled: true
                     ToolTip.visible: hovered
                     ToolTip.delay: 600
@@ -234,7 +257,6 @@ ColumnLayout {
                         }
                     }
                 }
-                Item { Layout.fillWidth: true }
             }
         }
     }
@@ -344,6 +366,7 @@ ColumnLayout {
                                         root.paymentChanged()
                                     }
                                     onDeleteRequested: root.deleteRequested(tableRow.subscription)
+                                    onCancelRequested: root.cancelRequested(tableRow.subscription)
                                 }
                                 Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
                             }

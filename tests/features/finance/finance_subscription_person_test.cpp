@@ -1,0 +1,283 @@
+// Subscriptions as a person meets them in a shown window at 1280×820 over this computer's store, in English
+// and German: cancelling only on purpose, the banner after each payment change, and every step without a QML
+// warning (PersonWindow fails the step that leaves one).
+
+#include "finance_store_fixtures.h"
+
+#include "features/finance/finance_board_screen.h"
+#include "features/finance/subscription_row_presentation.h"
+#include "features/kit/view_ids.h"
+#include "localization/app_localization.h"
+#include "localization/localization_environment.h"
+#include "store/data_store_handle.h"
+#include "support/person_window.h"
+
+#include <QFontMetricsF>
+
+#include <string_view>
+#include <QQmlEngine>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+class SubscriptionPerson : public FinanceViewsTest<FinanceLocalTest>, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override
+    {
+        if (localization)
+            localization->setLanguageCode(u"en"_s);
+        person.reset();
+        FinanceViewsTest<FinanceLocalTest>::TearDown();
+    }
+
+    // The board in a window in the test's language, where a project's Finance stands: right of the sidebar and
+    // the project list; on the section (its tab's title) a person picks.
+    void open(const QString& section = u"Subscriptions"_s)
+    {
+        showInline("import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.Finance\n"
+                   "Window {\n id: shown; color: YTheme.background\n"
+                   " required property dataStoreHandle theStore\n required property string theProject\n"
+                   " FinanceBoardView { objectName: \"board\"; anchors.top: parent.top; anchors.bottom: parent.bottom;"
+                   " anchors.right: parent.right; width: parent.width - YTheme.shellSidebarWidth - YTheme.subSidebarWidth;"
+                   " store: shown.theStore;"
+                   " projectId: shown.theProject; projectMode: \"local\" }\n}\n",
+                   {{u"theStore"_s, QVariant::fromValue(DataStoreHandle(store))},
+                    {u"theProject"_s, viewIdText(project)}});
+        ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+        localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
+            qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+        ASSERT_NE(localization, nullptr);
+        localization->setLanguageCode(language());
+        person.emplace(*window, &loader.engine());
+        person->show(PersonWindow::compact);
+        screen = item(u"board"_s)->property("screen").value<FinanceBoardScreen*>();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(person->clickText(t(section), person->named(u"sectionTabs"_s)));
+        if (section != u"Subscriptions"_s)
+            return;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !visibleItems(window->contentItem(), u"subscriptionsSection"_s).isEmpty()
+                && screen->subscriptions()->subscriptions().size()
+                       == visibleItems(window->contentItem(), u"subscriptionRow"_s).size();
+        }));
+    }
+
+    QString language() const { return QString::fromLatin1(GetParam()); }
+    QString t(const QString& text) const { return AppLocalization::localized(text, language()); }
+    QQuickItem* rowOf(const QString& name) const
+    {
+        for (QQuickItem* row : visibleItems(window->contentItem(), u"subscriptionRow"_s))
+            if (person->showsText(name, row))
+                return row;
+        return nullptr;
+    }
+    YSubscriptionStatus storedStatus(const QUuid& id) const
+    {
+        for (const YSubscription& s : store->listSubscriptions(FinanceContext::project(project)).subscriptions)
+            if (s.id == id)
+                return s.status;
+        ADD_FAILURE() << "the subscription is gone";
+        return YSubscriptionStatus::canceled;
+    }
+
+    // Why a person does not see all of the item side to side: cut at the window's edge, or by a view that clips
+    // it (a strip scrolled sideways); empty when it is whole.
+    QString cut(QQuickItem* item) const
+    {
+        if (!item || !item->isVisible())
+            return u"not shown"_s;
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (box.left() < -0.5 || box.right() > window->width() + 0.5)
+            return u"cut at the window edge: %1..%2 of %3"_s.arg(box.left()).arg(box.right()).arg(window->width());
+        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+            if (!p->clip())
+                continue;
+            const QRectF view = p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+            if (box.left() < view.left() - 0.5 || box.right() > view.right() + 0.5)
+                return u"cut by %1: %2..%3 of %4..%5"_s.arg(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName())
+                    .arg(box.left()).arg(box.right()).arg(view.left()).arg(view.right());
+        }
+        return {};
+    }
+
+    LocalizationEnvironment* localization = nullptr;
+    std::optional<PersonWindow> person;
+    FinanceBoardScreen* screen = nullptr;
+};
+
+TEST_P(SubscriptionPerson, ASubscriptionIsCanceledOnlyOnceThePersonSaysSo)
+{
+    const YSubscription mail = subscribe(u"Maildrift"_s, 1800, u"USD"_s, u"2025-03-25"_s, u"2025-01-02"_s);
+    open();
+    QQuickItem* row = rowOf(u"Maildrift"_s);
+    ASSERT_NE(row, nullptr);
+    const QString item = t("Cancel subscription");
+    const QString question = t("Cancel %1?").arg(u"Maildrift"_s);
+
+    EXPECT_EQ(cut(findItem(row, u"actionsButton"_s)), QString()) << "the row's menu stays in sight";
+    ASSERT_TRUE(person->clickNamed(u"actionsButton"_s, row));
+    EXPECT_NE(item, t("Cancel")) << "the menu's item does not read as the dialogs' dismiss button";
+    EXPECT_FALSE(person->showsText(t("Cancel"))) << "no item of the menu reads as closing it";
+    ASSERT_TRUE(person->clickText(item));
+    EXPECT_TRUE(person->showsText(question)) << "cancelling asks first, naming the subscription";
+    EXPECT_EQ(storedStatus(mail.id), YSubscriptionStatus::active);
+    person->escape();
+    EXPECT_FALSE(person->showsText(question));
+    EXPECT_EQ(storedStatus(mail.id), YSubscriptionStatus::active) << "Escape keeps the subscription";
+    EXPECT_TRUE(person->showsText(t("Active"), rowOf(u"Maildrift"_s)));
+
+    ASSERT_TRUE(person->clickNamed(u"actionsButton"_s, rowOf(u"Maildrift"_s)));
+    ASSERT_TRUE(person->clickText(item));
+    ASSERT_TRUE(person->clickText(t("Keep subscription")));
+    EXPECT_EQ(storedStatus(mail.id), YSubscriptionStatus::active);
+
+    ASSERT_TRUE(person->clickNamed(u"actionsButton"_s, rowOf(u"Maildrift"_s)));
+    ASSERT_TRUE(person->clickText(item));
+    ASSERT_TRUE(person->clickText(item)) << "the dialog's own button";
+    EXPECT_EQ(storedStatus(mail.id), YSubscriptionStatus::canceled);
+    QQuickItem* canceled = rowOf(u"Maildrift"_s);
+    ASSERT_NE(canceled, nullptr);
+    EXPECT_EQ(findItem(canceled, u"statusPill"_s)->property("label").toString(), u"Canceled"_s);
+    EXPECT_TRUE(person->showsText(t("Canceled"), canceled));
+    if (language() != u"en"_s) {
+        EXPECT_NE(t("Canceled"), u"Canceled"_s);
+    }
+    shoot(u"canceled-"_s + language());
+}
+
+// Added, paid early, set back, paid, skipped, canceled and deleted by mouse: each change's banner says that
+// change, the row's Next names the bill still to pay, and no step leaves a QML warning.
+TEST_P(SubscriptionPerson, EachPaymentChangeSaysItsOwnOutcomeFromAddingToDeleting)
+{
+    open();
+    const LocalePreferences preferences = screen->localePreferences();
+    auto day = [&](const QString& key) { return SubscriptionRowTexts::shownDay(key, language(), preferences); };
+    auto banner = [&] {
+        QQuickItem* strip = person->named(u"subscriptionMessages"_s);
+        QQuickItem* text = strip ? findItem(strip, u"statusText"_s) : nullptr;
+        return text && text->isVisible() ? text->property("text").toString() : QString();
+    };
+
+    // Added through the editor, its first bill next month.
+    QQuickItem* editor = person->named(u"editorScroll"_s);
+    ASSERT_TRUE(person->click(findItem(editor, u"providerInput"_s)));
+    person->type(u"Notegrove"_s);
+    person->escape();
+    ASSERT_TRUE(person->click(findItem(editor, u"amountInput"_s)));
+    person->type(u"10"_s);
+    screen->subscriptions()->setDraftNextBillingDate(QDateTime(QDate(2025, 4, 2), QTime(12, 0), kBerlin));
+    QQuickItem* add = findItem(editor, u"addButton"_s);
+    ASSERT_TRUE(add && add->isEnabled()) << screen->subscriptions()->draftAmountProblem().toStdString();
+    ASSERT_TRUE(person->click(add));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowOf(u"Notegrove"_s) != nullptr; }, 2000));
+    QList<YSubscription> stored = store->listSubscriptions(FinanceContext::project(project)).subscriptions;
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0].currentAmountMinor, 1000);
+
+    // Paid early: the bill of 2 April is paid, and the row's Next is the one after it.
+    ASSERT_TRUE(person->clickNamed(u"markPaidButton"_s, rowOf(u"Notegrove"_s)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !banner().isEmpty(); }, 2000));
+    EXPECT_EQ(banner(), t("%1 marked paid for %2.").arg(u"Notegrove"_s, day(u"2025-04-02"_s)));
+    stored = store->listSubscriptions(FinanceContext::project(project)).subscriptions;
+    ASSERT_TRUE(stored[0].nextBillingOn.has_value());
+    EXPECT_EQ(*stored[0].nextBillingOn, u"2025-05-02"_s);
+    EXPECT_TRUE(person->showsText(t("Paid %1").arg(day(u"2025-03-14"_s)), rowOf(u"Notegrove"_s)));
+    EXPECT_TRUE(findItem(rowOf(u"Notegrove"_s), u"nextText"_s)->property("text").toString().startsWith(
+        t("Next %1").arg(day(u"2025-05-02"_s))))
+        << "the bill just paid is no longer next";
+
+    // Set back to pending: the paid banner goes, this change's own outcome takes its place.
+    ASSERT_TRUE(person->clickNamed(u"occurrenceStatusButton"_s, rowOf(u"Notegrove"_s)));
+    ASSERT_TRUE(person->clickText(t("Set Pending")));
+    const QString paid = t("%1 marked paid for %2.").arg(u"Notegrove"_s, day(u"2025-04-02"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banner() != paid; }, 2000)) << "the paid banner stays after Set Pending";
+    EXPECT_EQ(banner(), t("%1 set to pending for %2.").arg(u"Notegrove"_s, day(u"2025-04-02"_s)));
+    EXPECT_FALSE(person->showsText(paid));
+
+    // Paid again, then skipped.
+    ASSERT_TRUE(person->clickNamed(u"markPaidButton"_s, rowOf(u"Notegrove"_s)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(rowOf(u"Notegrove"_s), u"occurrenceStatusButton"_s)->isVisible(); }, 2000));
+    ASSERT_TRUE(person->clickNamed(u"occurrenceStatusButton"_s, rowOf(u"Notegrove"_s)));
+    ASSERT_TRUE(person->clickText(t("Skip")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banner() == t("%1 skipped for %2.").arg(u"Notegrove"_s, day(u"2025-04-02"_s)); }, 2000))
+        << banner().toStdString();
+    EXPECT_TRUE(person->showsText(t("Skipped %1").arg(day(u"2025-04-02"_s)), rowOf(u"Notegrove"_s)));
+
+    // Canceled on purpose, then deleted.
+    ASSERT_TRUE(person->clickNamed(u"actionsButton"_s, rowOf(u"Notegrove"_s)));
+    ASSERT_TRUE(person->clickText(t("Cancel subscription")));
+    ASSERT_TRUE(person->clickText(t("Cancel subscription")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return person->showsText(t("Canceled"), rowOf(u"Notegrove"_s)); }, 2000));
+    EXPECT_TRUE(banner().isEmpty()) << "the status change leaves no earlier outcome standing";
+    ASSERT_TRUE(person->clickNamed(u"actionsButton"_s, rowOf(u"Notegrove"_s)));
+    ASSERT_TRUE(person->clickText(t("Delete")));
+    ASSERT_TRUE(person->clickNamed(u"confirmDelete"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowOf(u"Notegrove"_s) == nullptr; }, 2000));
+    EXPECT_TRUE(store->listSubscriptions(FinanceContext::project(project)).subscriptions.isEmpty());
+    EXPECT_TRUE(person->warnings().isEmpty()) << person->warnings().join(u'\n').toStdString();
+}
+
+TEST_P(SubscriptionPerson, PaymentHistoryOfAProjectShowsEveryChipWholeAndAllIsPicked)
+{
+    open(u"Payment History"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return person->named(u"periodChips"_s) != nullptr; }, 2000));
+    const char* periods[] = {"1m", "3m", "6m", "9m", "12m", "ytd", "year", "all"};
+    for (const char* period : periods) {
+        SCOPED_TRACE(period);
+        EXPECT_EQ(cut(findItem(window->contentItem(), u"period_"_s + QLatin1String(period))), QString());
+    }
+    for (const char* kind : {"all", "income", "expense", "subscription"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(cut(findItem(window->contentItem(), u"kind_"_s + QLatin1String(kind))), QString());
+    }
+    shoot(u"payment-history-"_s + language());
+    ASSERT_TRUE(person->click(findItem(window->contentItem(), u"period_all"_s)));
+    EXPECT_TRUE(person->showsText(t("All"), person->named(u"periodChips"_s)));
+    EXPECT_TRUE(person->warnings().isEmpty()) << person->warnings().join(u'\n').toStdString();
+}
+
+TEST_P(SubscriptionPerson, TheSubscriptionEditorKeepsItsAddButtonAndItsHintWhole)
+{
+    open();
+    QQuickItem* editor = person->named(u"editorScroll"_s);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(cut(findItem(editor, u"addButton"_s)), QString());
+    QQuickItem* provider = findItem(editor, u"providerInput"_s);
+    ASSERT_NE(provider, nullptr);
+    EXPECT_EQ(cut(provider), QString());
+    // The placeholder is read whole: the field is as wide as its hint and its paddings.
+    const QFontMetricsF metrics(provider->property("font").value<QFont>());
+    const double needed = metrics.horizontalAdvance(provider->property("placeholderText").toString())
+                        + provider->property("leftPadding").toReal() + provider->property("rightPadding").toReal();
+    EXPECT_GE(provider->width() + 0.5, needed) << provider->property("placeholderText").toString().toStdString();
+    shoot(u"subscription-editor-"_s + language());
+}
+
+TEST_P(SubscriptionPerson, TheRecordEditorsKeepTheirButtonAndTheirTitleHintWhole)
+{
+    open(u"Income"_s);
+    for (const char* section : {"Income", "Expenses"}) {
+        SCOPED_TRACE(section);
+        ASSERT_TRUE(person->clickText(t(QString::fromLatin1(section)), person->named(u"sectionTabs"_s)));
+        const QString name = section == std::string_view("Income") ? u"incomeEditor"_s : u"expenseEditor"_s;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return person->named(name) != nullptr; }, 2000));
+        QQuickItem* editor = person->named(name);
+        EXPECT_EQ(cut(findItem(editor, u"saveButton"_s)), QString());
+        QQuickItem* title = findItem(editor, u"titleInput"_s);
+        ASSERT_NE(title, nullptr);
+        const QFontMetricsF metrics(title->property("font").value<QFont>());
+        EXPECT_GE(title->width() + 0.5, metrics.horizontalAdvance(title->property("placeholderText").toString()))
+            << title->property("placeholderText").toString().toStdString();
+        shoot(u"record-editor-"_s + name + u'-' + language());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SubscriptionPerson, ::testing::Values("en", "de"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
+} // namespace yorvane::test
