@@ -384,6 +384,8 @@ TEST_F(PlainTextViewsTest, TipsAndPlaceholdersShowWhatAPersonWroteAsTypedAndFetc
         const QString fault = plainTextFault(*shown, tip.written);
         EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
         settle();
+        if (const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR"); !dir.isEmpty())
+            window()->grabWindow().save(dir + u"/tip-"_s + QLatin1String(tip.name) + u".png"_s);
         EXPECT_TRUE(images.requests().isEmpty()) << images.requests().value(0).path.toStdString();
         QTest::mouseMove(window(), QPoint(1, 1));
         settle();

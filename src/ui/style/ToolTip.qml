@@ -19,7 +19,8 @@ T.ToolTip {
     margins: 6
     padding: 6
 
-    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
+    // The flags are distinct bits: their sum is the set of them, in a form the QML compiler takes.
+    closePolicy: T.Popup.CloseOnEscape + T.Popup.CloseOnPressOutsideParent + T.Popup.CloseOnReleaseOutsideParent
 
     contentItem: Text {
         text: control.text
