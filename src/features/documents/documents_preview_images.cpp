@@ -18,10 +18,11 @@ struct Kept {
     quint64 next = 0;
 };
 
+// Never destroyed: Qt's image thread may still ask for a picture while the program's statics go at exit.
 Kept& kept()
 {
-    static Kept pictures;
-    return pictures;
+    static auto* pictures = new Kept;
+    return *pictures;
 }
 
 // Hands the window a kept picture, no larger than the Image asks for. The provider runs on Qt's image thread.

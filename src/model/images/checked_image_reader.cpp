@@ -1,11 +1,14 @@
 #include "model/images/checked_image_reader.h"
 
 #include <QBuffer>
+#include <QByteArrayView>
 #include <QFile>
 #include <QImageReader>
 #include <QSemaphore>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace yorvane {
 
@@ -56,7 +59,7 @@ std::optional<Header> inspectPng(QIODevice& device, const Limits& limits)
 {
     static const uchar signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     uchar start[8];
-    if (!readExactly(device, start, 8) || memcmp(start, signature, 8) != 0)
+    if (!readExactly(device, start, 8) || std::memcmp(start, signature, 8) != 0)
         return std::nullopt;
     QSize size;
     bool first = true;
@@ -189,10 +192,11 @@ std::optional<Header> inspectOther(QIODevice& device, const Limits& limits)
     return Header{format, size};
 }
 
+// Never destroyed: a worker may still be decoding while the program's statics go at exit.
 QSemaphore& decodeTurns()
 {
-    static QSemaphore turns(CheckedImageReader::kConcurrentDecodes);
-    return turns;
+    static auto* turns = new QSemaphore(CheckedImageReader::kConcurrentDecodes);
+    return *turns;
 }
 
 } // namespace
