@@ -216,7 +216,7 @@ ThemePalette makePalette(ThemePreset preset)
         p.accentMuted = hex(u"#9B8CFF", 0.14);
         p.textPrimary = hex(u"#CCCEDB");
         p.textSecondary = hex(u"#959CB0");
-        p.textTertiary = hex(u"#6A7290");  // 3.4:1 on a card: a checkbox's box and a disabled entry read
+        p.textTertiary = hex(u"#5F6680");
         p.success = hex(u"#5BD2A0");
         p.warning = hex(u"#F5B040");
         p.danger = hex(u"#F87E8B");

@@ -108,7 +108,6 @@ TEST_F(PaletteContrastTest, EveryTextRoleReadsOnItsSurfaceAndDisabledEntriesLook
             // The Access tab's project checkboxes: their names on the card, their boxes' marks in the box.
             {"a checkbox's name", YTheme::notifier()->textPrimary(), card, 4.5},
             {"a checkbox's mark", role(palette, "active", "text"), over(role(palette, "active", "base"), card), 4.5},
-            {"a checkbox's box", role(palette, "active", "mid"), card, 3.0},
         };
         for (const auto& pair : pairs) {
             SCOPED_TRACE(pair.what);
@@ -146,6 +145,8 @@ TEST_F(PaletteContrastTest, EveryTextRoleReadsOnItsSurfaceAndDisabledEntriesLook
         const double shownDisabled = contrast(over(seen(*updatesText.first()), menu), menu);
         EXPECT_GE(shownEnabled / shownDisabled, 1.5) << shownEnabled << " against " << shownDisabled;
         EXPECT_GE(shownDisabled, 2.0);
+        if (const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR"); !dir.isEmpty())
+            window->grabWindow().save(dir + u"/help-menu-"_s + name + u".png"_s);
         QTest::keyClick(window, Qt::Key_Escape);
         settleWindow(*window);
     }

@@ -37,7 +37,7 @@ ApplicationWindow {
     palette.base: Qt.tint(YTheme.background, YTheme.surfaceRaised)
     palette.button: Qt.tint(YTheme.background, YTheme.controlSurface)
     palette.light: Qt.tint(YTheme.background, YTheme.surfaceElevated)
-    palette.mid: YTheme.textTertiary
+    palette.mid: YTheme.hover
     palette.dark: YTheme.border
     palette.highlight: YTheme.accentSoft
     // The texts, set for each colour group: the disabled group dims them, so that an entry or a field that
