@@ -14,6 +14,7 @@
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QWheelEvent>
@@ -282,18 +283,24 @@ TEST_F(PlainTextViewsTest, EveryViewShowsMarkupInWhatAPersonWroteAsTypedAndFetch
 
 // The texts Qt's controls draw for the views, the tips of `ToolTip.text` and the placeholders of fields, show
 // what someone wrote as typed: a project named with an image and an ampersand reads so in the composer's
-// placeholder, and the tips of a timeline block, a project header and a document card read their markup as
-// text. Nothing the markup names is requested.
+// placeholder, and the tips of a timeline block, a project header, a document card and a linked folder's row
+// read their markup as text. Nothing the markup names is requested.
 TEST_F(PlainTextViewsTest, TipsAndPlaceholdersShowWhatAPersonWroteAsTypedAndFetchNothing)
 {
     seedHostileWorkspace();
     const QUuid project = MarketingDemoContent::primaryProjectId();
     const QString leak = u"<img src=\""_s + images.origin() + u"/x.png\">Leak & Co"_s;
+    QString linkedFolder;
     {
         LocalProjectDataStore store(localScope, path(u"local.store"_s));
         UpdateProjectBody body;
         body.name = leak;
         store.updateProject(project, body);
+        // A linked folder is named as its folder is; a file name holds no "/", so its markup names no server.
+        const QString folder = path(u"<b>HxFolder &amp; Co"_s);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        linkedFolder = store.linkLocalFolder(QUuid::createUuid(), DocumentContext::personal(),
+                                             QUrl::fromLocalFile(folder)).name;
     }
     app().start();
     ASSERT_NE(window(), nullptr);
@@ -371,6 +378,7 @@ TEST_F(PlainTextViewsTest, TipsAndPlaceholdersShowWhatAPersonWroteAsTypedAndFetc
              nav.setPersonalTargetSection(u"docs"_s);
          },
          u"DocumentsGridCard"_s, u"HxPersonalDocument"_s, stored(u"HxPersonalDocument"_s)},
+        {"documentSourceRow", [] {}, u"DocumentsSourceRail"_s, u"HxFolder"_s, linkedFolder},
     };
     for (const TipCase& tip : tips) {
         SCOPED_TRACE(tip.name);
