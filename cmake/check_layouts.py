@@ -411,11 +411,15 @@ class Types:
                 return True
         return False
 
-    def root_bindings(self, type_name, components):
+    def root_bindings(self, type_name, components, seen=()):
         """The bindings the type's own roots set (an inline component or a file), for a Repeater or Loader."""
+        short = type_name.split(".")[-1]
         merged = {}
+        # A file named as the Qt type it is made on (the style's TextField on the template's) ends there.
+        if short in seen:
+            return merged
         for root, file_components in self.definitions(type_name, components):
-            merged.update(self.root_bindings(root.type, file_components))
+            merged.update(self.root_bindings(root.type, file_components, seen + (short,)))
             merged.update(root.bindings)
         return merged
 

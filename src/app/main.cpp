@@ -8,6 +8,7 @@
 #include "core/async.h"
 #include "platform/graphics_renderer.h"
 #include "platform/link_intake.h"
+#include "ui/style/y_style.h"
 #include "ui/surface_disk_cache.h"
 #include "ui/surface_images.h"
 
@@ -200,8 +201,9 @@ int main(int argc, char* argv[])
     // what it freed there; two arenas for all of them hold the start's peak ~2 MiB lower.
     mallopt(M_ARENA_MAX, 2);
     QGuiApplication app(argc, argv);
-    // Our controls draw themselves; the Basic style is the one that takes custom backgrounds everywhere.
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // Our controls draw themselves; our style is Basic, which takes custom backgrounds everywhere, with the
+    // controls that draw other people's text drawing it as it stands.
+    QQuickStyle::setStyle(QString::fromLatin1(yorvane::kControlsStyle));
 
     // What the first frame needs and the window's QML does not wait for is made ready on a worker meanwhile:
     // the font list (read from the system's font configuration) and the image readers (the controls draw a

@@ -8,11 +8,16 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
+
+// The design system's controls import the application's style (its plain-text tip and fields): every program
+// that shows them gets the style with them.
+Q_IMPORT_QML_PLUGIN(Yorvane_StylePlugin)
 
 namespace yorvane {
 

@@ -14,7 +14,10 @@
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
 
+#include <QDir>
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QWheelEvent>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -168,6 +171,9 @@ public:
 
 private:
     QQuickWindow* window_ = nullptr;
+
+public:
+    quint64 wheelTime_ = 0;
 };
 
 struct ViewCase {
@@ -272,6 +278,147 @@ TEST_F(PlainTextViewsTest, EveryViewShowsMarkupInWhatAPersonWroteAsTypedAndFetch
         EXPECT_TRUE(images.requests().isEmpty()) << images.requests().value(0).path.toStdString();
         QTest::keyClick(window(), Qt::Key_Escape);
     }
+    loader.expectClean();
+}
+
+// The texts Qt's controls draw for the views, the tips of `ToolTip.text` and the placeholders of fields, show
+// what someone wrote as typed: a project named with an image and an ampersand reads so in the composer's
+// placeholder, and the tips of a timeline block, a project header, a document card and a linked folder's row
+// read their markup as text. Nothing the markup names is requested.
+TEST_F(PlainTextViewsTest, TipsAndPlaceholdersShowWhatAPersonWroteAsTypedAndFetchNothing)
+{
+    seedHostileWorkspace();
+    const QUuid project = MarketingDemoContent::primaryProjectId();
+    const QString leak = u"<img src=\""_s + images.origin() + u"/x.png\">Leak & Co"_s;
+    QString linkedFolder;
+    {
+        LocalProjectDataStore store(localScope, path(u"local.store"_s));
+        UpdateProjectBody body;
+        body.name = leak;
+        store.updateProject(project, body);
+        // A linked folder is named as its folder is; a file name holds no "/", so its markup names no server.
+        const QString folder = path(u"<b>HxFolder &amp; Co"_s);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        linkedFolder = store.linkLocalFolder(QUuid::createUuid(), DocumentContext::personal(),
+                                             QUrl::fromLocalFile(folder)).name;
+    }
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    NavigationState& nav = *app().navigation();
+
+    const auto hover = [this](QQuickItem& item) {
+        // Scrolled into sight by the wheel, over the view that holds it.
+        for (int turn = 0; turn < 30; ++turn) {
+            settle();
+            const QPointF at = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+            if (at.y() > 120 && at.y() < window()->height() - 40)
+                break;
+            const QPointF over(at.x(), window()->height() / 2.0);
+            QWheelEvent wheel(over, window()->mapToGlobal(over), QPoint(), QPoint(0, at.y() > 120 ? -360 : 360),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            // A later turn of the wheel than the last: one of the same time would not move the view.
+            wheel.setTimestamp(++wheelTime_ * 1000);
+            QGuiApplication::sendEvent(window(), &wheel);
+        }
+        settle();
+        // The pointer comes from outside, as a person's does, so that the item sees it enter.
+        QTest::mouseMove(window(), QPoint(1, 1));
+        settleWindow(*window());
+        QTest::mouseMove(window(), item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint());
+    };
+    // The one tip Qt shows for every item, once it is shown with the text.
+    const auto tipShowing = [this](const QString& word) {
+        QQuickItem* shown = nullptr;
+        (void)QTest::qWaitFor([&] {
+            const QList<QQuickItem*> texts = findVisibleText(window()->contentItem(), word);
+            for (QQuickItem* text : texts) {
+                for (QQuickItem* at = text; at; at = at->parentItem()) {
+                    if (QString::fromLatin1(at->metaObject()->className()).contains(u"PopupItem"_s)) {
+                        shown = text;
+                        return true;
+                    }
+                }
+            }
+            return false;
+        }, 3000);
+        return shown;
+    };
+
+    // Which item is pointed at: a visible text holding the word inside an item of the named QML type or
+    // object name, as a person points at what they read.
+    const auto textIn = [this](const QString& word, const QString& holder) -> QQuickItem* {
+        for (QQuickItem* text : findVisibleText(window()->contentItem(), word)) {
+            for (QQuickItem* at = text; at; at = at->parentItem()) {
+                if (at->objectName() == holder || QString::fromLatin1(at->metaObject()->className()).startsWith(holder))
+                    return text;
+            }
+        }
+        return nullptr;
+    };
+    struct TipCase {
+        const char* name;
+        std::function<void()> open;
+        QString holder;
+        QString word;
+        QString written;
+    };
+    const QList<TipCase> tips{
+        {"homeTimelineBlock", [&] { nav.setSelectedModule(u"home"_s); }, u"timelineBlock"_s, u"HxTaskTitle"_s,
+         hostile(u"HxTaskTitle"_s)},
+        {"projectHeader",
+         [&] {
+             nav.setSelectedModule(u"projects"_s);
+             nav.setProjectTargetId(project);
+             nav.setProjectTargetTab(u"tasks"_s);
+         },
+         u"ProjectHeaderIdentity"_s, u"Leak & Co"_s, leak},
+        {"documentCard",
+         [&] {
+             nav.setSelectedModule(u"personal"_s);
+             nav.setPersonalTargetSection(u"docs"_s);
+         },
+         u"DocumentsGridCard"_s, u"HxPersonalDocument"_s, stored(u"HxPersonalDocument"_s)},
+        {"documentSourceRow", [] {}, u"DocumentsSourceRail"_s, u"HxFolder"_s, linkedFolder},
+    };
+    for (const TipCase& tip : tips) {
+        SCOPED_TRACE(tip.name);
+        tip.open();
+        settle();
+        QQuickItem* target = textIn(tip.word, tip.holder);
+        ASSERT_NE(target, nullptr) << tip.word.toStdString() << " in " << tip.holder.toStdString();
+        hover(*target);
+        QQuickItem* shown = tipShowing(tip.word);
+        ASSERT_NE(shown, nullptr) << "no tip reads " << tip.word.toStdString();
+        const QString fault = plainTextFault(*shown, tip.written);
+        EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+        settle();
+        if (const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR"); !dir.isEmpty())
+            window()->grabWindow().save(dir + u"/tip-"_s + QLatin1String(tip.name) + u".png"_s);
+        EXPECT_TRUE(images.requests().isEmpty()) << images.requests().value(0).path.toStdString();
+        QTest::mouseMove(window(), QPoint(1, 1));
+        settle();
+    }
+
+    // The composer of the project's tasks, opened as a person does: its title field's placeholder names the
+    // project as it was typed.
+    nav.setSelectedModule(u"projects"_s);
+    nav.setProjectTargetId(project);
+    nav.setProjectTargetTab(u"tasks"_s);
+    settle();
+    QQuickItem* addTask = textIn(u"Add Task"_s, u"TableComposer"_s);
+    ASSERT_NE(addTask, nullptr);
+    clickCentre(*window(), *addTask);
+    settle();
+    QQuickItem* form = find(u"composerForm"_s);
+    ASSERT_NE(form, nullptr);
+    const QList<QQuickItem*> placeholders = findVisibleText(form, u"Leak & Co"_s);
+    ASSERT_FALSE(placeholders.isEmpty()) << "no placeholder names the project";
+    for (QQuickItem* placeholder : placeholders) {
+        const QString fault = plainTextFault(*placeholder, leak);
+        EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+    }
+    settle();
+    EXPECT_TRUE(images.requests().isEmpty()) << images.requests().value(0).path.toStdString();
     loader.expectClean();
 }
 

@@ -34,9 +34,9 @@ MenuBar {
         Keys.onReturnPressed: if (entry.enabled) entry.clicked()
         Keys.onEnterPressed: if (entry.enabled) entry.clicked()
 
+        // A disabled entry is dimmed by the palette's disabled colours, which labelColor reads.
         contentItem: RowLayout {
             spacing: 24
-            opacity: entry.enabled ? 1 : 0.3
             Text {
                 Layout.fillWidth: true
                 text: entry.text
@@ -195,6 +195,7 @@ MenuBar {
     WideMenu {
         objectName: "helpMenu"
         title: Loc.t("Help")
+        delegate: ShortcutMenuItem {}
         entries: [
             Action {
                 objectName: "checkForUpdates"
@@ -203,6 +204,7 @@ MenuBar {
                 onTriggered: bar.appState.updates.checkForUpdates()
             },
             Action {
+                objectName: "about"
                 text: Loc.t("About Yorvane")
                 onTriggered: bar.aboutRequested()
             }

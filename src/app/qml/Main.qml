@@ -34,16 +34,30 @@ ApplicationWindow {
     // the theme's colours laid on the page's, so that nothing shows through a menu or dialog in the glass
     // presets, whose colours are translucent.
     palette.window: Qt.tint(YTheme.background, YTheme.sidebar)
-    palette.windowText: YTheme.textPrimary
     palette.base: Qt.tint(YTheme.background, YTheme.surfaceRaised)
-    palette.text: YTheme.textPrimary
     palette.button: Qt.tint(YTheme.background, YTheme.controlSurface)
-    palette.buttonText: YTheme.textPrimary
     palette.light: Qt.tint(YTheme.background, YTheme.surfaceElevated)
     palette.mid: YTheme.hover
     palette.dark: YTheme.border
     palette.highlight: YTheme.accentSoft
-    palette.highlightedText: YTheme.textPrimary
+    // The texts, set for each colour group: the disabled group dims them, so that an entry or a field that
+    // cannot be used now looks it (a role set for the whole palette would give every group the same colour).
+    palette.active.windowText: YTheme.textPrimary
+    palette.inactive.windowText: YTheme.textPrimary
+    palette.disabled.windowText: YTheme.textTertiary
+    palette.active.text: YTheme.textPrimary
+    palette.inactive.text: YTheme.textPrimary
+    palette.disabled.text: YTheme.textTertiary
+    palette.active.buttonText: YTheme.textPrimary
+    palette.inactive.buttonText: YTheme.textPrimary
+    palette.disabled.buttonText: YTheme.textTertiary
+    palette.active.highlightedText: YTheme.textPrimary
+    palette.inactive.highlightedText: YTheme.textPrimary
+    palette.disabled.highlightedText: YTheme.textTertiary
+    // A field's placeholder, and the tooltip: left alone, they take Qt's colours for a light desktop.
+    palette.placeholderText: YTheme.textSecondary
+    palette.toolTipBase: Qt.tint(YTheme.background, YTheme.popupSurface)
+    palette.toolTipText: YTheme.textPrimary
 
     PopupPalettes {
         window: window

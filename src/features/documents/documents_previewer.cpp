@@ -3,8 +3,10 @@
 #include "features/documents/documents_file_types.h"
 #include "features/documents/documents_paths.h"
 #include "features/documents/documents_pdf.h"
+#include "features/documents/documents_preview_images.h"
 #include "features/documents/documents_rules.h"
 #include "core/async.h"
+#include "model/images/checked_image_reader.h"
 #include "platform/folder_bookmark.h"
 
 #include <QClipboard>
@@ -14,6 +16,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QImageReader>
+#include <QScreen>
 #include <QLocale>
 #include <QMimeDatabase>
 
@@ -22,6 +25,15 @@ using namespace Qt::StringLiterals;
 namespace yorvane {
 
 namespace {
+
+// The most a preview shows of a picture: the screen, at its pixel ratio; the window's Image scales it down.
+QSize previewBox()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {2560, 1600};
+    return (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize().expandedTo(QSize(640, 480));
+}
 
 // The bytes at the end of `head` that begin a UTF-8 character the cut left incomplete.
 qsizetype cutCharacterBytes(const QByteArray& head)
@@ -43,6 +55,8 @@ DocumentsPreviewer::DocumentsPreviewer(std::shared_ptr<FileManager> fileManager,
     , fileManager_(std::move(fileManager))
 {
 }
+
+DocumentsPreviewer::~DocumentsPreviewer() { DocumentsPreviewImages::forget(imageKey_); }
 
 QString DocumentsPreviewer::kindOf(const QString& path, QString* mimeType)
 {
@@ -72,8 +86,35 @@ void DocumentsPreviewer::show(const QString& path, const QString& title, Origin 
     textContent_.clear();
     textCut_ = false;
     pdfPageRatios_.clear();
+    DocumentsPreviewImages::forget(imageKey_);
+    imageKey_.clear();
     unrevealedPath_.clear();
     const quint64 shown = ++shown_;
+    if (kind_ == u"image") {
+        // A picture is shown only once the checked reader has read it: what it refuses gets the name and size.
+        kind_.clear();
+        Q_EMIT changed();
+        runAsync(
+            this, [path, box = previewBox()] { return CheckedImageReader::readFile(path, box); },
+            [this, shown](const QImage& image) {
+                if (shown != shown_)
+                    return;
+                if (image.isNull()) {
+                    kind_ = u"other"_s;
+                } else {
+                    imageKey_ = DocumentsPreviewImages::keep(image);
+                    kind_ = u"image"_s;
+                }
+                Q_EMIT changed();
+            },
+            [this, shown](const QString&) {
+                if (shown != shown_)
+                    return;
+                kind_ = u"other"_s;
+                Q_EMIT changed();
+            });
+        return;
+    }
     Q_EMIT changed();
     if (kind_ == u"pdf") {
         runAsync(
@@ -143,6 +184,8 @@ void DocumentsPreviewer::close()
     textContent_.clear();
     textCut_ = false;
     pdfPageRatios_.clear();
+    DocumentsPreviewImages::forget(imageKey_);
+    imageKey_.clear();
     unrevealedPath_.clear();
     ++shown_;
     Q_EMIT changed();

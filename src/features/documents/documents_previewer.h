@@ -25,8 +25,11 @@ class DocumentsPreviewer : public QObject {
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QUrl fileUrl READ fileUrl NOTIFY changed)
-    // "image", "pdf", "table", "text" or "other"; a PDF that cannot be read shows as "other".
+    // "image", "pdf", "table", "text" or "other"; a PDF that cannot be read and a picture that the checked
+    // image reader refuses or cannot decode show as "other". Empty while a picture is being read.
     Q_PROPERTY(QString kind READ kind NOTIFY changed)
+    // The shown picture's key in DocumentsPreviewImages, once read; empty otherwise.
+    Q_PROPERTY(QString imageKey READ imageKey NOTIFY changed)
     Q_PROPERTY(QString mimeType READ mimeType NOTIFY changed)
     Q_PROPERTY(qint64 sizeBytes READ sizeBytes NOTIFY changed)
     // The size in decimal units for the person's locale ("1.2 MB").
@@ -49,6 +52,7 @@ public:
     enum class Origin { downloaded, storedCopy, folderFile };
 
     explicit DocumentsPreviewer(std::shared_ptr<FileManager> fileManager, QObject* parent = nullptr);
+    ~DocumentsPreviewer() override;
 
     // Shows a file; a folder file carries its folder's record, checked again before the file leaves the app.
     void show(const QString& path, const QString& title, Origin origin, const QByteArray& folderBookmark = {});
@@ -58,6 +62,7 @@ public:
     QString path() const { return path_.value_or(QString()); }
     QUrl fileUrl() const;
     QString kind() const { return kind_; }
+    QString imageKey() const { return imageKey_; }
     QString mimeType() const { return mimeType_; }
     qint64 sizeBytes() const { return sizeBytes_; }
     QString sizeLabel() const;
@@ -97,6 +102,7 @@ private:
     QString textContent_;
     bool textCut_ = false;
     QList<qreal> pdfPageRatios_;
+    QString imageKey_;
     QString unrevealedPath_;
     // Which show() a text read belongs to: a read for an earlier file publishes nothing.
     quint64 shown_ = 0;

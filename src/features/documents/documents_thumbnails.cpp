@@ -4,15 +4,14 @@
 #include "features/documents/documents_board_model.h"
 #include "features/documents/documents_pdf.h"
 #include "features/documents/document_open_cache.h"
+#include "model/images/checked_image_reader.h"
 #include "store/document_store.h"
 
-#include <QBuffer>
 #include <QCache>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
@@ -34,29 +33,16 @@ Q_LOGGING_CATEGORY(lcThumbnails, "yorvane.documents.thumbnails")
 constexpr auto kOwnerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 constexpr auto kOwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
 
-// QImageReader keeps its own allocation limit: a picture claiming huge dimensions is refused, not allocated.
-QImage decode(QImageReader& reader, QSize box)
-{
-    if (!box.isEmpty() && reader.size().isValid())
-        reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatioByExpanding).boundedTo(reader.size()));
-    return reader.read();
-}
-
+// A picture is decoded through the checked reader, whatever its source (a folder's file, a local copy, a
+// server's thumbnail, our own cache file), at the size that covers the tile.
 QImage readPicture(const QString& path, QSize box)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return decode(reader, box);
+    return CheckedImageReader::readFile(path, box, Qt::KeepAspectRatioByExpanding);
 }
 
 QImage decodeBytes(const QByteArray& data, QSize box)
 {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    return decode(reader, box);
+    return CheckedImageReader::readBytes(data, box, Qt::KeepAspectRatioByExpanding);
 }
 
 QImage make(const DocumentsThumbnails::Request& request, const std::shared_ptr<DocumentStore>& store)

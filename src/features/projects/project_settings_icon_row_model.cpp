@@ -3,10 +3,9 @@
 #include "features/projects/new_project_sheet_model.h"
 #include "features/projects/projects_list_model.h"
 #include "localization/app_localization.h"
+#include "model/images/checked_image_reader.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 
 using namespace Qt::StringLiterals;
 
@@ -34,11 +33,8 @@ ProjectSettingsIconRowModel::Read ProjectSettingsIconRowModel::readPng(const QSt
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {{}, file.errorString()};
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    // Qt's allocation limit stays on: a small file may claim an enormous canvas.
-    if (reader.read().isNull())
+    // A small file may claim an enormous canvas or chunk: the checked reader refuses it before Qt reads it.
+    if (CheckedImageReader::readBytes(bytes, {}).isNull())
         return {{}, text(NewProjectSheetModel::notAPngText())};
     return {bytes, {}};
 }

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
+import Yorvane.Style
 import Yorvane.UI
 
 // A tip with the whole of a text that its item shows cut short, drawn as it stands like every YText. It goes in

@@ -3,7 +3,7 @@
 // qmllint disable unqualified
 
 import QtQuick
-import QtQuick.Controls.Basic
+import Yorvane.Style
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
+import Yorvane.Style
 import QtQuick.Layouts
 import QtQuick.Window
 import Yorvane.UI
@@ -126,14 +126,16 @@ Window {
             border.color: YTheme.border
             clip: true
 
+            // The picture as the checked reader read it, from the module's provider: the window never reads the
+            // file itself.
             Image {
+                objectName: "previewImage"
                 anchors.fill: parent
                 anchors.margins: YTheme.spaceM
                 visible: root.previewer.kind === "image"
-                source: visible ? root.previewer.fileUrl : ""
+                source: visible ? DocumentsPreviewImages.url(root.previewer.imageKey) : ""
                 asynchronous: true
                 fillMode: Image.PreserveAspectFit
-                // Decoded no larger than the window shows it: a huge image costs no more memory than a small one.
                 sourceSize.width: Math.max(1, width * Screen.devicePixelRatio)
                 sourceSize.height: Math.max(1, height * Screen.devicePixelRatio)
             }
@@ -178,6 +180,7 @@ Window {
             }
 
             ColumnLayout {
+                objectName: "previewFallback"
                 anchors.centerIn: parent
                 visible: root.previewer.kind === "other"
                 spacing: YTheme.spaceS

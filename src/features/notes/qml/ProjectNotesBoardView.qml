@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
+import Yorvane.Style
 import QtQuick.Templates as T
 import QtQuick.Dialogs
 import QtQuick.Layouts

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import Yorvane.Style
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import Yorvane.Style
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Yorvane.Kit

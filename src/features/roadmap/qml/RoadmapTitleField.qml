@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import Yorvane.Style
 import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Roadmap

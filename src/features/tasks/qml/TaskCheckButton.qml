@@ -4,7 +4,7 @@
 
 import QtQuick
 import QtQuick.Window
-import QtQuick.Controls.Basic
+import Yorvane.Style
 import Yorvane.UI
 import Yorvane.Tasks
 

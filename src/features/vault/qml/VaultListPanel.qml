@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
+import Yorvane.Style
 import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Vault

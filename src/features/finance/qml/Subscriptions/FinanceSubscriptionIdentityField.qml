@@ -2,7 +2,7 @@
 // linter is told that their names from this file are meant.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls.Basic
+import Yorvane.Style
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization

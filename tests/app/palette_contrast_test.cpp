@@ -1,0 +1,157 @@
+// The window's palette, from which Qt's controls draw, in every preset a person can choose: each text role
+// reads against the surface it is drawn on (a field's placeholder, a tooltip, a menu entry and its marked
+// form, the disabled texts, the Access tab's project checkboxes), and a disabled menu entry looks unlike an
+// enabled one, in the palette and on the open Help menu.
+
+#include "app/qml_plugins.h"
+#include "app/theme_menu.h"
+#include "model/theme_preset.h"
+#include "support/qml_loader.h"
+#include "support/visual_items.h"
+#include "ui/y_theme.h"
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+// `top` laid over `under`, which is opaque.
+QColor over(const QColor& top, const QColor& under)
+{
+    const double a = top.alphaF();
+    return QColor::fromRgbF(float(top.redF() * a + under.redF() * (1 - a)), float(top.greenF() * a + under.greenF() * (1 - a)),
+                            float(top.blueF() * a + under.blueF() * (1 - a)));
+}
+
+double luminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The contrast of two opaque colours, from 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor role(QObject* palette, const char* group, const char* name)
+{
+    QObject* colours = palette->property(group).value<QObject*>();
+    return colours ? colours->property(name).value<QColor>() : QColor();
+}
+
+// The colour a text item is seen in: its own, faded by its opacity and that of the items it sits in.
+QColor seen(const QQuickItem& text)
+{
+    QColor colour = text.property("color").value<QColor>();
+    double alpha = colour.alphaF();
+    for (const QQuickItem* at = &text; at; at = at->parentItem())
+        alpha *= at->opacity();
+    colour.setAlphaF(float(alpha));
+    return colour;
+}
+
+class PaletteContrastTest : public ::testing::Test {
+protected:
+    void TearDown() override { YTheme::setCurrentPreset(previous_); }
+
+    QmlLoader loader;
+
+private:
+    ThemePreset previous_ = YTheme::currentPreset();
+};
+
+TEST_F(PaletteContrastTest, EveryTextRoleReadsOnItsSurfaceAndDisabledEntriesLookDisabledInEveryPreset)
+{
+    auto* window = qobject_cast<QQuickWindow*>(loader.load(QUrl(QString::fromLatin1(mainWindowUrl))));
+    ASSERT_NE(window, nullptr);
+    window->resize(1280, 820);
+    QObject* palette = window->property("palette").value<QObject*>();
+    ASSERT_NE(palette, nullptr);
+
+    for (const QVariant& entry : ThemeMenu::presets()) {
+        const QString name = entry.toMap().value(u"value"_s).toString();
+        SCOPED_TRACE(name.toStdString());
+        YTheme::setCurrentPreset(fromWireString<ThemePreset>(name).value_or(ThemePreset::yorvane));
+        settleWindow(*window);
+
+        QColor page = window->color();
+        page.setAlphaF(1);
+        const auto surface = [&](const char* group, const char* name) { return over(role(palette, group, name), page); };
+        const QColor card = over(YTheme::cardSurface(), page);
+        const struct {
+            const char* what;
+            QColor text;
+            QColor on;
+            double least;
+        } pairs[] = {
+            {"a field's placeholder", role(palette, "active", "placeholderText"), surface("active", "base"), 3.0},
+            {"a field's text", role(palette, "active", "text"), surface("active", "base"), 4.5},
+            {"a tooltip", role(palette, "active", "toolTipText"), surface("active", "toolTipBase"), 4.5},
+            {"a menu entry", role(palette, "active", "windowText"), surface("active", "window"), 4.5},
+            {"a marked menu entry", role(palette, "active", "highlightedText"),
+             over(role(palette, "active", "highlight"), surface("active", "window")), 4.5},
+            {"a disabled menu entry", role(palette, "disabled", "windowText"), surface("disabled", "window"), 2.0},
+            {"a disabled field's text", role(palette, "disabled", "text"), surface("disabled", "base"), 2.0},
+            {"a disabled button", role(palette, "disabled", "buttonText"), surface("disabled", "button"), 2.0},
+            // The Access tab's project checkboxes: their names on the card, their boxes' marks in the box.
+            {"a checkbox's name", YTheme::notifier()->textPrimary(), card, 4.5},
+            {"a checkbox's mark", role(palette, "active", "text"), over(role(palette, "active", "base"), card), 4.5},
+        };
+        for (const auto& pair : pairs) {
+            SCOPED_TRACE(pair.what);
+            const double measured = contrast(over(pair.text, pair.on), pair.on);
+            EXPECT_GE(measured, pair.least) << pair.text.name(QColor::HexArgb).toStdString() << " on "
+                                            << pair.on.name().toStdString();
+        }
+        // Disabled text is dimmer than enabled text by a margin one sees.
+        const double enabled = contrast(over(role(palette, "active", "windowText"), surface("active", "window")),
+                                        surface("active", "window"));
+        const double disabled = contrast(over(role(palette, "disabled", "windowText"), surface("disabled", "window")),
+                                         surface("disabled", "window"));
+        EXPECT_GE(enabled / disabled, 1.5) << enabled << " against " << disabled;
+
+        // The open Help menu: "Check for Updates..." (no update service here) drawn unlike "About Yorvane".
+        QQuickItem* help = nullptr;
+        for (QQuickItem* text : findVisibleText(window->contentItem(), u"Help"_s)) {
+            if (text->property("text").toString() == u"Help")
+                help = text;
+        }
+        ASSERT_NE(help, nullptr);
+        clickCentre(*window, *help);
+        settleWindow(*window);
+        QQuickItem* updates = findVisual(window->contentItem(), u"menuItem_checkForUpdates"_s);
+        QQuickItem* about = findVisual(window->contentItem(), u"menuItem_about"_s);
+        ASSERT_NE(updates, nullptr);
+        ASSERT_NE(about, nullptr);
+        EXPECT_FALSE(updates->isEnabled());
+        const QList<QQuickItem*> updatesText = findVisibleText(updates, u"Check for Updates"_s);
+        const QList<QQuickItem*> aboutText = findVisibleText(about, u"About"_s);
+        ASSERT_FALSE(updatesText.isEmpty());
+        ASSERT_FALSE(aboutText.isEmpty());
+        const QColor menu = surface("active", "window");
+        const double shownEnabled = contrast(over(seen(*aboutText.first()), menu), menu);
+        const double shownDisabled = contrast(over(seen(*updatesText.first()), menu), menu);
+        EXPECT_GE(shownEnabled / shownDisabled, 1.5) << shownEnabled << " against " << shownDisabled;
+        EXPECT_GE(shownDisabled, 2.0);
+        if (const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR"); !dir.isEmpty())
+            window->grabWindow().save(dir + u"/help-menu-"_s + name + u".png"_s);
+        QTest::keyClick(window, Qt::Key_Escape);
+        settleWindow(*window);
+    }
+    loader.expectClean();
+}
+
+} // namespace
+} // namespace yorvane::test
