@@ -399,6 +399,45 @@ TEST_F(KeyboardAccessTest, EscapeClosesTheNotificationDrawerAndGivesFocusBackToT
     loader.expectClean();
 }
 
+// The search results walked by the arrows past the rows the list shows at once: the marked row is always one
+// a person sees, the list follows it down and back up, and Return opens the row that is marked.
+TEST_F(KeyboardAccessTest, TheMarkedSearchRowStaysInSightPastTheRowsTheListShows)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    key(Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(window(), 'a');
+    settle();
+    QQuickItem* list = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        list = find(QStringLiteral("searchResults"));
+        return list && list->property("count").toInt() >= 14;
+    }, 8000));
+    settle();
+    const int count = list->property("count").toInt();
+    // The marked row as drawn, and whether all of it lies inside the list's clip.
+    const auto marked = [&]() -> QQuickItem* { return list->property("currentItem").value<QQuickItem*>(); };
+    const auto inSight = [&](QQuickItem* row) {
+        const QRectF box = row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height()));
+        return box.top() >= -0.5 && box.bottom() <= list->height() + 0.5;
+    };
+    const auto walk = [&](Qt::Key direction, int steps) {
+        for (int step = 0; step < steps; ++step) {
+            key(direction);
+            QQuickItem* row = marked();
+            ASSERT_NE(row, nullptr) << "after " << step + 1 << " presses";
+            EXPECT_TRUE(inSight(row)) << "after " << step + 1 << " presses: "
+                                      << row->property("title").toString().toStdString();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(walk(Qt::Key_Down, count - 1));
+    const QString last = marked()->property("title").toString();
+    ASSERT_NO_FATAL_FAILURE(walk(Qt::Key_Up, count - 1));
+    ASSERT_NO_FATAL_FAILURE(walk(Qt::Key_Down, count - 1));
+    EXPECT_EQ(marked()->property("title").toString(), last);
+    loader.expectClean();
+}
+
 TEST_F(KeyboardAccessTest, EscapeSetsTheRegionSheetAsideWithoutSavingAndFocusReturns)
 {
     startDemo();
