@@ -1,6 +1,7 @@
 #include "app/qml_plugins.h"
 #include "app/state/navigation_state.h"
 #include "app/theme_menu.h"
+#include "localization/app_localization.h"
 #include "app/state/app_state_fixture.h"
 #include "features/auth/auth_flow_model.h"
 #include "features/tasks/task_board_model.h"
@@ -618,6 +619,18 @@ TEST_F(RootViewTest, TheThemeMenuOffersTheNinePresetsAndMarksTheOneInUse)
     expectInUse("sepia");
     choose(current);
     expectInUse(current);
+
+    // A preset has one name: the menu's in the person's language, as the appearance page's.
+    app().preferences()->updateLocale(QStringLiteral("de"), QString(), QStringLiteral("DE"));
+    QCoreApplication::processEvents();
+    for (const QVariant& preset : ThemeMenu::presets()) {
+        const QVariantMap entry = preset.toMap();
+        QObject* item = find<QObject>("theme_" + entry.value("value").toString());
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->property("text").toString(),
+                  AppLocalization::localized(entry.value("label").toString(), QStringLiteral("de")));
+    }
+    EXPECT_EQ(find<QObject>("theme_lightCalm")->property("text").toString(), QStringLiteral("Hell & ruhig"));
     loader.expectClean();
 }
 
