@@ -201,6 +201,48 @@ void click(RootViewTest& t, const char* name)
     waitForLoaders(*t.window());
 }
 
+// Closing the window ends the program, on any screen and after any path there: the window asks the engine to
+// exit with 0 at once, rather than leave it to Qt's ending, which waits for every window to be off screen.
+TEST_F(RootViewTest, ClosingTheWindowEndsTheProgram)
+{
+    const struct {
+        const char* name;
+        std::function<void(RootViewTest&)> before;
+    } cases[] = {
+        {"the sign-in screen", [](RootViewTest&) {}},
+        {"an invite's Create account, then its close button",
+         [](RootViewTest& t) {
+             t.app().handleExternalURL("yorvane://projects/invites/P1");
+             ASSERT_TRUE(t.appears("inviteResponse"));
+             click(t, "inviteSignUp");
+             ASSERT_TRUE(t.appears("inviteAuthScreen"));
+             click(t, "closeInvite");
+             ASSERT_TRUE(t.appears("signIn"));
+         }},
+    };
+    backend.on("GET", "projects/invites/P1",
+               ScriptedReply::envelope(QJsonObject{{"inviteeEmail", "ann@example.test"},
+                                                   {"status", "pending"},
+                                                   {"projectName", "Roof"}}));
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_TRUE(appears("signIn"));
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        row.before(*this);
+        window()->show();
+        QSignalSpy exits(&loader.engine(), &QQmlEngine::exit);
+        QSignalSpy quits(&loader.engine(), &QQmlEngine::quit);
+        ASSERT_TRUE(window()->close());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(exits.size(), 1) << "the close asked for no end";
+        EXPECT_EQ(exits.first().first().toInt(), 0);
+        EXPECT_EQ(quits.size(), 0);
+    }
+    loader.expectClean();
+}
+
+
 // The window as the one the person works in: keys go to it.
 void activate(RootViewTest& t)
 {
