@@ -2,6 +2,7 @@
 // screen reader reaches has a name, Tab walks the sidebar and the top bar in reading order, Enter and Space
 // act, and Escape closes what the keyboard opened and gives focus back.
 #include "app/keyboard_window_fixture.h"
+#include "app/region_setup_model.h"
 #include "app/state/navigation_state.h"
 
 #include <QAccessible>
@@ -460,6 +461,52 @@ TEST_F(KeyboardAccessTest, EscapeSetsTheRegionSheetAsideWithoutSavingAndFocusRet
     const QSettings flags(path(QStringLiteral("onboarding.ini")), QSettings::IniFormat);
     EXPECT_TRUE(flags.allKeys().filter(QStringLiteral("regionWeatherOnboarding")).isEmpty()) << flags.allKeys().join(u' ').toStdString();
     settle();
+    loader.expectClean();
+}
+
+// The city suggestions of the region sheet come into sight when they come, though the field stands at the
+// sheet's fold.
+TEST_F(KeyboardAccessTest, TheRegionSheetsCitySuggestionsComeIntoSight)
+{
+    QList<Placemark> places;
+    for (const char* city : {"Berlin", "Berlingen", "Berlstedt", "Berlebeck"}) {
+        Placemark place;
+        place.locality = QString::fromLatin1(city);
+        place.isoCountryCode = QStringLiteral("DE");
+        place.country = QStringLiteral("Germany");
+        places.append(place);
+    }
+    geocoder->answers.insert(QStringLiteral("Berl"), places);
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    app().preferences()->setRegionSheetPresented(true);
+    QObject* sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (sheet = find<QObject>(QStringLiteral("regionWeatherSetupSheet"))); }, 2000));
+    settle();
+    auto* region = sheet->property("setup").value<RegionSetupModel*>();
+    ASSERT_NE(region, nullptr);
+    region->selectWeatherChoice(QStringLiteral("manualCity"));
+    settle();
+    QQuickItem* city = find(QStringLiteral("cityField"));
+    ASSERT_NE(city, nullptr);
+    city->forceActiveFocus(Qt::TabFocusReason);
+    for (const char c : {'B', 'e', 'r', 'l'})
+        QTest::keyClick(window(), c);
+    QQuickItem* suggestions = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        settle();
+        suggestions = find(QStringLiteral("citySuggestions"));
+        return suggestions && suggestions->isVisible();
+    }, 4000));
+    settle();
+    // Inside the sheet's scrolling view, all of it.
+    QQuickItem* view = suggestions->parentItem();
+    while (view && !view->inherits("QQuickFlickable"))
+        view = view->parentItem();
+    ASSERT_NE(view, nullptr);
+    const QRectF box = suggestions->mapRectToItem(view, QRectF(0, 0, suggestions->width(), suggestions->height()));
+    EXPECT_GE(box.top(), -0.5);
+    EXPECT_LE(box.bottom(), view->height() + 0.5) << "the suggestions end below the sheet's fold";
     loader.expectClean();
 }
 

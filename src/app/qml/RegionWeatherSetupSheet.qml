@@ -451,10 +451,19 @@ Popup {
                                 }
                             }
                             Item {
+                                id: citySuggestions
                                 objectName: "citySuggestions"
                                 visible: !sheet.setup.cityInput.searching && suggestionRepeater.count > 0
                                 Layout.fillWidth: true
                                 implicitHeight: suggestionColumn.implicitHeight + 6
+                                // The suggestions open under the field, often below the sheet's fold: brought
+                                // into sight when they come, once laid out.
+                                onVisibleChanged: if (visible) Qt.callLater(suggestionsReveal.reveal)
+                                onImplicitHeightChanged: if (visible) Qt.callLater(suggestionsReveal.reveal)
+                                YRevealInView {
+                                    id: suggestionsReveal
+                                    target: citySuggestions
+                                }
                                 YRoundedSurfaceBackground {
                                     anchors.fill: parent
                                     kind: YTheme.Control
