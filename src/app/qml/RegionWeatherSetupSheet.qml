@@ -458,12 +458,8 @@ Popup {
                                 implicitHeight: suggestionColumn.implicitHeight + 6
                                 // The suggestions open under the field, often below the sheet's fold: brought
                                 // into sight when they come, once laid out.
-                                onVisibleChanged: if (visible) Qt.callLater(suggestionsReveal.reveal)
-                                onImplicitHeightChanged: if (visible) Qt.callLater(suggestionsReveal.reveal)
-                                YRevealInView {
-                                    id: suggestionsReveal
-                                    target: citySuggestions
-                                }
+                                onVisibleChanged: if (visible) YReveal.inViewSoon(citySuggestions)
+                                onImplicitHeightChanged: if (visible) YReveal.inViewSoon(citySuggestions)
                                 YRoundedSurfaceBackground {
                                     anchors.fill: parent
                                     kind: YTheme.Control

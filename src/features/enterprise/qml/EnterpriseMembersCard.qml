@@ -33,17 +33,12 @@ ContentCard {
             return;
         root.awaitingAnswer = false;
         // After the layout has placed the row with its new text.
-        Qt.callLater(answerReveal.reveal);
+        YReveal.inViewSoon(answerRow);
     }
 
     Connections {
         target: root.model
         function onChanged() { root.answerArrived(); }
-    }
-
-    YRevealInView {
-        id: answerReveal
-        target: answerRow
     }
 
     // In the card's title row, not in its content.
