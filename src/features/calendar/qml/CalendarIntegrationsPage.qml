@@ -224,7 +224,8 @@ PageScroll {
                         text: Loc.t("Project options are cloud projects available to this account.")
                         size: 11.5
                         color: YTheme.textTertiary
-                        elide: Text.ElideRight
+                        // A long language takes a second line rather than lose the sentence's end.
+                        wrapMode: Text.WordWrap
                     }
                 }
             }
@@ -411,6 +412,9 @@ PageScroll {
         objectName: "calendarFolderDialog"
         currentFolder: DialogFolders.start
         title: Loc.t("Choose a Calendar Folder")
+        // The folder shown is the one chosen until the person selects another in it: gone into a folder that
+        // holds calendars and no folders, Open takes it.
+        onCurrentFolderChanged: selectedFolder = currentFolder
         onAccepted: calendar.chooseCalendarFolder(selectedFolder)
     }
 
