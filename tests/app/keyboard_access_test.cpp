@@ -439,6 +439,27 @@ TEST_F(KeyboardAccessTest, TheMarkedSearchRowStaysInSightPastTheRowsTheListShows
     loader.expectClean();
 }
 
+// What the bell's "!" points to is in the drawer it opens: the session's message (a sign-in the keyring could
+// not keep) while signed in, and nothing once it is gone.
+TEST_F(KeyboardAccessTest, TheDrawerSaysWhatTheBellsMarkPointsTo)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    const QString kept = QStringLiteral("Your sign-in could not be kept in the system keyring.");
+    app().session()->setLastBackendError(kept);
+    app().notifications()->toggleDrawer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("notificationDrawer")) != nullptr; }, 2000));
+    settle();
+    QQuickItem* message = find(QStringLiteral("connectionMessageText"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(message->property("text").toString(), kept);
+    app().session()->setLastBackendError(std::nullopt);
+    settle();
+    EXPECT_FALSE(find(QStringLiteral("connectionMessage"))->isVisible());
+    loader.expectClean();
+}
+
 TEST_F(KeyboardAccessTest, EscapeSetsTheRegionSheetAsideWithoutSavingAndFocusReturns)
 {
     startDemo();

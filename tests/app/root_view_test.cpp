@@ -44,6 +44,18 @@ public:
         return window() ? findInWindow<T>(*window(), name) : nullptr;
     }
 
+    // Started signed out, on the sign-in screen, with the backend holding a pending invite to "Roof" as P1.
+    void startWithPendingInvite()
+    {
+        backend.on("GET", "projects/invites/P1",
+                   ScriptedReply::envelope(QJsonObject{{"inviteeEmail", "ann@example.test"},
+                                                       {"status", "pending"},
+                                                       {"projectName", "Roof"}}));
+        app().start();
+        ASSERT_NE(window(), nullptr);
+        ASSERT_TRUE(appears("signIn"));
+    }
+
     // Whether it comes on screen once its entrance has run.
     bool appears(const QString& name)
     {
@@ -158,13 +170,7 @@ TEST_F(RootViewTest, TheScreenFollowsTheStateWhenItChanges)
 // An invite opened while the sign-in is on screen takes the window over, the screen changing only once.
 TEST_F(RootViewTest, AnInviteOpenedOverTheSignInTakesTheWindowCleanly)
 {
-    backend.on("GET", "projects/invites/P1",
-               ScriptedReply::envelope(QJsonObject{{"inviteeEmail", "ann@example.test"},
-                                                   {"status", "pending"},
-                                                   {"projectName", "Roof"}}));
-    app().start();
-    ASSERT_NE(window(), nullptr);
-    ASSERT_TRUE(appears("signIn"));
+    ASSERT_NO_FATAL_FAILURE(startWithPendingInvite());
 
     app().handleExternalURL("yorvane://projects/invites/P1");
     EXPECT_TRUE(appears("inviteResponse"));
@@ -220,13 +226,7 @@ TEST_F(RootViewTest, ClosingTheWindowEndsTheProgram)
              ASSERT_TRUE(t.appears("signIn"));
          }},
     };
-    backend.on("GET", "projects/invites/P1",
-               ScriptedReply::envelope(QJsonObject{{"inviteeEmail", "ann@example.test"},
-                                                   {"status", "pending"},
-                                                   {"projectName", "Roof"}}));
-    app().start();
-    ASSERT_NE(window(), nullptr);
-    ASSERT_TRUE(appears("signIn"));
+    ASSERT_NO_FATAL_FAILURE(startWithPendingInvite());
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         row.before(*this);
