@@ -39,6 +39,8 @@ CPP_CALL = re.compile(r"\blocalized\(\s*" + _PREFIX + _STRING)
 CPP_IN_CONTEXT = re.compile(r"\blocalizedInContext\(\s*" + _PREFIX + _STRING + r"(?:_s|\))?\s*,\s*" + _PREFIX + _STRING)
 CPP_COUNTED = re.compile(r"\blocalizedCount\([^,()]*(?:\([^()]*\))?[^,()]*,\s*" + _PREFIX + _STRING
                          + r"(?:_s|\))?\s*,\s*" + _PREFIX + _STRING)
+# A counted text kept for a later lookup: `lookupCountedKey(u"%1 file"_s, u"%1 files"_s)`.
+CPP_COUNTED_KEY = re.compile(r"\blookupCountedKey\(\s*" + _PREFIX + _STRING + r"(?:_s|\))?\s*,\s*" + _PREFIX + _STRING)
 # A display property set to a literal text: at the start of a line or after "{" or ";".
 _DISPLAY_PROPERTY = (r"(?:^|[{;])[ \t]*(?:title|subtitle|text|label|placeholderText|helpText|detail|message|"
                      r"description|caption|emptyTitle|emptyMessage|ToolTip\.text|Accessible\.name|"
@@ -192,8 +194,9 @@ def requested_keys(root):
             plain.setdefault(unescape(match.group(1)), where)
         for match in CPP_IN_CONTEXT.finditer(source):
             plain.setdefault(unescape(match.group(1)) + "|" + unescape(match.group(2)), where)
-        for match in CPP_COUNTED.finditer(source):
-            counted.setdefault(unescape(match.group(2)), where)
+        for pattern in (CPP_COUNTED, CPP_COUNTED_KEY):
+            for match in pattern.finditer(source):
+                counted.setdefault(unescape(match.group(2)), where)
         for name in set(match.group(1) or match.group(2) for match in CPP_SHORTHAND.finditer(source)):
             for match in re.finditer(r"(?<![\w.>:])" + re.escape(name) + r"\(\s*" + _PREFIX + _STRING, source):
                 plain.setdefault(unescape(match.group(1)), where)

@@ -7,7 +7,7 @@
 namespace yorvane {
 
 // The theme presets the Appearance menu offers, in their order: each a map of "value" (the preset's raw
-// value) and "label" (its English name, which the menu shows untranslated).
+// value) and "label" (its English name, which the menu looks up as the appearance page does).
 class ThemeMenu : public QObject {
     Q_OBJECT
     QML_ELEMENT

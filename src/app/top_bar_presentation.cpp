@@ -47,6 +47,13 @@ QString TopBarPresentation::timeLine(const QDateTime& now, const QString& langua
     return timeLine(now, topBarLocaleId(languageCode, preferences), QTimeZone::systemTimeZone());
 }
 
+int TopBarPresentation::millisecondsToNextMinute(const QDateTime& now)
+{
+    constexpr int kLate = 20;
+    const int intoMinute = now.time().second() * 1000 + now.time().msec();
+    return 60000 - intoMinute + kLate;
+}
+
 QString TopBarPresentation::dateLine(const QDateTime& now, const QString& localeId, const QTimeZone& zone)
 {
     return icu::formatSkeleton(now, u"EEEdMMM"_s, localeId, zone);

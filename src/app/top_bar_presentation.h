@@ -43,6 +43,9 @@ public:
 
     // The hint beside the search field: its shortcut as this desktop names the keys ("Ctrl K").
     Q_INVOKABLE static QString searchShortcutHint();
+    // How long from `now` until the clock's next minute begins (a few milliseconds into it, so that a timer
+    // woken a little early still reads the new minute): the pill turns its minute on time.
+    Q_INVOKABLE static int millisecondsToNextMinute(const QDateTime& now);
 
     // The sync pill for a workspace sync mode ("local" or "yorvaneCloud"): its label and symbol, and the
     // menu's detail line: the connection's message while there is one, else where the data lives.

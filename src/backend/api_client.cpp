@@ -189,7 +189,7 @@ QByteArray APIClient::send(const QByteArray& method, const QString& url, HttpHea
     }
     HttpResponse answer = session_->perform(request, cancel);
     if (answer.status < 200 || answer.status > 299)
-        throw APIClientError::server(answer.status, bodyText(answer.body, lastResort));
+        throw APIClientError::server(answer.status, bodyText(answer.body, lastResort), decodedErrorCode(answer.body));
     QByteArray bytes = std::move(answer.body);
     if (response)
         *response = std::move(answer);
@@ -318,6 +318,23 @@ std::optional<QString> APIClient::decodedErrorMessage(const QByteArray& body)
         return PlainAPIErrorPayload::fromJson(value.toObject()).text();
     } catch (const DecodingError&) {
         return std::nullopt;
+    }
+}
+
+QString APIClient::decodedErrorCode(const QByteArray& body)
+{
+    QJsonValue value;
+    try {
+        value = parseReplyWithCamelCaseKeys(body);
+    } catch (const DecodingError&) {
+        return {};
+    }
+    if (const std::optional<APIEnvelope> envelope = APIEnvelope::read(value); envelope && envelope->error)
+        return envelope->error->code.value_or(QString());
+    try {
+        return PlainAPIErrorPayload::fromJson(value.toObject()).code.value_or(QString());
+    } catch (const DecodingError&) {
+        return {};
     }
 }
 

@@ -145,6 +145,9 @@ public:
 
     // The readable message of a failed answer's body, or nothing.
     static std::optional<QString> decodedErrorMessage(const QByteArray& body);
+    // The machine code a failed answer's body names (its envelope's error code, else a plain error's), or
+    // an empty text.
+    static QString decodedErrorCode(const QByteArray& body);
     // The file name suggested by a "Content-Disposition" header: the value of its filename= parameter without
     // quotes, cut to its last path component and stripped of control characters; nothing when there is none
     // or nothing usable is left.

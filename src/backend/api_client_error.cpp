@@ -45,11 +45,12 @@ APIClientError APIClientError::transport(TransportFailure failure, const QString
     return error;
 }
 
-APIClientError APIClientError::server(int status, const QString& message)
+APIClientError APIClientError::server(int status, const QString& message, const QString& code)
 {
     APIClientError error(Kind::server, u"HTTP %1: %2"_s.arg(status).arg(message));
     error.status_ = status;
     error.detail_ = message;
+    error.code_ = code;
     return error;
 }
 

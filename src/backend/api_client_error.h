@@ -20,8 +20,8 @@ public:
     static APIClientError insecureURL(const QString& url);
     // `description` is the transport's own sentence, used for everything but a failed connection.
     static APIClientError transport(TransportFailure failure, const QString& description);
-    // "HTTP " + status + ": " + message.
-    static APIClientError server(int status, const QString& message);
+    // "HTTP " + status + ": " + message; `code` is the machine code of the envelope the answer carried.
+    static APIClientError server(int status, const QString& message, const QString& code = {});
     // A refusal in the backend's envelope; `code` is its machine code when it sent one.
     static APIClientError api(const QString& message, const QString& code = {});
     static APIClientError decoding(const QString& message);
@@ -33,7 +33,7 @@ public:
     int status() const noexcept { return status_; }
     // The server error's or refusal's message without the "HTTP ..." prefix; the path of an invalid URL.
     const QString& detail() const noexcept { return detail_; }
-    // The backend's machine code of a refusal, empty when it sent none.
+    // The backend's machine code of a refusal or of a failed answer's envelope, empty when it sent none.
     const QString& code() const noexcept { return code_; }
 
     // The sign-in is gone: HTTP 401, a refusal with one of the backend's session codes, or an expired session.

@@ -10,4 +10,12 @@ namespace yorvane {
 // passes its parameter here).
 inline QString lookupKey(const QString& text) { return text; }
 
+// A counted text kept for a later `localizedCount`: its English forms for one and for any other count, said
+// to the check of the translation tables as `lookupKey` says a plain text.
+struct CountedKey {
+    QString one;
+    QString other;
+};
+inline CountedKey lookupCountedKey(const QString& one, const QString& other) { return {one, other}; }
+
 } // namespace yorvane

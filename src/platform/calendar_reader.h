@@ -39,10 +39,14 @@ struct CalendarSourceReport {
     CalendarSourceProblem problem = CalendarSourceProblem::none;
     // The occurrences in the window it gave.
     int events = 0;
-    // Lines, values and folder items that were passed over, and what the first of them was, in the words of
-    // the file's parser (English, quoting the file).
+    // Entries (lines, values) of the files read that were passed over, and what the first of them was, in the
+    // words of the file's parser (English, quoting the file); and how many of those files had any.
     int skipped = 0;
     QString firstSkipped;
+    int filesWithSkipped = 0;
+    // A folder's items that gave nothing (unreadable, not calendars, damaged), and the name of the first.
+    int unreadFiles = 0;
+    QString firstUnreadFile;
     CalendarCut cut = CalendarCut::none;
 
     bool operator==(const CalendarSourceReport&) const = default;

@@ -259,8 +259,8 @@ std::optional<SourceCalendar> readSource(const QString& path, qint64 maxBytes, C
         for (const QFileInfo& item : items) {
             std::optional<QByteArray> bytes = item.size() <= maxBytes ? readAll(item.filePath()) : std::nullopt;
             if (!bytes) {
-                if (report.skipped++ == 0)
-                    report.firstSkipped = item.fileName();
+                if (report.unreadFiles++ == 0)
+                    report.firstUnreadFile = item.fileName();
                 continue;
             }
             source.documents.append({std::move(*bytes), item.fileName()});
@@ -911,13 +911,20 @@ CalendarLoad IcalCalendarReader::load(const QStringList& sources, const QDateTim
                 report.cut = CalendarCut::time;
             if (reading.stopped())
                 break;
+            const int skippedBefore = report.skipped;
             const CalendarSourceProblem problem = readDocument(document, *source, reading);
             if (problem == CalendarSourceProblem::none) {
                 ++read;
+                if (report.skipped > skippedBefore)
+                    ++report.filesWithSkipped;
             } else {
                 last = problem;
-                if (report.folder)
-                    noteSkipped(report, document.item);
+                // What a file that gave nothing noted of its entries is no entry passed over: the file is.
+                report.skipped = skippedBefore;
+                if (skippedBefore == 0)
+                    report.firstSkipped.clear();
+                if (report.folder && report.unreadFiles++ == 0)
+                    report.firstUnreadFile = document.item;
             }
         }
         if (read == 0 && !source->documents.isEmpty() && !reading.stopped())

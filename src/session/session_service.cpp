@@ -26,9 +26,10 @@ QUrl SessionService::socialSignInURL(const QString& provider) const
     return SessionStore(client_).socialSignInURL(provider, true);
 }
 
-void SessionService::acceptSocialToken(const QString& token) const
+bool SessionService::acceptSocialToken(const QString& token) const
 {
     client_->setBearerToken(token);
+    return client_->bearerToken().has_value();
 }
 
 QString SessionService::requestPasswordReset(const QString& email) const

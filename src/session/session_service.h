@@ -21,8 +21,9 @@ public:
     // false when it wants the address confirmed first.
     bool signUp(const QString& name, const QString& email, const QString& password) const;
     QUrl socialSignInURL(const QString& provider) const;
-    // The token of a social sign-in callback becomes the client's (kept only when it is JWT-shaped).
-    void acceptSocialToken(const QString& token) const;
+    // The token of a social sign-in callback becomes the client's (kept only when it is JWT-shaped); false
+    // when it was not kept.
+    bool acceptSocialToken(const QString& token) const;
     QString requestPasswordReset(const QString& email) const;
     void sendVerificationEmail(const QString& email) const;
     // Asks the backend to end the session and then forgets the token, its keyring item and the session

@@ -7,6 +7,7 @@
 #include "app/state/enterprise_state.h"
 #include "app/state/navigation_state.h"
 #include "core/ids.h"
+#include "localization/app_localization.h"
 #include "store/cloud/cloud_project_data_store.h"
 #include "store/hybrid/cloud_store_side.h"
 #include "store/hybrid/hybrid_project_data_store.h"
@@ -112,8 +113,8 @@ public:
     }
 
     // Signed in as a company member of that role, on the company screens opened with Return on the sidebar's
-    // shortcut; the section shown, or null.
-    QQuickItem* openCompanyScreens(const QString& role)
+    // shortcut; the section shown, or null. `script` may answer the company's routes otherwise first.
+    QQuickItem* openCompanyScreens(const QString& role, const std::function<void()>& script = {})
     {
         const bool admin = role == u"admin";
         backend.on(u"GET"_s, u"enterprise/account"_s,
@@ -142,6 +143,8 @@ public:
                    ScriptedReply::envelope(QJsonObject{{u"policies"_s, QJsonArray{QJsonObject{
                        {u"id"_s, u"p1"_s}, {u"member_id"_s, u"m2"_s}, {u"member_email"_s, u"bob@example.test"_s},
                        {u"member_name"_s, u"Bob"_s}, {u"project_scope"_s, u"all_current"_s}, {u"project_role"_s, u"member"_s}}}}}));
+        if (script)
+            script();
         startCloud(QJsonObject{{u"accountId"_s, u"acct-1"_s}, {u"companyName"_s, u"Northwind"_s},
                                {u"role"_s, role}, {u"memberStatus"_s, u"active"_s}});
         if (::testing::Test::HasFatalFailure() || !app().enterprise()->hasMembership() || !shownAndReady())
@@ -494,6 +497,133 @@ TEST_F(CloudKeyboardTest, AMembersCompanyScreensAreNamedAndWalkedByTab)
     QQuickItem* section = openCompanyScreens(u"member"_s);
     ASSERT_NE(section, nullptr);
     ASSERT_NO_FATAL_FAILURE(walkCompanyTabs(section));
+    loader.expectClean();
+}
+
+// What the lookup found no row for while a test ran, as "<language>: <text>".
+QStringList gLookupMisses;
+void noteLookupMiss(const QString& key, const QString& language) { gLookupMisses.append(language + u": "_s + key); }
+
+// Whether all of `inner` lies inside `outer` on screen (or only across, for a row a page may scroll to), with
+// half a point of slack for rounding.
+bool inside(const QQuickItem* inner, const QQuickItem* outer, bool acrossOnly = false)
+{
+    const QRectF box = inner->mapRectToScene(QRectF(0, 0, inner->width(), inner->height()));
+    const QRectF frame = outer->mapRectToScene(QRectF(0, 0, outer->width(), outer->height())).adjusted(-0.5, -0.5, 0.5, 0.5);
+    return acrossOnly ? box.left() >= frame.left() && box.right() <= frame.right() : frame.contains(box);
+}
+
+// The company section of an admin, in German at the size people meet it, over the loopback backend: every tab
+// reads in German (the lookup misses nothing), each member row holds all its controls, a row menu offers its
+// entries in German, an address already in the company is answered in sight and in words, and the filters a
+// person chose still match the list after the language changes.
+TEST_F(CloudKeyboardTest, TheCompanySectionReadsInGermanAndAnswersInSight)
+{
+    const QJsonObject unlinked{{u"id"_s, u"m4"_s}, {u"email"_s, u"new.person@northwind.example"_s},
+                               {u"role"_s, u"member"_s}, {u"status"_s, u"invited"_s}, {u"job_function"_s, u"consultant"_s}};
+    const QJsonObject bea{{u"id"_s, u"m5"_s}, {u"email"_s, u"bea@northwind.example"_s}, {u"name"_s, u"Bea Lindqvist"_s},
+                          {u"role"_s, u"member"_s}, {u"status"_s, u"active"_s}, {u"job_function"_s, u"accountant"_s},
+                          {u"user_id"_s, ids::lower(QUuid::createUuid())}};
+    const QJsonObject ann{{u"id"_s, u"m1"_s}, {u"email"_s, u"ann@example.test"_s}, {u"role"_s, u"admin"_s},
+                          {u"status"_s, u"active"_s}, {u"user_id"_s, kUserId}};
+    QQuickItem* section = openCompanyScreens(u"admin"_s, [&] {
+        backend.off(u"GET"_s, u"enterprise/members"_s);
+        backend.handle(u"GET"_s, u"enterprise/members"_s, [=](const RecordedRequest& request) {
+            const bool invited = QUrlQuery(request.rawQuery).queryItemValue(u"status"_s) == u"invited"_s;
+            return ScriptedReply::envelope(QJsonObject{
+                {u"members"_s, invited ? QJsonArray{unlinked} : QJsonArray{ann, bea, unlinked}}});
+        });
+        backend.on(u"POST"_s, u"enterprise/members"_s,
+                   ScriptedReply::failure(409, u"enterprise_member_exists"_s, u"Member already exists for this account."_s));
+    });
+    ASSERT_NE(section, nullptr);
+    gLookupMisses.clear();
+    AppLocalization::setMissObserver(noteLookupMiss);
+    app().preferences()->updateLocale(u"de"_s, QString(), u"DE"_s);
+    QTest::qWait(100);
+    settle();
+    QObject* sectionModel = section->property("sectionModel").value<QObject*>();
+    ASSERT_NE(sectionModel, nullptr);
+    const QString picturesTo = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    for (const QString& tab : {u"overview"_s, u"access"_s, u"profile"_s, u"members"_s}) {
+        SCOPED_TRACE(tab.toStdString());
+        sectionModel->setProperty("selectedTab", tab);
+        QTest::qWait(100);
+        settle();
+        EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
+        if (!picturesTo.isEmpty())
+            window()->grabWindow().save(picturesTo + u"/company-de-"_s + tab + u".png"_s);
+        if (tab == u"profile"_s) {
+            EXPECT_FALSE(findVisibleText(section, u"Rechtlicher Name"_s).isEmpty());
+        }
+    }
+
+    // Each row keeps its pills, menus and trash button inside it, the row inside the window.
+    const QList<QQuickItem*> rows = shown(u"memberRow"_s);
+    ASSERT_EQ(rows.size(), 3);
+    for (QQuickItem* row : rows) {
+        EXPECT_TRUE(inside(row, window()->contentItem(), true)) << "a row past the window's edge";
+        QList<QQuickItem*> controls;
+        for (const QString& name : {u"rowMenuButton"_s, u"removeMemberButton"_s, u"statusPill"_s, u"pillLabel"_s})
+            controls += findAllVisible(row, name);
+        EXPECT_GE(controls.size(), 6);
+        for (QQuickItem* control : controls)
+            EXPECT_TRUE(inside(control, row)) << control->objectName().toStdString() << " past its row";
+    }
+
+    // The role menu of a member lists its roles in German.
+    QQuickItem* unlinkedRow = *std::find_if(rows.begin(), rows.end(), [](QQuickItem* row) {
+        return row->property("email").toString() == u"new.person@northwind.example"_s;
+    });
+    QQuickItem* roleMenu = findAllVisible(unlinkedRow, u"rowMenuButton"_s).first();
+    roleMenu->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"rowMenuItem"_s).isEmpty(); }, 4000));
+    settle();
+    QStringList entries;
+    for (QQuickItem* entry : shown(u"rowMenuItem"_s))
+        entries.append(entry->property("text").toString());
+    EXPECT_EQ(entries, (QStringList{u"Mitglied"_s, u"Personal"_s, u"Administration"_s}));
+    key(Qt::Key_Escape);
+
+    // An address already in the company: the answer stands under the form, in sight, in words.
+    QQuickItem* emailField = find(u"newMemberEmailField"_s);
+    ASSERT_NE(emailField, nullptr);
+    emailField->forceActiveFocus(Qt::MouseFocusReason);
+    for (const QChar c : u"bea@northwind.example"_s)
+        QTest::keyClick(window(), c.toLatin1());
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return app().enterprise()->membersMessage().has_value() && !app().enterprise()->activity().membersIsSaving;
+    }, 4000));
+    QTest::qWait(100);
+    settle();
+    EXPECT_EQ(requestsTo(u"POST"_s, u"enterprise/members"_s), 1);
+    QQuickItem* answer = find(u"membersMessageRow"_s);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_TRUE(answer->isVisible());
+    EXPECT_TRUE(inside(answer, window()->contentItem())) << "the answer is out of sight";
+    EXPECT_FALSE(findVisibleText(answer, AppLocalization::localized(
+                                             u"This person is already in the company member list."_s, u"de"_s))
+                     .isEmpty());
+    EXPECT_TRUE(findVisibleText(window()->contentItem(), u"HTTP"_s).isEmpty());
+    if (!picturesTo.isEmpty())
+        window()->grabWindow().save(picturesTo + u"/company-de-answer.png"_s);
+
+    // Filtered to the invited, then the language changes: the pickers still say what the list holds.
+    sectionModel->setProperty("memberStatusFilter", u"invited"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"memberRow"_s).size() == 1; }, 4000));
+    app().preferences()->updateLocale(u"en"_s, QString(), u"DE"_s);
+    QTest::qWait(100);
+    settle();
+    QQuickItem* statusFilter = find(u"statusFilter"_s);
+    ASSERT_NE(statusFilter, nullptr);
+    EXPECT_FALSE(findVisibleText(statusFilter, u"Invited"_s).isEmpty());
+    EXPECT_EQ(shown(u"memberRow"_s).size(), 1);
+
+    AppLocalization::setMissObserver(nullptr);
+    EXPECT_TRUE(gLookupMisses.isEmpty()) << gLookupMisses.join(u'\n').toStdString();
     loader.expectClean();
 }
 

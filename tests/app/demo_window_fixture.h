@@ -55,11 +55,12 @@ public:
         setup.remindersFile = [this](const QString& key) { return path(key + QStringLiteral("-reminders.json")); };
         HomeWeatherReader::Services weatherServices;
         weatherServices.location = std::make_shared<InMemoryLocationProvider>();
-        weatherServices.geocoder = std::make_shared<FakeGeocoder>();
+        weatherServices.geocoder = geocoder;
         weatherServices.forecaster = std::make_shared<FakeForecaster>();
         weatherServices.defaults = std::make_shared<InMemoryUserDefaults>();
         weatherServices.demoMode = [] { return true; };
         setup.weather.reader = std::make_shared<HomeWeatherReader>(weatherServices);
+        setup.weather.geocoder = geocoder;
         demo = true;
         state = std::make_unique<AppState>(std::move(setup));
         state->start();
@@ -104,6 +105,8 @@ public:
     }
 
     std::shared_ptr<LocalProjectDataStore> store;
+    // The places a city search finds; none unless a test says.
+    std::shared_ptr<FakeGeocoder> geocoder = std::make_shared<FakeGeocoder>();
     QmlLoader loader;
 
 private:

@@ -7,6 +7,7 @@
 #include "features/kit/dialog_folders.h"
 #include "support/file_dialogs.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,71 @@ TEST_F(FileDialogs, EachDialogOpensInTheWindowAndClosesWithoutAWarning)
         loader.expectClean();
     }
     EXPECT_TRUE(dialogMessages.messages().isEmpty()) << dialogMessages.messages().join('\n').toStdString();
+}
+
+// The visible item of that class in the window, popups included.
+QQuickItem* shownOfClass(QQuickItem* item, const char* className)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->inherits(className))
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = shownOfClass(child, className))
+            return found;
+    }
+    return nullptr;
+}
+
+// Gone into a folder that holds calendars and no folders (or with its path typed), Open takes that folder: a
+// person need not go back to its parent to select it.
+TEST_F(FileDialogs, TheCalendarFolderDialogsOpenTakesTheFolderShown)
+{
+    OwnHome home(true);
+    const QString calendars = home.path(QStringLiteral("Documents/Calendars"));
+    ASSERT_TRUE(QDir().mkpath(calendars));
+    QFile file(calendars + QStringLiteral("/home.ics"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n");
+    file.close();
+
+    QmlLoader loader;
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Calendar\n"
+        "Window {\n width: 1280; height: 820; visible: true\n property QtObject shown: view\n"
+        " CalendarIntegrationsPage { id: view; anchors.fill: parent }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    auto* view = window->property("shown").value<QObject*>();
+    QObject* dialog = named(file_dialogs::declaredIn(view), "calendarFolderDialog");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(view, "chooseFolder"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return file_dialogs::shownList(window) != nullptr; }, 2000));
+
+    // Into the folder as a person goes: a double click on its row in the Documents folder.
+    const QUrl folder = QUrl::fromLocalFile(calendars);
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        row = findVisual(window->contentItem(), QStringLiteral("folderDialogDelegate0"));
+        return row && row->isVisible();
+    }, 2000));
+    const QPoint rowCentre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, rowCentre);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("currentFolder").toUrl() == folder; }, 2000));
+    QTest::qWait(50);
+    QQuickItem* buttons = shownOfClass(window->contentItem(), "QQuickDialogButtonBox");
+    ASSERT_NE(buttons, nullptr);
+    QObject* open = nullptr;
+    const int openButton = 0x00002000; // QPlatformDialogHelper::Open
+    QMetaObject::invokeMethod(buttons, "standardButton", QGenericReturnArgument("QQuickAbstractButton*", &open),
+                              QGenericArgument("QPlatformDialogHelper::StandardButton", &openButton));
+    auto* button = qobject_cast<QQuickItem*>(open);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 2000)) << "Open did nothing";
+    EXPECT_EQ(dialog->property("selectedFolder").toUrl(), folder);
+    loader.expectClean();
 }
 
 } // namespace

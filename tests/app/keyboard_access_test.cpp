@@ -2,6 +2,7 @@
 // screen reader reaches has a name, Tab walks the sidebar and the top bar in reading order, Enter and Space
 // act, and Escape closes what the keyboard opened and gives focus back.
 #include "app/keyboard_window_fixture.h"
+#include "app/region_setup_model.h"
 #include "app/state/navigation_state.h"
 
 #include <QAccessible>
@@ -399,6 +400,66 @@ TEST_F(KeyboardAccessTest, EscapeClosesTheNotificationDrawerAndGivesFocusBackToT
     loader.expectClean();
 }
 
+// The search results walked by the arrows past the rows the list shows at once: the marked row is always one
+// a person sees, the list follows it down and back up, and Return opens the row that is marked.
+TEST_F(KeyboardAccessTest, TheMarkedSearchRowStaysInSightPastTheRowsTheListShows)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    key(Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(window(), 'a');
+    settle();
+    QQuickItem* list = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        list = find(QStringLiteral("searchResults"));
+        return list && list->property("count").toInt() >= 14;
+    }, 8000));
+    settle();
+    const int count = list->property("count").toInt();
+    // The marked row as drawn, and whether all of it lies inside the list's clip.
+    const auto marked = [&]() -> QQuickItem* { return list->property("currentItem").value<QQuickItem*>(); };
+    const auto inSight = [&](QQuickItem* row) {
+        const QRectF box = row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height()));
+        return box.top() >= -0.5 && box.bottom() <= list->height() + 0.5;
+    };
+    const auto walk = [&](Qt::Key direction, int steps) {
+        for (int step = 0; step < steps; ++step) {
+            key(direction);
+            QQuickItem* row = marked();
+            ASSERT_NE(row, nullptr) << "after " << step + 1 << " presses";
+            EXPECT_TRUE(inSight(row)) << "after " << step + 1 << " presses: "
+                                      << row->property("title").toString().toStdString();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(walk(Qt::Key_Down, count - 1));
+    const QString last = marked()->property("title").toString();
+    ASSERT_NO_FATAL_FAILURE(walk(Qt::Key_Up, count - 1));
+    ASSERT_NO_FATAL_FAILURE(walk(Qt::Key_Down, count - 1));
+    EXPECT_EQ(marked()->property("title").toString(), last);
+    loader.expectClean();
+}
+
+// What the bell's "!" points to is in the drawer it opens: the session's message (a sign-in the keyring could
+// not keep) while signed in, and nothing once it is gone.
+TEST_F(KeyboardAccessTest, TheDrawerSaysWhatTheBellsMarkPointsTo)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    const QString kept = QStringLiteral("Your sign-in could not be kept in the system keyring.");
+    app().session()->setLastBackendError(kept);
+    app().notifications()->toggleDrawer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("notificationDrawer")) != nullptr; }, 2000));
+    settle();
+    QQuickItem* message = find(QStringLiteral("connectionMessageText"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(message->property("text").toString(), kept);
+    app().session()->setLastBackendError(std::nullopt);
+    settle();
+    EXPECT_FALSE(find(QStringLiteral("connectionMessage"))->isVisible());
+    loader.expectClean();
+}
+
 TEST_F(KeyboardAccessTest, EscapeSetsTheRegionSheetAsideWithoutSavingAndFocusReturns)
 {
     startDemo();
@@ -421,6 +482,52 @@ TEST_F(KeyboardAccessTest, EscapeSetsTheRegionSheetAsideWithoutSavingAndFocusRet
     const QSettings flags(path(QStringLiteral("onboarding.ini")), QSettings::IniFormat);
     EXPECT_TRUE(flags.allKeys().filter(QStringLiteral("regionWeatherOnboarding")).isEmpty()) << flags.allKeys().join(u' ').toStdString();
     settle();
+    loader.expectClean();
+}
+
+// The city suggestions of the region sheet come into sight when they come, though the field stands at the
+// sheet's fold.
+TEST_F(KeyboardAccessTest, TheRegionSheetsCitySuggestionsComeIntoSight)
+{
+    QList<Placemark> places;
+    for (const char* city : {"Berlin", "Berlingen", "Berlstedt", "Berlebeck"}) {
+        Placemark place;
+        place.locality = QString::fromLatin1(city);
+        place.isoCountryCode = QStringLiteral("DE");
+        place.country = QStringLiteral("Germany");
+        places.append(place);
+    }
+    geocoder->answers.insert(QStringLiteral("Berl"), places);
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    app().preferences()->setRegionSheetPresented(true);
+    QObject* sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (sheet = find<QObject>(QStringLiteral("regionWeatherSetupSheet"))); }, 2000));
+    settle();
+    auto* region = sheet->property("setup").value<RegionSetupModel*>();
+    ASSERT_NE(region, nullptr);
+    region->selectWeatherChoice(QStringLiteral("manualCity"));
+    settle();
+    QQuickItem* city = find(QStringLiteral("cityField"));
+    ASSERT_NE(city, nullptr);
+    city->forceActiveFocus(Qt::TabFocusReason);
+    for (const char c : {'B', 'e', 'r', 'l'})
+        QTest::keyClick(window(), c);
+    QQuickItem* suggestions = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        settle();
+        suggestions = find(QStringLiteral("citySuggestions"));
+        return suggestions && suggestions->isVisible();
+    }, 4000));
+    settle();
+    // Inside the sheet's scrolling view, all of it.
+    QQuickItem* view = suggestions->parentItem();
+    while (view && !view->inherits("QQuickFlickable"))
+        view = view->parentItem();
+    ASSERT_NE(view, nullptr);
+    const QRectF box = suggestions->mapRectToItem(view, QRectF(0, 0, suggestions->width(), suggestions->height()));
+    EXPECT_GE(box.top(), -0.5);
+    EXPECT_LE(box.bottom(), view->height() + 0.5) << "the suggestions end below the sheet's fold";
     loader.expectClean();
 }
 

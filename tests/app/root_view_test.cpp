@@ -1,6 +1,7 @@
 #include "app/qml_plugins.h"
 #include "app/state/navigation_state.h"
 #include "app/theme_menu.h"
+#include "localization/app_localization.h"
 #include "app/state/app_state_fixture.h"
 #include "features/auth/auth_flow_model.h"
 #include "features/tasks/task_board_model.h"
@@ -41,6 +42,18 @@ public:
     template <class T = QQuickItem> T* find(const QString& name)
     {
         return window() ? findInWindow<T>(*window(), name) : nullptr;
+    }
+
+    // Started signed out, on the sign-in screen, with the backend holding a pending invite to "Roof" as P1.
+    void startWithPendingInvite()
+    {
+        backend.on("GET", "projects/invites/P1",
+                   ScriptedReply::envelope(QJsonObject{{"inviteeEmail", "ann@example.test"},
+                                                       {"status", "pending"},
+                                                       {"projectName", "Roof"}}));
+        app().start();
+        ASSERT_NE(window(), nullptr);
+        ASSERT_TRUE(appears("signIn"));
     }
 
     // Whether it comes on screen once its entrance has run.
@@ -157,13 +170,7 @@ TEST_F(RootViewTest, TheScreenFollowsTheStateWhenItChanges)
 // An invite opened while the sign-in is on screen takes the window over, the screen changing only once.
 TEST_F(RootViewTest, AnInviteOpenedOverTheSignInTakesTheWindowCleanly)
 {
-    backend.on("GET", "projects/invites/P1",
-               ScriptedReply::envelope(QJsonObject{{"inviteeEmail", "ann@example.test"},
-                                                   {"status", "pending"},
-                                                   {"projectName", "Roof"}}));
-    app().start();
-    ASSERT_NE(window(), nullptr);
-    ASSERT_TRUE(appears("signIn"));
+    ASSERT_NO_FATAL_FAILURE(startWithPendingInvite());
 
     app().handleExternalURL("yorvane://projects/invites/P1");
     EXPECT_TRUE(appears("inviteResponse"));
@@ -199,6 +206,42 @@ void click(RootViewTest& t, const char* name)
     // A screen it chose is shown once its loader has made it.
     waitForLoaders(*t.window());
 }
+
+// Closing the window ends the program, on any screen and after any path there: the window asks the engine to
+// exit with 0 at once, rather than leave it to Qt's ending, which waits for every window to be off screen.
+TEST_F(RootViewTest, ClosingTheWindowEndsTheProgram)
+{
+    const struct {
+        const char* name;
+        std::function<void(RootViewTest&)> before;
+    } cases[] = {
+        {"the sign-in screen", [](RootViewTest&) {}},
+        {"an invite's Create account, then its close button",
+         [](RootViewTest& t) {
+             t.app().handleExternalURL("yorvane://projects/invites/P1");
+             ASSERT_TRUE(t.appears("inviteResponse"));
+             click(t, "inviteSignUp");
+             ASSERT_TRUE(t.appears("inviteAuthScreen"));
+             click(t, "closeInvite");
+             ASSERT_TRUE(t.appears("signIn"));
+         }},
+    };
+    ASSERT_NO_FATAL_FAILURE(startWithPendingInvite());
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        row.before(*this);
+        window()->show();
+        QSignalSpy exits(&loader.engine(), &QQmlEngine::exit);
+        QSignalSpy quits(&loader.engine(), &QQmlEngine::quit);
+        ASSERT_TRUE(window()->close());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(exits.size(), 1) << "the close asked for no end";
+        EXPECT_EQ(exits.first().first().toInt(), 0);
+        EXPECT_EQ(quits.size(), 0);
+    }
+    loader.expectClean();
+}
+
 
 // The window as the one the person works in: keys go to it.
 void activate(RootViewTest& t)
@@ -618,6 +661,18 @@ TEST_F(RootViewTest, TheThemeMenuOffersTheNinePresetsAndMarksTheOneInUse)
     expectInUse("sepia");
     choose(current);
     expectInUse(current);
+
+    // A preset has one name: the menu's in the person's language, as the appearance page's.
+    app().preferences()->updateLocale(QStringLiteral("de"), QString(), QStringLiteral("DE"));
+    QCoreApplication::processEvents();
+    for (const QVariant& preset : ThemeMenu::presets()) {
+        const QVariantMap entry = preset.toMap();
+        QObject* item = find<QObject>("theme_" + entry.value("value").toString());
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->property("text").toString(),
+                  AppLocalization::localized(entry.value("label").toString(), QStringLiteral("de")));
+    }
+    EXPECT_EQ(find<QObject>("theme_lightCalm")->property("text").toString(), QStringLiteral("Hell & ruhig"));
     loader.expectClean();
 }
 

@@ -51,6 +51,24 @@ TEST(TopBarClock, FollowsTheLanguageCountryAndHourCycle)
     EXPECT_EQ(Texts::dateLine(now, "de_DE", berlin), "Do., 5. März");
 }
 
+// The clock wakes as the next minute begins, wherever in the minute it was read, a little into it.
+TEST(TopBarClock, WakesAsTheNextMinuteBegins)
+{
+    const struct {
+        QTime now;
+        int wait;
+    } cases[] = {
+        {QTime(9, 59, 0, 0), 60020}, {QTime(9, 59, 30, 0), 30020}, {QTime(9, 59, 55, 0), 5020},
+        {QTime(9, 59, 59, 999), 21},  {QTime(23, 59, 59, 500), 520},
+    };
+    for (const auto& row : cases) {
+        const QDateTime now(QDate(2026, 3, 5), row.now, QTimeZone::utc());
+        const int wait = Texts::millisecondsToNextMinute(now);
+        EXPECT_EQ(wait, row.wait) << row.now.toString().toStdString();
+        EXPECT_NE(now.addMSecs(wait).time().minute(), row.now.minute());
+    }
+}
+
 struct WeatherCase {
     const char* name;
     HomeWeatherSnapshot weather;

@@ -264,23 +264,37 @@ TEST_F(HelsinkiZone, OneLoadStopsAtItsEventBound)
     EXPECT_EQ(load.sources[2].cut, CalendarCut::events);
 }
 
-// A folder's items that cannot be read are counted by name; the others still give their events.
-TEST_F(HelsinkiZone, FolderCountsItsUnreadableItems)
+// A folder counts its items that gave nothing apart from the entries passed over in the items it read: files
+// that are no calendars and files that read well but for a line or two are different troubles.
+TEST_F(HelsinkiZone, FolderCountsItsUnreadableItemsApartFromTheEntriesItSkipped)
 {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
-    ASSERT_TRUE(QFile::copy(at("work_vdir/review.ics"), temp.filePath(QStringLiteral("a-review.ics"))));
-    ASSERT_TRUE(QFile::copy(at("broken/shopping_list.ics"), temp.filePath(QStringLiteral("b-list.ics"))));
+    const auto copy = [&](const char* from, const char* name) {
+        return QFile::copy(at(from), temp.filePath(QString::fromLatin1(name)));
+    };
+    ASSERT_TRUE(copy("work_vdir/review.ics", "a-review.ics"));
+    ASSERT_TRUE(copy("broken/shopping_list.ics", "b-list.ics"));
+    ASSERT_TRUE(copy("broken/shopping_list.ics", "c-list.ics"));
+    ASSERT_TRUE(copy("broken/download_cut_short.ics", "d-cut.ics"));
+    ASSERT_TRUE(copy("broken/bad_start.ics", "e-start.ics"));
     const CalendarLoad load = reader.load({temp.path()}, from, to);
     ASSERT_EQ(load.sources.size(), 1);
-    EXPECT_TRUE(load.sources.first().folder);
-    EXPECT_EQ(load.sources.first().problem, CalendarSourceProblem::none);
-    EXPECT_EQ(load.sources.first().events, 1);
-    EXPECT_EQ(load.sources.first().skipped, 1);
-    EXPECT_EQ(load.sources.first().firstSkipped, QStringLiteral("b-list.ics"));
+    const CalendarSourceReport& report = load.sources.first();
+    EXPECT_TRUE(report.folder);
+    EXPECT_EQ(report.problem, CalendarSourceProblem::none);
+    EXPECT_EQ(report.events, 5);
+    EXPECT_EQ(report.unreadFiles, 2);
+    EXPECT_EQ(report.firstUnreadFile, QStringLiteral("b-list.ics"));
+    // Two entries of the file cut short and one of the file with a bad start.
+    EXPECT_EQ(report.skipped, 3);
+    EXPECT_EQ(report.filesWithSkipped, 2);
 
-    QFile::remove(temp.filePath(QStringLiteral("a-review.ics")));
-    EXPECT_EQ(reader.load({temp.path()}, from, to).sources.first().problem, CalendarSourceProblem::damaged);
+    for (const char* name : {"a-review.ics", "d-cut.ics", "e-start.ics"})
+        QFile::remove(temp.filePath(QString::fromLatin1(name)));
+    const CalendarSourceReport nothing = reader.load({temp.path()}, from, to).sources.first();
+    EXPECT_EQ(nothing.problem, CalendarSourceProblem::damaged);
+    EXPECT_EQ(nothing.skipped, 0);
 }
 
 YCalendarImportEvent dated(const char* title, std::optional<QDateTime> start)

@@ -177,7 +177,7 @@ MenuBar {
                     Keys.onReturnPressed: if (preset.enabled) preset.clicked()
                     Keys.onEnterPressed: if (preset.enabled) preset.clicked()
                     objectName: "theme_" + modelData.value
-                    text: modelData.label
+                    text: Loc.t(modelData.label)
                     // The preset in use is marked, and choosing it again would change nothing.
                     checkable: true
                     checked: modelData.value === bar.currentPreset

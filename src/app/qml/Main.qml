@@ -11,6 +11,16 @@ ApplicationWindow {
     // The application hands its state over when it creates the window; a window without one shows no screen.
     property AppState appState: null
 
+    // Closing the window ends the program there and then. Qt's own ending waits until no window of the
+    // program is left on screen, so one still open, or shown again before the end (a link handed on by
+    // another start), kept the program running with its window back.
+    onClosing: close => {
+        if (!close.accepted)
+            return;
+        MainWindowClose.note(window);
+        Qt.exit(0);
+    }
+
     function bringForward() {
         window.show();
         window.raise();

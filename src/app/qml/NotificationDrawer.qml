@@ -156,6 +156,30 @@ Item {
                 width: parent.width - 2 * YTheme.popoverPadding
                 spacing: YTheme.spaceXl
 
+                // What the connection has to tell while signed in (a sign-in the keyring could not keep): the
+                // bell's "!" points here. Given as the session worded it.
+                RowLayout {
+                    objectName: "connectionMessage"
+                    Layout.fillWidth: true
+                    visible: drawer.appState !== null && drawer.appState.authenticated
+                             && drawer.appState.session.lastBackendError.length > 0
+                    spacing: YTheme.spaceS
+                    YIcon {
+                        Layout.alignment: Qt.AlignTop
+                        name: "exclamationmark.triangle"
+                        size: YTheme.iconS
+                        color: YTheme.warning
+                    }
+                    YText {
+                        objectName: "connectionMessageText"
+                        Layout.fillWidth: true
+                        text: drawer.appState ? drawer.appState.session.lastBackendError : ""
+                        size: YTheme.textAction
+                        color: YTheme.warning
+                        wrapMode: Text.WordWrap
+                    }
+                }
+
                 ColumnLayout {
                     objectName: "controls"
                     Layout.fillWidth: true

@@ -343,7 +343,7 @@ Popup {
                         RegionSetupInfoRow {
                             Layout.topMargin: YTheme.spaceL
                             icon: "internaldrive"
-                            text: Loc.t("Country and timezone sync to PATCH /profile when Cloud is active. Date and time format stay local because the backend does not expose writable fields for them yet.")
+                            text: Loc.t("With Yorvane Cloud, your country and time zone are saved to your profile.")
                         }
                     }
                 }
@@ -374,7 +374,7 @@ Popup {
                                     { choice: "manualCity", title: "Enter city manually",
                                       subtitle: "Use a saved city for Home.", symbol: "building.2.crop.circle",
                                       tint: "success" },
-                                    { choice: "skip", title: "Skip for now", subtitle: "Show a Home setup CTA.",
+                                    { choice: "skip", title: "Skip for now", subtitle: "A reminder stays on Home.",
                                       symbol: "forward.circle", tint: "warning" }
                                 ]
                                 delegate: RegionWeatherOptionButton {
@@ -451,10 +451,15 @@ Popup {
                                 }
                             }
                             Item {
+                                id: citySuggestions
                                 objectName: "citySuggestions"
                                 visible: !sheet.setup.cityInput.searching && suggestionRepeater.count > 0
                                 Layout.fillWidth: true
                                 implicitHeight: suggestionColumn.implicitHeight + 6
+                                // The suggestions open under the field, often below the sheet's fold: brought
+                                // into sight when they come, once laid out.
+                                onVisibleChanged: if (visible) YReveal.inViewSoon(citySuggestions)
+                                onImplicitHeightChanged: if (visible) YReveal.inViewSoon(citySuggestions)
                                 YRoundedSurfaceBackground {
                                     anchors.fill: parent
                                     kind: YTheme.Control

@@ -4,7 +4,7 @@ import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.App
 
-// This computer's date and time in the person's language, country and hour cycle, read again every 30 s.
+// This computer's date and time in the person's language, country and hour cycle, turned on the minute.
 ToolbarPill {
     id: pill
     objectName: "dateTime"
@@ -18,12 +18,18 @@ ToolbarPill {
     implicitHeight: 28
     tooltip: Loc.t("Local date and time from this computer")
 
+    // Woken as each minute begins, not every so many seconds: the minute shown changes when the clock's does.
     Timer {
-        interval: 30000
-        repeat: true
+        id: tick
+        objectName: "minuteTimer"
+        interval: TopBarPresentation.millisecondsToNextMinute(pill.now)
         running: pill.visible
-        onTriggered: pill.now = new Date()
+        onTriggered: {
+            pill.now = new Date();
+            tick.restart();
+        }
     }
+    onVisibleChanged: if (visible) pill.now = new Date()
 
     contentItem: ColumnLayout {
         spacing: -1

@@ -229,11 +229,10 @@ TextField {
                     }
                 }
 
+                // The field owns the mark; the list only shows it and keeps it in sight.
                 ListView {
                     id: list
                     objectName: "searchResults"
-                    currentIndex: field.markedRow
-                    onCurrentIndexChanged: field.markedRow = currentIndex
                     visible: count > 0
                     Layout.fillWidth: true
                     Layout.preferredHeight: Math.min(contentHeight, 380)
@@ -242,7 +241,18 @@ TextField {
                     boundsBehavior: Flickable.StopAtBounds
                     highlightFollowsCurrentItem: false
                     keyNavigationEnabled: false
+                    // Follows the field's mark, never writes it back.
+                    currentIndex: field.markedRow
                     model: field.search.rows
+                    function revealMark() {
+                        if (field.markedRow >= 0 && field.markedRow < list.count)
+                            list.positionViewAtIndex(field.markedRow, ListView.Contain);
+                    }
+                    Connections {
+                        target: field
+                        function onMarkedRowChanged() { list.revealMark(); }
+                    }
+                    onCountChanged: list.revealMark()
                     ScrollBar.vertical: ScrollBar {
                         policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                     }

@@ -25,18 +25,33 @@ struct BackendFailure {
     bool refusal = false;
     // No answer arrived at all (no network, refused connection, time-out): the connection is what failed.
     bool transport = false;
+    // The backend's machine code of the refusal, from its envelope whatever the status; empty without one.
+    QString code;
+    // What went wrong in words a person may read: the backend's own message without the "HTTP <status>: "
+    // before it (a plain sentence when it said nothing), else the message.
+    QString said;
+
+    // A failure of ours, in words a person may read.
+    static BackendFailure saying(const QString& message)
+    {
+        return {message, 0, false, {}, false, false, {}, message};
+    }
 
     static BackendFailure of(const std::exception_ptr& error)
     {
         try {
             std::rethrow_exception(error);
         } catch (const APIClientError& apiError) {
-            return {apiError.message(), apiError.kind() == APIClientError::Kind::server ? apiError.status() : 0,
+            const bool server = apiError.kind() == APIClientError::Kind::server;
+            return {apiError.message(), server ? apiError.status() : 0,
                     apiError.isAuthenticationFailure(), apiError.code() + u' ' + apiError.detail(),
                     apiError.kind() == APIClientError::Kind::api,
-                    apiError.kind() == APIClientError::Kind::transport};
+                    apiError.kind() == APIClientError::Kind::transport, apiError.code(),
+                    !server                             ? apiError.message()
+                        : apiError.detail().trimmed().isEmpty() ? QStringLiteral("Request failed.")
+                                                                : apiError.detail()};
         } catch (...) {
-            return {errorMessageFor(std::current_exception()), 0, false, {}};
+            return saying(errorMessageFor(std::current_exception()));
         }
     }
 };

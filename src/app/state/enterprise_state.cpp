@@ -243,7 +243,7 @@ void EnterpriseState::loadAccountProfile(bool allowWithoutMembership, bool silen
             activity_.accountIsLoading = false;
             if (!outcome.ok()) {
                 if (!(silentIfUnavailable && !account_)) {
-                    const QString& description = outcome.failure.message;
+                    const QString description = profileMessage(outcome.failure);
                     fail(accountMessage_,
                          account_ ? u"Could not refresh Enterprise profile: "_s + description : description,
                          outcome.failure);
@@ -322,7 +322,7 @@ void EnterpriseState::saveAccountProfile(const EnterpriseAccountProfileDraft& dr
                 accountMessage_ = success(u"Enterprise profile saved."_s);
                 context_.succeeded();
             } else {
-                fail(accountMessage_, outcome.failure.message, outcome.failure);
+                fail(accountMessage_, profileMessage(outcome.failure), outcome.failure);
             }
             Q_EMIT changed();
         },
@@ -746,19 +746,30 @@ void EnterpriseState::deletePolicy(const EnterpriseProjectAccessPolicy& policy)
 
 QString EnterpriseState::actionMessage(const BackendFailure& failure)
 {
-    const QString& description = failure.message;
-    // The backend's machine code of an envelope refusal is not part of its sentence; it is looked at too.
-    const QString said = description + u' ' + failure.detail;
-    if (QString company = enterprise::refusalSentence(said); !company.isEmpty())
+    if (QString company = companyRule(failure); !company.isEmpty())
         return company;
     // A backend older than the company screens answers their routes with "not found".
-    const QString lowered = said.toLower();
-    if (lowered.contains(u"route was not found") || lowered.contains(u"http 404"))
+    if (failure.status == 404 || failure.said.toLower().contains(u"route was not found"))
         return u"Company member management is not available from this API build yet."_s;
-    static const QString forbidden = u"HTTP 403: "_s;
-    if (const qsizetype at = description.indexOf(forbidden); at >= 0)
-        return description.mid(at + forbidden.size());
-    return description;
+    return shownText(failure);
+}
+
+QString EnterpriseState::profileMessage(const BackendFailure& failure)
+{
+    if (QString company = companyRule(failure); !company.isEmpty())
+        return company;
+    return shownText(failure);
+}
+
+QString EnterpriseState::companyRule(const BackendFailure& failure)
+{
+    // A company rule is named by the code of the backend's envelope, never guessed from its words.
+    return enterprise::refusalSentenceFor(failure.code.trimmed().toLower());
+}
+
+QString EnterpriseState::shownText(const BackendFailure& failure)
+{
+    return failure.said.isEmpty() ? failure.message : failure.said;
 }
 
 QString EnterpriseState::memberCreateMessage(const std::optional<QString>& emailDelivery)

@@ -73,7 +73,7 @@ public:
     const std::optional<EnterpriseMessage>& accountMessage() const override { return accountMessage_; }
     const QList<EnterpriseMember>& members() const override { return members_; }
     const std::optional<EnterpriseMessage>& membersMessage() const override { return membersMessage_; }
-    const EnterpriseMemberListQuery& membersLastQuery() const { return membersLastQuery_; }
+    const EnterpriseMemberListQuery& membersLastQuery() const override { return membersLastQuery_; }
     const EnterpriseMembersPage& membersPage() const override { return membersPage_; }
     const QList<EnterpriseProjectAccessPolicy>& policies() const override { return policies_; }
     const std::optional<EnterpriseMessage>& policiesMessage() const override { return policiesMessage_; }
@@ -132,9 +132,11 @@ public:
     // and its paging wait for the next company screen.
     void clear();
 
-    // The text of a failed member or policy action: a company rule the backend named, a missing route, or the
-    // backend's own words of a 403.
+    // The text of a failed member or policy action: the company rule the backend named by its code, a missing
+    // route, or what the backend said (never the "HTTP <status>: " before it).
     static QString actionMessage(const BackendFailure& failure);
+    // The text of a failed profile load or save: the company rule the backend named, or what it said.
+    static QString profileMessage(const BackendFailure& failure);
     // The text after a member was added, by how its invitation e-mail went.
     static QString memberCreateMessage(const std::optional<QString>& emailDelivery);
 
@@ -146,6 +148,8 @@ public:
     static void sortPolicies(QList<EnterpriseProjectAccessPolicy>& policies, const QString& localeId);
 
 private:
+    static QString companyRule(const BackendFailure& failure);
+    static QString shownText(const BackendFailure& failure);
     void applyAccountProfile(const EnterpriseAccountProfile& profile);
     void applyMembersResponse(const EnterpriseMembersResponseDTO& reply, const EnterpriseMemberListQuery& query,
                               bool append);

@@ -372,7 +372,7 @@ void PreferencesState::sendProfile(const ProfileMutationBody& changes, std::func
             }
             onFailure();
             const BackendFailure failure = outcome.ok()
-                ? BackendFailure{u"Profile response did not include a profile."_s, 0, false, {}}
+                ? BackendFailure::saying(u"Profile response did not include a profile."_s)
                 : outcome.failure;
             if (localeWrite)
                 setUnsynced(true, failure.message);

@@ -98,7 +98,7 @@ void WorkspaceState::saveName(const QString& name)
             }
             setWorkspace(previous);
             const BackendFailure failure = outcome.ok()
-                ? BackendFailure{u"Workspace response did not include a workspace."_s, 0, false, {}}
+                ? BackendFailure::saying(u"Workspace response did not include a workspace."_s)
                 : outcome.failure;
             setAction(failure.message, false);
             context_.report(failure.message, failure.authenticationFailure);

@@ -95,6 +95,18 @@ bool AuthFlowModel::isSocialSignInPending() const
 
 void AuthFlowModel::showRoute(const QString& name)
 {
+    const AuthRoute before = route_;
+    applyLinkedRoute(name);
+    // A message belongs to the screen that raised it: the screen a link leads to starts without one.
+    if (route_ != before) {
+        setLastBackendError(std::nullopt);
+        if (connection_.kind == BackendConnectionState::Kind::offline)
+            setConnectionState(BackendConnectionState::idle());
+    }
+}
+
+void AuthFlowModel::applyLinkedRoute(const QString& name)
+{
     if (name == u"login"_s)
         setAuthRoute(AuthRoute::login());
     else if (name == u"signup"_s)
@@ -235,8 +247,16 @@ void AuthFlowModel::acceptSocialCallback(const QString& callbackURL)
         return;
     }
     runAsync(
-        this, [session = session_, token = result.token] { session->acceptSocialToken(token); },
-        [this] { finishSignIn(); }, [this](const QString& message) { fail(message); });
+        this, [session = session_, token = result.token] { return session->acceptSocialToken(token); },
+        [this](bool kept) {
+            // A token the backend could never have made is no sign-in: say so rather than fall back silently.
+            if (!kept) {
+                fail(localized(u"The sign-in could not be finished. Please try again."_s));
+                return;
+            }
+            finishSignIn();
+        },
+        [this](const QString& message) { fail(message); });
 }
 
 void AuthFlowModel::cancelSocialSignIn()
@@ -303,8 +323,9 @@ void AuthFlowModel::signOut()
 {
     // Signed out on this computer whatever the backend said; its refusal stays visible on the sign-in screen.
     const auto finish = [this](const std::optional<QString>& failure) {
-        if (failure)
-            setLastBackendError(*failure);
+        // What was said while signed in (a keyring that could not keep the sign-in) is over; only a refusal
+        // of the sign-out itself is the sign-in screen's to say.
+        setLastBackendError(failure);
         setAuthenticated(false);
         setAuthRoute(AuthRoute::login());
         setConnectionState(BackendConnectionState::idle());

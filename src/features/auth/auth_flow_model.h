@@ -106,6 +106,7 @@ Q_SIGNALS:
 private:
     QString localized(const QString& text) const;
     void fail(const QString& message);
+    void applyLinkedRoute(const QString& name);
     void loadAccount(std::function<void(bool signedIn)> done);
     void finishSignIn();
     void needsVerification(const QString& email);

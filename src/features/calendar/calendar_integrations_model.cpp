@@ -310,7 +310,9 @@ void CalendarIntegrationsModel::publish()
         entry.folder = report != reports_.cend() ? report->folder : !path.endsWith(u".ics"_s, Qt::CaseInsensitive);
         QStringList sentences;
         for (const calendar::SourceSentence& sentence : state.sentences) {
-            QString text = AppLocalization::localized(sentence.key, languageCode_);
+            QString text = sentence.count
+                ? AppLocalization::localizedCount(*sentence.count, sentence.key, sentence.otherKey, languageCode_)
+                : AppLocalization::localized(sentence.key, languageCode_);
             for (const QString& arg : sentence.args)
                 text = text.arg(arg);
             sentences.append(text);

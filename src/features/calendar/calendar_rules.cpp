@@ -133,14 +133,17 @@ QString reminderButtonTitle(bool creating, const CalendarImportDestination& dest
 SourceState sourceState(const std::optional<CalendarSourceReport>& report)
 {
     if (!report)
-        return {{{lookupKey(u"Not read yet"_s), {}}}, u"textTertiary"_s};
+        return {{{lookupKey(u"Not read yet"_s), {}, {}, std::nullopt}}, u"textTertiary"_s};
     const bool folder = report->folder;
     // The model looks the sentences up in the person's language.
     const auto fault = [](const QString& key, QStringList args = {}) {
-        return SourceState{{{lookupKey(key), std::move(args)}}, u"danger"_s};
+        return SourceState{{{lookupKey(key), std::move(args), {}, std::nullopt}}, u"danger"_s};
     };
     const auto sentence = [](const QString& key, QStringList args = {}) {
-        return SourceSentence{lookupKey(key), std::move(args)};
+        return SourceSentence{lookupKey(key), std::move(args), {}, std::nullopt};
+    };
+    const auto counted = [](qint64 count, const CountedKey& forms, QStringList args = {}) {
+        return SourceSentence{forms.one, std::move(args), forms.other, count};
     };
     switch (report->problem) {
     case CalendarSourceProblem::missing:
@@ -161,13 +164,25 @@ SourceState sourceState(const std::optional<CalendarSourceReport>& report)
     SourceState state;
     state.tint = u"textSecondary"_s;
     if (report->events > 0)
-        state.sentences.append(sentence(u"%1 events in the import window."_s, {QString::number(report->events)}));
+        state.sentences.append(
+            counted(report->events, lookupCountedKey(u"%1 event in the import window."_s, u"%1 events in the import window."_s)));
     else
         state.sentences.append(sentence(u"No events in the import window."_s));
+    // Files that gave nothing and entries passed over in files that were read are told apart.
+    if (report->unreadFiles > 0) {
+        state.sentences.append(counted(report->unreadFiles, lookupCountedKey(u"%1 file could not be read: %2."_s,
+                                                                    u"%1 files could not be read, the first: %2."_s),
+                                       {report->firstUnreadFile}));
+        state.tint = u"warning"_s;
+    }
     if (report->skipped > 0) {
-        state.sentences.append(sentence(folder ? u"%1 files could not be read, the first: %2."_s
-                                               : u"%1 entries could not be read, the first: %2."_s,
-                                        {QString::number(report->skipped), report->firstSkipped}));
+        state.sentences.append(
+            folder ? counted(report->skipped, lookupCountedKey(u"%1 entry was skipped, in %2 of the files read."_s,
+                                                       u"%1 entries were skipped, in %2 of the files read."_s),
+                             {QString::number(report->filesWithSkipped)})
+                   : counted(report->skipped, lookupCountedKey(u"%1 entry could not be read: %2."_s,
+                                                       u"%1 entries could not be read, the first: %2."_s),
+                             {report->firstSkipped}));
         state.tint = u"warning"_s;
     }
     const CalendarReadLimits limits;

@@ -62,6 +62,10 @@ QString reminderButtonTitle(bool creating, const CalendarImportDestination& dest
 struct SourceSentence {
     QString key;
     QStringList args;
+    // A counted sentence: `key` is its English form for one, `otherKey` for any other count, and `count`
+    // takes the first placeholder in the form the language gives it; `args` fill the placeholders after it.
+    QString otherKey;
+    std::optional<qint64> count;
     bool operator==(const SourceSentence&) const = default;
 };
 struct SourceState {

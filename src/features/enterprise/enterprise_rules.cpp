@@ -85,6 +85,32 @@ QString displayName(const EnterpriseMember& member)
     return trimmedOrNone(member.name).value_or(member.email);
 }
 
+EnterpriseMemberListQuery memberQuery(const MemberFilters& filters)
+{
+    EnterpriseMemberListQuery query;
+    query.q = filters.search;
+    if (filters.status != u"all")
+        query.status = filters.status;
+    if (filters.linked == u"linked")
+        query.linked = true;
+    else if (filters.linked == u"unlinked")
+        query.linked = false;
+    if (filters.jobFunction != u"all")
+        query.jobFunction = filters.jobFunction;
+    return query;
+}
+
+MemberFilters memberFilters(const EnterpriseMemberListQuery& query)
+{
+    MemberFilters filters;
+    filters.search = query.q.value_or(QString());
+    filters.status = query.status.value_or(u"all"_s);
+    if (query.linked)
+        filters.linked = *query.linked ? u"linked"_s : u"unlinked"_s;
+    filters.jobFunction = query.jobFunction.value_or(u"all"_s);
+    return filters;
+}
+
 QList<EnterpriseMember> filteredMembers(const QList<EnterpriseMember>& members, const MemberFilters& filters)
 {
     const QString q = filters.search.trimmed().toLower();

@@ -5,6 +5,7 @@
 
 #include "model/enterprise/enterprise_account_profile.h"
 #include "model/enterprise/enterprise_member.h"
+#include "model/enterprise/enterprise_member_list_query.h"
 #include "model/enterprise/enterprise_project_access_policy.h"
 
 #include <QList>
@@ -46,6 +47,11 @@ struct MemberFilters {
     QString linked = QStringLiteral("all");
     QString jobFunction = QStringLiteral("all");
 };
+
+// The member page the filters ask the backend for (all but the role, which only works here), and the filters
+// a page was asked with (the role "all").
+EnterpriseMemberListQuery memberQuery(const MemberFilters& filters);
+MemberFilters memberFilters(const EnterpriseMemberListQuery& query);
 
 // The loaded members that pass the search and the four filters, in list order. The role filter only works
 // here: the backend is never asked for it.

@@ -3,6 +3,7 @@
 #include "core/days.h"
 #include "core/icu_locale.h"
 #include "model/current_locale.h"
+#include "localization/lookup_key.h"
 #include "model/enterprise/enterprise_keys.h"
 
 #include <QLocale>
@@ -46,7 +47,8 @@ QString countText(const std::optional<qint64>& count)
 // The form's fields in grid order: the country comes before the address lines.
 struct ProfileField {
     QStringView key;
-    QStringView label;
+    // English: the view looks it up.
+    QString label;
     QString EnterpriseAccountProfileDraft::*member;
 };
 
@@ -54,19 +56,19 @@ const std::array<ProfileField, 13>& profileFieldTable()
 {
     using D = EnterpriseAccountProfileDraft;
     static const std::array<ProfileField, 13> table{{
-        {u"displayName", u"Display / company name", &D::displayName},
-        {u"legalName", u"Legal name", &D::legalName},
-        {u"billingEmail", u"Billing email", &D::billingEmail},
-        {u"billingContactName", u"Billing contact", &D::billingContactName},
-        {u"phone", u"Phone", &D::phone},
-        {u"website", u"Website", &D::website},
-        {u"taxId", u"Tax ID / VAT", &D::taxId},
-        {u"country", u"Country", &D::country},
-        {u"addressLine1", u"Address line 1", &D::addressLine1},
-        {u"addressLine2", u"Address line 2", &D::addressLine2},
-        {u"city", u"City", &D::city},
-        {u"region", u"Region", &D::region},
-        {u"postalCode", u"Postal code", &D::postalCode},
+        {u"displayName", lookupKey(u"Display / company name"_s), &D::displayName},
+        {u"legalName", lookupKey(u"Legal name"_s), &D::legalName},
+        {u"billingEmail", lookupKey(u"Billing email"_s), &D::billingEmail},
+        {u"billingContactName", lookupKey(u"Billing contact"_s), &D::billingContactName},
+        {u"phone", lookupKey(u"Phone"_s), &D::phone},
+        {u"website", lookupKey(u"Website"_s), &D::website},
+        {u"taxId", lookupKey(u"Tax ID / VAT"_s), &D::taxId},
+        {u"country", lookupKey(u"Country"_s), &D::country},
+        {u"addressLine1", lookupKey(u"Address line 1"_s), &D::addressLine1},
+        {u"addressLine2", lookupKey(u"Address line 2"_s), &D::addressLine2},
+        {u"city", lookupKey(u"City"_s), &D::city},
+        {u"region", lookupKey(u"Region"_s), &D::region},
+        {u"postalCode", lookupKey(u"Postal code"_s), &D::postalCode},
     }};
     return table;
 }
@@ -130,6 +132,9 @@ void EnterpriseSectionModel::setSource(EnterpriseSource* source)
         sourceConnection_ = connect(source_, &EnterpriseSource::changed, this, &EnterpriseSectionModel::sourceChanged);
     shownAccount_ = source_ ? source_->account() : std::nullopt;
     shownMembers_ = source_ ? source_->members() : QList<EnterpriseMember>();
+    // The list the company holds was loaded with these filters: a screen made anew shows them, not its
+    // defaults beside a filtered list.
+    filters_ = source_ ? enterprise::memberFilters(source_->membersLastQuery()) : enterprise::MemberFilters{};
     rebuild();
     Q_EMIT changed();
 }
@@ -201,7 +206,7 @@ QStringList EnterpriseSectionModel::profileFields() const
 QString EnterpriseSectionModel::fieldLabel(const QString& field) const
 {
     const ProfileField* found = profileField(field);
-    return found ? found->label.toString() : QString();
+    return found ? found->label : QString();
 }
 
 QString EnterpriseSectionModel::draftValue(const QString& field) const
@@ -484,17 +489,7 @@ void EnterpriseSectionModel::reloadMembersFromFilters()
 {
     if (!source_)
         return;
-    EnterpriseMemberListQuery query;
-    query.q = filters_.search;
-    if (filters_.status != u"all")
-        query.status = filters_.status;
-    if (filters_.linked == u"linked")
-        query.linked = true;
-    else if (filters_.linked == u"unlinked")
-        query.linked = false;
-    if (filters_.jobFunction != u"all")
-        query.jobFunction = filters_.jobFunction;
-    source_->loadMembers(query, false);
+    source_->loadMembers(enterprise::memberQuery(filters_), false);
 }
 
 void EnterpriseSectionModel::loadMoreMembers()

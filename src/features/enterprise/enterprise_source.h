@@ -36,6 +36,8 @@ public:
     virtual const QList<EnterpriseMember>& members() const = 0;
     virtual const std::optional<EnterpriseMessage>& membersMessage() const = 0;
     virtual const EnterpriseMembersPage& membersPage() const = 0;
+    // The filters of the member list loaded last (without its cursor): a screen made anew shows them.
+    virtual const EnterpriseMemberListQuery& membersLastQuery() const = 0;
     virtual const QList<EnterpriseProjectAccessPolicy>& policies() const = 0;
     virtual const std::optional<EnterpriseMessage>& policiesMessage() const = 0;
     virtual const EnterpriseActivity& activity() const = 0;

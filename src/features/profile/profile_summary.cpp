@@ -45,8 +45,6 @@ QString ProfileSummary::appearance() const { return presetLabel(user_.themePrese
 
 QString ProfileSummary::emailStatus() const { return user_.emailVerified ? u"Verified"_s : u"Unverified"_s; }
 
-QString ProfileSummary::providerBadge() const { return u"via "_s + user_.signupProvider; }
-
 bool ProfileSummary::isCloud() const { return syncMode_ == u"yorvaneCloud"; }
 
 QString ProfileSummary::syncModeLabel() const { return isCloud() ? u"Yorvane Cloud"_s : u"Local"_s; }

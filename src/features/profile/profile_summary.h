@@ -22,8 +22,6 @@ class ProfileSummary : public QObject {
     Q_PROPERTY(QString appearance READ appearance NOTIFY changed)
     // "Verified" or "Unverified".
     Q_PROPERTY(QString emailStatus READ emailStatus NOTIFY changed)
-    // "via " and the sign-in provider.
-    Q_PROPERTY(QString providerBadge READ providerBadge NOTIFY changed)
     Q_PROPERTY(bool cloud READ isCloud NOTIFY changed)
     // "Yorvane Cloud" or "Local", shown as it is.
     Q_PROPERTY(QString syncModeLabel READ syncModeLabel NOTIFY changed)
@@ -41,7 +39,6 @@ public:
     QString currency() const;
     QString appearance() const;
     QString emailStatus() const;
-    QString providerBadge() const;
     bool isCloud() const;
     QString syncModeLabel() const;
     QString syncPill() const;

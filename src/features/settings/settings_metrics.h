@@ -109,8 +109,8 @@ public:
     double popoverWidth = 360;
     double primaryPickerMin = 220;
     double primaryPickerMax = 280;
-    double comparisonPickerMin = 92;
-    double comparisonPickerMax = 112;
+    double comparisonPickerMin = 120;
+    double comparisonPickerMax = 240;
     double themePickerWidth = 220;
     double amountText = 13;
 

@@ -89,7 +89,7 @@ QString WorkspacePagePresenter::saveSymbol() const
 
 QString WorkspacePagePresenter::iconSubtitle() const
 {
-    return canEditIcon() ? u"Saved with the workspace icon backend contract."_s
+    return canEditIcon() ? u"The icon is saved to your Yorvane Cloud workspace."_s
                          : u"Sign in to Yorvane Cloud to change the workspace icon."_s;
 }
 

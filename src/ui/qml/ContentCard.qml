@@ -37,19 +37,26 @@ Item {
         RowLayout {
             Layout.fillWidth: true
 
+            // The titles give way to the card's width and wrap: a long subtitle in a long language never widens
+            // the card past its page.
             ColumnLayout {
+                Layout.fillWidth: true
                 spacing: YTheme.spaceXxs
                 YText {
+                    Layout.fillWidth: true
                     text: Loc.t(root.title)
                     size: YTheme.textCardTitle
                     weight: Font.DemiBold
                     color: YTheme.textPrimary
+                    wrapMode: Text.WordWrap
                 }
                 YText {
+                    Layout.fillWidth: true
                     visible: root.subtitle.length > 0
                     text: Loc.t(root.subtitle)
                     size: YTheme.textSubtitle
                     color: YTheme.textTertiary
+                    wrapMode: Text.WordWrap
                 }
             }
             Item { Layout.fillWidth: true }

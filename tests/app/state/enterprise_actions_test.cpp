@@ -318,20 +318,33 @@ TEST_F(EnterpriseActionsTest, AProfileThatGrantsNothingDoesNotHideAMembershipTha
 
 // ---- Failure texts ----
 
-BackendFailure failure(const QString& message, int status)
+// A failed answer as the client reports it: "HTTP <status>: " before what the backend said, and the code of
+// its envelope apart.
+BackendFailure answered(int status, const QString& code, const QString& said)
 {
     BackendFailure out;
-    out.message = message;
+    out.message = QStringLiteral("HTTP %1: %2").arg(status).arg(said);
     out.status = status;
+    out.code = code;
+    out.said = said;
     return out;
 }
 
-BackendFailure refusal(const QString& message, const QString& detail)
+BackendFailure refusal(const QString& code, const QString& said)
+{
+    BackendFailure out;
+    out.message = said;
+    out.code = code;
+    out.said = said;
+    out.refusal = true;
+    return out;
+}
+
+BackendFailure unanswered(const QString& message)
 {
     BackendFailure out;
     out.message = message;
-    out.detail = detail;
-    out.refusal = true;
+    out.transport = true;
     return out;
 }
 
@@ -341,27 +354,33 @@ struct FailureCase {
     QString text;
 };
 
-TEST(EnterpriseMessagesTest, FailuresBecomeTheTextOfTheRuleTheyBroke)
+TEST(EnterpriseMessagesTest, FailuresBecomeTheTextOfTheRuleTheyBrokeAndNeverShowTheStatus)
 {
+    const QString notAvailable = "Company member management is not available from this API build yet.";
+    const QString exists = "This person is already in the company member list.";
     const FailureCase cases[] = {
-        {"notFound", failure("HTTP 404: No such thing", 404), "Company member management is not available from this API build yet."},
-        {"missingRoute", failure("Route was not found", 0), "Company member management is not available from this API build yet."},
-        {"forbidden", failure("HTTP 403: Seats are full. ", 403), "Seats are full. "},
-        {"forbiddenLowerCase", failure("http 403: seats are full", 403), "http 403: seats are full"},
-        {"codeInCapitals", failure("HTTP 409: ENTERPRISE_MEMBER_EXISTS", 409), "This person is already in the company member list."},
-        {"codeBeforeNotFound", failure("HTTP 404: enterprise_member_exists", 404),
-         "This person is already in the company member list."},
-        {"codeOfARefusal", refusal("Not allowed", "enterprise_member_not_active Not allowed"),
+        {"notFound", answered(404, "not_found", "No such thing"), notAvailable},
+        {"missingRoute", refusal("", "Route was not found"), notAvailable},
+        {"forbiddenWithoutCode", answered(403, "", "Seats are full. "), "Seats are full. "},
+        {"conflictWithItsCode", answered(409, "enterprise_member_exists", "Already there."), exists},
+        {"codeInCapitals", answered(409, " ENTERPRISE_MEMBER_EXISTS ", "Already there."), exists},
+        {"codeBeforeNotFound", answered(404, "enterprise_member_exists", "Nope"), exists},
+        {"codeOfARefusal", refusal("enterprise_member_not_active", "Not allowed"),
          "Workspace acceptance pending. Project access activates only after the invite is accepted."},
-        {"unlinked", failure("HTTP 400: enterprise_member_user_required", 400),
+        {"unlinked", answered(400, "enterprise_member_user_required", "x"),
          "This company member is not linked to a Yorvane account yet."},
-        {"notAMember", failure("enterprise_member_required", 0),
+        {"notAMember", refusal("enterprise_member_required", "x"),
          "Add this person to company members first, then grant project access."},
-        {"manageForbidden", failure("HTTP 403: enterprise_members_manage_forbidden", 403),
+        {"seatsFull", answered(409, "enterprise_seat_limit_reached", "x"),
+         "Company seats are full. Remove a member or increase the Enterprise seat limit before adding another person."},
+        {"manageForbidden", answered(403, "enterprise_members_manage_forbidden", "x"),
          "Only active Enterprise owners, admins, or HR members can manage company members."},
-        {"profileForbidden", failure("HTTP 403: enterprise_profile_update_forbidden", 403),
+        {"profileForbidden", answered(403, "enterprise_profile_update_forbidden", "x"),
          "Only active Enterprise owners, admins, or HR members can update the company profile."},
-        {"anythingElse", failure("The network connection was lost.", 0), "The network connection was lost."},
+        // The code is the backend's word on the rule: one named only in the message is its text, not a rule.
+        {"codeOnlyInTheWords", answered(409, "conflict", "enterprise_member_exists"), "enterprise_member_exists"},
+        {"unknownCode", answered(422, "policy_conflict", "A policy like this exists."), "A policy like this exists."},
+        {"noAnswer", unanswered("The network connection was lost."), "The network connection was lost."},
     };
     for (const FailureCase& row : cases)
         EXPECT_EQ(EnterpriseState::actionMessage(row.failure), row.text) << row.name;
@@ -379,6 +398,85 @@ TEST(EnterpriseMessagesTest, TheAddTextTellsHowTheInvitationWent)
     };
     for (const auto& [delivery, text] : cases)
         EXPECT_EQ(EnterpriseState::memberCreateMessage(delivery), text) << delivery.value_or("none").toStdString();
+}
+
+struct BackendRefusalCase {
+    const char* name;
+    QString method;
+    QString path;
+    int status;
+    QString code;
+    std::function<void(EnterpriseState&)> act;
+    std::function<std::optional<EnterpriseMessage>(EnterpriseState&)> slot;
+    QString text;
+};
+
+// The backend refuses each company action in its envelope, under a status: the person reads the rule the
+// code names, or the backend's own words, and never the status.
+TEST_F(EnterpriseActionsTest, EveryActionTheBackendRefusesSaysTheRuleAndNeverTheStatus)
+{
+    const auto members = [](EnterpriseState& s) { return s.membersMessage(); };
+    const auto policies = [](EnterpriseState& s) { return s.policiesMessage(); };
+    const auto profile = [](EnterpriseState& s) { return s.accountMessage(); };
+    const QString manage = "Only active Enterprise owners, admins, or HR members can manage company members.";
+    const QString words = "The backend keeps this as it is.";
+    const EnterpriseMember bea = person("m2", "bea@northwind.example", "member", "active", QUuid(), QString("consultant"));
+    EnterpriseProjectAccessPolicy policy;
+    policy.id = "p1";
+    EnterpriseAccountProfileDraft renamed;
+    renamed.displayName = "Northwind Traders";
+    const BackendRefusalCase cases[] = {
+        {"loadProfile", "GET", "enterprise/account", 403, "enterprise_profile_update_forbidden",
+         [](auto& s) { s.loadAccountProfile(true, false); }, profile,
+         "Could not refresh Enterprise profile: Only active Enterprise owners, admins, or HR members can update the "
+         "company profile."},
+        {"saveProfile", "PATCH", "enterprise/account", 422, "profile_invalid",
+         [&](auto& s) { s.saveAccountProfile(renamed); }, profile, words},
+        {"loadMembers", "GET", "enterprise/members", 403, "enterprise_members_manage_forbidden",
+         [](auto& s) { s.loadMembers({}, false); }, members, manage},
+        {"addMember", "POST", "enterprise/members", 409, "enterprise_member_exists",
+         [](auto& s) { s.createMember("bea@northwind.example", "member", QString("consultant")); }, members,
+         "This person is already in the company member list."},
+        {"addBeyondSeats", "POST", "enterprise/members", 409, "enterprise_seat_limit_reached",
+         [](auto& s) { s.createMember("new@northwind.example", "member", {}); }, members,
+         "Company seats are full. Remove a member or increase the Enterprise seat limit before adding another person."},
+        {"changeMember", "PATCH", "enterprise/members/m2", 409, "member_locked",
+         [&](auto& s) { s.updateMember(bea, QString("hr"), {}, {}); }, members, words},
+        {"removeMember", "DELETE", "enterprise/members/m2", 403, "enterprise_members_manage_forbidden",
+         [&](auto& s) { s.removeMember(bea); }, members, manage},
+        {"searchCandidates", "GET", "enterprise/members", 400, "search_invalid",
+         [](auto& s) { s.searchPolicyMembers("bea"); }, members, words},
+        {"loadPolicies", "GET", "enterprise/project-access-policies", 403, "policies_forbidden",
+         [](auto& s) { s.loadPolicies(); }, policies, words},
+        {"createPolicy", "POST", "enterprise/project-access-policies", 409, "enterprise_member_not_active",
+         [](auto& s) { s.createPolicy("m2", {}, "all_current", {}, YProjectMemberRole::member, {}); }, policies,
+         "Workspace acceptance pending. Project access activates only after the invite is accepted."},
+        {"disablePolicy", "DELETE", "enterprise/project-access-policies/p1", 409, "enterprise_member_required",
+         [&](auto& s) { s.deletePolicy(policy); }, policies,
+         "Add this person to company members first, then grant project access."},
+    };
+    for (const BackendRefusalCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        state.reset();
+        startInCompany();
+        EnterpriseAccountProfile account;
+        account.accountId = kAccount;
+        account.canUpdateProfile = true;
+        account.role = "admin";
+        account.memberStatus = "active";
+        account.companyProfile.displayName = "Northwind";
+        company().setAccount(account);
+        backend.on(row.method, row.path, ScriptedReply::failure(row.status, row.code, words));
+
+        row.act(company());
+
+        ASSERT_EQ(backend.requests(row.method, row.path).size(), 1);
+        const std::optional<EnterpriseMessage> said = row.slot(company());
+        ASSERT_TRUE(said);
+        EXPECT_EQ(said->text, row.text);
+        EXPECT_EQ(said->kind, Kind::failure);
+        EXPECT_FALSE(said->text.contains("HTTP")) << said->text.toStdString();
+    }
 }
 
 // ---- Replies applied ----
@@ -442,8 +540,7 @@ TEST_F(EnterpriseActionsTest, AReplyWithoutAProfileClearsTheCompanyAndAFailedRef
     company().loadAccountProfile(false, false);
     EXPECT_EQ(company().account(), kept);
     EXPECT_EQ(accountMessage().kind, Kind::failure);
-    EXPECT_TRUE(accountMessage().text.startsWith("Could not refresh Enterprise profile: HTTP 500"))
-        << accountMessage().text.toStdString();
+    EXPECT_EQ(accountMessage().text, "Could not refresh Enterprise profile: Backend down");
     // The backend answered: its failure is the section's, not the connection's.
     EXPECT_FALSE(app().hasConnectionIssue());
     EXPECT_EQ(app().session()->lastBackendError(), std::nullopt);
@@ -563,7 +660,8 @@ TEST_F(EnterpriseActionsTest, AFailedChangeKeepsTheListAndSaysTheRule)
     startInCompany();
     answerMembers({memberJson("m1", "ann@example.test")});
     company().loadMembers({}, false);
-    backend.on("POST", "enterprise/members", ScriptedReply::failure(409, "conflict", "enterprise_member_exists"));
+    backend.on("POST", "enterprise/members",
+               ScriptedReply::failure(409, "enterprise_member_exists", "Member already exists for this account."));
     backend.on("GET", "enterprise/members", ScriptedReply::failure(404, "not_found", "Nope"));
 
     company().createMember("ann@example.test", "member", {});

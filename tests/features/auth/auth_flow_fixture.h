@@ -19,6 +19,7 @@ inline const QString kUserId = QStringLiteral("7d444840-9dc0-11d1-b245-5ffdce74f
 // cases of a table can reach into it.
 class AuthFlowTest : public BackendTest {
 public:
+    using BackendTest::backend;
     void SetUp() override
     {
         BackendTest::SetUp();

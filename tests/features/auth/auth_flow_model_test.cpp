@@ -238,6 +238,77 @@ TEST_F(AuthFlowTest, SocialSignInsThatEndWithoutAToken)
     EXPECT_TRUE(backend.requests().isEmpty());
 }
 
+// A message belongs to the screen or the session that raised it: a link to another screen, or signing out,
+// leaves the next screen without it.
+TEST_F(AuthFlowTest, AMessageEndsWithTheScreenOrTheSessionThatRaisedIt)
+{
+    const QString keyring = QStringLiteral("Your sign-in could not be kept in the system keyring.");
+    const struct {
+        const char* name;
+        std::function<void(AuthFlowTest&)> raise;
+        std::function<void(AuthFlowTest&)> leave;
+        AuthRoute next;
+    } cases[] = {
+        {"a failed sign-in, then Create an account",
+         [](AuthFlowTest& t) {
+             t.backend.on("POST", "auth/sign-in/email",
+                          ScriptedReply::failure(401, "INVALID_EMAIL_OR_PASSWORD", "Invalid email or password"));
+             t.flow->signIn("ann@example.test", "wrong");
+         },
+         [](AuthFlowTest& t) { t.flow->showRoute("signup"); }, AuthRoute::signup()},
+        {"a failed sign-in, then Forgot password",
+         [](AuthFlowTest& t) {
+             t.backend.on("POST", "auth/sign-in/email", ScriptedReply::text(503, "Maintenance"));
+             t.flow->signIn("ann@example.test", "secret-123");
+         },
+         [](AuthFlowTest& t) { t.flow->showRoute("forgotPassword"); }, AuthRoute::forgotPassword()},
+        {"a refused reset, then back to Sign in",
+         [](AuthFlowTest& t) {
+             t.flow->showRoute("forgotPassword");
+             t.flow->requestPasswordReset("  ");
+         },
+         [](AuthFlowTest& t) { t.flow->showRoute("login"); }, AuthRoute::login()},
+        {"the keyring's word while signed in, then Sign Out",
+         [&](AuthFlowTest& t) {
+             t.acceptSignIn();
+             t.backend.on("POST", "auth/sign-out", ScriptedReply::json(QJsonObject{{"success", true}}));
+             t.flow->signIn("ann@example.test", "secret-123");
+             ASSERT_TRUE(t.flow->isAuthenticated());
+             t.flow->setLastBackendError(keyring);
+         },
+         [](AuthFlowTest& t) { t.flow->signOut(); }, AuthRoute::login()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        flow = std::make_unique<AuthFlowModel>(std::make_shared<SessionService>(client), &coordinator);
+        c.raise(*this);
+        ASSERT_TRUE(flow->lastBackendError()) << "the first screen has its message";
+
+        c.leave(*this);
+        EXPECT_EQ(flow->authRoute(), c.next);
+        EXPECT_EQ(flow->lastBackendError(), std::nullopt);
+        EXPECT_NE(flow->connectionState().kind, BackendConnectionState::Kind::offline);
+    }
+}
+
+// A callback whose token the backend could not have made ends the browser sign-in with a word, not silently.
+TEST_F(AuthFlowTest, ACallbackWithAMalformedTokenSaysTheSignInCouldNotBeFinished)
+{
+    acceptSignIn();
+    for (const char* token : {"tok-good-123", "a.b", "..", "a.b.c.d"}) {
+        SCOPED_TRACE(token);
+        flow->signInWithSocialProvider("google");
+        ASSERT_TRUE(flow->isSocialSignInPending());
+        coordinator.deliverCallback(callback(QStringLiteral("token=") + QString::fromLatin1(token)));
+        EXPECT_FALSE(flow->isSocialSignInPending());
+        EXPECT_FALSE(flow->isAuthenticated());
+        EXPECT_EQ(flow->lastBackendError(), QStringLiteral("The sign-in could not be finished. Please try again."));
+        EXPECT_EQ(flow->connectionState().kind, BackendConnectionState::Kind::offline);
+    }
+    EXPECT_FALSE(storedToken());
+    EXPECT_TRUE(backend.requests("GET", "auth/get-session").isEmpty());
+}
+
 TEST_F(AuthFlowTest, SignOutForgetsTheSessionEvenWhenTheBackendIsUnreachable)
 {
     const struct {

@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QtTest/QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_AuthPlugin)
@@ -171,6 +172,50 @@ TEST_F(AuthViewsTest, APersonSignsInFromTheLoginScreen)
     flow->setConnectionState(BackendConnectionState::offline("x"));
     EXPECT_EQ(button->property("text"), "Sign in");
     EXPECT_TRUE(button->property("enabled").toBool());
+    loader.expectClean();
+}
+
+// Return in a field of a sign-in screen runs the screen's main action while that can be pressed: on the login
+// screen it signs in, on the reset screen it sends the link, and while a call runs it does nothing.
+TEST_F(AuthViewsTest, ReturnInAFieldRunsTheScreensMainAction)
+{
+    QmlLoader loader;
+    QQuickWindow window;
+    QQuickItem* root = show(loader, window);
+    ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto typeInto = [&](const char* field, const QString& text) {
+        auto* input = qobject_cast<QQuickItem*>(find(root, field)->findChild<QObject*>("input"));
+        input->forceActiveFocus();
+        for (const QChar c : text)
+            QTest::keyClick(&window, c.toLatin1());
+        QCoreApplication::processEvents();
+    };
+    const auto pressReturn = [&] {
+        QTest::keyClick(&window, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+
+    acceptSignIn();
+    typeInto("emailField", "ann@example.test");
+    pressReturn();
+    EXPECT_EQ(find(root, "statusText")->property("text"), "Email and password are required.");
+    EXPECT_TRUE(backend.requests("POST", "auth/sign-in/email").isEmpty());
+    typeInto("passwordField", "right password");
+    flow->setConnectionState(BackendConnectionState::loading("Opening Google sign-in..."));
+    pressReturn();
+    EXPECT_TRUE(backend.requests("POST", "auth/sign-in/email").isEmpty()) << "nothing while a call runs";
+    flow->setConnectionState(BackendConnectionState::idle());
+    pressReturn();
+    ASSERT_EQ(backend.requests("POST", "auth/sign-in/email").size(), 1);
+    EXPECT_EQ(backend.requests("POST", "auth/sign-in/email").last().json()["password"], "right password");
+    EXPECT_TRUE(flow->isAuthenticated());
+
+    flow->setAuthRoute(AuthRoute::forgotPassword());
+    backend.on("POST", "auth/request-password-reset", ScriptedReply::json(QJsonObject{{"status", true}}));
+    typeInto("emailField", "ann@example.test");
+    pressReturn();
+    EXPECT_EQ(backend.requests("POST", "auth/request-password-reset").size(), 1);
     loader.expectClean();
 }
 

@@ -176,7 +176,7 @@ TEST_F(CalendarModel, EachChosenSourceShowsWhatItsReadFound)
         {"oneGoodOneGone",
          {u"/cal/home.ics"_s, u"/cal/gone.ics"_s},
          "authorized",
-         {u"1 events in the import window."_s, u"This file is no longer there."_s},
+         {u"1 event in the import window."_s, u"This file is no longer there."_s},
          {u"textSecondary"_s, u"danger"_s}},
     };
     for (const auto& row : rows) {
@@ -211,8 +211,10 @@ TEST(CalendarSourceState, SaysWhatWasLeftOutAndWhereAReadWasCut)
     const calendar::SourceState state = calendar::sourceState(partly);
     EXPECT_EQ(state.tint, u"warning"_s);
     ASSERT_EQ(state.sentences.size(), 3);
-    EXPECT_EQ(state.sentences[0], (calendar::SourceSentence{u"%1 events in the import window."_s, {u"3"_s}}));
-    EXPECT_EQ(state.sentences[1].args, (QStringList{u"2"_s, partly.firstSkipped}));
+    EXPECT_EQ(state.sentences[0], (calendar::SourceSentence{u"%1 event in the import window."_s, {},
+                                                            u"%1 events in the import window."_s, 3}));
+    EXPECT_EQ(state.sentences[1].count, 2);
+    EXPECT_EQ(state.sentences[1].args, (QStringList{partly.firstSkipped}));
     EXPECT_EQ(state.sentences[2].key, u"Cut short: reading took longer than %1 seconds."_s);
 
     CalendarSourceReport folder;

@@ -9,6 +9,7 @@
 #include "platform/ical_calendar_reader.h"
 #include "store/local/local_project_data_store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 
@@ -135,6 +136,52 @@ TEST_F(CalendarOnRealStores, BackendFailuresShowTheirSentence)
     model.reloadConnections();
     EXPECT_EQ(model.errorMessageText(), u"Please sign in again before managing calendar integrations."_s);
     EXPECT_FALSE(model.isLoadingConnections());
+}
+
+// A folder as people keep one: calendars, files that are no calendars, and a calendar whose parser passes
+// over a line. Its row counts the files that gave nothing apart from the entries passed over, each in the
+// plural form its language gives the count.
+TEST_F(CalendarOnRealStores, AFolderSaysHowManyFilesGaveNothingAndHowManyEntriesWereSkipped)
+{
+    const QString folder = path(u"calendars"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(folder + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(u"family.ics"_s, kCalendar);
+    write(u"notes.ics"_s, "Milk, eggs, bread\n");
+    write(u"todo.ics"_s, "not a calendar either\n");
+    QByteArray noted = kCalendar;
+    noted.replace("DTSTART:20250312T083000Z\r\n", "DTSTART:20250312T083000Z\r\nDTEND:not-a-time\r\n");
+    noted.replace("UID:dentist-1", "UID:dentist-2");
+    write(u"work.ics"_s, noted);
+    backend.on(u"GET"_s, u"calendar/connections"_s,
+               ScriptedReply::envelope(object(R"({"providers":[],"connections":[]})")));
+    backend.on(u"GET"_s, u"calendar/events"_s, ScriptedReply::envelope(object(R"({"events":[]})")));
+
+    const struct {
+        const char* language;
+        QString text;
+    } rows[] = {
+        {"en", u"2 events in the import window. 2 files could not be read, the first: notes.ics. 1 entry was "
+               "skipped, in 1 of the files read."_s},
+        {"de", u"2 Ereignisse im Importzeitraum. 2 Dateien konnten nicht gelesen werden, die erste: notes.ics. 1 "
+               "Eintrag wurde übersprungen, in 1 der gelesenen Dateien."_s},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        CalendarIntegrationsModel model(services, projects, [] { return utc(2025, 3, 10, 12); },
+                                        QTimeZone("Europe/Berlin"));
+        model.setLanguageCode(QString::fromLatin1(row.language));
+        model.appear();
+        model.chooseCalendarFolder(QUrl::fromLocalFile(folder));
+        model.loadLocalEvents();
+        ASSERT_EQ(model.sourceEntries().size(), 1);
+        EXPECT_EQ(model.sourceEntries().first().stateText, row.text);
+        EXPECT_EQ(model.sourceEntries().first().stateTint, u"warning"_s);
+    }
 }
 
 } // namespace

@@ -63,15 +63,18 @@ protected:
         YTheme::setCurrentPreset(previousPreset);
     }
 
-    void show()
+    // The page `pageWidth` wide at the window's left (the width the shell leaves it), in `language`.
+    void show(int pageWidth = 1280, const QByteArray& language = "en")
     {
         loader.setInitialProperties({{"services", QVariant::fromValue(services)},
                                      {"store", QVariant::fromValue(DataStoreHandle(local))}});
         const QByteArray qml = "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.Calendar\n"
+                               "import Yorvane.Localization\n"
                                "Item {\n width: 1280; height: 820\n property calendarServices services\n"
                                " property dataStoreHandle store\n YPageBackground { anchors.fill: parent }\n"
-                               " CalendarIntegrationsPage { objectName: \"page\"; anchors.fill: parent\n"
-                               "  services: parent.services; store: parent.store }\n}\n";
+                               " Component.onCompleted: Loc.languageCode = \"" + language + "\"\n"
+                               " CalendarIntegrationsPage { objectName: \"page\"; width: " + QByteArray::number(pageWidth)
+                               + "; height: parent.height\n  services: parent.services; store: parent.store }\n}\n";
         root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
         ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
         window.resize(1280, 820);
@@ -201,6 +204,37 @@ TEST_F(CalendarViews, TwoCalendarsWithASelectedEvent)
     }
 }
 
+// German at the width the shell leaves the page at 1280×820: the selected event's hint and its buttons stay
+// inside the page, the hint on its own line and the buttons wrapping, with or without an event chosen.
+TEST_F(CalendarViews, InGermanTheEventActionsStayInsideThePage)
+{
+    twoCalendars();
+    show(790, "de");
+    click(item(u"loadEventsButton"_s));
+    const auto insidePage = [&](const QString& name) {
+        QQuickItem* found = item(name);
+        if (!found)
+            return false;
+        const QRectF box = found->mapRectToItem(page, QRectF(0, 0, found->width(), found->height()));
+        return box.left() >= -0.5 && box.right() <= page->width() + 0.5;
+    };
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "an event chosen" : "nothing chosen");
+        if (chosen) {
+            click(item(u"calendarEventRow"_s));
+            ASSERT_TRUE(model->hasSelectedEvent());
+        }
+        settle();
+        for (const QString& name : {u"importButton"_s, u"taskButton"_s, u"reminderButton"_s})
+            EXPECT_TRUE(insidePage(name)) << name.toStdString() << " past the page's edge";
+        if (!chosen) {
+            EXPECT_TRUE(insidePage(u"selectHint"_s));
+            EXPECT_EQ(text(u"reminderButton"_s), u"Persönliche Erinnerung erstellen"_s);
+        }
+        save(chosen ? u"de-chosen"_s : u"de-nothing-chosen"_s);
+    }
+}
+
 // Each chosen file is a row that says what its read found; its Remove button forgets it.
 TEST_F(CalendarViews, AChosenFileIsListedWithItsStateAndRemoved)
 {
@@ -214,7 +248,7 @@ TEST_F(CalendarViews, AChosenFileIsListedWithItsStateAndRemoved)
     QList<QQuickItem*> states;
     collectVisual(window.contentItem(), u"calendarSourceState"_s, states);
     ASSERT_EQ(states.size(), 2);
-    EXPECT_EQ(states[0]->property("text").toString(), u"1 events in the import window."_s);
+    EXPECT_EQ(states[0]->property("text").toString(), u"1 event in the import window."_s);
     EXPECT_EQ(states[1]->property("text").toString(), u"This is not a calendar file."_s);
     save(u"sources"_s);
 

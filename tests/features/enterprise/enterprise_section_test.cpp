@@ -453,6 +453,44 @@ TEST_F(EnterpriseSection, FiltersReloadOnTheMembersTabAndTheRoleFilterStaysLocal
     EXPECT_EQ(section().memberListState(), "filteredEmpty");
 }
 
+// A section made anew (another visit, another language) shows the filters the company's list was loaded with,
+// so the pickers and the list agree; without a filtered load it shows none.
+TEST_F(EnterpriseSection, AFreshSectionShowsTheFiltersTheListWasLoadedWith)
+{
+    const struct {
+        const char* name;
+        EnterpriseMemberListQuery loaded;
+        QString search;
+        QString status;
+        QString linked;
+        QString jobFunction;
+    } cases[] = {
+        {"noFilter", {}, u""_s, u"all"_s, u"all"_s, u"all"_s},
+        {"invited", {std::nullopt, u"invited"_s, std::nullopt, std::nullopt, 25, std::nullopt}, u""_s, u"invited"_s,
+         u"all"_s, u"all"_s},
+        {"everyFilter", {u"bea"_s, u"active"_s, false, u"consultant"_s, 25, std::nullopt}, u"bea"_s, u"active"_s,
+         u"unlinked"_s, u"consultant"_s},
+        {"linked", {std::nullopt, std::nullopt, true, std::nullopt, 25, std::nullopt}, u""_s, u"all"_s, u"linked"_s,
+         u"all"_s},
+    };
+    source.membersValue = {person("b", "bea@x.test", "member", "invited")};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        source.lastQueryValue = row.loaded;
+        rowsTester.reset();
+        model.reset();
+        EXPECT_EQ(section().memberSearch(), row.search);
+        EXPECT_EQ(section().memberStatusFilter(), row.status);
+        EXPECT_EQ(section().memberLinkedFilter(), row.linked);
+        EXPECT_EQ(section().memberJobFunctionFilter(), row.jobFunction);
+        EXPECT_EQ(section().memberRoleFilter(), u"all"_s);
+        // Asking again for the first page asks for what the list holds.
+        section().setSelectedTab(u"members"_s);
+        section().reloadMembersFromFilters();
+        EXPECT_EQ(enterprise::memberFilters(source.lastQuery).status, row.status);
+    }
+}
+
 TEST_F(EnterpriseSection, RowMenusAndTheRemovalCarryTheMemberAsShown)
 {
     source.membersValue = {person("b", "b@x.test", "member", "active", kOther, u"developer"_s)};

@@ -282,6 +282,35 @@ TEST_F(EnterpriseViews, TilesAndProfileFieldsShareTheWidthInBoundedColumns)
     }
 }
 
+// A value longer than its field shows how it starts while nobody edits it, after it is loaded and after the
+// person has typed in the field and left it.
+TEST_F(EnterpriseViews, ALongProfileValueShowsItsStartUnlessItIsEdited)
+{
+    const QString legal = u"Northwind Traders Import und Export Gesellschaft mit beschränkter Haftung"_s;
+    source.accountValue->companyProfile.legalName = legal;
+    show(1280, 820, u"profile"_s, [&](QQuickItem* root, QQuickWindow& window) {
+        QQuickItem* grid = find(root, u"profileFieldGrid"_s);
+        ASSERT_NE(grid, nullptr);
+        QQuickItem* input = nullptr;
+        for (QQuickItem* child : grid->childItems()) {
+            if (child->property("text").toString() == legal)
+                input = find(child, u"profileField"_s);
+        }
+        ASSERT_NE(input, nullptr);
+        window.grabWindow();
+        EXPECT_EQ(input->property("cursorPosition").toInt(), 0);
+
+        input->forceActiveFocus();
+        input->setProperty("cursorPosition", legal.size());
+        QTest::keyClick(&window, Qt::Key_Period);
+        EXPECT_GT(input->property("cursorPosition").toInt(), 0) << "while edited, the caret stays where it is";
+        find(root, u"profileFieldGrid"_s)->forceActiveFocus();
+        window.grabWindow();
+        EXPECT_FALSE(input->hasActiveFocus());
+        EXPECT_EQ(input->property("cursorPosition").toInt(), 0);
+    });
+}
+
 TEST_F(EnterpriseViews, ARowMenuAndTheRemovalConfirmationOpenAndReachTheCompany)
 {
     for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {

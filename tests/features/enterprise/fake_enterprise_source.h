@@ -20,6 +20,7 @@ public:
     const QList<EnterpriseMember>& members() const override { return membersValue; }
     const std::optional<EnterpriseMessage>& membersMessage() const override { return membersMessageValue; }
     const EnterpriseMembersPage& membersPage() const override { return pageValue; }
+    const EnterpriseMemberListQuery& membersLastQuery() const override { return lastQueryValue; }
     const QList<EnterpriseProjectAccessPolicy>& policies() const override { return policiesValue; }
     const std::optional<EnterpriseMessage>& policiesMessage() const override { return policiesMessageValue; }
     const EnterpriseActivity& activity() const override { return activityValue; }
@@ -107,6 +108,7 @@ public:
     QList<EnterpriseMember> membersValue;
     std::optional<EnterpriseMessage> membersMessageValue;
     EnterpriseMembersPage pageValue;
+    EnterpriseMemberListQuery lastQueryValue;
     QList<EnterpriseProjectAccessPolicy> policiesValue;
     std::optional<EnterpriseMessage> policiesMessageValue;
     EnterpriseActivity activityValue;

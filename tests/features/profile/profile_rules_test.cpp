@@ -134,7 +134,6 @@ TEST(ProfileSummary, DerivesWhatThePagesShowAndReportsOncePerChange)
     EXPECT_EQ(summary.country(), u"Germany"_s);
     EXPECT_EQ(summary.currency(), profile::displayCurrency(u"EUR"_s, u"en_DE"_s));
     EXPECT_EQ(summary.appearance(), u"Light Calm"_s);
-    EXPECT_EQ(summary.providerBadge(), u"via email"_s);
     EXPECT_EQ(summary.emailStatus(), u"Unverified"_s);
     EXPECT_FALSE(summary.isCloud());
     EXPECT_EQ(summary.syncModeLabel(), u"Local"_s);

@@ -207,6 +207,10 @@ TEST_F(ProfileViews, TheAccountPageShowsTheVerificationAndWhereTheDataLives)
         EXPECT_EQ(find(u"syncModeRow"_s)->property("value").toString(), c.sync);
         EXPECT_EQ(find(u"syncPill"_s)->property("label").toString(), c.pill);
         EXPECT_EQ(find(u"countryRow"_s)->property("value").toString(), u"Germany"_s);
+        // One looked-up text with the provider in its place.
+        EXPECT_EQ(find(u"providerBadge"_s)->property("label").toString(), u"via %1"_s);
+        EXPECT_EQ(find(u"providerBadge"_s)->findChild<QObject*>(u"badgeLabel"_s)->property("text").toString(),
+                  u"via "_s + user.signupProvider);
         root->setParentItem(nullptr);
     }
     loader.expectClean();

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace yorvane {
 namespace {
 
@@ -138,6 +140,35 @@ QStringList texts(QQuickItem* item)
     return out;
 }
 
+// The visible text items under `item` (a text of a field or a button counts once, by its own text item).
+void textItems(QQuickItem* item, QList<QQuickItem*>& out)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty())
+        out.append(item);
+    for (QQuickItem* child : item->childItems())
+        textItems(child, out);
+}
+
+// Pairs of visible texts drawn over each other, and texts past the card that holds them, by what they say.
+QStringList overlappingTexts(QQuickItem* root)
+{
+    QList<QQuickItem*> items;
+    textItems(root, items);
+    QStringList out;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QRectF a = items[i]->mapRectToScene(QRectF(0, 0, items[i]->width(), items[i]->height()));
+        for (qsizetype j = i + 1; j < items.size(); ++j) {
+            const QRectF b = items[j]->mapRectToScene(QRectF(0, 0, items[j]->width(), items[j]->height()));
+            // Half a point of touching is no overlap.
+            if (a.adjusted(0.5, 0.5, -0.5, -0.5).intersects(b.adjusted(0.5, 0.5, -0.5, -0.5)))
+                out.append(items[i]->property("text").toString() + u" / "_s + items[j]->property("text").toString());
+        }
+    }
+    return out;
+}
+
 TEST(SettingsUpdatesPage, ShowsEachPhaseAndSendsTheButtonsRequest)
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -170,6 +201,20 @@ TEST(SettingsUpdatesPage, ShowsEachPhaseAndSendsTheButtonsRequest)
 
             const QStringList shown = texts(root);
             EXPECT_TRUE(shown.contains(state.rowTitle)) << shown.join(" | ").toStdString();
+            // Every text stands on its own, the release rows one under another inside their card.
+            EXPECT_EQ(overlappingTexts(root), QStringList());
+            QQuickItem* card = find(root, "releaseCard");
+            ASSERT_NE(card, nullptr);
+            const QRectF cardBox = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+            QList<QQuickItem*> rows = test::findAllVisible(root, "releaseRow");
+            ASSERT_EQ(rows.size(), 3);
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                const QRectF box = rows[i]->mapRectToScene(QRectF(0, 0, rows[i]->width(), rows[i]->height()));
+                EXPECT_TRUE(cardBox.contains(box)) << "row " << i << " past its card";
+                if (i > 0) {
+                    EXPECT_GE(box.top(), rows[i - 1]->mapRectToScene(QRectF(0, 0, 1, rows[i - 1]->height())).bottom());
+                }
+            }
             EXPECT_TRUE(shown.contains("Beta channel"));
             EXPECT_TRUE(shown.contains("Planned after stable"));
             const QList<QQuickItem*> values = test::findAllVisible(root, "releaseValue");

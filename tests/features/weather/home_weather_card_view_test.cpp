@@ -7,6 +7,7 @@
 #include "features/weather/weather_atmosphere_item.h"
 #include "features/weather/weather_sky_geometry.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <QDir>
@@ -181,9 +182,9 @@ TEST_F(HomeWeatherCardViewTest, EveryKindByDayAndNightLoadsCleanInALightAndADark
 
 // At the widths the home page gives the card, no cloud of the sky is drawn over the temperature or the
 // condition, by day or by night, however the clouds sway.
-TEST_F(HomeWeatherCardViewTest, NoCloudCrossesTheTemperatureOrTheCondition)
+TEST_F(HomeWeatherCardViewTest, NoCloudCrossesTheTemperatureTheConditionOrTheForecastHours)
 {
-    for (const double width : {300.0, 400.0, 560.0}) {
+    for (const double width : {300.0, 400.0, 560.0, 640.0}) {
         for (const bool day : {true, false}) {
             SCOPED_TRACE(std::to_string(int(width)) + (day ? " by day" : " by night"));
             QList<HomeWeatherSnapshot> skies;
@@ -209,6 +210,10 @@ TEST_F(HomeWeatherCardViewTest, NoCloudCrossesTheTemperatureOrTheCondition)
                     texts.append(text->mapRectToItem(sky, QRectF(0, 0, text->property("contentWidth").toReal(),
                                                                  text->property("contentHeight").toReal())));
                 }
+                // Each forecast hour's time and temperature.
+                for (QQuickItem* chip : findAllVisible(card, QStringLiteral("forecastChip")))
+                    texts.append(chip->mapRectToItem(sky, QRectF(0, 0, chip->width(), chip->height())));
+                ASSERT_GT(texts.size(), 2);
                 for (const double t : {0.0, 3.0, 11.0, 20.0}) {
                     sky::Frame frame = sky->frame();
                     frame.still = t == 0;

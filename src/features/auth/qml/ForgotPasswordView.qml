@@ -19,12 +19,14 @@ ColumnLayout {
     }
     LabeledField {
         id: emailField
+        onSubmitted: if (primaryButton.enabled) primaryButton.clicked()
         objectName: "emailField"
         Layout.fillWidth: true
         title: "Email"
         placeholder: "you@example.com"
     }
     AuthPrimaryButton {
+        id: primaryButton
         objectName: "primaryButton"
         label: "Send reset link"
         progressLabel: "Sending..."

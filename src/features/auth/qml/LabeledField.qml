@@ -5,7 +5,8 @@ import Yorvane.UI
 import Yorvane.Localization
 
 // A titled input of the sign-in screens. A secure field masks its text and ends with a show/hide toggle;
-// revealing keeps the text. Return submits nothing.
+// revealing keeps the text. Return in it says `submitted`: the screen runs its main action, as a desktop
+// sign-in form does.
 ColumnLayout {
     id: root
 
@@ -14,6 +15,8 @@ ColumnLayout {
     property bool isSecure: false
     property string placeholder
     property bool revealsSecureText: false
+
+    signal submitted()
 
     spacing: 4
 
@@ -56,6 +59,7 @@ ColumnLayout {
                 selectByMouse: true
                 background: Item {}
                 onTextEdited: root.text = text
+                onAccepted: root.submitted()
             }
 
             AbstractButton {

@@ -27,6 +27,7 @@ ColumnLayout {
         spacing: 10
         LabeledField {
             id: emailField
+            onSubmitted: if (primaryButton.enabled) primaryButton.clicked()
             objectName: "emailField"
             Layout.fillWidth: true
             title: "Email"
@@ -34,6 +35,7 @@ ColumnLayout {
         }
         LabeledField {
             id: passwordField
+            onSubmitted: if (primaryButton.enabled) primaryButton.clicked()
             objectName: "passwordField"
             Layout.fillWidth: true
             title: "Password"
@@ -51,6 +53,7 @@ ColumnLayout {
         }
     }
     AuthPrimaryButton {
+        id: primaryButton
         objectName: "primaryButton"
         label: "Sign in"
         progressLabel: "Connecting..."

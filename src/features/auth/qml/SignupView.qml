@@ -26,6 +26,7 @@ ColumnLayout {
         spacing: 10
         LabeledField {
             id: nameField
+            onSubmitted: if (primaryButton.enabled) primaryButton.clicked()
             objectName: "nameField"
             Layout.fillWidth: true
             title: "Full name"
@@ -33,6 +34,7 @@ ColumnLayout {
         }
         LabeledField {
             id: emailField
+            onSubmitted: if (primaryButton.enabled) primaryButton.clicked()
             objectName: "emailField"
             Layout.fillWidth: true
             title: "Email"
@@ -40,6 +42,7 @@ ColumnLayout {
         }
         LabeledField {
             id: passwordField
+            onSubmitted: if (primaryButton.enabled) primaryButton.clicked()
             objectName: "passwordField"
             Layout.fillWidth: true
             title: "Password"
@@ -47,6 +50,7 @@ ColumnLayout {
         }
     }
     AuthPrimaryButton {
+        id: primaryButton
         objectName: "primaryButton"
         label: "Continue"
         progressLabel: "Creating..."

@@ -224,7 +224,8 @@ PageScroll {
                         text: Loc.t("Project options are cloud projects available to this account.")
                         size: 11.5
                         color: YTheme.textTertiary
-                        elide: Text.ElideRight
+                        // A long language takes a second line rather than lose the sentence's end.
+                        wrapMode: Text.WordWrap
                     }
                 }
             }
@@ -240,77 +241,88 @@ PageScroll {
                     stroke: true
                     shadow: false
                 }
-                RowLayout {
+                // What is chosen (or the hint) on a line of its own, the buttons under it: in a language with
+                // long labels they wrap rather than push the card past the page.
+                ColumnLayout {
                     id: actionStrip
                     anchors.fill: parent
                     anchors.margins: 12
                     spacing: 10
-                    CalendarProviderBadge {
-                        visible: calendar.hasSelectedEvent
-                        name: calendar.selectedEntry.providerName
-                        symbol: calendar.selectedEntry.providerSymbol
-                        colorText: calendar.selectedEntry.providerColor
-                    }
-                    ColumnLayout {
-                        visible: calendar.hasSelectedEvent
+                    RowLayout {
                         Layout.fillWidth: true
-                        spacing: 2
-                        YText {
-                            objectName: "selectedTitle"
+                        spacing: 10
+                        CalendarProviderBadge {
+                            visible: calendar.hasSelectedEvent
+                            name: calendar.selectedEntry.providerName
+                            symbol: calendar.selectedEntry.providerSymbol
+                            colorText: calendar.selectedEntry.providerColor
+                        }
+                        ColumnLayout {
+                            visible: calendar.hasSelectedEvent
                             Layout.fillWidth: true
-                            text: calendar.selectedEntry.title
+                            spacing: 2
+                            YText {
+                                objectName: "selectedTitle"
+                                Layout.fillWidth: true
+                                text: calendar.selectedEntry.title
+                                size: 13
+                                weight: Font.DemiBold
+                                maximumLineCount: 1
+                                elide: Text.ElideRight
+                            }
+                            YText {
+                                objectName: "selectedFor"
+                                Layout.fillWidth: true
+                                text: calendar.selectedForText
+                                size: 11.5
+                                color: YTheme.textTertiary
+                                elide: Text.ElideRight
+                            }
+                        }
+                        YIcon {
+                            visible: !calendar.hasSelectedEvent
+                            name: "hand.tap"
                             size: 13
-                            weight: Font.DemiBold
-                            maximumLineCount: 1
-                            elide: Text.ElideRight
+                            color: YTheme.textTertiary
                         }
                         YText {
-                            objectName: "selectedFor"
+                            objectName: "selectHint"
+                            visible: !calendar.hasSelectedEvent
                             Layout.fillWidth: true
-                            text: calendar.selectedForText
-                            size: 11.5
+                            text: Loc.t("Select a calendar event before importing or creating a task/reminder.")
+                            size: 12.5
                             color: YTheme.textTertiary
-                            elide: Text.ElideRight
+                            wrapMode: Text.WordWrap
                         }
                     }
-                    YIcon {
-                        visible: !calendar.hasSelectedEvent
-                        name: "hand.tap"
-                        size: 13
-                        color: YTheme.textTertiary
-                    }
-                    YText {
-                        objectName: "selectHint"
-                        visible: !calendar.hasSelectedEvent
+                    Flow {
+                        objectName: "selectedEventActions"
                         Layout.fillWidth: true
-                        text: Loc.t("Select a calendar event before importing or creating a task/reminder.")
-                        size: 12.5
-                        color: YTheme.textTertiary
-                        wrapMode: Text.WordWrap
-                    }
-                    STSecondaryButton {
-                        objectName: "importButton"
-                        label: calendar.importButtonTitle
-                        systemImage: "tray.and.arrow.down"
-                        enabled: calendar.canImportSelectedEvent
-                        tint: enabled ? YTheme.accent : YTheme.textTertiary
-                        onClicked: calendar.importSelectedEvent()
-                    }
-                    STSecondaryButton {
-                        objectName: "taskButton"
-                        label: calendar.taskButtonTitle
-                        systemImage: "checkmark.circle"
-                        enabled: calendar.canCreateFromSelectedEvent
-                        tint: enabled ? YTheme.accent : YTheme.textTertiary
-                        onClicked: calendar.createTaskFromSelectedEvent()
-                    }
-                    STSecondaryButton {
-                        objectName: "reminderButton"
-                        label: calendar.reminderButtonTitle
-                        systemImage: "bell.badge"
-                        enabled: calendar.canCreateFromSelectedEvent
-                        tint: enabled ? YTheme.accent : YTheme.textTertiary
-                        onClicked: calendar.createReminderFromSelectedEvent()
+                        spacing: 10
+                        STSecondaryButton {
+                            objectName: "importButton"
+                            label: calendar.importButtonTitle
+                            systemImage: "tray.and.arrow.down"
+                            enabled: calendar.canImportSelectedEvent
+                            tint: enabled ? YTheme.accent : YTheme.textTertiary
+                            onClicked: calendar.importSelectedEvent()
+                        }
+                        STSecondaryButton {
+                            objectName: "taskButton"
+                            label: calendar.taskButtonTitle
+                            systemImage: "checkmark.circle"
+                            enabled: calendar.canCreateFromSelectedEvent
+                            tint: enabled ? YTheme.accent : YTheme.textTertiary
+                            onClicked: calendar.createTaskFromSelectedEvent()
+                        }
+                        STSecondaryButton {
+                            objectName: "reminderButton"
+                            label: calendar.reminderButtonTitle
+                            systemImage: "bell.badge"
+                            enabled: calendar.canCreateFromSelectedEvent
+                            tint: enabled ? YTheme.accent : YTheme.textTertiary
+                            onClicked: calendar.createReminderFromSelectedEvent()
+                        }
                     }
                 }
             }
@@ -400,6 +412,9 @@ PageScroll {
         objectName: "calendarFolderDialog"
         currentFolder: DialogFolders.start
         title: Loc.t("Choose a Calendar Folder")
+        // The folder shown is the one chosen until the person selects another in it: gone into a folder that
+        // holds calendars and no folders, Open takes it.
+        onCurrentFolderChanged: selectedFolder = currentFolder
         onAccepted: calendar.chooseCalendarFolder(selectedFolder)
     }
 

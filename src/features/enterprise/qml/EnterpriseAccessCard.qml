@@ -121,34 +121,55 @@ ContentCard {
                         required property string memberId
                         required property string displayName
                         required property string email
+                        required property string jobFunctionLabel
+                        readonly property bool chosen: candidate.memberId === root.model.selectedPolicyMemberId
                         objectName: "policyCandidate"
                         Accessible.name: candidate.displayName + "  ·  " + candidate.email
                         width: policyCandidates.width
-                        implicitHeight: 34
                         background: YRoundedSurfaceBackground {
-                            kind: YTheme.Control
+                            kind: YTheme.Card
                             radius: 8
                             stroke: true
                             shadow: false
-                            fill: candidate.memberId === root.model.selectedPolicyMemberId ? YTheme.accentSoft : undefined
+                            fill: candidate.chosen ? YTheme.accentSoft : undefined
                         }
                         contentItem: RowLayout {
                             spacing: 8
                             YIcon {
-                                name: candidate.memberId === root.model.selectedPolicyMemberId ? "checkmark.circle" : "circle"
-                                size: 12
-                                color: YTheme.accent
+                                name: candidate.chosen ? "checkmark.circle.fill" : "person.crop.circle"
+                                size: 13
+                                color: candidate.chosen ? YTheme.accent : YTheme.success
                             }
-                            YText {
-                                text: candidate.displayName + "  ·  " + candidate.email
-                                size: 12
-                                color: YTheme.textPrimary
-                                elide: Text.ElideRight
+                            ColumnLayout {
                                 Layout.fillWidth: true
+                                Layout.preferredWidth: 0
+                                spacing: 1
+                                YText {
+                                    objectName: "candidateName"
+                                    Layout.fillWidth: true
+                                    text: candidate.displayName
+                                    size: 11.5
+                                    weight: Font.DemiBold
+                                    color: YTheme.textPrimary
+                                    elide: Text.ElideRight
+                                }
+                                YText {
+                                    objectName: "candidateEmail"
+                                    Layout.fillWidth: true
+                                    text: candidate.email
+                                    size: 10.5
+                                    color: YTheme.textTertiary
+                                    elide: Text.ElideRight
+                                }
+                            }
+                            StatusPill {
+                                objectName: "candidateFunction"
+                                visible: candidate.jobFunctionLabel.length > 0
+                                label: candidate.jobFunctionLabel
+                                tint: YTheme.textTertiary
                             }
                         }
-                        leftPadding: 10
-                        rightPadding: 10
+                        padding: 9
                         onClicked: root.model.choosePolicyMember(candidate.memberId)
                     }
                 }
@@ -213,9 +234,17 @@ ContentCard {
                 STInfoRow {
                     Layout.fillWidth: true
                     visible: !root.model.policyProjectsLoading && root.model.policyProjectCount === 0
-                    icon: "folder"
+                    icon: "square.stack.3d.up.slash"
                     tint: YTheme.textTertiary
                     text: "No cloud projects were available for selected-project policy scope."
+                }
+                YText {
+                    objectName: "selectedProjectsHeading"
+                    visible: policyProjectsRepeater.count > 0
+                    text: Loc.t("Selected projects")
+                    size: 11.2
+                    weight: Font.DemiBold
+                    color: YTheme.textSecondary
                 }
                 // A Column: the rows are made anew with every publish.
                 Column {
@@ -247,8 +276,9 @@ ContentCard {
                 }
                 YText {
                     visible: root.model.policyProjectsTrimmed
-                    text: Loc.t("Only the first ten cloud projects are listed.")
-                    size: 11
+                    objectName: "policyProjectsTrimmedNote"
+                    text: Loc.t("Showing first 10 projects here. Use all-current scopes for broad access.")
+                    size: 10.5
                     color: YTheme.textTertiary
                 }
             }
@@ -274,7 +304,7 @@ ContentCard {
             STSecondaryButton {
                 objectName: "createPolicyButton"
                 label: root.model.policiesSaving ? "Creating" : "Create policy"
-                systemImage: "plus.circle"
+                systemImage: "person.line.dotted.person"
                 enabled: root.model.canCreatePolicy
                 onClicked: root.model.createPolicy()
             }

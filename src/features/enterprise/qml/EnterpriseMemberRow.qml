@@ -9,6 +9,7 @@ import Yorvane.Enterprise
 // the remove button.
 Item {
     id: root
+    objectName: "memberRow"
 
     required property EnterpriseSectionModel section
     required property string memberId
@@ -58,6 +59,8 @@ Item {
         ColumnLayout {
             spacing: 4
             Layout.fillWidth: true
+            // What is left beside the controls, never what its texts would like.
+            Layout.preferredWidth: 0
             YText {
                 objectName: "memberName"
                 text: root.displayName
@@ -74,7 +77,11 @@ Item {
                 elide: Text.ElideRight
                 Layout.fillWidth: true
             }
-            RowLayout {
+            // The pills wrap under each other rather than widen the column: every control of the row stays
+            // inside it in any language.
+            Flow {
+                objectName: "memberPills"
+                Layout.fillWidth: true
                 spacing: 5
                 StatusPill {
                     withDot: true
@@ -97,6 +104,7 @@ Item {
 
         EnterpriseRowMenu {
             objectName: "roleMenu"
+            implicitWidth: 118
             label: root.roleLabel
             title: "Role"
             systemImage: "person.badge.key"
@@ -110,7 +118,7 @@ Item {
         EnterpriseRowMenu {
             objectName: "jobFunctionMenu"
             implicitWidth: 118
-            label: root.jobFunctionLabel.length > 0 ? root.jobFunctionLabel : Loc.t("Function")
+            label: root.jobFunctionLabel.length > 0 ? root.jobFunctionLabel : "Function"
             title: "Function"
             systemImage: "tag"
             lockText: root.jobFunctionLock

@@ -19,6 +19,28 @@ ContentCard {
                                  : "The people of your company."
     padding: 18
 
+    // An add was asked for and its answer has not come yet.
+    property bool awaitingAnswer: false
+
+    function add() {
+        root.awaitingAnswer = true;
+        root.model.addMember();
+        root.answerArrived();
+    }
+
+    function answerArrived() {
+        if (!root.awaitingAnswer || root.model.membersSaving)
+            return;
+        root.awaitingAnswer = false;
+        // After the layout has placed the row with its new text.
+        YReveal.inViewSoon(answerRow);
+    }
+
+    Connections {
+        target: root.model
+        function onChanged() { root.answerArrived(); }
+    }
+
     // In the card's title row, not in its content.
     StatusPill {
         parent: root
@@ -72,7 +94,7 @@ ContentCard {
                         shadow: false
                     }
                     onTextEdited: root.model.newMemberEmail = text
-                    onAccepted: root.model.addMember()
+                    onAccepted: root.add()
                 }
                 STMenuPicker {
                     objectName: "newMemberRolePicker"
@@ -96,7 +118,7 @@ ContentCard {
                     label: root.model.membersSaving ? "Adding" : "Add"
                     systemImage: "person.badge.plus"
                     enabled: root.model.canAddMember
-                    onClicked: root.model.addMember()
+                    onClicked: root.add()
                 }
             }
             STInfoRow {
@@ -105,6 +127,16 @@ ContentCard {
                 tint: YTheme.textTertiary
                 text: "Unknown emails become invited company members. The backend does not currently confirm Enterprise signup email delivery from this endpoint."
             }
+        }
+
+        // The answer to an add stands right under the form, above a list that may be long, and is brought
+        // into view when it comes.
+        EnterpriseMessageRow {
+            id: answerRow
+            objectName: "membersMessageRow"
+            Layout.fillWidth: true
+            message: root.model.membersMessage
+            kind: root.model.membersMessageKind
         }
 
         ColumnLayout {
@@ -269,12 +301,6 @@ ContentCard {
             icon: "lock"
             tint: YTheme.textTertiary
             text: "Only active Enterprise owners, admins, or HR members can add, update, or remove company members."
-        }
-
-        EnterpriseMessageRow {
-            Layout.fillWidth: true
-            message: root.model.membersMessage
-            kind: root.model.membersMessageKind
         }
     }
 }

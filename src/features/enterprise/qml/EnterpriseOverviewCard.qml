@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
+import Yorvane.Localization
 import Yorvane.Enterprise
 
 // The company at a glance: its name, the person's role and status in it, and the member counts.
@@ -32,14 +33,14 @@ ContentCard {
                 Layout.fillWidth: true
                 labelWidth: 150
                 label: "Your role"
-                value: root.model.roleLabel
+                value: Loc.t(root.model.roleLabel)
             }
             STDivider {}
             KVRow {
                 Layout.fillWidth: true
                 labelWidth: 150
                 label: "Your member status"
-                value: root.model.memberStatusLabel
+                value: Loc.t(root.model.memberStatusLabel)
             }
         }
 

@@ -64,5 +64,9 @@ ColumnLayout {
             shadow: false
         }
         onTextEdited: root.edited(text)
+        // A long value not being edited shows how it starts, as it reads, not where a caret left it.
+        onTextChanged: if (!activeFocus) cursorPosition = 0
+        onActiveFocusChanged: if (!activeFocus) cursorPosition = 0
+        Component.onCompleted: cursorPosition = 0
     }
 }

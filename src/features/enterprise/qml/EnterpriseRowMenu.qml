@@ -10,6 +10,7 @@ import Yorvane.Localization
 Item {
     id: root
 
+    // English, looked up here as the entries are.
     property string label
     // What the menu sets ("Role"), for a screen reader.
     property string title
@@ -43,7 +44,7 @@ Item {
         }
         YText {
             visible: root.label.length > 0
-            text: root.label
+            text: Loc.t(root.label)
             size: 10.8
             weight: Font.DemiBold
             color: root.lockText.length > 0 ? YTheme.textTertiary : YTheme.textPrimary
@@ -61,7 +62,7 @@ Item {
         hoverEnabled: true
         focusPolicy: Qt.TabFocus
         Accessible.role: Accessible.ButtonMenu
-        Accessible.name: root.label.length > 0 ? root.label : Loc.t(root.title)
+        Accessible.name: Loc.t(root.label.length > 0 ? root.label : root.title)
         Accessible.description: root.lockText.length > 0 ? Loc.t(root.lockText) : Loc.t(root.title)
         Keys.onReturnPressed: opener.clicked()
         Keys.onEnterPressed: opener.clicked()
@@ -108,7 +109,7 @@ Item {
                 id: entry
                 required property var modelData
                 objectName: "rowMenuItem"
-                text: entry.modelData.title
+                text: Loc.t(entry.modelData.title)
                 enabled: !root.busy && entry.modelData.value !== root.current
                 contentItem: YText {
                     text: entry.text

@@ -4,10 +4,12 @@ import Yorvane.Localization
 import Yorvane.Profile
 
 // A small capsule of a symbol and a looked-up label in one tint; it keeps its full width rather than wrap or cut.
+// `argument`, when given, fills the label's placeholder after the lookup.
 Item {
     id: root
 
     property string label
+    property string argument
     property string systemImage
     property color tint: YTheme.textSecondary
 
@@ -34,7 +36,7 @@ Item {
         YText {
             objectName: "badgeLabel"
             anchors.verticalCenter: parent.verticalCenter
-            text: Loc.t(root.label)
+            text: root.argument.length > 0 ? Loc.t(root.label).arg(root.argument) : Loc.t(root.label)
             size: ProfileMetrics.badgeText
             weight: Font.DemiBold
             color: root.tint

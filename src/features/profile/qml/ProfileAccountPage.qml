@@ -103,9 +103,11 @@ PageScroll {
                     }
                 }
                 PFTagBadge {
+                    objectName: "providerBadge"
                     // An account without a known sign-in provider has nothing to say here.
                     visible: root.user.signupProvider.length > 0
-                    label: summary.providerBadge
+                    label: "via %1"
+                    argument: root.user.signupProvider
                     systemImage: "person.badge.key"
                     tint: YTheme.textSecondary
                 }

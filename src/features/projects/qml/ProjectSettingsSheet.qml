@@ -299,7 +299,7 @@ Popup {
                         visible: root.selectedTab === "transfer"
                         ProjectSettingsSection {
                             title: Loc.t("Local and cloud")
-                            detail: Loc.t("Move the project only through the existing transfer contract.")
+                            detail: Loc.t("Move the project between this computer and Yorvane Cloud.")
                             systemImage: "arrow.left.arrow.right"
                             ProjectSettingsNotice {
                                 objectName: "noSyncNotice"

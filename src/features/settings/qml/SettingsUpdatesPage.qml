@@ -119,64 +119,72 @@ PageScroll {
             Layout.fillWidth: true
             spacing: 0
 
-            // A Column: the rows are made anew whenever a label changes.
-            Column {
-                id: buildRows
+            // Three fixed rows, one under another: made by a Repeater inside a positioner, they had no size
+            // until they were laid out and were drawn over each other.
+            ReleaseRow {
+                first: true
+                icon: "app.badge"
+                title: "Current build"
+                value: root.currentBuildLabel
+            }
+            ReleaseRow {
+                icon: "checkmark.seal"
+                title: "Stable channel"
+                value: presenter.pillLabel
+            }
+            ReleaseRow {
+                icon: "flask"
+                title: "Beta channel"
+                value: "Planned after stable"
+            }
+        }
+    }
+
+    component ReleaseRow: ColumnLayout {
+        id: releaseRow
+        property bool first: false
+        property string icon
+        property string title
+        property string value
+        Layout.fillWidth: true
+        spacing: 0
+        STDivider {
+            visible: !releaseRow.first
+        }
+        RowLayout {
+            objectName: "releaseRow"
+            Layout.fillWidth: true
+            Layout.topMargin: SettingsUpdatesMetrics.releaseRowPaddingY
+            Layout.bottomMargin: SettingsUpdatesMetrics.releaseRowPaddingY
+            spacing: YTheme.spaceL
+            YIcon {
+                Layout.preferredWidth: SettingsUpdatesMetrics.releaseIconFrame
+                name: releaseRow.icon
+                size: SettingsUpdatesMetrics.releaseIcon
+                color: YTheme.textSecondary
+            }
+            YText {
                 Layout.fillWidth: true
-                Repeater {
-                    id: buildRowsRepeater
-                    model: [
-                        { icon: "app.badge", title: "Current build", value: root.currentBuildLabel },
-                        { icon: "checkmark.seal", title: "Stable channel", value: presenter.pillLabel },
-                        { icon: "flask", title: "Beta channel", value: "Planned after stable" }
-                    ]
-                    delegate: ColumnLayout {
-                        id: release
-                        required property var modelData
-                        required property int index
-                        width: parent ? parent.width : 0
-                        spacing: 0
-                        STDivider {
-                            visible: release.index > 0
-                        }
-                        RowLayout {
-                            objectName: "releaseRow"
-                            Layout.fillWidth: true
-                            Layout.topMargin: SettingsUpdatesMetrics.releaseRowPaddingY
-                            Layout.bottomMargin: SettingsUpdatesMetrics.releaseRowPaddingY
-                            spacing: YTheme.spaceL
-                            YIcon {
-                                Layout.preferredWidth: SettingsUpdatesMetrics.releaseIconFrame
-                                name: release.modelData.icon
-                                size: SettingsUpdatesMetrics.releaseIcon
-                                color: YTheme.textSecondary
-                            }
-                            YText {
-                                Layout.fillWidth: true
-                                Layout.rightMargin: YTheme.spaceXl
-                                text: Loc.t(release.modelData.title)
-                                size: SettingsUpdatesMetrics.releaseText
-                                weight: Font.Medium
-                                color: YTheme.textSecondary
-                            }
-                            // One line: a long value gives way in its middle, never the title. Bounded by the page's
-                            // width, which the content does not change: bounding it by the row's own width, which
-                            // this item's size feeds, left the value at the width of the row's first layout pass.
-                            YText {
-                                objectName: "releaseValue"
-                                // qmllint disable unqualified
-                                Layout.preferredWidth: Math.min(Math.ceil(implicitWidth), root.width * 0.5)
-                                // qmllint enable unqualified
-                                text: Loc.t(release.modelData.value)
-                                size: SettingsUpdatesMetrics.releaseText
-                                weight: Font.DemiBold
-                                color: YTheme.textPrimary
-                                maximumLineCount: 1
-                                elide: Text.ElideMiddle
-                            }
-                        }
-                    }
-                }
+                Layout.rightMargin: YTheme.spaceXl
+                text: Loc.t(releaseRow.title)
+                size: SettingsUpdatesMetrics.releaseText
+                weight: Font.Medium
+                color: YTheme.textSecondary
+            }
+            // One line: a long value gives way in its middle, never the title. Bounded by the page's
+            // width, which the content does not change: bounding it by the row's own width, which
+            // this item's size feeds, left the value at the width of the row's first layout pass.
+            YText {
+                objectName: "releaseValue"
+                // qmllint disable unqualified
+                Layout.preferredWidth: Math.min(Math.ceil(implicitWidth), root.width * 0.5)
+                // qmllint enable unqualified
+                text: Loc.t(releaseRow.value)
+                size: SettingsUpdatesMetrics.releaseText
+                weight: Font.DemiBold
+                color: YTheme.textPrimary
+                maximumLineCount: 1
+                elide: Text.ElideMiddle
             }
         }
     }

@@ -55,11 +55,22 @@ Item {
             windowActive: card.Window.active
             reduceMotion: card.reduceMotion
             lowPower: WeatherPowerSaving.active
-            // The temperature and the condition, as far as their letters reach: the clouds keep clear of them.
-            clearArea: Qt.rect(content.x + headerRow.x + titleColumn.x, content.y + headerRow.y + titleColumn.y,
-                               Math.max(titleText.contentWidth, subtitleText.visible ? subtitleText.contentWidth : 0),
-                               subtitleText.visible ? subtitleText.y + subtitleText.contentHeight
-                                                    : titleText.y + titleText.contentHeight)
+            // The temperature and the condition as far as their letters reach, and the forecast hours under
+            // them: the clouds keep clear of all of them.
+            clearArea: {
+                const left = content.x + headerRow.x + titleColumn.x;
+                const top = content.y + headerRow.y + titleColumn.y;
+                const textWidth = Math.max(titleText.contentWidth, subtitleText.visible ? subtitleText.contentWidth : 0);
+                const textBottom = top + (subtitleText.visible ? subtitleText.y + subtitleText.contentHeight
+                                                               : titleText.y + titleText.contentHeight);
+                if (!strip.visible)
+                    return Qt.rect(left, top, textWidth, textBottom - top);
+                const stripLeft = content.x + strip.x;
+                const right = Math.max(left + textWidth, stripLeft + strip.width);
+                const bottom = Math.max(textBottom, content.y + strip.y + strip.height);
+                const x = Math.min(left, stripLeft);
+                return Qt.rect(x, top, right - x, bottom - top);
+            }
         }
         YIcon {
             objectName: "weatherMoon"

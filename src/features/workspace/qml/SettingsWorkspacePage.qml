@@ -55,12 +55,12 @@ PageScroll {
 
     PageHeader {
         title: "Workspace"
-        subtitle: "Workspace shell settings backed by the current backend workspace contract."
+        subtitle: "The name and icon of your workspace."
     }
 
     ContentCard {
         title: "Workspace identity"
-        subtitle: "Name changes are saved with PATCH /workspaces/current."
+        subtitle: "The name is saved to your Yorvane Cloud workspace."
         padding: 18
         trailing: Component {
             StatusPill {

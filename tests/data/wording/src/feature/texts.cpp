@@ -1,0 +1,2 @@
+QString sent() { return AppLocalization::localized(u"Sent with POST /members."_s, language); }
+QString kept() { return AppLocalization::localized(u"Kept on this computer."_s, language); }
