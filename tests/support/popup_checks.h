@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QRectF>
 
+class QObject;
 class QQuickItem;
 class QQuickWindow;
 
@@ -17,5 +19,15 @@ bool coversWhatIsUnder(QQuickWindow* window, QQuickItem* surface, double edge = 
 // `panel` and beside each item that holds it is made transparent, and the pixels inside `surface` (the panel's
 // background) must stay as they were.
 bool panelCoversWhatIsUnder(QQuickWindow* window, QQuickItem* panel, QQuickItem* surface, double edge = 6);
+
+// What is open over a window's content that Escape should close: each open popup (menu, sheet, dialog,
+// popover; not a tool tip, which comes and goes with the pointer) and each visible panel, drawer or inspector
+// that says it is one (the QML property `closesOnEscape`).
+QList<QObject*> openOverlays(QQuickWindow& window);
+
+// After Escape was pressed on what a step opened (`opened`, from openOverlays) by way of `opener`: what is left
+// open, and, when all closed, whether the keyboard is back on the opener (or on what holds it or what it
+// holds). `closed` says whether everything closed.
+QStringList escapeFaults(QQuickWindow& window, const QList<QObject*>& opened, QQuickItem* opener, bool& closed);
 
 } // namespace yorvane::test

@@ -5,9 +5,12 @@
 #include "app/state/app_state.h"
 #include "app/state/preferences_state.h"
 #include "core/async.h"
-#include "support/accessibility_checks.h"
+#include "language_checks.h"
 #include "platform/in_memory_desktop_notifier.h"
+#include "support/accessibility_checks.h"
+#include "support/layout_checks.h"
 #include "support/person_window.h"
+#include "support/popup_checks.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
 #include "walk_texts.h"
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeySequence>
+#include <QPointer>
 #include <QSet>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -34,7 +38,7 @@ namespace yorvane::test {
 
 // One thing a person does, and what they then see.
 struct Step {
-    enum class Kind { clickText, clickNamed, key, sees, seesNamed, misses, missesNamed };
+    enum class Kind { clickText, clickNamed, key, sees, seesNamed, misses, missesNamed, typeText };
     Kind kind;
     QString target;
     // Where to look: a visible item of this object name; the whole window when empty.
@@ -49,6 +53,8 @@ inline Step sees(const QString& text, const QString& scope = {}) { return {Step:
 inline Step seesNamed(const QString& name) { return {Step::Kind::seesNamed, name}; }
 inline Step misses(const QString& text, const QString& scope = {}) { return {Step::Kind::misses, text, scope}; }
 inline Step missesNamed(const QString& name) { return {Step::Kind::missesNamed, name}; }
+// Types the text into the field that holds the keyboard; what a person types is their own text on every screen.
+inline Step typeText(const QString& text) { return {Step::Kind::typeText, text}; }
 
 // A way through the window: a name for the report and the steps, from the module's own page.
 struct Path {
@@ -118,16 +124,33 @@ public:
         window = qobject_cast<QQuickWindow*>(loader->load(QUrl(QString::fromLatin1(mainWindowUrl))));
         ASSERT_NE(window, nullptr) << loader->warnings().join(u'\n').toStdString();
         person.emplace(*window, &loader->engine());
-        // Every screen the walk reaches names each control it shows and lets Tab reach it; a fault is told
-        // once, with the step that first showed it.
+        // Every screen the walk reaches names each control it shows and lets Tab reach it, and every place a
+        // click acts on is a control the keyboard reaches too; a fault is told once, with the step that first
+        // showed it.
         person->onEveryScreen([this](PersonWindow& person, const QString& step) {
-            for (const QString& fault : windowFaults(&person.window())) {
-                if (!reportedFaults.contains(fault)) {
-                    reportedFaults.insert(fault);
-                    ADD_FAILURE() << "after " << step.toStdString() << ": " << fault.toStdString();
-                }
-            }
+            report(step, windowFaults(&person.window()));
+            report(step, clicksOutOfKeyboardReach(&person.window()));
         });
+        // Tab all the way round, the first time the walk reaches a screen: in English, as the keys do not
+        // depend on the language.
+        if (current == u"en"_s) {
+            person->onEveryScreen([this](PersonWindow& person, const QString& step) {
+                if (visitedScreens.contains(screenKey()) || tabbing)
+                    return;
+                visitedScreens.insert(screenKey());
+                tabbing = true;
+                report(step, tabRoundFaults(&person.window()));
+                tabbing = false;
+            });
+        }
+        // At the smallest window, nothing is cut or crowded, and each fixed text fits in every other language
+        // too, measured in its item's font.
+        if (GetParam().size == PersonWindow::compact) {
+            person->onEveryScreen([this](PersonWindow& person, const QString& step) {
+                report(step, layoutFaults(person.window()));
+                report(step, cutInOtherLanguages(person.window(), language()));
+            });
+        }
         if (current != u"en"_s) {
             person->onEveryScreen([this](PersonWindow& person, const QString& step) {
                 QStringList faults;
@@ -135,12 +158,8 @@ public:
                     faults.append(language() + u": "_s + clipped);
                 for (const QString& miss : lookupMisses.takeFaults())
                     faults.append(u"no row: "_s + miss);
-                for (const QString& fault : faults) {
-                    if (!reportedFaults.contains(fault)) {
-                        reportedFaults.insert(fault);
-                        ADD_FAILURE() << "after " << step.toStdString() << ": " << fault.toStdString();
-                    }
-                }
+                faults.append(textsNotInLanguage(person.window(), language(), ownTexts));
+                report(step, faults);
             });
         }
         person->show(GetParam().size);
@@ -165,6 +184,36 @@ public:
             else
                 qputenv(variable, value);
         }
+    }
+
+    // Each fault once, with the step that first showed it.
+    void report(const QString& step, const QStringList& faults)
+    {
+        for (const QString& fault : faults) {
+            if (!reportedFaults.contains(fault)) {
+                reportedFaults.insert(fault);
+                ADD_FAILURE() << "after " << step.toStdString() << ": " << fault.toStdString();
+            }
+        }
+    }
+
+    // What tells one screen from another: the module shown, its chosen tabs and sections, and what is open over it.
+    QString screenKey() const
+    {
+        QStringList parts;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            const QString name = item->objectName();
+            if (name.endsWith(u"Module"_s) || (name.startsWith(u"tab-"_s) && item->property("checked").toBool()))
+                parts.append(name);
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(window->contentItem());
+        for (QObject* open : openOverlays(*window))
+            parts.append(open->objectName() + u':' + QString::fromLatin1(open->metaObject()->className()));
+        return parts.join(u' ');
     }
 
     // The languages of the look, and the one the window shows now.
@@ -225,7 +274,7 @@ public:
 
     static std::string describe(const Step& step)
     {
-        static const char* const kinds[] = {"click", "click", "press", "sees", "sees", "misses", "misses"};
+        static const char* const kinds[] = {"click", "click", "press", "sees", "sees", "misses", "misses", "type"};
         const QString target = step.kind == Step::Kind::key ? QKeySequence(step.key).toString() : step.target;
         return std::string(kinds[int(step.kind)]) + " " + target.toStdString()
                + (step.scope.isEmpty() ? std::string() : " in " + step.scope.toStdString());
@@ -243,7 +292,67 @@ public:
             8000);
     }
 
+    // A step that opens a popup, menu, sheet, drawer, inspector or panel is tried with Escape, with the keyboard
+    // where the step left it: what it opened closes, and the keyboard is back on the control that opened it.
+    // Then the step is taken again (after the steps that led to it, when Escape took those away too), and the
+    // walk goes on from where it was.
     bool take(const Step& step)
+    {
+        const bool opens = step.kind == Step::Kind::clickText || step.kind == Step::Kind::clickNamed
+                           || (step.kind == Step::Kind::key && (step.key == Qt::Key_Return || step.key == Qt::Key_Space));
+        if (!opens || replaying) {
+            const bool taken = takeOnce(step);
+            trackOpen(step);
+            return taken;
+        }
+        const QList<QObject*> before = openOverlays(*window);
+        if (!takeOnce(step))
+            return false;
+        QList<QObject*> opened;
+        for (QObject* open : openOverlays(*window)) {
+            if (!before.contains(open))
+                opened.append(open);
+        }
+        if (opened.isEmpty()) {
+            trackOpen(step);
+            return true;
+        }
+        QPointer<QQuickItem> opener = window->activeFocusItem();
+        if (lastClicked && lastClicked->isVisible())
+            opener = lastClicked;
+        person->escape();
+        bool closed = false;
+        const QStringList faults = escapeFaults(*window, opened, opener, closed);
+        report(QString::fromStdString(describe(step)) + u", then Escape"_s, faults);
+        if (!closed) {
+            trackOpen(step);
+            return true;
+        }
+        replaying = true;
+        const bool stillThere = step.kind == Step::Kind::key
+                                || (step.kind == Step::Kind::clickText ? person->withText(shown(step.target), scopeItem(step.scope))
+                                                                       : person->named(step.target, scopeItem(step.scope)));
+        bool again = stillThere && takeOnce(step);
+        if (!again) {
+            for (const Step& earlier : stepsOpen)
+                takeOnce(earlier);
+            again = takeOnce(step);
+        }
+        replaying = false;
+        trackOpen(step);
+        return again;
+    }
+
+    // The steps taken since nothing was open: what opens again what a step sits in.
+    void trackOpen(const Step& step)
+    {
+        if (openOverlays(*window).isEmpty())
+            stepsOpen.clear();
+        else if (step.kind == Step::Kind::clickText || step.kind == Step::Kind::clickNamed || step.kind == Step::Kind::key)
+            stepsOpen.push_back(step);
+    }
+
+    bool takeOnce(const Step& step)
     {
         // The scope is looked up afresh each time: a step may replace it.
         const auto scope = [&] { return scopeItem(step.scope); };
@@ -253,9 +362,14 @@ public:
         const auto nameShown = [&] { return inScope([&] { return person->named(step.target, scope()); }); };
         switch (step.kind) {
         case Step::Kind::clickText:
-            return waitUntil(textShown) && person->clickText(text, scope());
+            return waitUntil(textShown) && (lastClicked = person->withText(text, scope())) && person->clickText(text, scope());
         case Step::Kind::clickNamed:
-            return waitUntil(nameShown) && person->clickNamed(step.target, scope());
+            return waitUntil(nameShown) && (lastClicked = person->named(step.target, scope()))
+                   && person->clickNamed(step.target, scope());
+        case Step::Kind::typeText:
+            ownTexts.insert(step.target);
+            person->type(step.target);
+            return true;
         case Step::Kind::key:
             person->press(step.key);
             return true;
@@ -272,6 +386,13 @@ public:
     }
 
     LookupMisses lookupMisses;
+    // What the person typed: their own text wherever it shows.
+    QSet<QString> ownTexts;
+    QSet<QString> visitedScreens;
+    bool tabbing = false;
+    bool replaying = false;
+    QPointer<QQuickItem> lastClicked;
+    std::vector<Step> stepsOpen;
     QString current;
     QTemporaryDir home;
     std::vector<std::pair<const char*, QByteArray>> saved;
