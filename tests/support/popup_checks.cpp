@@ -85,9 +85,9 @@ bool panelCoversWhatIsUnder(QQuickWindow* window, QQuickItem* panel, QQuickItem*
     });
 }
 
-QList<QObject*> openOverlays(QQuickWindow& window)
+Overlays openOverlays(QQuickWindow& window)
 {
-    QList<QObject*> open;
+    Overlays open;
     std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
         if (!item->isVisible())
             return;
@@ -105,12 +105,12 @@ QList<QObject*> openOverlays(QQuickWindow& window)
     return open;
 }
 
-QStringList escapeFaults(QQuickWindow& window, const QList<QObject*>& opened, QQuickItem* opener, bool& closed)
+QStringList escapeFaults(QQuickWindow& window, const Overlays& opened, QQuickItem* opener, bool& closed)
 {
     QStringList faults;
     closed = true;
-    for (QObject* open : opened) {
-        if (open->property("visible").toBool()) {
+    for (const QPointer<QObject>& open : opened) {
+        if (open && open->property("visible").toBool()) {
             closed = false;
             faults.append(QStringLiteral("Escape leaves open: %1 (%2)")
                               .arg(open->objectName(),

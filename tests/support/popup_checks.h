@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QRectF>
 
-class QObject;
 class QQuickItem;
 class QQuickWindow;
 
@@ -23,11 +23,13 @@ bool panelCoversWhatIsUnder(QQuickWindow* window, QQuickItem* panel, QQuickItem*
 // What is open over a window's content that Escape should close: each open popup (menu, sheet, dialog,
 // popover; not a tool tip, which comes and goes with the pointer) and each visible panel, drawer or inspector
 // that says it is one (the QML property `closesOnEscape`).
-QList<QObject*> openOverlays(QQuickWindow& window);
+// Guarded: a sheet that a Loader makes is deleted when it closes.
+using Overlays = QList<QPointer<QObject>>;
+Overlays openOverlays(QQuickWindow& window);
 
 // After Escape was pressed on what a step opened (`opened`, from openOverlays) by way of `opener`: what is left
 // open, and, when all closed, whether the keyboard is back on the opener (or on what holds it or what it
 // holds). `closed` says whether everything closed.
-QStringList escapeFaults(QQuickWindow& window, const QList<QObject*>& opened, QQuickItem* opener, bool& closed);
+QStringList escapeFaults(QQuickWindow& window, const Overlays& opened, QQuickItem* opener, bool& closed);
 
 } // namespace yorvane::test

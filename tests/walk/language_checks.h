@@ -4,12 +4,14 @@
 // in the window's language, and that each fixed text would fit its item in every other language too, measured
 // in the item's own font, so that one walk answers for all the languages of the tables.
 
+#include "core/icu_locale.h"
 #include "support/layout_checks.h"
 #include "walk_texts.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QKeySequence>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -71,6 +73,36 @@ inline QStringList keysShownAs(const QString& text, const QString& language)
     return byLanguage[language].value(text);
 }
 
+// The names the locale writes for regions and currencies in the language ("Vereinigte Staaten", "Euro").
+inline const QSet<QString>& localeNames(const QString& language)
+{
+    static QMutex mutex;
+    static QHash<QString, QSet<QString>> names;
+    const QMutexLocker lock(&mutex);
+    if (!names.contains(language)) {
+        QSet<QString>& all = names[language];
+        const QString localeId = AppLocalization::defaultLocaleIdentifier(language);
+        for (const QLocale& anywhere :
+             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            const QString region = QLocale::territoryToCode(anywhere.territory());
+            if (region.size() == 2)
+                all.insert(icu::regionName(region, localeId));
+            const QString currency = anywhere.currencySymbol(QLocale::CurrencyIsoCode);
+            if (currency.size() == 3)
+                all.insert(icu::currencyName(currency, localeId));
+        }
+    }
+    return names[language];
+}
+
+// Whether a text is a keyboard shortcut as the platform writes it in the language ("Strg K").
+inline bool isShortcut(const QString& text)
+{
+    const QString joined = QString(text).replace(u' ', u'+');
+    const QKeySequence sequence = QKeySequence::fromString(joined, QKeySequence::NativeText);
+    return !sequence.isEmpty() && sequence.toString(QKeySequence::NativeText) == joined;
+}
+
 // Whether a text is the person's own on the demo workspace: one of its texts, or a whole-word part of one (the
 // first name a view takes of "Corin Ashdale").
 inline bool isDemoText(const QString& text)
@@ -99,7 +131,16 @@ inline bool belongsIn(const QString& text, const QString& language, const QSet<Q
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || own.contains(trimmed) || isDemoText(trimmed)
-        || LookupMisses::allowed(trimmed) || isLocaleValue(trimmed, language, false))
+        || LookupMisses::allowed(trimmed) || isLocaleValue(trimmed, language, false)
+        || localeNames(language).contains(trimmed) || isShortcut(trimmed))
+        return true;
+    // An e-mail address: the person's, a colleague's, or the example a field shows.
+    static const QRegularExpression email(u"^[\\w.+-]+@[\\w-]+(\\.[\\w-]+)+$"_s);
+    if (email.match(trimmed).hasMatch())
+        return true;
+    // The person's place, as they chose it: a town and its region's code ("Berlin, DE").
+    static const QRegularExpression place(u"^[\\p{L}][\\p{L} .'-]*, [A-Z]{2}$"_s);
+    if (place.match(trimmed).hasMatch())
         return true;
     const QSet<QString>& fixed = textsOfLanguage(language);
     if (fixed.contains(trimmed) || fixed.contains(text))
@@ -233,7 +274,7 @@ inline QStringList cutInOtherLanguages(QQuickWindow& window, const QString& lang
             return;
         // A label that neither elides nor wraps takes the width of its text, whatever sets its width: its room
         // is what its card leaves it. So does one that elides but is as wide as its text.
-        const bool sizedByText = !wraps && (!elides || std::abs(item->width() - item->implicitWidth()) < 0.5);
+        const bool sizedByText = !wraps && (!elides || std::abs(item->width() - item->implicitWidth()) < 1.5);
         double room = item->width() * (wraps ? std::max(1, lines) : 1);
         if (sizedByText) {
             QQuickItem* holder = holderOf(item);

@@ -247,10 +247,10 @@ TEST(ScreenRules, EscapeLeavingThingsOpenOrTheKeyboardElsewhereIsFound)
         )");
         ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
         PersonWindow person(*window, &loader.engine());
-        const QList<QObject*> before = openOverlays(*window);
+        const Overlays before = openOverlays(*window);
         ASSERT_TRUE(person.clickNamed(QString::fromLatin1(c.opener)));
-        QList<QObject*> opened;
-        for (QObject* open : openOverlays(*window)) {
+        Overlays opened;
+        for (const QPointer<QObject>& open : openOverlays(*window)) {
             if (!before.contains(open))
                 opened.append(open);
         }

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QPointer>
 #include <QSet>
@@ -128,6 +129,7 @@ public:
         // click acts on is a control the keyboard reaches too; a fault is told once, with the step that first
         // showed it.
         person->onEveryScreen([this](PersonWindow& person, const QString& step) {
+                sinceReport.start();
             report(step, windowFaults(&person.window()));
             report(step, clicksOutOfKeyboardReach(&person.window()));
         });
@@ -135,6 +137,7 @@ public:
         // depend on the language.
         if (current == u"en"_s) {
             person->onEveryScreen([this](PersonWindow& person, const QString& step) {
+                sinceReport.start();
                 if (visitedScreens.contains(screenKey()) || tabbing)
                     return;
                 visitedScreens.insert(screenKey());
@@ -147,12 +150,14 @@ public:
         // too, measured in its item's font.
         if (GetParam().size == PersonWindow::compact) {
             person->onEveryScreen([this](PersonWindow& person, const QString& step) {
+                sinceReport.start();
                 report(step, layoutFaults(person.window()));
                 report(step, cutInOtherLanguages(person.window(), language()));
             });
         }
         if (current != u"en"_s) {
             person->onEveryScreen([this](PersonWindow& person, const QString& step) {
+                sinceReport.start();
                 QStringList faults;
                 for (const QString& clipped : clippedLabels(person.window(), language()))
                     faults.append(language() + u": "_s + clipped);
@@ -168,6 +173,8 @@ public:
 
     void TearDown() override
     {
+        // What the screens' checks cost the walk, for the suite's time on two cores.
+        std::fprintf(stderr, "walk checks: %lld ms\n", static_cast<long long>(checksMs));
         for (const QString& miss : lookupMisses.takeFaults())
             ADD_FAILURE() << "no row: " << miss.toStdString();
         person.reset();
@@ -189,6 +196,7 @@ public:
     // Each fault once, with the step that first showed it.
     void report(const QString& step, const QStringList& faults)
     {
+        checksMs += sinceReport.restart();
         for (const QString& fault : faults) {
             if (!reportedFaults.contains(fault)) {
                 reportedFaults.insert(fault);
@@ -211,7 +219,7 @@ public:
                 visit(child);
         };
         visit(window->contentItem());
-        for (QObject* open : openOverlays(*window))
+        for (const QPointer<QObject>& open : openOverlays(*window))
             parts.append(open->objectName() + u':' + QString::fromLatin1(open->metaObject()->className()));
         return parts.join(u' ');
     }
@@ -305,11 +313,11 @@ public:
             trackOpen(step);
             return taken;
         }
-        const QList<QObject*> before = openOverlays(*window);
+        const Overlays before = openOverlays(*window);
         if (!takeOnce(step))
             return false;
-        QList<QObject*> opened;
-        for (QObject* open : openOverlays(*window)) {
+        Overlays opened;
+        for (const QPointer<QObject>& open : openOverlays(*window)) {
             if (!before.contains(open))
                 opened.append(open);
         }
@@ -392,6 +400,8 @@ public:
     bool tabbing = false;
     bool replaying = false;
     QPointer<QQuickItem> lastClicked;
+    QElapsedTimer sinceReport;
+    qint64 checksMs = 0;
     std::vector<Step> stepsOpen;
     QString current;
     QTemporaryDir home;

@@ -3,6 +3,7 @@
 // What a walk in another language checks of the texts a screen shows: that every text the screen looks up has a
 // row in that language, and that every label fits its box.
 
+#include "core/icu_locale.h"
 #include "localization/app_localization.h"
 #include "localization/translation_tables.h"
 
@@ -134,6 +135,12 @@ inline const QSet<QString>& localeWords(const QString& language)
         }
         collect(locale.amText());
         collect(locale.pmText());
+        const QString localeId = AppLocalization::defaultLocaleIdentifier(language);
+        for (const icu::RelativeUnit unit : {icu::RelativeUnit::Year, icu::RelativeUnit::Month, icu::RelativeUnit::Week,
+                                             icu::RelativeUnit::Day, icu::RelativeUnit::Hour, icu::RelativeUnit::Minute}) {
+            for (const qint64 amount : {-21, -5, -3, -2, -1, 1, 2, 3, 5, 21})
+                collect(icu::formatRelative(amount, unit, localeId));
+        }
         for (const QLocale& anywhere :
              QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
             collect(anywhere.currencySymbol(QLocale::CurrencySymbol));
