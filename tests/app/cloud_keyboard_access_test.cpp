@@ -93,6 +93,19 @@ public:
 
     QStringList faults() { return windowFaults(window()); }
 
+    // A reminder kept in the cloud, as the overview lists it.
+    static YOverviewItem keptReminder()
+    {
+        YOverviewItem reminder;
+        reminder.id = u"reminder-1"_s;
+        reminder.sourceId = ids::lower(QUuid::fromString(u"{6c000000-0000-4000-8000-00000000a003}"_s));
+        reminder.kind = YOverviewItemKind::reminder;
+        reminder.title = u"Renew the lease"_s;
+        reminder.date = u"2026-03-05"_s;
+        reminder.dueAt = u"2026-03-05T09:00:00.000Z"_s;
+        return reminder;
+    }
+
     // What the overview lists; nothing unless a test says.
     QJsonArray overviewItems;
 
@@ -327,13 +340,7 @@ TEST_F(CloudKeyboardTest, QuickAddsReminderAndItsRepeatRuleAreNamedReachedByTabA
 // with their ring.
 TEST_F(CloudKeyboardTest, AKeptRemindersEditorInTheInspectorIsNamedAndReachedByTab)
 {
-    YOverviewItem reminder;
-    reminder.id = u"reminder-1"_s;
-    reminder.sourceId = ids::lower(QUuid::fromString(u"{6c000000-0000-4000-8000-00000000a003}"_s));
-    reminder.kind = YOverviewItemKind::reminder;
-    reminder.title = u"Renew the lease"_s;
-    reminder.date = u"2026-03-05"_s;
-    reminder.dueAt = u"2026-03-05T09:00:00.000Z"_s;
+    const YOverviewItem reminder = keptReminder();
     overviewItems = QJsonArray{reminder.toJson()};
     ASSERT_NO_FATAL_FAILURE(startCloud());
     ASSERT_TRUE(shownAndReady());
@@ -556,6 +563,7 @@ public:
             return false;
         }
         const Overlays before = openOverlays(person.window());
+        const QPointer<QQuickItem> focusBefore = person.window().activeFocusItem();
         if (!person.click(target, u"click "_s + text))
             return false;
         Overlays opened;
@@ -567,7 +575,7 @@ public:
             return true;
         person.escape();
         bool closed = false;
-        for (const QString& fault : escapeFaults(person.window(), opened, target, closed))
+        for (const QString& fault : escapeFaults(person.window(), opened, target, focusBefore, closed))
             ADD_FAILURE() << "after click " << text.toStdString() << ", then Escape: " << fault.toStdString();
         return !closed || person.click(target, u"click "_s + text + u" again"_s);
     }
@@ -640,13 +648,7 @@ TEST_P(CloudLanguageWalk, TheRemindersHoldToEveryRuleInTheLanguage)
 {
     if (QString::fromLatin1(GetParam().role) != u"admin")
         GTEST_SKIP() << "the reminders are the same for every role";
-    YOverviewItem reminder;
-    reminder.id = u"reminder-1"_s;
-    reminder.sourceId = ids::lower(QUuid::fromString(u"{6c000000-0000-4000-8000-00000000a003}"_s));
-    reminder.kind = YOverviewItemKind::reminder;
-    reminder.title = u"Renew the lease"_s;
-    reminder.date = u"2026-03-05"_s;
-    reminder.dueAt = u"2026-03-05T09:00:00.000Z"_s;
+    const YOverviewItem reminder = keptReminder();
     overviewItems = QJsonArray{reminder.toJson()};
     backend.on(u"GET"_s, u"reminders/"_s + reminder.sourceId,
                ScriptedReply::envelope(QJsonObject{

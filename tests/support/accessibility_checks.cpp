@@ -1,5 +1,7 @@
 #include "support/accessibility_checks.h"
 
+#include "support/layout_checks.h"
+
 #include <QAccessible>
 #include <QMetaMethod>
 #include <QQmlContext>
@@ -190,25 +192,11 @@ bool keyboardHasAWay(QQuickItem* place)
     return false;
 }
 
-bool pooled(const QQuickItem* item)
-{
-    QQuickItem* content = item->parentItem();
-    QQuickItem* view = content ? content->parentItem() : nullptr;
-    if (!view || !view->inherits("QQuickItemView") || view->property("contentItem").value<QQuickItem*>() != content
-        || item->width() <= 0 || item->height() <= 0 || item == view->property("headerItem").value<QQuickItem*>()
-        || item == view->property("footerItem").value<QQuickItem*>())
-        return false;
-    QQuickItem* laidOut = nullptr;
-    QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem*, laidOut),
-                              Q_ARG(qreal, item->x() + item->width() / 2), Q_ARG(qreal, item->y() + item->height() / 2));
-    return laidOut != item;
-}
-
 // The controls Tab should take, in tree order: every visible, enabled control but menu entries (the arrows
 // move through a menu) and those the arrows reach from a field.
 void tabStops(QQuickItem* item, QList<QQuickItem*>& found)
 {
-    if (!shown(item) || !item->isEnabled() || item->property("arrowKeyTarget").toBool() || pooled(item))
+    if (!shown(item) || !item->isEnabled() || item->property("arrowKeyTarget").toBool() || pooledRow(item))
         return;
     if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item);
         node && isInteractive(node) && node->role() != QAccessible::MenuItem && item->width() > 0 && item->height() > 0)
@@ -251,7 +239,7 @@ QStringList clicksOutOfKeyboardReach(QQuickWindow* window)
     enableAccessibility();
     QStringList faults;
     std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
-        if (!shown(item) || !item->isEnabled() || pooled(item))
+        if (!shown(item) || !item->isEnabled() || pooledRow(item))
             return;
         QQuickItem* place = nullptr;
         if (item->inherits("QQuickMouseArea") && item->property("enabled").toBool() && actsOnClick(item))

@@ -105,7 +105,8 @@ Overlays openOverlays(QQuickWindow& window)
     return open;
 }
 
-QStringList escapeFaults(QQuickWindow& window, const Overlays& opened, QQuickItem* opener, bool& closed)
+QStringList escapeFaults(QQuickWindow& window, const Overlays& opened, QQuickItem* opener, QQuickItem* focusBefore,
+                         bool& closed)
 {
     QStringList faults;
     closed = true;
@@ -125,7 +126,10 @@ QStringList escapeFaults(QQuickWindow& window, const Overlays& opened, QQuickIte
         return false;
     };
     QQuickItem* focus = window.activeFocusItem();
-    if (closed && opener && opener->isVisible() && (!focus || !(holds(opener, focus) || (holds(focus, opener) && focus->activeFocusOnTab())))) {
+    const bool back = focus
+                      && (holds(opener, focus) || (holds(focus, opener) && focus->activeFocusOnTab())
+                          || (focus == focusBefore && !opener->activeFocusOnTab()));
+    if (closed && opener && opener->isVisible() && !back) {
         faults.append(QStringLiteral("after Escape the keyboard is not back on %1 but on %2")
                           .arg(describeItem(*opener), focus ? describeItem(*focus) : QStringLiteral("nothing")));
     }

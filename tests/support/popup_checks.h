@@ -28,8 +28,10 @@ using Overlays = QList<QPointer<QObject>>;
 Overlays openOverlays(QQuickWindow& window);
 
 // After Escape was pressed on what a step opened (`opened`, from openOverlays) by way of `opener`: what is left
-// open, and, when all closed, whether the keyboard is back on the opener (or on what holds it or what it
-// holds). `closed` says whether everything closed.
-QStringList escapeFaults(QQuickWindow& window, const Overlays& opened, QQuickItem* opener, bool& closed);
+// open, and, when all closed, whether the keyboard is back where it came from: on the opener (or on the control
+// that holds it, or what it holds), or, for an opener that takes no focus (a menu bar's title), on `focusBefore`,
+// which held it before the step. `closed` says whether everything closed.
+QStringList escapeFaults(QQuickWindow& window, const Overlays& opened, QQuickItem* opener, QQuickItem* focusBefore,
+                         bool& closed);
 
 } // namespace yorvane::test

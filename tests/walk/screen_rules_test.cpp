@@ -257,7 +257,8 @@ TEST(ScreenRules, EscapeLeavingThingsOpenOrTheKeyboardElsewhereIsFound)
         ASSERT_EQ(opened.size(), 1);
         person.escape();
         bool closed = false;
-        const QStringList faults = escapeFaults(*window, opened, person.named(QString::fromLatin1(c.opener)), closed);
+        const QStringList faults =
+            escapeFaults(*window, opened, person.named(QString::fromLatin1(c.opener)), nullptr, closed);
         if (*c.fault == 0)
             EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
         else

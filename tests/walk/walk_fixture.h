@@ -314,6 +314,7 @@ public:
             return taken;
         }
         const Overlays before = openOverlays(*window);
+        const QPointer<QQuickItem> focusBefore = window->activeFocusItem();
         if (!takeOnce(step))
             return false;
         Overlays opened;
@@ -325,21 +326,33 @@ public:
             trackOpen(step);
             return true;
         }
+        const QPointer<QQuickItem> clicked = lastClicked;
         QPointer<QQuickItem> opener = window->activeFocusItem();
         if (lastClicked && lastClicked->isVisible())
             opener = lastClicked;
         person->escape();
         bool closed = false;
-        const QStringList faults = escapeFaults(*window, opened, opener, closed);
+        const QStringList faults = escapeFaults(*window, opened, opener, focusBefore, closed);
         report(QString::fromStdString(describe(step)) + u", then Escape"_s, faults);
         if (!closed) {
             trackOpen(step);
             return true;
         }
         replaying = true;
-        const bool stillThere = step.kind == Step::Kind::key
-                                || (step.kind == Step::Kind::clickText ? person->withText(shown(step.target), scopeItem(step.scope))
-                                                                       : person->named(step.target, scopeItem(step.scope)));
+        // The very item clicked, not another of the same text (Japanese names a menu's "Project" and the
+        // sidebar's "Projects" alike).
+        const bool stillThere = step.kind == Step::Kind::key || (clicked && clicked->isVisible());
+        // Escape closes the topmost thing only: what was open before the step stays open.
+        const Overlays still = openOverlays(*window);
+        for (const QPointer<QObject>& earlier : before) {
+            if (!earlier || !still.contains(earlier))
+                report(QString::fromStdString(describe(step)) + u", then Escape"_s,
+                       {u"Escape closed more than what the step opened: "_s
+                        + (earlier ? earlier->objectName() + u" ("_s
+                                         + QString::fromLatin1(earlier->metaObject()->className()).section(u'_', 0, 0)
+                                         + u')'
+                                   : u"what the step sat in"_s)});
+        }
         bool again = stillThere && takeOnce(step);
         if (!again) {
             for (const Step& earlier : stepsOpen)
@@ -379,6 +392,7 @@ public:
             person->type(step.target);
             return true;
         case Step::Kind::key:
+            lastClicked = nullptr;
             person->press(step.key);
             return true;
         case Step::Kind::sees:

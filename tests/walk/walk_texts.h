@@ -98,6 +98,9 @@ inline const QSet<QString>& demoWorkspaceTexts()
                 collect(it.value());
         };
         collect(QJsonDocument::fromJson(file.readAll()).object());
+        // The personal task categories the demo workspace is seeded with.
+        for (const char* category : {"Focus", "Admin", "Follow-up", "Writing"})
+            all.insert(QString::fromLatin1(category));
         return all;
     }();
     return texts;
