@@ -81,6 +81,10 @@ bool isControl(QQuickItem* item)
 // or menu entry.
 // The text is the control's own label: what it says it is (its text or its accessible name), not one of the
 // texts of a row that acts as a whole.
+// A row that acts as a whole is no such control, though it may say it is a button: its title is the person's
+// text, held to the rule of other elided texts. A button or chip is no wider than a column of a page.
+constexpr double kWidestButton = 360;
+
 bool labelsAControl(QQuickItem* item)
 {
     const QString text = item->property("text").toString();
@@ -102,7 +106,9 @@ bool labelsAControl(QQuickItem* item)
             }
         }
         if (control)
-            return at->property("text").toString() == text || (node && node->text(QAccessible::Name) == text);
+            return (node && node->role() == QAccessible::MenuItem) || at->width() <= kWidestButton
+                       ? at->property("text").toString() == text || (node && node->text(QAccessible::Name) == text)
+                       : false;
         if (holdsAsCard(at))
             return false;
     }
@@ -234,7 +240,8 @@ QStringList layoutFaults(QQuickWindow& window)
             QQuickItem* holder = holderOf(item);
             if (!cut.isEmpty())
                 faults.append(QStringLiteral("cut by %1: %2").arg(cut, pathOf(item)));
-            else if (!scrolledAway && !within(rect, windowRect))
+            // Wholly outside, it is not shown at all (a drawer waiting beside the window); partly, it is cut.
+            else if (!scrolledAway && !within(rect, windowRect) && rect.intersects(windowRect))
                 faults.append(QStringLiteral("outside the window: %1").arg(pathOf(item)));
             else if (!scrolledAway && holder != window.contentItem() && !within(rect, sceneRect(holder)))
                 faults.append(QStringLiteral("outside its card %1: %2").arg(pathOf(holder), pathOf(item)));

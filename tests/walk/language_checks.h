@@ -134,6 +134,11 @@ inline bool belongsIn(const QString& text, const QString& language, const QSet<Q
         || LookupMisses::allowed(trimmed) || isLocaleValue(trimmed, language, false)
         || localeNames(language).contains(trimmed) || isShortcut(trimmed))
         return true;
+    // A value with its sign after it in brackets ("US-Dollar ($)").
+    static const QRegularExpression withSign(u"^(.+) \\(([^()]+)\\)$"_s);
+    if (const QRegularExpressionMatch sign = withSign.match(trimmed); sign.hasMatch() && depth < 3
+        && belongsIn(sign.captured(1), language, own, depth + 1) && belongsIn(sign.captured(2), language, own, depth + 1))
+        return true;
     // An e-mail address: the person's, a colleague's, or the example a field shows.
     static const QRegularExpression email(u"^[\\w.+-]+@[\\w-]+(\\.[\\w-]+)+$"_s);
     if (email.match(trimmed).hasMatch())

@@ -318,9 +318,12 @@ public:
         if (!takeOnce(step))
             return false;
         Overlays opened;
+        Overlays stayed; // open before the step and still after it: what the step's popup sits in
         for (const QPointer<QObject>& open : openOverlays(*window)) {
             if (!before.contains(open))
                 opened.append(open);
+            else
+                stayed.append(open);
         }
         if (opened.isEmpty()) {
             trackOpen(step);
@@ -344,7 +347,7 @@ public:
         const bool stillThere = step.kind == Step::Kind::key || (clicked && clicked->isVisible());
         // Escape closes the topmost thing only: what was open before the step stays open.
         const Overlays still = openOverlays(*window);
-        for (const QPointer<QObject>& earlier : before) {
+        for (const QPointer<QObject>& earlier : stayed) {
             if (!earlier || !still.contains(earlier))
                 report(QString::fromStdString(describe(step)) + u", then Escape"_s,
                        {u"Escape closed more than what the step opened: "_s
