@@ -74,9 +74,14 @@ void AppLocalization::setLookupObserver(LookupObserver observer)
 QString AppLocalization::localized(const QString& text, const QString& languageValue)
 {
     const QString code = languageCode(languageValue);
-    const int language = TranslationTables::languageIndex(code);
-    if (language != kEnglish)
+    if (TranslationTables::languageIndex(code) != kEnglish)
         tell(lookupObserver, text, code);
+    return lookUp(text, code);
+}
+
+QString AppLocalization::lookUp(const QString& text, const QString& code)
+{
+    const int language = TranslationTables::languageIndex(code);
     for (const Table table : TranslationTables::lookupOrder) {
         if (const TranslationTables::Phrases* phrases = TranslationTables::phrases(table, language)) {
             const auto it = phrases->constFind(text);
@@ -107,6 +112,9 @@ QString AppLocalization::localizedCount(qint64 count, const QString& one, const 
     const int language = TranslationTables::languageIndex(code);
     const QString number = QString::number(count);
     if (language != kEnglish) {
+        // The counted-texts table keys a row by the form for many; a test asking whether every language has
+        // the rows a screen looked up hears of that key, whichever form the count chose.
+        tell(lookupObserver, other, code);
         if (const TranslationTables::Plurals* plurals = TranslationTables::plurals(language)) {
             const auto row = plurals->constFind(other);
             if (row != plurals->cend()) {
@@ -115,7 +123,8 @@ QString AppLocalization::localizedCount(qint64 count, const QString& one, const 
             }
         }
     }
-    return localized(count == 1 ? one : other, code).replace(u"%1"_s, number);
+    // The form's row stands in for a language without counted forms of it; the lookup was told of the key.
+    return lookUp(count == 1 ? one : other, code).replace(u"%1"_s, number);
 }
 
 QString AppLocalization::localeIdentifier(const QString& languageValue, const std::optional<QString>& countryCode,

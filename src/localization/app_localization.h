@@ -50,8 +50,8 @@ public:
     static void setMissObserver(MissObserver observer);
 
     // Told of each text looked up in a language other than English, found or not, with the same key and code as
-    // the miss observer: a test that visits the screens in one language can then ask whether the texts they
-    // looked up have rows in the others too.
+    // the miss observer, and of a count's pattern for many (`other` of localizedCount): a test that visits the
+    // screens in one language can then ask whether the texts they looked up have rows in the others too.
     using LookupObserver = MissObserver;
     static void setLookupObserver(LookupObserver observer);
 
@@ -62,6 +62,10 @@ public:
                                     std::optional<TimeFormatStyle> timeFormat);
     // The locale id of a supported language when no country is known ("de" → "de_DE"; others → "en_GB").
     static QString defaultLocaleIdentifier(const QString& languageCode);
+
+private:
+    // The lookup of a resolved code, with no word to the lookup observer.
+    static QString lookUp(const QString& text, const QString& code);
 };
 
 } // namespace yorvane

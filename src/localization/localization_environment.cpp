@@ -2,8 +2,15 @@
 
 #include "localization/app_localization.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 #include <QJSValue>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QQmlEngine>
+#include <QTranslator>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -22,12 +29,41 @@ const LocalePreferences& LocalizationEnvironment::defaultLocalePreferences()
     return preferences;
 }
 
+namespace {
+
+// Qt's own catalogue for the language (the texts of its file dialog and of the standard buttons), from the
+// system's Qt translations; English needs none. One for the process, replaced on a change of language.
+void installQtTranslations(const QString& code)
+{
+    static std::unique_ptr<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed.get());
+        installed.reset();
+    }
+    if (code == u"en"_s || !QCoreApplication::instance())
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // "qt_<code>" gathers the catalogues of Qt's modules where the system ships it; else Qt Base's alone.
+    if (translator->load(QLocale(code), u"qt"_s, u"_"_s, folder)
+        || translator->load(QLocale(code), u"qtbase"_s, u"_"_s, folder)) {
+        QCoreApplication::installTranslator(translator.get());
+        installed = std::move(translator);
+    }
+}
+
+} // namespace
+
 void LocalizationEnvironment::setLanguageCode(const QString& value)
 {
     const QString code = AppLocalization::languageCode(value);
     if (code == languageCode_)
         return;
     languageCode_ = code;
+    installQtTranslations(code);
+    // Qt's controls mark their own texts for translation: they are read again in the new language.
+    if (QQmlEngine* engine = qmlEngine(this))
+        engine->retranslate();
     Q_EMIT languageCodeChanged();
 }
 

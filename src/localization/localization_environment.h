@@ -29,7 +29,8 @@ public:
     static const LocalePreferences& defaultLocalePreferences();
 
     // A resolved language code ("en" until set). Any stored language value may be written; it is resolved
-    // to a supported code first, and readers hear of a change only when the resolved code differs.
+    // to a supported code first, and readers hear of a change only when the resolved code differs. Qt's own
+    // catalogue for the language is loaded with it, so that the texts Qt's dialogs and controls show follow.
     QString languageCode() const { return languageCode_; }
     void setLanguageCode(const QString& value);
 

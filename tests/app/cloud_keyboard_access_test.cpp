@@ -12,6 +12,10 @@
 #include "store/hybrid/cloud_store_side.h"
 #include "store/hybrid/hybrid_project_data_store.h"
 #include "store/hybrid/local_store_scope.h"
+#include "support/layout_checks.h"
+#include "support/person_window.h"
+#include "support/popup_checks.h"
+#include "walk/language_checks.h"
 
 #include <QJsonArray>
 #include <QUrlQuery>
@@ -89,6 +93,19 @@ public:
     }
 
     QStringList faults() { return windowFaults(window()); }
+
+    // A reminder kept in the cloud, as the overview lists it.
+    static YOverviewItem keptReminder()
+    {
+        YOverviewItem reminder;
+        reminder.id = u"reminder-1"_s;
+        reminder.sourceId = ids::lower(QUuid::fromString(u"{6c000000-0000-4000-8000-00000000a003}"_s));
+        reminder.kind = YOverviewItemKind::reminder;
+        reminder.title = u"Renew the lease"_s;
+        reminder.date = u"2026-03-05"_s;
+        reminder.dueAt = u"2026-03-05T09:00:00.000Z"_s;
+        return reminder;
+    }
 
     // What the overview lists; nothing unless a test says.
     QJsonArray overviewItems;
@@ -326,13 +343,7 @@ TEST_F(CloudKeyboardTest, QuickAddsReminderAndItsRepeatRuleAreNamedReachedByTabA
 // with their ring.
 TEST_F(CloudKeyboardTest, AKeptRemindersEditorInTheInspectorIsNamedAndReachedByTab)
 {
-    YOverviewItem reminder;
-    reminder.id = u"reminder-1"_s;
-    reminder.sourceId = ids::lower(QUuid::fromString(u"{6c000000-0000-4000-8000-00000000a003}"_s));
-    reminder.kind = YOverviewItemKind::reminder;
-    reminder.title = u"Renew the lease"_s;
-    reminder.date = u"2026-03-05"_s;
-    reminder.dueAt = u"2026-03-05T09:00:00.000Z"_s;
+    const YOverviewItem reminder = keptReminder();
     overviewItems = QJsonArray{reminder.toJson()};
     ASSERT_NO_FATAL_FAILURE(startCloud());
     ASSERT_TRUE(shownAndReady());
@@ -490,6 +501,202 @@ TEST_F(CloudKeyboardTest, TheCompanyScreensAreNamedWalkedByTabAndTheirMenusClose
     EXPECT_EQ(requestsTo(u"DELETE"_s, u"enterprise/members/m2"_s), 0);
     loader.expectClean();
 }
+
+// The company screens in German, Russian and Japanese, in the glass and light looks, clicked through as a person
+// does: each tab, the filters and row menus, the removal question, the policy form and the profile's fields.
+// Every screen holds to the walks' rules: no text outside the language's tables but the company's own data,
+// nothing cut or crowded at 1280x820, every click reachable by the keyboard, each fixed text fitting in every
+// other language, and every text looked up having its row in all of them.
+struct CloudLook {
+    const char* name;
+    const char* role;
+    const char* language;
+    const char* preset;
+};
+const CloudLook kCloudLooks[] = {
+    {"admin_de_glass", "admin", "de", "yorvaneDarkGlassy"}, {"admin_de_light", "admin", "de", "lightCalm"},
+    {"admin_ru_glass", "admin", "ru", "yorvaneDarkGlassy"}, {"admin_ja_light", "admin", "ja", "lightCalm"},
+    {"member_ru_light", "member", "ru", "lightCalm"},        {"member_ja_glass", "member", "ja", "yorvaneDarkGlassy"},
+};
+
+class CloudLanguageWalk : public CloudKeyboardTest, public ::testing::WithParamInterface<CloudLook> {
+public:
+    QString language() const { return QString::fromLatin1(GetParam().language); }
+    QString shownAs(const QString& text) const
+    {
+        const LookupMisses::Quiet walkersOwn;
+        return AppLocalization::localized(text, language());
+    }
+
+    // The company's and the account's own texts, as the backend holds them.
+    const QSet<QString> own{u"Northwind"_s,        u"Northwind Ltd"_s, u"ann@example.test"_s, u"bob@example.test"_s,
+                            u"cy@example.test"_s, u"Bob"_s,           u"Ann"_s,              u"Ann's Desk"_s,
+                            u"Harbour Launch"_s,  u"Book the venue"_s, u"Renew the lease"_s};
+
+    void check(PersonWindow& person, const QString& step)
+    {
+        QStringList faults = windowFaults(&person.window());
+        faults += clicksOutOfKeyboardReach(&person.window());
+        faults += layoutFaults(person.window());
+        faults += textsNotInLanguage(person.window(), language(), own);
+        faults += cutInOtherLanguages(person.window(), language());
+        faults += clippedLabels(person.window(), language());
+        for (const QString& miss : misses.takeFaults())
+            faults.append(u"no row: "_s + miss);
+        for (const QString& fault : faults) {
+            if (!reported.contains(fault)) {
+                reported.insert(fault);
+                ADD_FAILURE() << "after " << step.toStdString() << ": " << fault.toStdString();
+            }
+        }
+    }
+
+    // Clicks what shows this text (or this object name), and, when that opened a popup, tries Escape on it
+    // and opens it again.
+    bool clickAndTryEscape(PersonWindow& person, const QString& text, bool byName = false)
+    {
+        QQuickItem* target = nullptr;
+        const bool there = QTest::qWaitFor([&] {
+            settleWindow(person.window());
+            target = byName ? person.named(text) : person.withText(shownAs(text));
+            return target != nullptr;
+        }, 8000);
+        if (!there || !target) {
+            ADD_FAILURE() << "nothing to click: " << text.toStdString();
+            return false;
+        }
+        const Overlays before = openOverlays(person.window());
+        const QPointer<QQuickItem> focusBefore = person.window().activeFocusItem();
+        if (!person.click(target, u"click "_s + text))
+            return false;
+        Overlays opened;
+        for (const QPointer<QObject>& open : openOverlays(person.window())) {
+            if (!before.contains(open))
+                opened.append(open);
+        }
+        if (opened.isEmpty())
+            return true;
+        person.escape();
+        bool closed = false;
+        for (const QString& fault : escapeFaults(person.window(), opened, target, focusBefore, closed))
+            ADD_FAILURE() << "after click " << text.toStdString() << ", then Escape: " << fault.toStdString();
+        return !closed || person.click(target, u"click "_s + text + u" again"_s);
+    }
+
+    LookupMisses misses;
+    QSet<QString> reported;
+};
+
+TEST_P(CloudLanguageWalk, TheCompanyScreensHoldToEveryRuleInTheLanguage)
+{
+    QQuickItem* section = openCompanyScreens(QString::fromLatin1(GetParam().role));
+    ASSERT_NE(section, nullptr);
+    app().preferences()->updateThemePreset(QString::fromLatin1(GetParam().preset));
+    app().preferences()->updateLocale(language(), {}, {});
+    PersonWindow person(*window(), &loader.engine());
+    person.onEveryScreen([this](PersonWindow& walker, const QString& step) { check(walker, step); });
+    person.show(PersonWindow::compact);
+
+    const bool admin = QString::fromLatin1(GetParam().role) == u"admin";
+    ASSERT_TRUE(clickAndTryEscape(person, u"Overview"_s));
+    ASSERT_TRUE(clickAndTryEscape(person, u"Company Members"_s));
+    for (const char* name : {"functionFilter", "linkedFilter"}) {
+        if (person.named(QString::fromLatin1(name))) {
+            EXPECT_TRUE(clickAndTryEscape(person, QString::fromLatin1(name), true));
+            person.escape();
+        }
+    }
+    if (admin) {
+        EXPECT_TRUE(clickAndTryEscape(person, u"newMemberRolePicker"_s, true));
+        person.escape();
+        const QList<QQuickItem*> menus = shown(u"rowMenuButton"_s);
+        const auto open = std::find_if(menus.begin(), menus.end(), [](QQuickItem* button) {
+            return button->parentItem()->property("lockText").toString().isEmpty();
+        });
+        if (open != menus.end()) {
+            EXPECT_TRUE(person.click(*open, u"click a member's menu"_s));
+            person.escape();
+        }
+        const QList<QQuickItem*> removes = shown(u"removeMemberButton"_s);
+        const auto removable = std::find_if(removes.begin(), removes.end(), [](QQuickItem* b) { return b->isEnabled(); });
+        if (removable != removes.end()) {
+            EXPECT_TRUE(person.click(*removable, u"click a member's removal"_s));
+            person.escape();
+        }
+    }
+    ASSERT_TRUE(clickAndTryEscape(person, u"Project Access"_s));
+    if (admin) {
+        for (const char* name : {"policyScopePicker", "policyRolePicker"}) {
+            if (person.named(QString::fromLatin1(name))) {
+                EXPECT_TRUE(clickAndTryEscape(person, QString::fromLatin1(name), true));
+                person.escape();
+            }
+        }
+    }
+    ASSERT_TRUE(clickAndTryEscape(person, u"Company Profile"_s));
+    EXPECT_FALSE(shown(u"profileField"_s).isEmpty()) << "the profile shows its fields";
+
+    // The account's own page, from the sidebar.
+    ASSERT_TRUE(person.clickNamed(u"module_profile"_s));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        settleWindow(*window());
+        return person.named(u"profileModule"_s) != nullptr;
+    }, 8000));
+    loader.expectClean();
+}
+
+// Quick Add's reminder with its repeat and the recurrence picker, and a kept reminder's editor in All Tasks'
+// inspector, each in the language and look, clicked through as a person does.
+TEST_P(CloudLanguageWalk, TheRemindersHoldToEveryRuleInTheLanguage)
+{
+    if (QString::fromLatin1(GetParam().role) != u"admin")
+        GTEST_SKIP() << "the reminders are the same for every role";
+    const YOverviewItem reminder = keptReminder();
+    overviewItems = QJsonArray{reminder.toJson()};
+    backend.on(u"GET"_s, u"reminders/"_s + reminder.sourceId,
+               ScriptedReply::envelope(QJsonObject{
+                   {u"reminder"_s, QJsonObject{{u"id"_s, reminder.sourceId}, {u"scope"_s, u"personal"_s},
+                                               {u"title"_s, reminder.title}, {u"status"_s, u"active"_s},
+                                               {u"dueAt"_s, u"2026-03-05T09:00:00.000Z"_s}}}}));
+    ASSERT_NO_FATAL_FAILURE(startCloud());
+    ASSERT_TRUE(shownAndReady());
+    app().preferences()->updateThemePreset(QString::fromLatin1(GetParam().preset));
+    app().preferences()->updateLocale(language(), {}, {});
+    PersonWindow person(*window(), &loader.engine());
+    person.onEveryScreen([this](PersonWindow& walker, const QString& step) { check(walker, step); });
+    person.show(PersonWindow::compact);
+
+    ASSERT_TRUE(clickAndTryEscape(person, u"quickAdd"_s, true));
+    ASSERT_TRUE(clickAndTryEscape(person, u"quickAddReminder"_s, true));
+    ASSERT_TRUE(clickAndTryEscape(person, u"repeatPill"_s, true));
+    ASSERT_TRUE(clickAndTryEscape(person, u"Weekly"_s));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        settleWindow(*window());
+        return person.named(u"repeatWeekdays"_s) != nullptr;
+    }, 8000)) << "the repeat rule shows";
+    person.escape();
+
+    app().navigation()->setSelectedModule(u"allTasks"_s);
+    ASSERT_TRUE(clickAndTryEscape(person, u"tab-reminders"_s, true));
+    ASSERT_TRUE(clickAndTryEscape(person, u"Renew the lease"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        settleWindow(*window());
+        return person.named(u"reminderEditor"_s) != nullptr;
+    }, 8000));
+    QQuickItem* choices = person.named(u"reminderEditorRepeatChoices"_s);
+    ASSERT_NE(choices, nullptr);
+    QQuickItem* weekly = person.withText(shownAs(u"Weekly"_s), choices);
+    ASSERT_NE(weekly, nullptr);
+    EXPECT_TRUE(person.click(weekly, u"click Weekly in the reminder's editor"_s));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        settleWindow(*window());
+        return person.named(u"reminderEditorRepeat"_s) != nullptr;
+    }, 8000)) << "the kept reminder's repeat rule shows";
+    loader.expectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, CloudLanguageWalk, ::testing::ValuesIn(kCloudLooks),
+                         [](const ::testing::TestParamInfo<CloudLook>& info) { return std::string(info.param.name); });
 
 // A plain member sees the company screens read-only: still every control named and walked by Tab.
 TEST_F(CloudKeyboardTest, AMembersCompanyScreensAreNamedAndWalkedByTab)

@@ -4,6 +4,7 @@
 // each, the controls of a region in the order Tab should take them, and whether the focused one shows its ring.
 #include "app/demo_window_fixture.h"
 #include "support/accessibility_checks.h"
+#include "support/layout_checks.h"
 
 #include <QAccessible>
 #include <QQuickItem>
@@ -58,19 +59,7 @@ public:
 
     // A row a list that reuses its rows has let go: it waits in the list's pool, hidden from view but still
     // visible to the item tree, with the entry it showed last. Only the rows the list lays out count.
-    static bool pooled(QQuickItem* item)
-    {
-        QQuickItem* content = item->parentItem();
-        QQuickItem* view = content ? content->parentItem() : nullptr;
-        if (!view || !view->inherits("QQuickItemView") || view->property("contentItem").value<QQuickItem*>() != content
-            || item->width() <= 0 || item->height() <= 0 || item == view->property("headerItem").value<QQuickItem*>()
-            || item == view->property("footerItem").value<QQuickItem*>())
-            return false;
-        QQuickItem* laidOut = nullptr;
-        QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem*, laidOut),
-                                  Q_ARG(qreal, item->x() + item->width() / 2), Q_ARG(qreal, item->y() + item->height() / 2));
-        return laidOut != item;
-    }
+    static bool pooled(QQuickItem* item) { return pooledRow(item); }
 
     // The visible items of that object name, in tree order.
     QList<QQuickItem*> shown(const QString& name)
@@ -107,23 +96,7 @@ public:
 
     // Whether a person sees where the keyboard is: the control's own ring shows, or it is a text field (its
     // caret shows), or a stock control whose style draws its focus.
-    static bool showsFocus(QQuickItem* control)
-    {
-        if (control->inherits("QQuickTextInput") || control->inherits("QQuickTextEdit"))
-            return true;
-        const QString type = QString::fromLatin1(control->metaObject()->className());
-        if (control->inherits("QQuickControl") && type.startsWith(u"QQuick") && !type.contains(u"_QML")
-            && !type.contains(u"AbstractButton"))
-            return true;
-        QList<QQuickItem*> pending{control};
-        while (!pending.isEmpty()) {
-            QQuickItem* item = pending.takeFirst();
-            if (item->objectName() == u"focusRing" && item->isVisible())
-                return true;
-            pending.append(item->childItems());
-        }
-        return false;
-    }
+    static bool showsFocus(QQuickItem* control) { return showsFocusRing(control); }
 
     // The control that holds the keyboard: the focused item or the nearest of its parents that is one.
     static QQuickItem* owner(QQuickItem* item, const QList<QQuickItem*>& controls)

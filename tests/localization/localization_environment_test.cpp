@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
@@ -55,6 +56,27 @@ TEST(LocalizationEnvironment, ResolvesTheLanguageAndSignalsOnlyRealChanges)
     environment.setLocalePreferences(preferences);
     EXPECT_EQ(preferencesSpy.count(), 1);
     EXPECT_EQ(environment.localePreferences().timeFormat, TimeFormatStyle::h12);
+}
+
+// Qt's own texts (the file dialog's buttons where no portal shows one) follow the language set, at the first
+// setting and at each change, and are English again in English.
+TEST(LocalizationEnvironment, QtsOwnTextsFollowTheLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* cancel;
+        const char* open;
+    };
+    const Case cases[] = {{"de", "Abbrechen", "Öffnen"}, {"ru", "Отмена", "Открыть"}, {"en", "Cancel", "Open"},
+                          {"fr", "Annuler", "Ouvrir"}};
+    LocalizationEnvironment environment;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        environment.setLanguageCode(QString::fromLatin1(c.language));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Open"), QString::fromUtf8(c.open));
+    }
+    environment.setLanguageCode(QStringLiteral("en"));
 }
 
 TEST(LocalizationEnvironment, BindingsFollowTheLanguageLive)

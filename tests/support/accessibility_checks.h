@@ -23,6 +23,23 @@ QStringList accessibilityFaults(QQuickItem* root);
 // to by arrow keys from a field or list that holds the keyboard (the QML property `arrowKeyTarget`).
 QStringList windowFaults(QQuickWindow* window);
 
+// The places a click acts on that the keyboard never reaches, found from the item tree (a MouseArea or a
+// TapHandler with no role is not in the accessibility tree): each visible, enabled MouseArea that takes a left
+// click and acts on it, and each TapHandler that acts on a tap, must be, or sit inside, a control with a role and
+// a name that Tab lands on. A place marked as a second way to such a control (the QML property
+// `secondWayToControl` on it or on an item it sits in) passes, as does one reached by the arrow keys
+// (`arrowKeyTarget`).
+QStringList clicksOutOfKeyboardReach(QQuickWindow* window);
+
+// Tab pressed all the way round the window (inside the topmost open popup when one is open), starting on the
+// first control Tab takes: each control Tab should take is reached once, in a round that comes back to the
+// first, and shows where the keyboard is. Each fault names the control. The focus is put back where it was.
+QStringList tabRoundFaults(QQuickWindow* window);
+
+// Whether a person sees that the control holds the keyboard: its own ring (an item named "focusRing") shows,
+// it is a text field (its caret shows), or it is a stock control whose style draws its focus.
+bool showsFocusRing(QQuickItem* control);
+
 // Whether an accessible role is one a person acts on: buttons, check boxes, radios, combos, tabs, menu
 // items, links, editable text, and a list item with a press action.
 bool isInteractive(QAccessibleInterface* node);

@@ -1,5 +1,7 @@
 #include "support/popup_checks.h"
 
+#include "support/visual_items.h"
+
 #include <QImage>
 #include <QPair>
 #include <QQuickItem>
@@ -81,6 +83,57 @@ bool panelCoversWhatIsUnder(QQuickWindow* window, QQuickItem* panel, QQuickItem*
             }
         }
     });
+}
+
+Overlays openOverlays(QQuickWindow& window)
+{
+    Overlays open;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (!item->isVisible())
+            return;
+        if (item->property("closesOnEscape").toBool())
+            open.append(item);
+        for (QObject* child : item->children()) {
+            if (child->inherits("QQuickPopup") && !child->inherits("QQuickToolTip") && child->property("visible").toBool()
+                && !open.contains(child))
+                open.append(child);
+        }
+        for (QQuickItem* child : item->childItems())
+            visit(child);
+    };
+    visit(window.contentItem());
+    return open;
+}
+
+QStringList escapeFaults(QQuickWindow& window, const Overlays& opened, QQuickItem* opener, QQuickItem* focusBefore,
+                         bool& closed)
+{
+    QStringList faults;
+    closed = true;
+    for (const QPointer<QObject>& open : opened) {
+        if (open && open->property("visible").toBool()) {
+            closed = false;
+            faults.append(QStringLiteral("Escape leaves open: %1 (%2)")
+                              .arg(open->objectName(),
+                                   QString::fromLatin1(open->metaObject()->className()).section(u'_', 0, 0)));
+        }
+    }
+    const auto holds = [](const QQuickItem* outer, const QQuickItem* inner) {
+        for (const QQuickItem* at = inner; at; at = at->parentItem()) {
+            if (at == outer)
+                return true;
+        }
+        return false;
+    };
+    QQuickItem* focus = window.activeFocusItem();
+    const bool back = focus
+                      && (holds(opener, focus) || (holds(focus, opener) && focus->activeFocusOnTab())
+                          || (focus == focusBefore && !opener->activeFocusOnTab()));
+    if (closed && opener && opener->isVisible() && !back) {
+        faults.append(QStringLiteral("after Escape the keyboard is not back on %1 but on %2")
+                          .arg(describeItem(*opener), focus ? describeItem(*focus) : QStringLiteral("nothing")));
+    }
+    return faults;
 }
 
 } // namespace yorvane::test

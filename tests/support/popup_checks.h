@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QRectF>
 
 class QQuickItem;
@@ -17,5 +19,19 @@ bool coversWhatIsUnder(QQuickWindow* window, QQuickItem* surface, double edge = 
 // `panel` and beside each item that holds it is made transparent, and the pixels inside `surface` (the panel's
 // background) must stay as they were.
 bool panelCoversWhatIsUnder(QQuickWindow* window, QQuickItem* panel, QQuickItem* surface, double edge = 6);
+
+// What is open over a window's content that Escape should close: each open popup (menu, sheet, dialog,
+// popover; not a tool tip, which comes and goes with the pointer) and each visible panel, drawer or inspector
+// that says it is one (the QML property `closesOnEscape`).
+// Guarded: a sheet that a Loader makes is deleted when it closes.
+using Overlays = QList<QPointer<QObject>>;
+Overlays openOverlays(QQuickWindow& window);
+
+// After Escape was pressed on what a step opened (`opened`, from openOverlays) by way of `opener`: what is left
+// open, and, when all closed, whether the keyboard is back where it came from: on the opener (or on the control
+// that holds it, or what it holds), or, for an opener that takes no focus (a menu bar's title), on `focusBefore`,
+// which held it before the step. `closed` says whether everything closed.
+QStringList escapeFaults(QQuickWindow& window, const Overlays& opened, QQuickItem* opener, QQuickItem* focusBefore,
+                         bool& closed);
 
 } // namespace yorvane::test

@@ -5,16 +5,21 @@
 #include "app/state/app_state.h"
 #include "app/state/preferences_state.h"
 #include "core/async.h"
-#include "support/accessibility_checks.h"
+#include "language_checks.h"
 #include "platform/in_memory_desktop_notifier.h"
+#include "support/accessibility_checks.h"
+#include "support/layout_checks.h"
 #include "support/person_window.h"
+#include "support/popup_checks.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
 #include "walk_texts.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QKeySequence>
+#include <QPointer>
 #include <QSet>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -34,7 +39,7 @@ namespace yorvane::test {
 
 // One thing a person does, and what they then see.
 struct Step {
-    enum class Kind { clickText, clickNamed, key, sees, seesNamed, misses, missesNamed };
+    enum class Kind { clickText, clickNamed, key, sees, seesNamed, misses, missesNamed, typeText };
     Kind kind;
     QString target;
     // Where to look: a visible item of this object name; the whole window when empty.
@@ -49,6 +54,8 @@ inline Step sees(const QString& text, const QString& scope = {}) { return {Step:
 inline Step seesNamed(const QString& name) { return {Step::Kind::seesNamed, name}; }
 inline Step misses(const QString& text, const QString& scope = {}) { return {Step::Kind::misses, text, scope}; }
 inline Step missesNamed(const QString& name) { return {Step::Kind::missesNamed, name}; }
+// Types the text into the field that holds the keyboard; what a person types is their own text on every screen.
+inline Step typeText(const QString& text) { return {Step::Kind::typeText, text}; }
 
 // A way through the window: a name for the report and the steps, from the module's own page.
 struct Path {
@@ -118,29 +125,46 @@ public:
         window = qobject_cast<QQuickWindow*>(loader->load(QUrl(QString::fromLatin1(mainWindowUrl))));
         ASSERT_NE(window, nullptr) << loader->warnings().join(u'\n').toStdString();
         person.emplace(*window, &loader->engine());
-        // Every screen the walk reaches names each control it shows and lets Tab reach it; a fault is told
-        // once, with the step that first showed it.
+        // Every screen the walk reaches names each control it shows and lets Tab reach it, and every place a
+        // click acts on is a control the keyboard reaches too; a fault is told once, with the step that first
+        // showed it.
         person->onEveryScreen([this](PersonWindow& person, const QString& step) {
-            for (const QString& fault : windowFaults(&person.window())) {
-                if (!reportedFaults.contains(fault)) {
-                    reportedFaults.insert(fault);
-                    ADD_FAILURE() << "after " << step.toStdString() << ": " << fault.toStdString();
-                }
-            }
+                sinceReport.start();
+            report(step, windowFaults(&person.window()));
+            report(step, clicksOutOfKeyboardReach(&person.window()));
         });
+        // Tab all the way round, the first time the walk reaches a screen: in English, as the keys do not
+        // depend on the language.
+        if (current == u"en"_s) {
+            person->onEveryScreen([this](PersonWindow& person, const QString& step) {
+                sinceReport.start();
+                if (visitedScreens.contains(screenKey()) || tabbing)
+                    return;
+                visitedScreens.insert(screenKey());
+                tabbing = true;
+                report(step, tabRoundFaults(&person.window()));
+                tabbing = false;
+            });
+        }
+        // At the smallest window, nothing is cut or crowded, and each fixed text fits in every other language
+        // too, measured in its item's font.
+        if (GetParam().size == PersonWindow::compact) {
+            person->onEveryScreen([this](PersonWindow& person, const QString& step) {
+                sinceReport.start();
+                report(step, layoutFaults(person.window()));
+                report(step, cutInOtherLanguages(person.window(), language()));
+            });
+        }
         if (current != u"en"_s) {
             person->onEveryScreen([this](PersonWindow& person, const QString& step) {
+                sinceReport.start();
                 QStringList faults;
                 for (const QString& clipped : clippedLabels(person.window(), language()))
                     faults.append(language() + u": "_s + clipped);
                 for (const QString& miss : lookupMisses.takeFaults())
                     faults.append(u"no row: "_s + miss);
-                for (const QString& fault : faults) {
-                    if (!reportedFaults.contains(fault)) {
-                        reportedFaults.insert(fault);
-                        ADD_FAILURE() << "after " << step.toStdString() << ": " << fault.toStdString();
-                    }
-                }
+                faults.append(textsNotInLanguage(person.window(), language(), ownTexts));
+                report(step, faults);
             });
         }
         person->show(GetParam().size);
@@ -149,6 +173,8 @@ public:
 
     void TearDown() override
     {
+        // What the screens' checks cost the walk, for the suite's time on two cores.
+        std::fprintf(stderr, "walk checks: %lld ms\n", static_cast<long long>(checksMs));
         for (const QString& miss : lookupMisses.takeFaults())
             ADD_FAILURE() << "no row: " << miss.toStdString();
         person.reset();
@@ -165,6 +191,37 @@ public:
             else
                 qputenv(variable, value);
         }
+    }
+
+    // Each fault once, with the step that first showed it.
+    void report(const QString& step, const QStringList& faults)
+    {
+        checksMs += sinceReport.restart();
+        for (const QString& fault : faults) {
+            if (!reportedFaults.contains(fault)) {
+                reportedFaults.insert(fault);
+                ADD_FAILURE() << "after " << step.toStdString() << ": " << fault.toStdString();
+            }
+        }
+    }
+
+    // What tells one screen from another: the module shown, its chosen tabs and sections, and what is open over it.
+    QString screenKey() const
+    {
+        QStringList parts;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            const QString name = item->objectName();
+            if (name.endsWith(u"Module"_s) || (name.startsWith(u"tab-"_s) && item->property("checked").toBool()))
+                parts.append(name);
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(window->contentItem());
+        for (const QPointer<QObject>& open : openOverlays(*window))
+            parts.append(open->objectName() + u':' + QString::fromLatin1(open->metaObject()->className()));
+        return parts.join(u' ');
     }
 
     // The languages of the look, and the one the window shows now.
@@ -225,7 +282,7 @@ public:
 
     static std::string describe(const Step& step)
     {
-        static const char* const kinds[] = {"click", "click", "press", "sees", "sees", "misses", "misses"};
+        static const char* const kinds[] = {"click", "click", "press", "sees", "sees", "misses", "misses", "type"};
         const QString target = step.kind == Step::Kind::key ? QKeySequence(step.key).toString() : step.target;
         return std::string(kinds[int(step.kind)]) + " " + target.toStdString()
                + (step.scope.isEmpty() ? std::string() : " in " + step.scope.toStdString());
@@ -243,7 +300,83 @@ public:
             8000);
     }
 
+    // A step that opens a popup, menu, sheet, drawer, inspector or panel is tried with Escape, with the keyboard
+    // where the step left it: what it opened closes, and the keyboard is back on the control that opened it.
+    // Then the step is taken again (after the steps that led to it, when Escape took those away too), and the
+    // walk goes on from where it was.
     bool take(const Step& step)
+    {
+        const bool opens = step.kind == Step::Kind::clickText || step.kind == Step::Kind::clickNamed
+                           || (step.kind == Step::Kind::key && (step.key == Qt::Key_Return || step.key == Qt::Key_Space));
+        if (!opens || replaying) {
+            const bool taken = takeOnce(step);
+            trackOpen(step);
+            return taken;
+        }
+        const Overlays before = openOverlays(*window);
+        const QPointer<QQuickItem> focusBefore = window->activeFocusItem();
+        if (!takeOnce(step))
+            return false;
+        Overlays opened;
+        Overlays stayed; // open before the step and still after it: what the step's popup sits in
+        for (const QPointer<QObject>& open : openOverlays(*window)) {
+            if (!before.contains(open))
+                opened.append(open);
+            else
+                stayed.append(open);
+        }
+        if (opened.isEmpty()) {
+            trackOpen(step);
+            return true;
+        }
+        const QPointer<QQuickItem> clicked = lastClicked;
+        QPointer<QQuickItem> opener = window->activeFocusItem();
+        if (lastClicked && lastClicked->isVisible())
+            opener = lastClicked;
+        person->escape();
+        bool closed = false;
+        const QStringList faults = escapeFaults(*window, opened, opener, focusBefore, closed);
+        report(QString::fromStdString(describe(step)) + u", then Escape"_s, faults);
+        if (!closed) {
+            trackOpen(step);
+            return true;
+        }
+        replaying = true;
+        // The very item clicked, not another of the same text (Japanese names a menu's "Project" and the
+        // sidebar's "Projects" alike).
+        const bool stillThere = step.kind == Step::Kind::key || (clicked && clicked->isVisible());
+        // Escape closes the topmost thing only: what was open before the step stays open.
+        const Overlays still = openOverlays(*window);
+        for (const QPointer<QObject>& earlier : stayed) {
+            if (!earlier || !still.contains(earlier))
+                report(QString::fromStdString(describe(step)) + u", then Escape"_s,
+                       {u"Escape closed more than what the step opened: "_s
+                        + (earlier ? earlier->objectName() + u" ("_s
+                                         + QString::fromLatin1(earlier->metaObject()->className()).section(u'_', 0, 0)
+                                         + u')'
+                                   : u"what the step sat in"_s)});
+        }
+        bool again = stillThere && takeOnce(step);
+        if (!again) {
+            for (const Step& earlier : stepsOpen)
+                takeOnce(earlier);
+            again = takeOnce(step);
+        }
+        replaying = false;
+        trackOpen(step);
+        return again;
+    }
+
+    // The steps taken since nothing was open: what opens again what a step sits in.
+    void trackOpen(const Step& step)
+    {
+        if (openOverlays(*window).isEmpty())
+            stepsOpen.clear();
+        else if (step.kind == Step::Kind::clickText || step.kind == Step::Kind::clickNamed || step.kind == Step::Kind::key)
+            stepsOpen.push_back(step);
+    }
+
+    bool takeOnce(const Step& step)
     {
         // The scope is looked up afresh each time: a step may replace it.
         const auto scope = [&] { return scopeItem(step.scope); };
@@ -253,10 +386,16 @@ public:
         const auto nameShown = [&] { return inScope([&] { return person->named(step.target, scope()); }); };
         switch (step.kind) {
         case Step::Kind::clickText:
-            return waitUntil(textShown) && person->clickText(text, scope());
+            return waitUntil(textShown) && (lastClicked = person->withText(text, scope())) && person->clickText(text, scope());
         case Step::Kind::clickNamed:
-            return waitUntil(nameShown) && person->clickNamed(step.target, scope());
+            return waitUntil(nameShown) && (lastClicked = person->named(step.target, scope()))
+                   && person->clickNamed(step.target, scope());
+        case Step::Kind::typeText:
+            ownTexts.insert(step.target);
+            person->type(step.target);
+            return true;
         case Step::Kind::key:
+            lastClicked = nullptr;
             person->press(step.key);
             return true;
         case Step::Kind::sees:
@@ -272,6 +411,15 @@ public:
     }
 
     LookupMisses lookupMisses;
+    // What the person typed: their own text wherever it shows.
+    QSet<QString> ownTexts;
+    QSet<QString> visitedScreens;
+    bool tabbing = false;
+    bool replaying = false;
+    QPointer<QQuickItem> lastClicked;
+    QElapsedTimer sinceReport;
+    qint64 checksMs = 0;
+    std::vector<Step> stepsOpen;
     QString current;
     QTemporaryDir home;
     std::vector<std::pair<const char*, QByteArray>> saved;

@@ -3,6 +3,7 @@
 // What a walk in another language checks of the texts a screen shows: that every text the screen looks up has a
 // row in that language, and that every label fits its box.
 
+#include "core/icu_locale.h"
 #include "localization/app_localization.h"
 #include "localization/translation_tables.h"
 
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QQuickItem>
@@ -96,16 +98,133 @@ inline const QSet<QString>& demoWorkspaceTexts()
                 collect(it.value());
         };
         collect(QJsonDocument::fromJson(file.readAll()).object());
+        // The personal task categories the demo workspace is seeded with.
+        for (const char* category : {"Focus", "Admin", "Follow-up", "Writing"})
+            all.insert(QString::fromLatin1(category));
         return all;
     }();
     return texts;
 }
 
+// The words a locale writes into the values it formats: month and weekday names in each of their forms (a
+// Russian date writes "мая", a Japanese one "月" and "日"), the day periods and the letters of currency signs
+// ("US$", "kr"). Read off dates, times and amounts formatted in the language.
+inline const QSet<QString>& localeWords(const QString& language)
+{
+    static QMutex mutex;
+    static QHash<QString, QSet<QString>> words;
+    const QMutexLocker lock(&mutex);
+    if (!words.contains(language)) {
+        QSet<QString>& all = words[language];
+        static const QRegularExpression run(u"[\\p{L}\\p{M}]+"_s);
+        const auto collect = [&](const QString& written) {
+            for (auto it = run.globalMatch(written); it.hasNext();)
+                all.insert(it.next().captured().toLower());
+        };
+        const QLocale locale(language);
+        for (int month = 1; month <= 12; ++month) {
+            for (const auto format : {QLocale::LongFormat, QLocale::ShortFormat, QLocale::NarrowFormat}) {
+                collect(locale.monthName(month, format));
+                collect(locale.standaloneMonthName(month, format));
+                collect(locale.toString(QDate(2026, month, 15), format));
+                collect(locale.toString(QDateTime(QDate(2026, month, 15), QTime(month, 30)), format));
+            }
+        }
+        for (int day = 1; day <= 7; ++day) {
+            for (const auto format : {QLocale::LongFormat, QLocale::ShortFormat, QLocale::NarrowFormat}) {
+                collect(locale.dayName(day, format));
+                collect(locale.standaloneDayName(day, format));
+            }
+        }
+        collect(locale.amText());
+        collect(locale.pmText());
+        const QString localeId = AppLocalization::defaultLocaleIdentifier(language);
+        for (const icu::RelativeUnit unit : {icu::RelativeUnit::Year, icu::RelativeUnit::Month, icu::RelativeUnit::Week,
+                                             icu::RelativeUnit::Day, icu::RelativeUnit::Hour, icu::RelativeUnit::Minute}) {
+            for (const qint64 amount : {-21, -5, -3, -2, -1, 1, 2, 3, 5, 21})
+                collect(icu::formatRelative(amount, unit, localeId));
+        }
+        for (const QLocale& anywhere :
+             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
+            collect(anywhere.currencySymbol(QLocale::CurrencySymbol));
+    }
+    return words[language];
+}
+
+// Whether a text is a value the person's locale wrote and no fixed text: it has no letters at all ("0.00",
+// "14:30", "€ 12"), or each of its words is one a date, time or amount in `language` writes (or, with
+// `orEnglish`, in English: the texts a view hands the lookup as they came). "Address line 1" is no value.
+inline bool isLocaleValue(const QString& text, const QString& language, bool orEnglish = true)
+{
+    static const QRegularExpression run(u"[\\p{L}\\p{M}]+"_s);
+    static const QRegularExpression code(u"^[A-Z]{3}$"_s);
+    for (auto it = run.globalMatch(text); it.hasNext();) {
+        const QString word = it.next().captured();
+        const QString lower = word.toLower();
+        if (!localeWords(language).contains(lower) && !(orEnglish && localeWords(u"en"_s).contains(lower))
+            && !code.match(word).hasMatch())
+            return false;
+    }
+    return true;
+}
+
+// A row with placeholders ("Add a task to %1…"), as a pattern that a filled-in text matches, its pieces caught.
+struct FilledRow {
+    QRegularExpression pattern;
+    QStringList pieces; // the row's own words between its placeholders, which a matching text must hold
+};
+
+inline const QList<FilledRow>& filledRows(const QString& language)
+{
+    static QMutex mutex;
+    static QHash<QString, QList<FilledRow>> rows;
+    const QMutexLocker lock(&mutex);
+    if (!rows.contains(language)) {
+        QList<FilledRow>& all = rows[language];
+        static const QRegularExpression placeholder(u"%L?\\d"_s);
+        for (const QString& text : textsOfLanguage(language)) {
+            if (!placeholder.match(text).hasMatch())
+                continue;
+            FilledRow row;
+            QString pattern = u"^"_s;
+            qsizetype from = 0;
+            for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                const QString piece = text.mid(from, match.capturedStart() - from);
+                if (!piece.trimmed().isEmpty())
+                    row.pieces.append(piece.trimmed());
+                pattern += QRegularExpression::escape(piece) + u"(.+?)"_s;
+                from = match.capturedEnd();
+            }
+            const QString tail = text.mid(from);
+            if (!tail.trimmed().isEmpty())
+                row.pieces.append(tail.trimmed());
+            row.pattern = QRegularExpression(pattern + QRegularExpression::escape(tail) + u"$"_s,
+                                             QRegularExpression::DotMatchesEverythingOption);
+            all.append(std::move(row));
+        }
+    }
+    return rows[language];
+}
+
+// Whether a text is a row of the language with its placeholders filled ("0 Verlängerungen"): a text the
+// language already gave, which a view may hand to the lookup again.
+inline bool fillsARow(const QString& text, const QString& language)
+{
+    for (const FilledRow& row : filledRows(language)) {
+        if (std::all_of(row.pieces.cbegin(), row.pieces.cend(), [&](const QString& piece) { return text.contains(piece); })
+            && row.pattern.match(text).hasMatch())
+            return true;
+    }
+    return false;
+}
+
 // The fixed texts lookups left in English while one of these lives, from any thread: in the language looked up,
 // and, for a text that language has a row for, in every other language of the tables, so that a walk in one
-// language finds the rows the texts of its screens lack in all of them. Not counted: a text already in the language (looked up twice), the person's own
-// texts, and a text with a digit in it (a date, an amount or a count filled in: a row is keyed by its pattern,
-// never by one value of it). The walk's own lookups (the text a step looks for) happen inside a `Quiet` and are
+// language finds the rows the texts of its screens lack in all of them. A count's row is told by the pattern
+// for many ("%1 items"), as the counted-texts table keys it. Not counted: a text already in the language (looked
+// up twice), the person's own texts, and a value (a date, an amount or a count filled in: a row is keyed by its
+// pattern, never by one value of it); a fixed text with a digit in it ("Address line 1") is counted. The walk's own lookups (the text a step looks for) happen inside a `Quiet` and are
 // not the screen's misses either.
 class LookupMisses {
 public:
@@ -192,9 +311,8 @@ private:
     }
     static bool counted(const QString& key, const QString& language)
     {
-        static const QRegularExpression digit(u"\\d"_s);
-        return !quiet() && !allowed(key) && !digit.match(key).hasMatch() && !demoWorkspaceTexts().contains(key)
-               && !textsOfLanguage(language).contains(key);
+        return !quiet() && !allowed(key) && !isLocaleValue(key, language) && !demoWorkspaceTexts().contains(key)
+               && !textsOfLanguage(language).contains(key) && !fillsARow(key, language);
     }
     static void record(const QString& key, const QString& language)
     {

@@ -64,36 +64,38 @@ TEST(WalkTexts, FindsLabelsThatDoNotFitAndLetsElidedNamesAndTippedLabelsPass)
     }
 }
 
-// A lookup the screen leaves English is a fault; a name, a value filled in, a text the tables already gave and
-// the walk's own lookups are not.
+// A lookup the screen leaves English is a fault, a fixed label with a digit in it too; a name, a value filled
+// in, a text the tables already gave and the walk's own lookups are not.
 TEST(WalkTexts, RecordsOnlyFixedTextsLeftInEnglish)
 {
     LookupMisses misses;
-    for (const char* text : {"Quarterly report", "Yorvane", "EUR", "Europe/Berlin", "15 May 2026", "Einstellungen",
-                             "Settings"})
+    for (const char* text : {"Quarterly report", "Address line 1", "Yorvane", "EUR", "Europe/Berlin", "15 May 2026",
+                             "12.50", "Einstellungen", "Settings"})
         AppLocalization::localized(QString::fromUtf8(text), u"de"_s);
     {
         const LookupMisses::Quiet walkersOwn;
         AppLocalization::localized(u"Another report"_s, u"de"_s);
     }
-    EXPECT_EQ(misses.takeFaults(), QStringList({u"de: Quarterly report"_s}));
+    EXPECT_EQ(misses.takeFaults(), QStringList({u"de: Address line 1"_s, u"de: Quarterly report"_s}));
     EXPECT_TRUE(misses.takeFaults().isEmpty()) << "each miss is told once";
 }
 
 // A text a screen shows in German with its row is a fault in each other language whose tables lack it, though
-// the walk never shows that language: here French, in tables made for the test.
+// the walk never shows that language: here French, in tables made for the test. A count is looked up by its
+// pattern for many, whichever form the count took.
 TEST(WalkTexts, RecordsTheRowsOtherLanguagesLackForTheTextsLookedUp)
 {
     const LookupMisses::KeysOf tables = [](const QString& language) -> const QSet<QString>& {
         static const QSet<QString> french{u"Settings"_s};
-        static const QSet<QString> others{u"Available"_s, u"Settings"_s};
+        static const QSet<QString> others{u"Available"_s, u"Settings"_s, u"%1 images"_s};
         return language == u"fr"_s ? french : others;
     };
     LookupMisses misses(tables);
     for (const char* text : {"Available", "Settings", "Available"})
         AppLocalization::localized(QString::fromUtf8(text), u"de"_s);
     AppLocalization::localized(u"Available"_s, u"en"_s);
-    EXPECT_EQ(misses.takeFaults(), QStringList({u"fr: Available"_s}));
+    AppLocalization::localizedCount(1, u"%1 image"_s, u"%1 images"_s, u"de"_s);
+    EXPECT_EQ(misses.takeFaults(), QStringList({u"fr: %1 images"_s, u"fr: Available"_s}));
 }
 
 } // namespace

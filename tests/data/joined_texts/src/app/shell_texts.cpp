@@ -1,0 +1,1 @@
+QString signedInLine(const QString& provider) { return u"Signed in " + provider; }

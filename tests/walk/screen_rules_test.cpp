@@ -1,0 +1,321 @@
+// The rules the walks hold every screen to, each on a small window made to break it: what each finds, and what
+// each lets pass.
+
+#include "language_checks.h"
+#include "support/accessibility_checks.h"
+#include "support/layout_checks.h"
+#include "support/person_window.h"
+#include "support/popup_checks.h"
+#include "support/visual_items.h"
+#include "support/qml_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <QQuickWindow>
+#include <QTest>
+
+namespace yorvane::test {
+namespace {
+
+QQuickWindow* shownWindow(QmlLoader& loader, const char* qml)
+{
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(qml));
+    if (window && QTest::qWaitForWindowExposed(window))
+        settleWindow(*window);
+    return window;
+}
+
+// Whether exactly one fault of `faults` starts with `kind` and names `item`.
+::testing::AssertionResult findsOnce(const QStringList& faults, const QString& kind, const QString& item)
+{
+    qsizetype found = 0;
+    for (const QString& fault : faults)
+        found += fault.startsWith(kind) && fault.contains(item) ? 1 : 0;
+    if (found == 1)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << found << " faults \"" << kind.toStdString() << "\" for "
+                                         << item.toStdString() << " in:\n" << faults.join(u'\n').toStdString();
+}
+
+// Whether some fault starts with `kind` and names `item` (a control and the label it draws both may).
+::testing::AssertionResult finds(const QStringList& faults, const QString& kind, const QString& item)
+{
+    for (const QString& fault : faults) {
+        if (fault.startsWith(kind) && fault.contains(item))
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "no fault \"" << kind.toStdString() << "\" for " << item.toStdString()
+                                         << " in:\n" << faults.join(u'\n').toStdString();
+}
+
+::testing::AssertionResult findsNothingOf(const QStringList& faults, const QString& item)
+{
+    for (const QString& fault : faults) {
+        if (fault.contains(item))
+            return ::testing::AssertionFailure() << "found " << fault.toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Each visible text of a German screen is a row, a row filled in, the person's own text or a value the locale
+// wrote; English joined around the lookup is not, nor a row filled with English.
+TEST(ScreenRules, TextsNotInTheLanguageAreFound)
+{
+    QmlLoader loader;
+    QQuickWindow* window = shownWindow(loader, R"(
+        import QtQuick
+        Window {
+            width: 600; height: 500; visible: true
+            Column {
+                Text { objectName: "row"; text: "Einstellungen" }
+                Text { objectName: "filledRow"; text: "Aufgaben: 3 von 5" }
+                Text { objectName: "rowFilledWithEnglish"; text: "Aufgaben: 3 von Unassigned" }
+                Text { objectName: "joined"; text: "Add a task to Billing Ops Dashboard…" }
+                Text { objectName: "countWord"; text: "0 payments" }
+                Text { objectName: "labelWithDigit"; text: "Address line 1" }
+                Text { objectName: "demoName"; text: "Lumen Mobile Beta" }
+                Text { objectName: "germanDate"; text: "15. Mai 2026" }
+                Text { objectName: "englishDate"; text: "15 May 2026" }
+                Text { objectName: "amount"; text: "12,00 €" }
+                Text { objectName: "currency"; text: "EUR" }
+                Text { objectName: "typed"; text: "Groceries for Sunday" }
+                Text { objectName: "hidden"; visible: false; text: "Hidden English" }
+            }
+        }
+    )");
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    const QStringList faults = textsNotInLanguage(*window, u"de"_s, {u"Groceries for Sunday"_s});
+    for (const char* item : {"rowFilledWithEnglish", "joined", "countWord", "labelWithDigit", "englishDate"})
+        EXPECT_TRUE(findsOnce(faults, u"not de"_s, QString::fromLatin1(item)));
+    for (const char* item : {"/row", "filledRow", "demoName", "germanDate", "amount", "currency", "typed", "hidden"})
+        EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
+    EXPECT_TRUE(textsNotInLanguage(*window, u"en"_s).isEmpty()) << "English is the keys themselves";
+}
+
+// A label that fits in German is measured in the other languages' rows, in its own font and its own room.
+TEST(ScreenRules, TextsCutInOtherLanguagesAreFound)
+{
+    QmlLoader loader;
+    QQuickWindow* window = shownWindow(loader, R"(
+        import QtQuick
+        import QtQuick.Controls.Basic
+        Window {
+            width: 600; height: 300; visible: true
+            Column {
+                Text { objectName: "narrow"; width: 40; elide: Text.ElideRight; text: "Info" }
+                Text { objectName: "wraps"; width: 40; wrapMode: Text.WordWrap; text: "Info" }
+                Text {
+                    objectName: "tipped"; width: 40; elide: Text.ElideRight; text: "Info"
+                    ToolTip { text: "Info" }
+                }
+                Text { objectName: "roomy"; width: 400; elide: Text.ElideRight; text: "Info" }
+            }
+        }
+    )");
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    const QStringList faults = cutInOtherLanguages(*window, u"de"_s);
+    EXPECT_TRUE(findsOnce(faults, u"cut in ru: \"Информация\""_s, u"narrow"_s));
+    EXPECT_TRUE(findsNothingOf(faults, u"cut in fr"_s)) << "French writes it as German does";
+    for (const char* item : {"wraps", "tipped", "roomy"})
+        EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
+}
+
+// Every place a click acts on is, or sits in, a control with a role and a name that Tab reaches, or says it is a
+// second way to one; what only hovers, follows a drag, is disabled or hidden is no such place.
+TEST(ScreenRules, ClicksTheKeyboardCannotReachAreFound)
+{
+    QmlLoader loader;
+    QQuickWindow* window = shownWindow(loader, R"(
+        import QtQuick
+        import QtQuick.Controls.Basic
+        Window {
+            width: 400; height: 500; visible: true
+            Column {
+                Item { objectName: "bareArea"; width: 50; height: 20; MouseArea { anchors.fill: parent; onClicked: {} } }
+                Rectangle { objectName: "bareTap"; width: 50; height: 20; TapHandler { onTapped: {} } }
+                Item {
+                    objectName: "namedButNoTab"; width: 50; height: 20
+                    Accessible.role: Accessible.Button; Accessible.name: "Refresh"
+                    MouseArea { anchors.fill: parent; onClicked: {} }
+                }
+                Item {
+                    objectName: "keyboardControl"; width: 50; height: 20; activeFocusOnTab: true
+                    Accessible.role: Accessible.Button; Accessible.name: "Upload"
+                    MouseArea { anchors.fill: parent; onClicked: {} }
+                }
+                Button { objectName: "stockButton"; text: "Inside"; MouseArea { anchors.fill: parent; onClicked: {} } }
+                Item {
+                    objectName: "secondWay"; width: 50; height: 20
+                    readonly property bool secondWayToControl: true
+                    MouseArea { anchors.fill: parent; onClicked: {} }
+                }
+                Item {
+                    objectName: "hoverOnly"; width: 50; height: 20
+                    MouseArea { anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor }
+                }
+                Item { objectName: "disabled"; width: 50; height: 20; MouseArea { anchors.fill: parent; enabled: false; onClicked: {} } }
+                Item { objectName: "hidden"; width: 50; height: 20; visible: false; MouseArea { anchors.fill: parent; onClicked: {} } }
+                Item {
+                    id: handle; objectName: "dragHandle"; width: 50; height: 20
+                    MouseArea {
+                        anchors.fill: parent
+                        onPressed: {}
+                        onPositionChanged: {}
+                    }
+                }
+            }
+        }
+    )");
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    const QStringList faults = clicksOutOfKeyboardReach(window);
+    for (const char* item : {"bareArea", "bareTap", "namedButNoTab"})
+        EXPECT_TRUE(findsOnce(faults, u"click out of the keyboard's reach"_s, QString::fromLatin1(item)));
+    for (const char* item : {"keyboardControl", "stockButton", "secondWay", "hoverOnly", "disabled", "hidden", "dragHandle"})
+        EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
+}
+
+// Tab all the way round: a control Tab passes over, one that shows no ring and a stop that is no control are
+// found; the stock buttons on the way are not.
+TEST(ScreenRules, TabRoundFindsControlsMissedUnringedAndStopsOnNothing)
+{
+    QmlLoader loader;
+    QQuickWindow* window = shownWindow(loader, R"(
+        import QtQuick
+        import QtQuick.Controls.Basic
+        Window {
+            width: 400; height: 400; visible: true
+            Column {
+                Button { objectName: "first"; text: "First" }
+                Button { objectName: "skipped"; text: "Skipped"; focusPolicy: Qt.NoFocus }
+                Item {
+                    objectName: "ringless"; width: 40; height: 20; activeFocusOnTab: true
+                    Accessible.role: Accessible.Button; Accessible.name: "Ringless"
+                }
+                Item { objectName: "stopOnNothing"; width: 40; height: 20; activeFocusOnTab: true }
+                Button { objectName: "last"; text: "Last" }
+            }
+        }
+    )");
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    const QStringList faults = tabRoundFaults(window);
+    EXPECT_TRUE(findsOnce(faults, u"Tab never reaches"_s, u"skipped"_s));
+    EXPECT_TRUE(findsOnce(faults, u"no focus ring"_s, u"ringless"_s));
+    EXPECT_TRUE(findsOnce(faults, u"Tab stops on what is no control"_s, u"stopOnNothing"_s));
+    for (const char* item : {"first", "last"})
+        EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
+}
+
+// Escape after a click that opened something: it must close, and the keyboard must be back on the opener.
+TEST(ScreenRules, EscapeLeavingThingsOpenOrTheKeyboardElsewhereIsFound)
+{
+    struct Case {
+        const char* opener;
+        const char* fault; // empty when Escape does what it should
+    };
+    const Case cases[] = {
+        {"openClosing", ""},
+        {"openStaying", "Escape leaves open: staying"},
+        {"openPanel", "Escape leaves open: panel"},
+        {"openElsewhere", "after Escape the keyboard is not back on"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opener);
+        QmlLoader loader;
+        QQuickWindow* window = shownWindow(loader, R"(
+            import QtQuick
+            import QtQuick.Controls.Basic
+            Window {
+                width: 500; height: 400; visible: true
+                Column {
+                    Button { id: openClosing; objectName: "openClosing"; text: "A"; onClicked: closing.open() }
+                    Button { objectName: "openStaying"; text: "B"; onClicked: staying.open() }
+                    Button { objectName: "openPanel"; text: "C"; onClicked: panel.visible = true }
+                    Button { objectName: "openElsewhere"; text: "D"; onClicked: elsewhere.open() }
+                    Button { id: other; objectName: "other"; text: "E" }
+                }
+                Popup {
+                    id: closing; objectName: "closing"; focus: true; width: 80; height: 80
+                    onClosed: openClosing.forceActiveFocus()
+                }
+                Popup { id: staying; objectName: "staying"; focus: true; width: 80; height: 80; closePolicy: Popup.NoAutoClose }
+                Popup { id: elsewhere; objectName: "elsewhere"; focus: true; width: 80; height: 80; onClosed: other.forceActiveFocus() }
+                Rectangle {
+                    id: panel; objectName: "panel"; x: 300; width: 100; height: 100; visible: false
+                    readonly property bool closesOnEscape: true
+                }
+            }
+        )");
+        ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+        PersonWindow person(*window, &loader.engine());
+        const Overlays before = openOverlays(*window);
+        ASSERT_TRUE(person.clickNamed(QString::fromLatin1(c.opener)));
+        Overlays opened;
+        for (const QPointer<QObject>& open : openOverlays(*window)) {
+            if (!before.contains(open))
+                opened.append(open);
+        }
+        ASSERT_EQ(opened.size(), 1);
+        person.escape();
+        bool closed = false;
+        const QStringList faults =
+            escapeFaults(*window, opened, person.named(QString::fromLatin1(c.opener)), nullptr, closed);
+        if (*c.fault == 0)
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        else
+            EXPECT_TRUE(findsOnce(faults, QString::fromLatin1(c.fault), {}));
+    }
+}
+
+// What a person sees cut or crowded: out of the window or its card, cut by a view that does not show it scrolls,
+// drawn over a neighbour, a control's label elided, and a text elided to a few letters.
+TEST(ScreenRules, CutCrowdedAndElidedItemsAreFound)
+{
+    QmlLoader loader;
+    QQuickWindow* window = shownWindow(loader, R"(
+        import QtQuick
+        import QtQuick.Controls.Basic
+        import Yorvane.UI
+        Window {
+            width: 400; height: 400; visible: true
+            Item {
+                objectName: "card"; x: 10; y: 10; width: 200; height: 190
+                YSurface { anchors.fill: parent }
+                Text { objectName: "outsideCard"; x: 180; y: 4; text: "Aktualisieren" }
+                Text { objectName: "under"; x: 4; y: 30; text: "Betrag" }
+                Text { objectName: "over"; x: 10; y: 32; text: "Datum" }
+                Button {
+                    objectName: "elidedButton"; x: 4; y: 60; width: 60; text: "Ereignisse aktualisieren"
+                    contentItem: Text { objectName: "buttonLabel"; text: parent.text; elide: Text.ElideRight }
+                }
+                Text { objectName: "shortElided"; x: 4; y: 120; width: 30; elide: Text.ElideRight; text: "Close pilot invoicing" }
+                Text {
+                    objectName: "longElided"; x: 4; y: 150; width: 120; elide: Text.ElideRight
+                    text: "Close pilot invoicing for the whole quarter"
+                }
+            }
+            Button { objectName: "pastWindow"; x: 360; y: 210; text: "Speichern" }
+            Flickable {
+                objectName: "chips"; x: 10; y: 270; width: 100; height: 40; clip: true; contentWidth: row.width
+                Row { id: row; Button { text: "Alle" } Button { text: "Bezahlt" } Button { objectName: "hiddenChip"; text: "Offen" } }
+            }
+            Flickable {
+                objectName: "barChips"; x: 10; y: 330; width: 100; height: 40; clip: true; contentWidth: row2.width
+                ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AlwaysOn }
+                Row { id: row2; Button { text: "Alle" } Button { text: "Bezahlt" } Button { text: "Offen" } }
+            }
+        }
+    )");
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    const QStringList faults = layoutFaults(*window);
+    EXPECT_TRUE(findsOnce(faults, u"outside its card"_s, u"outsideCard"_s));
+    EXPECT_TRUE(findsOnce(faults, u"overlap in card"_s, u"over"_s));
+    EXPECT_TRUE(findsOnce(faults, u"elided on a control"_s, u"buttonLabel"_s));
+    EXPECT_TRUE(findsOnce(faults, u"elided to"_s, u"shortElided"_s));
+    EXPECT_TRUE(finds(faults, u"outside the window"_s, u"pastWindow"_s));
+    EXPECT_TRUE(finds(faults, u"cut by chips"_s, u"hiddenChip"_s));
+    for (const char* item : {"barChips", "longElided"})
+        EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
+}
+
+} // namespace
+} // namespace yorvane::test
