@@ -95,7 +95,8 @@ void Calculator(benchmark::State& state)
         benchmark::DoNotOptimize(
             FinanceOverviewCalculator::total(book.records, YFinanceRecordType::expense, currency, month));
         benchmark::DoNotOptimize(
-            FinanceOverviewCalculator::subscriptionExpense(book.occurrences, book.subscriptions, currency, month, month));
+            FinanceOverviewCalculator::subscriptionExpense(book.occurrences, book.subscriptions, book.records, currency,
+                                                           month, month));
     }
     state.SetItemsProcessed(state.iterations() * (book.records.size() + book.occurrences.size()));
 }

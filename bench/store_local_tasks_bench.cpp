@@ -280,7 +280,7 @@ struct Account {
                 for (int i = 0, count = p == 50 ? tasksPerProject : 500; i < count; ++i) {
                     LocalTaskRecord task{QUuid::createUuid(), QStringLiteral("project"), project.id, {},
                                          QStringLiteral("Task %1").arg(i), {}, QStringLiteral("todo"), i,
-                                         kBase.addDays(i % 40), {}, kBase, kBase};
+                                         kBase.addDays(i % 40), {}, kBase, kBase, {}};
                     if (i % 10 == 0)
                         task.recurrence = QStringLiteral("FREQ=DAILY");
                     ctx.insert(task);

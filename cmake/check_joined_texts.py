@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Finds texts for people that are made in a way no translation can follow.
 
-    cmake/check_joined_texts.py <root>
+    cmake/check_joined_texts.py <root> [--known <file>]
 
 Reads the C++ and QML below <root>/src/features and <root>/src/app (the layers whose texts views show) and the
 tables of <root>/src/localization/data/*.json, and reports, as "<path>:<line>: <what>":
@@ -15,6 +15,10 @@ tables of <root>/src/localization/data/*.json, and reports, as "<path>:<line>: <
   table has no row for.
 Comments, logging and the literals of lookups' keys themselves are not read as joined. Exits 1 on any fault,
 2 when it read no source at all.
+
+With --known, the faults found when the rule was made and not mended yet ("<path>: <what>", one a line, the
+line number left out so that edits around them do not move them) are told but pass; a fault not on the list
+fails, and so does a line of the list that no longer finds its fault, so that a mend takes its line out.
 """
 
 import json
@@ -143,11 +147,25 @@ def counted_row(key, counted):
     return any(w.endswith("s") and not w.endswith(("ss", "us", "is")) for w in words)
 
 
+def known_faults(path):
+    lines = Path(path).read_text(encoding="utf-8").split("\n")
+    return {line.strip() for line in lines if line.strip() and not line.startswith("#")}
+
+
+def without_line(fault):
+    return re.sub(r"^([^:]+):\d+: ", r"\1: ", fault)
+
+
 def main():
-    if len(sys.argv) != 2:
+    args = sys.argv[1:]
+    known = None
+    if len(args) == 3 and args[1] == "--known":
+        known = known_faults(args[2])
+        args = args[:1]
+    if len(args) != 1:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    root = Path(sys.argv[1])
+    root = Path(args[0])
     phrases, counted = table_keys(root)
     faults = []
     read = 0
@@ -181,6 +199,12 @@ def main():
     if not read:
         print("no source read below " + str(root), file=sys.stderr)
         return 2
+    if known is not None:
+        keys = [without_line(fault) for fault in faults]
+        for key in sorted(set(keys) & known):
+            print("known, not mended yet: " + key)
+        faults = [fault for fault, key in zip(faults, keys) if key not in known]
+        faults += [f"mended, take it off the list: {key}" for key in sorted(known - set(keys))]
     for fault in faults:
         print(fault)
     if faults:

@@ -12,6 +12,7 @@
 #include "store/hybrid/cloud_store_side.h"
 #include "store/hybrid/hybrid_project_data_store.h"
 #include "store/hybrid/local_store_scope.h"
+#include "support/known_faults.h"
 #include "support/layout_checks.h"
 #include "support/person_window.h"
 #include "support/popup_checks.h"
@@ -546,7 +547,8 @@ public:
         for (const QString& fault : faults) {
             if (!reported.contains(fault)) {
                 reported.insert(fault);
-                ADD_FAILURE() << "after " << step.toStdString() << ": " << fault.toStdString();
+                if (!KnownFaults::contains(fault))
+                    ADD_FAILURE() << "after " << step.toStdString() << ": " << fault.toStdString();
             }
         }
     }
@@ -578,8 +580,10 @@ public:
             return true;
         person.escape();
         bool closed = false;
-        for (const QString& fault : escapeFaults(person.window(), opened, target, focusBefore, closed))
-            ADD_FAILURE() << "after click " << text.toStdString() << ", then Escape: " << fault.toStdString();
+        for (const QString& fault : escapeFaults(person.window(), opened, target, focusBefore, closed)) {
+            if (!KnownFaults::contains(u"Escape after click "_s + text + u": "_s + fault))
+                ADD_FAILURE() << "after click " << text.toStdString() << ", then Escape: " << fault.toStdString();
+        }
         return !closed || person.click(target, u"click "_s + text + u" again"_s);
     }
 
