@@ -19,7 +19,7 @@ QString signedOut();
 // Trimmed, lower-cased; every character that is not a letter, mark or number of any script and not one of
 // "-_.@" becomes "-"; runs of "-" collapse; "-" and "." are trimmed from both ends; nothing left gives
 // "signed-out"; at most 160 user-perceived characters are kept. The result is always one plain folder name:
-// it never holds "/" or "\", and is never "." or "..".
+// it never holds "/" or "\", and is never "." or "..". A key forUser() made with a mark passes unchanged.
 QString normalized(const QString& key);
 
 // The key of an account, one per account: "email-" and the trimmed, lower-cased e-mail address (without an

@@ -26,7 +26,8 @@ public:
     // Trimmed, lower-cased; every character that is not a letter, mark or number of any script and not one
     // of "-_.@" becomes "-"; runs of "-" collapse; "-" and "." are trimmed from both ends; nothing left gives
     // "signed-out"; at most 160 user-perceived characters are kept. The result is always one plain folder
-    // name: it never holds "/" or "\", and is never "." or "..".
+    // name: it never holds "/" or "\", and is never "." or "..". An account's key made with a mark passes
+    // unchanged (scope_keys::forUser).
     static QString normalizedScopeKey(const QString& key);
 
     // The account's own key (scope_keys::forUser): look-alike e-mails get keys of their own.
