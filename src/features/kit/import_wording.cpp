@@ -107,8 +107,7 @@ std::optional<QString> parseErrorText(const YImportRowIssue& issue, const QStrin
     if (reason == u"duplicate_header" && issue.value)
         return t(u"The CSV file could not be read: the header row names the column \"%1\" twice."_s).arg(*issue.value);
     if (reason == u"semicolon_separated")
-        return t(u"The CSV file uses semicolons (;) to separate its columns. Save it with commas as separators and "
-                 u"import it again."_s);
+        return t(u"The CSV file uses semicolons (;) to separate its columns. Save it with commas as separators and import it again."_s);
     if (reason == u"unexpected_quote")
         return t(u"The CSV file could not be read: line %1 has a quote inside a field that does not start with one."_s)
             .arg(line);

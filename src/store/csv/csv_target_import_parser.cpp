@@ -654,8 +654,12 @@ YImportRowReport skippedRowsReport(qint64 count, const QList<qint64>& firstRows)
     for (const qint64 row : firstRows)
         numbers.append(QString::number(row));
     const QString named = numbers.join(u", "_s) + (count > firstRows.size() ? u", …"_s : QString());
-    const QString message = count == 1 ? u"1 empty row was skipped (row %1)."_s.arg(named)
-                                       : u"%1 empty rows were skipped (rows %2)."_s.arg(QString::number(count), named);
+    // One blank row is told as before: its report already names its row.
+    if (count == 1) {
+        report.warnings.append(issue(std::nullopt, u"empty_row"_s, u"Empty row was skipped."_s));
+        return report;
+    }
+    const QString message = u"%1 empty rows were skipped (rows %2)."_s.arg(QString::number(count), named);
     report.warnings.append(issue(std::nullopt, u"empty_row"_s, message));
     report.warnings.last().count = count;
     report.warnings.last().rows = firstRows;

@@ -195,7 +195,8 @@ void readRows(QStringView text, const std::function<void(ParsedGenericCSVRow&&)>
 
 // The report of a text that could not be read: row 1, one error "csv_parse_error" with the reader's message.
 YImportRowReport fileErrorReport(const ParserError& error);
-// The report of blank rows: skipped, one "empty_row" warning counting them and naming the first few.
+// The report of blank rows: skipped, one "empty_row" warning counting them and naming the first few (the plain
+// "Empty row was skipped." for a single one, whose report names its row).
 YImportRowReport skippedRowsReport(qint64 count, const QList<qint64>& firstRows);
 
 // A capacity for the reports of the text: one per line, so a large file's report list grows once, up to a

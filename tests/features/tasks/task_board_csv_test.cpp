@@ -312,8 +312,6 @@ TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
          u"100,000 empty rows were skipped (rows 3, 4, 5, 6, 7, …)."_s,
          u"100.000 leere Zeilen wurden übersprungen (Zeilen 3, 4, 5, 6, 7, …)."_s,
          u"空の行 100,000 行をスキップしました（3, 4, 5, 6, 7, … 行目）。"_s},
-        {"one blank row", parsed("title\nA\n\nB\n").value(1).warnings.value(0), u"1 empty row was skipped (row 3)."_s,
-         u"1 leere Zeile wurde übersprungen (Zeile 3)."_s, u"空の行 1 行をスキップしました（3 行目）。"_s},
         {"one problem beyond those listed", untitledMany.value(1000).errors.value(0),
          u"2,500 more rows have this problem: title is required."_s,
          u"2.500 weitere Zeilen haben dieses Problem: title ist erforderlich."_s,

@@ -381,7 +381,7 @@ TEST(CsvReading, BlankAndFaultyRowsAreCountedNotListed)
         std::string reports;
         QString counted;
     } cases[] = {
-        {"one blank row", "name\na\n\nb", "2 valid; 3 skipped ~empty_row; 4 valid", "1 empty row was skipped (row 3)."},
+        {"one blank row", "name\na\n\nb", "2 valid; 3 skipped ~empty_row; 4 valid", "Empty row was skipped."},
         {"more blank rows than named", "name\n\n\na\n" + QString(10, '\n'), "2 skipped x12 ~empty_row; 4 valid",
          "12 empty rows were skipped (rows 2, 3, 5, 6, 7, …)."},
         {"rows of one problem beyond the bound", "id,name\n" + faulty + "b,\n", {},
