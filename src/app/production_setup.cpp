@@ -24,6 +24,8 @@
 #include "store/local/local_project_data_store.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QThreadPool>
 
 #include <mutex>
@@ -128,6 +130,14 @@ AppStateSetup productionSetup()
         };
         return ProjectDataBinding{store, std::move(configureScope),
                                   [store](const QString& localeId) { store->setLocaleId(localeId); }};
+    };
+    setup.moveAccountCaches = [](const QString& fromKey, const QString& toKey) {
+        for (const QString& root : {DocumentOpenCache::defaultRoot(), DocumentsThumbnails::defaultRoot()}) {
+            const QString from = DocumentOpenCache(root, fromKey).accountFolder();
+            const QString to = DocumentOpenCache(root, toKey).accountFolder();
+            if (QFileInfo(from).isDir() && !QFileInfo::exists(to))
+                QDir().rename(from, to);
+        }
     };
     setup.browser = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     asyncPool().start([] { DocumentOpenCache::purgeStale(DocumentOpenCache::defaultRoot(), Clock::current().now()); });

@@ -12,6 +12,7 @@
 
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <mutex>
 
@@ -79,6 +80,15 @@ struct Transfer {
     std::optional<QString> fileFailure;
     qint64 reportedDone = -1;
     qint64 reportedTotal = -1;
+    qint64 maxAnswerBytes = 0;
+    bool tooLarge = false;
+    // When a byte last moved either way, and how long the transfer may stand still.
+    std::chrono::steady_clock::time_point lastMoved = std::chrono::steady_clock::now();
+    std::chrono::milliseconds idleLimit{0};
+    qint64 moved = 0;
+    bool stalled = false;
+
+    void movedNow() { lastMoved = std::chrono::steady_clock::now(); }
 };
 
 size_t writeBody(char* data, size_t size, size_t count, void* user)
@@ -89,7 +99,12 @@ size_t writeBody(char* data, size_t size, size_t count, void* user)
     long status = 0;
     if (sink)
         curlLibrary().easy_getinfo(transfer->handle, CURLINFO_RESPONSE_CODE, &status);
+    transfer->movedNow();
     if (!sink || status < 200 || status > 299) {
+        if (transfer->response.body.size() + length > transfer->maxAnswerBytes) {
+            transfer->tooLarge = true;
+            return 0; // stops the transfer
+        }
         transfer->response.body.append(data, qsizetype(length));
         return size * count;
     }
@@ -104,6 +119,8 @@ size_t readBody(char* buffer, size_t size, size_t count, void* user)
 {
     auto* transfer = static_cast<Transfer*>(user);
     const qint64 read = transfer->request->bodySource->read(buffer, qint64(size * count));
+    if (read > 0)
+        transfer->movedNow();
     if (read < 0) {
         transfer->fileFailure = transfer->request->bodySource->errorString();
         return CURL_READFUNC_ABORT;
@@ -125,6 +142,7 @@ int seekBody(void* user, curl_off_t offset, int origin)
 size_t writeHeader(char* data, size_t size, size_t count, void* user)
 {
     auto* transfer = static_cast<Transfer*>(user);
+    transfer->movedNow();
     const QByteArray line = QByteArray(data, qsizetype(size * count)).trimmed();
     if (line.startsWith("HTTP/")) {
         // A new status line (after an interim 100 answer): only the last answer's headers count.
@@ -143,6 +161,15 @@ int progress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_o
     auto* transfer = static_cast<Transfer*>(user);
     if (transfer->cancel && transfer->cancel->isCancelled())
         return 1;
+    // A transfer ends when nothing moves for the idle limit, not after a fixed total: a large file on a slow
+    // link takes as long as it takes.
+    if (const qint64 moved = qint64(downloaded) + qint64(uploaded); moved != transfer->moved) {
+        transfer->moved = moved;
+        transfer->movedNow();
+    } else if (std::chrono::steady_clock::now() - transfer->lastMoved > transfer->idleLimit) {
+        transfer->stalled = true;
+        return 1;
+    }
     if (const TransferProgress& report = transfer->request->progress) {
         const bool upload = transfer->request->bodySource != nullptr;
         const qint64 done = upload ? qint64(uploaded) : qint64(downloaded);
@@ -300,7 +327,9 @@ HttpResponse HttpSession::perform(const HttpRequest& request, const Cancellation
     // Paths go out exactly as built: an encoded "%2E%2E" segment must not be folded into the path.
     curlLibrary().easy_setopt(h, CURLOPT_PATH_AS_IS, 1L);
     curlLibrary().easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curlLibrary().easy_setopt(h, CURLOPT_TIMEOUT_MS, long(shared.options.timeout.count()));
+    curlLibrary().easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(shared.options.timeout.count()));
+    transfer.idleLimit = shared.options.timeout;
+    transfer.maxAnswerBytes = shared.options.maxAnswerBytes;
     curlLibrary().easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curlLibrary().easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     curlLibrary().easy_setopt(h, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_2TLS));
@@ -373,6 +402,11 @@ HttpResponse HttpSession::perform(const HttpRequest& request, const Cancellation
                                                  : u"The file could not be written: %1"_s)
                                             .arg(*transfer.fileFailure));
     }
+    if (code != CURLE_OK && transfer.tooLarge)
+        throw APIClientError::transport(APIClientError::TransportFailure::other,
+                                        u"The answer from the server was larger than expected."_s);
+    if (code != CURLE_OK && transfer.stalled)
+        throw APIClientError::transport(APIClientError::TransportFailure::timedOut, u"The request timed out."_s);
     if (code != CURLE_OK)
         throw transportError(code, errorBuffer);
     long status = 0;

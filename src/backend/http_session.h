@@ -60,7 +60,13 @@ struct HttpResponse {
 class HttpSession {
 public:
     struct Options {
+        // A request ends when it cannot connect within this time, or when no byte moves either way for this
+        // long; a transfer that keeps moving is never cut, however long it takes.
         std::chrono::milliseconds timeout{60'000};
+        // The most bytes of an answer held in memory; an answer streamed into `answerSink` is the sink's to
+        // bound. Well above the largest answer of a real account: a reply of 200,000 tasks is about 20 MB, twice
+        // the tasks of an account of 200 projects of 500 tasks.
+        qint64 maxAnswerBytes = qint64(64) * 1024 * 1024;
     };
 
     HttpSession();
@@ -70,7 +76,8 @@ public:
     HttpSession& operator=(const HttpSession&) = delete;
 
     // Sends the request and waits for the whole answer. An answer with any status is returned; a request that
-    // gets none (no connection, time-out, TLS failure, cancellation) throws APIClientError::transport.
+    // gets none (no connection, time-out, TLS failure, cancellation) or one above maxAnswerBytes throws
+    // APIClientError::transport.
     // `cancel` is checked while the request runs.
     HttpResponse perform(const HttpRequest& request, const CancellationToken& cancel = {}) const;
 

@@ -4,6 +4,7 @@
 #include "core/ids.h"
 #include "core/json.h"
 #include "store/wire/backend_values.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,7 +46,7 @@ OverviewFinanceTotalDTO OverviewFinanceTotalDTO::fromJson(const QJsonObject& obj
 
 OverviewRecentProjectDTO OverviewRecentProjectDTO::fromJson(const QJsonObject& object)
 {
-    return {json::required<QString>(object, u"id"_s), json::required<QString>(object, u"name"_s),
+    return {json::required<QString>(object, u"id"_s), wire::requiredText(object, u"name"_s),
         json::required<QString>(object, u"status"_s), json::optional<QString>(object, u"updatedAt"_s)};
 }
 
@@ -68,12 +69,12 @@ OverviewItemDTO OverviewItemDTO::fromJson(const QJsonObject& object)
     dto.id = json::required<QString>(object, u"id"_s);
     dto.kind = json::required<QString>(object, u"kind"_s);
     dto.sourceId = json::required<QString>(object, u"sourceId"_s);
-    dto.title = json::required<QString>(object, u"title"_s);
+    dto.title = wire::requiredText(object, u"title"_s);
     dto.date = json::optional<QString>(object, u"date"_s);
     dto.dueAt = json::optional<QString>(object, u"dueAt"_s);
     dto.scope = json::required<QString>(object, u"scope"_s);
     dto.projectId = json::optional<QString>(object, u"projectId"_s);
-    dto.projectName = json::optional<QString>(object, u"projectName"_s);
+    dto.projectName = wire::optionalText(object, u"projectName"_s);
     dto.status = json::optional<QString>(object, u"status"_s);
     dto.completed = json::required<bool>(object, u"completed"_s);
     dto.recurrence = json::optional<QString>(object, u"recurrence"_s);

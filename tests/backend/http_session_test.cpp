@@ -1,5 +1,6 @@
 // The HTTP session against a bare loopback server that can close a kept-alive connection after reading a
-// request, without answering it: what a server restart or an idle timeout does at the wrong moment.
+// request, without answering it (what a server restart or an idle timeout does at the wrong moment), trickle an
+// answer, fall silent halfway, or answer more than the session keeps.
 
 #include "backend/api_client_error.h"
 #include "backend/http_session.h"
@@ -116,6 +117,29 @@ private:
                 ::close(fd);
                 return;
             }
+            if (head.rfind("GET /trickle", 0) == 0 || head.rfind("GET /silent", 0) == 0) {
+                // Ten bytes, one every 80 ms; a silent answer stops after the first.
+                const bool silent = head.rfind("GET /silent", 0) == 0;
+                static const char start[] = "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n";
+                ::send(fd, start, sizeof start - 1, MSG_NOSIGNAL);
+                for (int sent = 0; sent < 10 && !stopping_; ++sent) {
+                    if (silent && sent == 1) {
+                        readable(fd); // until the client gives up and closes, or the server stops
+                        break;
+                    }
+                    pollfd none{-1, 0, 0};
+                    ::poll(&none, 0, 80);
+                    ::send(fd, "x", 1, MSG_NOSIGNAL);
+                }
+                ::close(fd);
+                return;
+            }
+            if (head.rfind("GET /big", 0) == 0) {
+                const std::string body(4096, 'x');
+                const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 4096\r\n\r\n" + body;
+                ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+                continue;
+            }
             static const char answer[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Type: text/plain\r\n\r\nok";
             ::send(fd, answer, sizeof answer - 1, MSG_NOSIGNAL);
         }
@@ -161,6 +185,38 @@ TEST(HttpSessionTest, AWriteIsNeverSentTwiceWhenItsConnectionDropsUnanswered)
         // Reads still share the connection the first one opened.
         EXPECT_EQ(session.perform(request("GET", server.url("/ping"))).body, "ok");
         EXPECT_EQ(server.connections(), 2);
+    }
+}
+
+// A request ends when nothing moves for the time-out, not after a fixed total, and an answer above the bound
+// ends in a plain error rather than in memory.
+TEST(HttpSessionTest, SlowAnswersArriveStalledOrOversizedOnesEndInAPlainError)
+{
+    DroppingServer server;
+    const HttpSession session(HttpSession::Options{std::chrono::milliseconds(300), 1024});
+    const struct {
+        const char* path;
+        std::optional<QByteArray> body;
+        APIClientError::TransportFailure failure;
+        const char* message;
+    } cases[] = {
+        {"/trickle", QByteArray(10, 'x'), {}, ""},
+        {"/silent", std::nullopt, APIClientError::TransportFailure::timedOut, "The request timed out."},
+        {"/big", std::nullopt, APIClientError::TransportFailure::other,
+         "The answer from the server was larger than expected."},
+        {"/ping", QByteArray("ok"), {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            const HttpResponse answer = session.perform(request("GET", server.url(c.path)));
+            EXPECT_EQ(std::optional<QByteArray>(answer.body), c.body);
+        } catch (const APIClientError& error) {
+            EXPECT_FALSE(c.body) << error.message().toStdString();
+            EXPECT_EQ(error.kind(), APIClientError::Kind::transport);
+            EXPECT_EQ(error.transportFailure(), c.failure);
+            EXPECT_EQ(error.message(), QString::fromUtf8(c.message));
+        }
     }
 }
 

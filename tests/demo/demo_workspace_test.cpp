@@ -537,7 +537,7 @@ TEST_F(DemoWorkspaceTest, ASecondStartReplacesTheFirstWorkspace)
     // The folders it replaced are removed on a worker.
     asyncPool().waitForDone();
     EXPECT_EQ(QDir(scopeDirectory()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList({"LocalDocuments", "LocalProjects"}));
+              QStringList({"account-owner", "LocalDocuments", "LocalProjects"}));
 }
 
 // A start that fails at any point leaves the previous workspace, records and files, exactly as it was.
@@ -597,7 +597,7 @@ TEST_F(DemoWorkspaceTest, AFailedStartLeavesThePreviousWorkspace)
         EXPECT_EQ(storeContent(storeFile), before);
         EXPECT_EQ(folderContent(scopeDirectory() + "/LocalDocuments"), filesBefore);
         EXPECT_EQ(QDir(scopeDirectory()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList({"LocalDocuments", "LocalProjects"}));
+                  QStringList({"account-owner", "LocalDocuments", "LocalProjects"}));
     }
     // And the next start succeeds.
     EXPECT_NO_THROW(prepare());

@@ -11,6 +11,7 @@
 #include "backend/yorvane_cloud_store.h"
 #include "backend/yorvane_cloud_write_store.h"
 #include "features/auth/auth_flow_model.h"
+#include "features/vault/vault_password_store.h"
 #include "localization/app_localization.h"
 #include "notifications/overview_notification_scheduler.h"
 #include "platform/dbus_desktop_notifier.h"
@@ -51,6 +52,25 @@ private:
 
     const UpdateSetup setup_ = UpdateSetup::off(u"The demo workspace looks for no updates."_s);
 };
+
+// Older builds gave look-alike e-mails one key: before the account's store opens, its folder, and with it what
+// goes by its key, takes the account's own key.
+void adoptAccountData(const UserProfile& user, const VaultKeyringHandle& keyring,
+                      const std::function<void(const QString&, const QString&)>& moveCaches)
+{
+    const LocalDataScope::Adoption adoption = LocalDataScope::adopt(user);
+    if (adoption.movedFrom.isEmpty())
+        return;
+    if (!keyring.isNull()) {
+        try {
+            VaultPasswordStore(keyring.keyring, adoption.key, keyring.pendingRemovals).adoptItemsOf(adoption.movedFrom);
+        } catch (const SecretStoreError& error) {
+            qCWarning(lcAppState) << "Vault passwords could not move to the account's own key:" << int(error.reason());
+        }
+    }
+    if (moveCaches)
+        moveCaches(adoption.movedFrom, adoption.key);
+}
 
 } // namespace
 
@@ -350,6 +370,8 @@ void AppState::apply(const AppDataSnapshot& snapshot, bool demo)
 {
     session_->setAuthenticated(snapshot.isAuthenticated);
     preferences_->setUser(demo ? preferences_->withStoredLocale(snapshot.user) : snapshot.user, demo);
+    if (!demo && snapshot.isAuthenticated)
+        adoptAccountData(preferences_->user(), vaultKeyring_, setup_.moveAccountCaches);
     if (!demo && projectData_.configureLocalDataScope)
         projectData_.configureLocalDataScope(snapshot.isAuthenticated ? LocalDataScope::scopeKey(preferences_->user())
                                                                       : LocalDataScope::signedOutKey());

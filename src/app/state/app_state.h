@@ -76,6 +76,8 @@ struct AppStateSetup {
     std::shared_ptr<DesktopNotifier> desktopNotifier;
     // The file of an account's pending reminders, by its data scope key; a file of the scope's folder when absent.
     std::function<QString(const QString& scopeKey)> remindersFile;
+    // Moves the documents' caches of an account from an older key to its own; nothing moves when absent.
+    std::function<void(const QString& fromKey, const QString& toKey)> moveAccountCaches;
     // The weather's services; the weather views show no weather without them.
     WeatherServices weather;
     // Where signed builds come from; updating is off when absent.

@@ -11,18 +11,28 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane::importwording {
 
+QString countText(qint64 count, const QString& one, const QString& other, const QString& languageCode)
+{
+    QString text = AppLocalization::localizedCount(count, one, other, languageCode);
+    const QString plain = QString::number(count);
+    const QString localeId = AppLocalization::defaultLocaleIdentifier(AppLocalization::languageCode(languageCode));
+    const QString grouped = icu::formatNumber(plain, localeId, 0, 0);
+    // The form chosen holds the count where its "%1" stood and no other digits before it: its further
+    // placeholders are filled later.
+    if (const qsizetype at = text.indexOf(plain); at >= 0 && !grouped.isEmpty() && grouped != plain)
+        text.replace(at, plain.size(), grouped);
+    return text;
+}
+
 QString summary(qint64 imported, qint64 refused, qint64 warned, const QString& languageCode)
 {
     QStringList parts;
-    parts.append(imported > 0 ? AppLocalization::localizedCount(imported, u"Imported 1 row."_s,
-                                                                u"Imported %1 rows."_s, languageCode)
+    parts.append(imported > 0 ? countText(imported, u"Imported 1 row."_s, u"Imported %1 rows."_s, languageCode)
                               : AppLocalization::localized(u"No rows imported."_s, languageCode));
     if (refused > 0)
-        parts.append(AppLocalization::localizedCount(refused, u"1 row was refused."_s, u"%1 rows were refused."_s,
-                                                     languageCode));
+        parts.append(countText(refused, u"1 row was refused."_s, u"%1 rows were refused."_s, languageCode));
     if (warned > 0)
-        parts.append(AppLocalization::localizedCount(warned, u"1 row has a warning."_s, u"%1 rows have warnings."_s,
-                                                     languageCode));
+        parts.append(countText(warned, u"1 row has a warning."_s, u"%1 rows have warnings."_s, languageCode));
     return sentences(parts, languageCode);
 }
 
@@ -96,6 +106,8 @@ std::optional<QString> parseErrorText(const YImportRowIssue& issue, const QStrin
         return t(u"The CSV file could not be read: a column of the header row has no name."_s);
     if (reason == u"duplicate_header" && issue.value)
         return t(u"The CSV file could not be read: the header row names the column \"%1\" twice."_s).arg(*issue.value);
+    if (reason == u"semicolon_separated")
+        return t(u"The CSV file uses semicolons (;) to separate its columns. Save it with commas as separators and import it again."_s);
     if (reason == u"unexpected_quote")
         return t(u"The CSV file could not be read: line %1 has a quote inside a field that does not start with one."_s)
             .arg(line);
@@ -115,6 +127,27 @@ std::optional<QString> parseErrorText(const YImportRowIssue& issue, const QStrin
 
 QString issueText(const YImportRowIssue& issue, const QString& languageCode)
 {
+    // Rows the importer counted: their count in the person's number format, in English too.
+    if (issue.code == u"empty_row" && issue.count) {
+        QStringList named;
+        for (const qint64 row : issue.rows)
+            named.append(QString::number(row));
+        if (*issue.count > issue.rows.size())
+            named.append(u"…"_s);
+        // The count fills %1; the first rows follow.
+        return countText(*issue.count, u"1 empty row was skipped (row %2)."_s,
+                         u"%1 empty rows were skipped (rows %2)."_s, languageCode)
+            .arg(named.join(u", "_s));
+    }
+    if (issue.count) {
+        // The rows of one problem beyond those listed, counted in one report.
+        YImportRowIssue one = issue;
+        one.count.reset();
+        one.message = issue.message.mid(issue.message.indexOf(u": "_s) + 2);
+        return countText(*issue.count, u"1 more row has this problem: %2"_s, u"%1 more rows have this problem: %2"_s,
+                         languageCode)
+            .arg(issueText(one, languageCode));
+    }
     // The importer writes English; a backend's message for a code it shares may say more than these words.
     if (AppLocalization::languageCode(languageCode) == u"en")
         return issue.message;
@@ -128,12 +161,12 @@ QString issueText(const YImportRowIssue& issue, const QString& languageCode)
         return AppLocalization::localized(u"The CSV file could not be read. Check the header row and file format."_s,
                                           languageCode);
     }
+    if (issue.code == u"empty_row")
+        return AppLocalization::localized(u"Empty row was skipped."_s, languageCode);
     if (issue.code == u"unsupported_recurrence")
         return AppLocalization::localized(u"Unsupported recurrence rule."_s, languageCode);
     if (issue.code == u"recurring_done_not_allowed")
         return AppLocalization::localized(u"Recurring tasks cannot be imported as done."_s, languageCode);
-    if (issue.code == u"empty_row")
-        return AppLocalization::localized(u"Empty row was skipped."_s, languageCode);
     const QString field = issue.field.value_or(QString());
     if (field.isEmpty())
         return issue.message;

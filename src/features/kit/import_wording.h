@@ -15,6 +15,10 @@ namespace yorvane::importwording {
 // remark, the last two only when there are any.
 QString summary(qint64 imported, qint64 refused, qint64 warned, const QString& languageCode);
 
+// AppLocalization::localizedCount with the count in the number format of the language's locale ("100.000
+// Zeilen", "100,000 rows"), as every count of an import's outcome is written.
+QString countText(qint64 count, const QString& one, const QString& other, const QString& languageCode);
+
 // A row's problem: in English, or with a code the importer does not write, its message as it came; else the
 // importer's codes in the language of `languageCode`, with the column's name as the file gives it.
 QString issueText(const YImportRowIssue& issue, const QString& languageCode);

@@ -60,14 +60,14 @@ QString TaskBoardModel::importSummaryMessage(const YImportApplyResult& result, c
         return none;
     if (imported <= 0)
         return importwording::sentences(
-            {none, AppLocalization::localizedCount(errors, u"%1 row needs fixes."_s, u"%1 rows need fixes."_s,
+            {none, importwording::countText(errors, u"%1 row needs fixes."_s, u"%1 rows need fixes."_s,
                                                    languageCode)},
             languageCode);
     // Both counts stand even at zero, so that a clean import says so.
-    const QString warned = AppLocalization::localizedCount(warnings, u"%1 warning"_s, u"%1 warnings"_s, languageCode);
+    const QString warned = importwording::countText(warnings, u"%1 warning"_s, u"%1 warnings"_s, languageCode);
     return importwording::sentences(
-        {AppLocalization::localizedCount(imported, u"Imported 1 row."_s, u"Imported %1 rows."_s, languageCode),
-         AppLocalization::localizedCount(errors, u"%1 error, %2."_s, u"%1 errors, %2."_s, languageCode).arg(warned)},
+        {importwording::countText(imported, u"Imported 1 row."_s, u"Imported %1 rows."_s, languageCode),
+         importwording::countText(errors, u"%1 error, %2."_s, u"%1 errors, %2."_s, languageCode).arg(warned)},
         languageCode);
 }
 
@@ -80,7 +80,9 @@ std::optional<QString> TaskBoardModel::importRowErrorsMessage(const YImportApply
     for (const YImportRowReport& row : result.rows) {
         if (row.errors.isEmpty())
             continue;
-        if (++failed > shownRows)
+        // A report may count many rows of one problem.
+        failed += row.count;
+        if (failed > shownRows)
             continue;
         QStringList problems;
         for (const YImportRowIssue& issue : row.errors)
@@ -93,7 +95,7 @@ std::optional<QString> TaskBoardModel::importRowErrorsMessage(const YImportApply
         return std::nullopt;
     const qsizetype more = failed - shownRows;
     if (more > 0)
-        rows.append(AppLocalization::localizedCount(more, u"%1 more row needs fixes."_s, u"%1 more rows need fixes."_s,
+        rows.append(importwording::countText(more, u"%1 more row needs fixes."_s, u"%1 more rows need fixes."_s,
                                                     languageCode));
     return importwording::sentences(rows, languageCode);
 }

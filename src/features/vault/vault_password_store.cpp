@@ -143,6 +143,38 @@ bool VaultPasswordStore::removePending() const
     return !left;
 }
 
+void VaultPasswordStore::adoptItemsOf(const QString& olderScopeKey) const
+{
+    if (!secrets_ || olderScopeKey == scopeKey_)
+        return;
+    const QString olderPrefix = olderScopeKey + u'.';
+    // Only "<key>.<record id>": a longer key that merely begins with the older one is another account's.
+    const auto recordOf = [&olderPrefix](const QString& account) {
+        return account.startsWith(olderPrefix) ? QUuid::fromString(QStringView(account).mid(olderPrefix.size()))
+                                               : QUuid();
+    };
+    int moved = 0;
+    for (const QString& account : secrets_->accountsWithSecret(service(), olderPrefix)) {
+        const QUuid recordId = recordOf(account);
+        if (recordId.isNull() || account != olderPrefix + ids::lower(recordId))
+            continue;
+        const SecretKey older{service(), account};
+        if (const std::optional<QString> secret = secrets_->load(older); secret && !secret->isEmpty()) {
+            if (!secrets_->load(key(recordId)))
+                secrets_->save(key(recordId), *secret);
+        }
+        secrets_->remove(older);
+        ++moved;
+    }
+    editPending([&](QStringList& accounts) {
+        for (QString& account : accounts) {
+            if (const QUuid recordId = recordOf(account); !recordId.isNull())
+                account = key(recordId).account;
+        }
+    });
+    qCInfo(lcVaultSecrets) << "Vault passwords moved to the account's own key:" << moved;
+}
+
 VaultPasswordListing VaultPasswordStore::recordsWithPassword(const QList<QUuid>& recordIds) const
 {
     VaultPasswordListing listing;

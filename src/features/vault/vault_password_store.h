@@ -76,6 +76,10 @@ public:
     // Removes the items on the list of pending removals of this scope that the keyring lets go now. True when
     // none of this scope is left on the list.
     bool removePending() const;
+    // Moves the items an older key of this account holds (and its pending removals) to this store's key, after
+    // the account's data folder took the newer key. Items already under this key stay. Throws SecretStoreError
+    // when the keyring cannot be reached; what moved before stays moved.
+    void adoptItemsOf(const QString& olderScopeKey) const;
     // Of the given records, those with a non-empty stored password: one keyring search. When the keyring
     // cannot be read, the listing says why and holds no record.
     VaultPasswordListing recordsWithPassword(const QList<QUuid>& recordIds) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,10 @@ public:
     QStringList alternatives;
     // A further English sentence telling what to write instead.
     std::optional<QString> hint;
+    // For an issue the importer counted rather than listed row by row: how many rows have it ("empty_row" of
+    // every blank row, or the rows of one problem beyond those listed), and the first few of their numbers.
+    std::optional<qint64> count;
+    QList<qint64> rows;
 
     bool operator==(const YImportRowIssue&) const = default;
 

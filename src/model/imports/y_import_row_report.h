@@ -33,6 +33,9 @@ public:
     QList<YImportRowIssue> warnings;
     // What the row created: a task, finance record, subscription or vault record.
     std::optional<QUuid> entityId;
+    // How many rows the report stands for: 1, or more for rows the importer counted rather than listed (all
+    // blank rows; the rows of one problem beyond those listed). `row` is then the first of them.
+    qint64 count = 1;
 
     bool operator==(const YImportRowReport&) const = default;
 

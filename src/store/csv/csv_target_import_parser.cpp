@@ -77,6 +77,7 @@ public:
                 } else if (c == kByteOrderMark) {
                     ++p;
                 } else {
+                    // Line breaks of every kind stay as written: a lone CR too is a line break of the value.
                     const QChar* start = p;
                     while (p < end_ && p->unicode() != u'"' && p->unicode() != kByteOrderMark)
                         ++p;
@@ -102,7 +103,11 @@ public:
                 record.append(std::move(field));
                 cursor_ = p + 1;
                 return true;
-            case u'\r': // CR LF ends a record like LF; a lone CR ends nothing
+            case u'\r':
+                // LF, CR LF and a lone CR (classic Mac line ends) each end a record.
+                record.append(std::move(field));
+                cursor_ = p + 1 < end_ && p[1] == u'\n' ? p + 2 : p + 1;
+                return true;
             case kByteOrderMark:
                 ++p;
                 break;
@@ -127,7 +132,15 @@ public:
 
 private:
     // Only a failure asks, so counting from the start costs nothing on the way through.
-    qint64 lineAt(const QChar* at) const { return QStringView(begin_, at).count(u'\n') + 1; }
+    qint64 lineAt(const QChar* at) const
+    {
+        qint64 line = 1;
+        for (const QChar* p = begin_; p < at; ++p) {
+            if (*p == u'\n' || (*p == u'\r' && !(p + 1 < at && p[1] == u'\n')))
+                ++line;
+        }
+        return line;
+    }
 
     static bool isSpecial(char16_t c)
     {
@@ -147,6 +160,12 @@ std::shared_ptr<const CsvHeader> readHeader(const QStringList& record)
         blank = blank && field.trimmed().isEmpty();
     if (blank)
         throw ParserError(ParserError::Reason::missingHeader, u"CSV header row is required."_s, 1);
+    // Read by commas, such a file is one column of every row; the file is at fault, not each row.
+    if (record.size() == 1 && record.first().contains(u';'))
+        throw ParserError(ParserError::Reason::semicolonSeparated,
+                          u"The CSV file uses semicolons (;) to separate its columns. Save it with commas as "
+                          u"separators and import it again."_s,
+                          std::nullopt, u";"_s);
     auto header = std::make_shared<CsvHeader>();
     header->names.reserve(record.size());
     for (const QString& field : record) {
@@ -522,7 +541,74 @@ std::optional<QString> optionalText(const CsvRowValues& values, const Aliases& a
     return text;
 }
 
-qsizetype estimatedRows(QStringView text) { return text.count(u'\n') + 1; }
+qsizetype estimatedRows(QStringView text) { return std::min<qsizetype>(text.count(u'\n') + 1, 65536); }
+
+void RowReports::add(YImportRowReport&& report)
+{
+    // Rows that import nothing are the ones a hostile or careless file can have millions of.
+    if (report.status != YImportRowStatus::error || report.errors.isEmpty()) {
+        reports_.append(std::move(report));
+        return;
+    }
+    const QString kind = report.errors.first().code;
+    auto found = std::find_if(problems_.begin(), problems_.end(), [&kind](const auto& entry) { return entry.first == kind; });
+    if (found == problems_.end()) {
+        problems_.append({kind, Counted{}});
+        found = problems_.end() - 1;
+    }
+    Counted& counted = found->second;
+    if (counted.listed < maxListedRowsPerProblem) {
+        ++counted.listed;
+        reports_.append(std::move(report));
+        return;
+    }
+    if (counted.report.count == 1 && counted.report.errors.isEmpty()) {
+        // The first row beyond the listed ones stands for the rest; its problem is theirs.
+        counted.report = std::move(report);
+        YImportRowIssue& issue = counted.report.errors.first();
+        counted.report.errors.resize(1);
+        counted.report.warnings.clear();
+        issue.count = 1;
+        issue.rows = {counted.report.row};
+        return;
+    }
+    ++counted.report.count;
+    YImportRowIssue& issue = counted.report.errors.first();
+    issue.count = counted.report.count;
+    if (issue.rows.size() < namedRowsOfCounted)
+        issue.rows.append(report.row);
+}
+
+void RowReports::blank(qint64 row)
+{
+    ++blankCount_;
+    if (blankRows_.size() < namedRowsOfCounted)
+        blankRows_.append(row);
+}
+
+void RowReports::finish()
+{
+    const auto place = [this](YImportRowReport&& report) {
+        const auto at = std::lower_bound(reports_.begin(), reports_.end(), report.row,
+                                         [](const YImportRowReport& r, qint64 row) { return r.row < row; });
+        reports_.insert(at, std::move(report));
+    };
+    for (auto& [kind, counted] : problems_) {
+        if (counted.report.errors.isEmpty())
+            continue;
+        YImportRowIssue& issue = counted.report.errors.first();
+        issue.message = counted.report.count == 1
+                            ? u"1 more row has this problem: %1"_s.arg(issue.message)
+                            : u"%1 more rows have this problem: %2"_s.arg(QString::number(counted.report.count),
+                                                                          issue.message);
+        place(std::move(counted.report));
+    }
+    problems_.clear();
+    if (blankCount_ > 0)
+        place(skippedRowsReport(blankCount_, blankRows_));
+    blankCount_ = 0;
+    blankRows_.clear();
+}
 
 namespace {
 
@@ -536,6 +622,7 @@ QString parseReasonCode(ParserError::Reason reason)
     case ParserError::Reason::missingHeader: return u"missing_header"_s;
     case ParserError::Reason::emptyHeaderName: return u"empty_header_name"_s;
     case ParserError::Reason::duplicateHeader: return u"duplicate_header"_s;
+    case ParserError::Reason::semicolonSeparated: return u"semicolon_separated"_s;
     }
     return {};
 }
@@ -557,12 +644,25 @@ YImportRowReport fileErrorReport(const ParserError& error)
     return report;
 }
 
-YImportRowReport skippedRowReport(qint64 row)
+YImportRowReport skippedRowsReport(qint64 count, const QList<qint64>& firstRows)
 {
     YImportRowReport report;
-    report.row = row;
+    report.row = firstRows.value(0);
+    report.count = count;
     report.status = YImportRowStatus::skipped;
-    report.warnings.append(issue(std::nullopt, u"empty_row"_s, u"Empty row was skipped."_s));
+    QStringList numbers;
+    for (const qint64 row : firstRows)
+        numbers.append(QString::number(row));
+    const QString named = numbers.join(u", "_s) + (count > firstRows.size() ? u", …"_s : QString());
+    // One blank row is told as before: its report already names its row.
+    if (count == 1) {
+        report.warnings.append(issue(std::nullopt, u"empty_row"_s, u"Empty row was skipped."_s));
+        return report;
+    }
+    const QString message = u"%1 empty rows were skipped (rows %2)."_s.arg(QString::number(count), named);
+    report.warnings.append(issue(std::nullopt, u"empty_row"_s, message));
+    report.warnings.last().count = count;
+    report.warnings.last().rows = firstRows;
     return report;
 }
 

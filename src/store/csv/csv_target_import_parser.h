@@ -45,6 +45,8 @@ public:
         missingHeader,
         emptyHeaderName,
         duplicateHeader,
+        // The header row has no comma but semicolons: a spreadsheet saved with its region's separator.
+        semicolonSeparated,
     };
 
     ParserError(Reason reason, QString message, std::optional<qint64> line = std::nullopt,
@@ -193,11 +195,40 @@ void readRows(QStringView text, const std::function<void(ParsedGenericCSVRow&&)>
 
 // The report of a text that could not be read: row 1, one error "csv_parse_error" with the reader's message.
 YImportRowReport fileErrorReport(const ParserError& error);
-// The report of a blank row: skipped, one "empty_row" warning.
-YImportRowReport skippedRowReport(qint64 row);
+// The report of blank rows: skipped, one "empty_row" warning counting them and naming the first few (the plain
+// "Empty row was skipped." for a single one, whose report names its row).
+YImportRowReport skippedRowsReport(qint64 count, const QList<qint64>& firstRows);
 
-// A capacity for the reports of the text: one per line, so a large file's report list grows once.
+// A capacity for the reports of the text: one per line, so a large file's report list grows once, up to a
+// bound: a file of blank or faulty lines gets a report for few of them.
 qsizetype estimatedRows(QStringView text);
+
+// Of the rows that report one problem, how many are listed one by one; the rest are counted in one report.
+inline constexpr qsizetype maxListedRowsPerProblem = 1000;
+// How many row numbers a counted report names.
+inline constexpr qsizetype namedRowsOfCounted = 5;
+
+// Gathers a file's row reports as they come, so that memory follows the rows imported, not the blank or faulty
+// ones: blank rows are counted into one skipped report ("N empty rows were skipped.", naming the first few),
+// and the rows of one problem beyond maxListedRowsPerProblem into one report of that problem. finish() puts
+// those at their place in row order.
+class RowReports {
+public:
+    explicit RowReports(QList<YImportRowReport>& reports) : reports_(reports) {}
+    void add(YImportRowReport&& report);
+    void blank(qint64 row);
+    void finish();
+
+private:
+    struct Counted {
+        YImportRowReport report;
+        qsizetype listed = 0;
+    };
+    QList<YImportRowReport>& reports_;
+    qint64 blankCount_ = 0;
+    QList<qint64> blankRows_;
+    QList<std::pair<QString, Counted>> problems_;
+};
 
 // Runs `analyze` (a row to a pair of an optional draft and the row's report) over every data row, appending
 // one report per row to `reports` and handing each draft to `onDraft` as soon as its row is read (its report
@@ -207,15 +238,17 @@ template <class Draft, class Analyze, class OnDraft>
 void readDrafts(QStringView text, Analyze&& analyze, OnDraft&& onDraft, QList<YImportRowReport>& reports)
 {
     reports.reserve(reports.size() + estimatedRows(text));
+    RowReports gathered(reports);
     readRows(
         text,
         [&](ParsedGenericCSVRow&& row) {
             auto [draft, report] = analyze(std::as_const(row));
-            reports.append(std::move(report));
+            gathered.add(std::move(report));
             if (draft)
                 onDraft(std::move(*draft));
         },
-        [&](qint64 row) { reports.append(skippedRowReport(row)); });
+        [&](qint64 row) { gathered.blank(row); });
+    gathered.finish();
 }
 
 // The same, gathering the drafts. Never throws a ParserError: a text that cannot be read gives no drafts and

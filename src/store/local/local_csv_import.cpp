@@ -79,13 +79,14 @@ YImportReportSummary LocalCsvImport::importSummary(const QString& target, const 
     YImportReportSummary summary;
     summary.target = target;
     summary.scope = scope;
-    summary.totalRows = reports.size();
     for (const YImportRowReport& report : reports) {
+        // A report may stand for many rows the importer counted rather than listed.
+        summary.totalRows += report.count;
         switch (report.status) {
-        case YImportRowStatus::valid: ++summary.validRows; break;
-        case YImportRowStatus::imported: ++summary.importedRows; break;
-        case YImportRowStatus::skipped: ++summary.skippedRows; break;
-        case YImportRowStatus::error: ++summary.errorRows; break;
+        case YImportRowStatus::valid: summary.validRows += report.count; break;
+        case YImportRowStatus::imported: summary.importedRows += report.count; break;
+        case YImportRowStatus::skipped: summary.skippedRows += report.count; break;
+        case YImportRowStatus::error: summary.errorRows += report.count; break;
         }
         if (!report.warnings.isEmpty())
             ++summary.warningRows;

@@ -77,6 +77,13 @@ void LocalProjectDataStore::open()
     try {
         if (storeFilePath_.isEmpty())
             throw LocalProjectStoreError::unavailable(u"No data folder is set up for this user."_s);
+        // A scope folder of its own key is checked against the account it records; a file the caller named
+        // elsewhere is the caller's.
+        const QString scopeDirectory = LocalDataScope::defaultDirectory(dataScopeKey_);
+        const bool ownFolder
+            = !scopeDirectory.isEmpty() && storeFilePath_ == LocalDataScope::storeFilePath(scopeDirectory);
+        if (ownFolder)
+            LocalDataScope::checkOwner(scopeDirectory, dataScopeKey_);
         const QString legacyPath = legacyJsonPath_;
         std::unique_ptr<SqliteDatabase> database = LocalStoreOpener::open(
             storeFilePath_,
@@ -87,6 +94,8 @@ void LocalProjectDataStore::open()
         unavailableSentence_.reset();
         removeUnfinishedImports();
         sweepDocumentFiles();
+        if (ownFolder)
+            LocalDataScope::recordOwnerOfKey(scopeDirectory, dataScopeKey_);
         return;
     } catch (const LocalStoreFailure& failure) {
         initializationError_ = failure.message();

@@ -1,4 +1,5 @@
 #include "store/wire/account_wire.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,7 +11,7 @@ UserProfileDTO UserProfileDTO::fromJson(const QJsonObject& object)
     dto.id = json::optional<FlexibleString>(object, u"id"_s);
     dto.userId = json::optional<FlexibleString>(object, u"userId"_s);
     dto.email = json::optional<QString>(object, u"email"_s);
-    dto.name = json::optional<QString>(object, u"name"_s);
+    dto.name = wire::optionalText(object, u"name"_s);
     dto.displayName = json::optional<QString>(object, u"displayName"_s);
     dto.language = json::optional<QString>(object, u"language"_s);
     dto.timezone = json::optional<QString>(object, u"timezone"_s);
@@ -35,7 +36,7 @@ WorkspaceDTO WorkspaceDTO::fromJson(const QJsonObject& object)
 {
     WorkspaceDTO dto;
     dto.id = json::optional<FlexibleString>(object, u"id"_s);
-    dto.name = json::optional<QString>(object, u"name"_s);
+    dto.name = wire::optionalText(object, u"name"_s);
     dto.mode = json::optional<QString>(object, u"mode"_s);
     dto.syncMode = json::optional<QString>(object, u"syncMode"_s);
     dto.workspaceMode = json::optional<QString>(object, u"workspaceMode"_s);

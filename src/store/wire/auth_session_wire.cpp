@@ -1,4 +1,5 @@
 #include "store/wire/auth_session_wire.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,7 +10,7 @@ BetterAuthUserDTO BetterAuthUserDTO::fromJson(const QJsonObject& object)
     BetterAuthUserDTO dto;
     dto.id = json::optional<FlexibleString>(object, u"id"_s);
     dto.email = json::optional<QString>(object, u"email"_s);
-    dto.name = json::optional<QString>(object, u"name"_s);
+    dto.name = wire::optionalText(object, u"name"_s);
     dto.displayName = json::optional<QString>(object, u"displayName"_s);
     dto.emailVerified = json::optional<bool>(object, u"emailVerified"_s);
     return dto;

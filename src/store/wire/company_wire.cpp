@@ -3,6 +3,7 @@
 #include "core/days.h"
 #include "core/ids.h"
 #include "store/wire/backend_values.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,9 +14,9 @@ CompanyDTO CompanyDTO::fromJson(const QJsonObject& object)
     CompanyDTO dto;
     dto.id = json::required<QString>(object, u"id"_s);
     dto.type = json::required<QString>(object, u"type"_s);
-    dto.name = json::required<QString>(object, u"name"_s);
+    dto.name = wire::requiredText(object, u"name"_s);
     dto.websiteUrl = json::optional<QString>(object, u"websiteUrl"_s);
-    dto.notes = json::optional<QString>(object, u"notes"_s);
+    dto.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
     dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
     dto.updatedAt = json::optional<QString>(object, u"updatedAt"_s);
     return dto;

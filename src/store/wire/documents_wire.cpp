@@ -16,7 +16,7 @@ DocumentDTO DocumentDTO::fromJson(const QJsonObject& object)
     dto.id = json::optional<FlexibleString>(object, u"id"_s);
     dto.scope = json::optional<QString>(object, u"scope"_s);
     dto.projectId = json::optional<FlexibleString>(object, u"projectId"_s);
-    dto.name = json::optional<QString>(object, u"name"_s);
+    dto.name = wire::optionalText(object, u"name"_s);
     dto.mimeType = json::optional<QString>(object, u"mimeType"_s);
     dto.sizeBytes = json::optional<qint64>(object, u"sizeBytes"_s);
     dto.storageProvider = json::optional<QString>(object, u"storageProvider"_s);

@@ -66,7 +66,7 @@ SimpleIconSearchResultDTO SimpleIconSearchResultDTO::fromJson(const QJsonObject&
     d.key = json::required<QString>(object, u"key"_s);
     d.label = json::required<QString>(object, u"label"_s);
     d.slug = json::required<QString>(object, u"slug"_s);
-    d.title = json::required<QString>(object, u"title"_s);
+    d.title = wire::requiredText(object, u"title"_s);
     d.color = json::optional<QString>(object, u"color"_s);
     d.svgPath = json::required<QString>(object, u"svgPath"_s);
     d.source = json::optional<QString>(object, u"source"_s);

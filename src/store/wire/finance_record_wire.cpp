@@ -16,11 +16,11 @@ FinanceRecordDTO FinanceRecordDTO::fromJson(const QJsonObject& object)
     dto.projectId = json::optional<QString>(object, u"projectId"_s);
     dto.savedItemId = json::optional<QString>(object, u"savedItemId"_s);
     dto.type = json::required<QString>(object, u"type"_s);
-    dto.title = json::required<QString>(object, u"title"_s);
+    dto.title = wire::requiredText(object, u"title"_s);
     dto.amountMinor = json::required<qint64>(object, u"amountMinor"_s);
     dto.currency = json::required<QString>(object, u"currency"_s);
     dto.occurredOn = json::required<QString>(object, u"occurredOn"_s);
-    dto.notes = json::optional<QString>(object, u"notes"_s);
+    dto.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
     dto.transferSourceProjectId = json::optional<QString>(object, u"transferSourceProjectId"_s);
     dto.transferSourceFinanceRecordId = json::optional<QString>(object, u"transferSourceFinanceRecordId"_s);
     dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
@@ -93,7 +93,7 @@ FinanceIncomeTransferDTO FinanceIncomeTransferDTO::fromJson(const QJsonObject& o
     dto.amountMinor = json::required<qint64>(object, u"amountMinor"_s);
     dto.currency = json::required<QString>(object, u"currency"_s);
     dto.transferredOn = json::required<QString>(object, u"transferredOn"_s);
-    dto.notes = json::optional<QString>(object, u"notes"_s);
+    dto.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
     dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
     dto.updatedAt = json::optional<QString>(object, u"updatedAt"_s);
     return dto;

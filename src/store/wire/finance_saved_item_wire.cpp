@@ -104,11 +104,11 @@ FinanceSavedItemValueHistoryEntryDTO FinanceSavedItemValueHistoryEntryDTO::fromJ
     d.scope = json::required<QString>(object, u"scope"_s);
     d.projectId = json::optional<QString>(object, u"projectId"_s);
     d.type = json::required<QString>(object, u"type"_s);
-    d.title = json::required<QString>(object, u"title"_s);
+    d.title = wire::requiredText(object, u"title"_s);
     d.amountMinor = json::required<qint64>(object, u"amountMinor"_s);
     d.currency = json::required<QString>(object, u"currency"_s);
     d.occurredOn = json::required<QString>(object, u"occurredOn"_s);
-    d.notes = json::optional<QString>(object, u"notes"_s);
+    d.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
     d.createdAt = json::optional<QString>(object, u"createdAt"_s);
     return d;
 }

@@ -13,7 +13,7 @@ NoteCategoryDTO NoteCategoryDTO::fromJson(const QJsonObject& object)
     NoteCategoryDTO dto;
     dto.id = json::required<QString>(object, u"id"_s);
     dto.projectId = json::required<QString>(object, u"projectId"_s);
-    dto.name = json::required<QString>(object, u"name"_s);
+    dto.name = wire::requiredText(object, u"name"_s);
     dto.slug = json::required<QString>(object, u"slug"_s);
     dto.icon = json::optional<QString>(object, u"icon"_s);
     dto.color = json::optional<QString>(object, u"color"_s);
@@ -50,7 +50,7 @@ NoteTaskSummaryDTO NoteTaskSummaryDTO::fromJson(const QJsonObject& object)
 {
     NoteTaskSummaryDTO dto;
     dto.id = json::required<QString>(object, u"id"_s);
-    dto.title = json::required<QString>(object, u"title"_s);
+    dto.title = wire::requiredText(object, u"title"_s);
     dto.status = json::required<QString>(object, u"status"_s);
     dto.assigneeUserId = json::optional<QString>(object, u"assigneeUserId"_s);
     return dto;
@@ -92,8 +92,8 @@ NoteDTO NoteDTO::fromJson(const QJsonObject& object)
     dto.scope = json::required<QString>(object, u"scope"_s);
     dto.taskId = json::optional<QString>(object, u"taskId"_s);
     dto.projectId = json::optional<QString>(object, u"projectId"_s);
-    dto.title = json::optional<QString>(object, u"title"_s);
-    dto.body = json::required<QString>(object, u"body"_s);
+    dto.title = wire::optionalText(object, u"title"_s);
+    dto.body = wire::requiredText(object, u"body"_s, wire::maxBodyLength);
     dto.bodyFormat = json::optional<QString>(object, u"bodyFormat"_s);
     dto.categoryId = json::optional<QString>(object, u"categoryId"_s);
     dto.category = json::optional<NoteCategoryDTO>(object, u"category"_s);

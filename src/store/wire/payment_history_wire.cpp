@@ -105,7 +105,7 @@ FinancePaymentHistoryEntryDTO FinancePaymentHistoryEntryDTO::fromJson(const QJso
     dto.itemKey = json::required<QString>(object, u"itemKey"_s);
     dto.itemId = json::optional<QString>(object, u"itemId"_s);
     dto.itemLabel = json::required<QString>(object, u"itemLabel"_s);
-    dto.title = json::required<QString>(object, u"title"_s);
+    dto.title = wire::requiredText(object, u"title"_s);
     dto.savedItemId = json::optional<QString>(object, u"savedItemId"_s);
     dto.subscriptionId = json::optional<QString>(object, u"subscriptionId"_s);
     dto.providerName = json::optional<QString>(object, u"providerName"_s);
@@ -117,7 +117,7 @@ FinancePaymentHistoryEntryDTO FinancePaymentHistoryEntryDTO::fromJson(const QJso
     dto.currency = json::required<QString>(object, u"currency"_s);
     dto.referenceAmounts =
         json::required<QList<FinancePaymentHistoryReferenceAmountDTO>>(object, u"referenceAmounts"_s);
-    dto.notes = json::optional<QString>(object, u"notes"_s);
+    dto.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
     dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
     return dto;
 }

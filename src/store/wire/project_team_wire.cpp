@@ -37,7 +37,7 @@ ProjectMemberDTO ProjectMemberDTO::fromJson(const QJsonObject& object)
     dto.projectId = json::required<QString>(object, u"projectId"_s);
     dto.userId = json::required<QString>(object, u"userId"_s);
     dto.email = json::required<QString>(object, u"email"_s);
-    dto.name = json::required<QString>(object, u"name"_s);
+    dto.name = wire::requiredText(object, u"name"_s);
     dto.role = json::required<QString>(object, u"role"_s);
     dto.jobFunction = json::optional<QString>(object, u"jobFunction"_s);
     dto.accessSource = json::optional<QString>(object, u"accessSource"_s);

@@ -45,7 +45,7 @@ ProjectDTO ProjectDTO::fromJson(const QJsonObject& object)
 {
     ProjectDTO dto;
     dto.id = json::required<QString>(object, u"id"_s);
-    dto.name = json::required<QString>(object, u"name"_s);
+    dto.name = wire::requiredText(object, u"name"_s);
     dto.mode = json::optional<QString>(object, u"mode"_s);
     dto.status = json::optional<QString>(object, u"status"_s);
     dto.archivedAt = json::optional<QString>(object, u"archivedAt"_s);

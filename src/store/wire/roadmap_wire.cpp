@@ -19,8 +19,8 @@ RoadmapItemDTO RoadmapItemDTO::fromJson(const QJsonObject& object)
     dto.id = json::required<QString>(object, u"id"_s);
     dto.projectId = json::required<QString>(object, u"projectId"_s);
     dto.kind = json::required<QString>(object, u"kind"_s);
-    dto.title = json::required<QString>(object, u"title"_s);
-    dto.description = json::optional<QString>(object, u"description"_s);
+    dto.title = wire::requiredText(object, u"title"_s);
+    dto.description = wire::optionalText(object, u"description"_s, wire::maxBodyLength);
     dto.status = json::required<QString>(object, u"status"_s);
     dto.position = json::required<qint64>(object, u"position"_s);
     dto.startOn = json::optional<QString>(object, u"startOn"_s);

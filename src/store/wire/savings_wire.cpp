@@ -15,12 +15,12 @@ FinanceSavingsGoalDTO FinanceSavingsGoalDTO::fromJson(const QJsonObject& object)
     d.id = json::required<QString>(object, u"id"_s);
     d.workspaceId = json::optional<QString>(object, u"workspaceId"_s);
     d.userId = json::optional<QString>(object, u"userId"_s);
-    d.name = json::required<QString>(object, u"name"_s);
+    d.name = wire::requiredText(object, u"name"_s);
     d.targetAmount = FinanceDecimalStringDTO::optional(object, u"targetAmount"_s);
     d.currentAmount = FinanceDecimalStringDTO::required(object, u"currentAmount"_s);
     d.currency = json::required<QString>(object, u"currency"_s);
     d.targetDate = json::optional<QString>(object, u"targetDate"_s);
-    d.notes = json::optional<QString>(object, u"notes"_s);
+    d.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
     d.archivedAt = json::optional<QString>(object, u"archivedAt"_s);
     d.createdAt = json::optional<QString>(object, u"createdAt"_s);
     d.updatedAt = json::optional<QString>(object, u"updatedAt"_s);

@@ -11,7 +11,7 @@ namespace yorvane {
 SubscriptionLinkedVaultRecordDTO SubscriptionLinkedVaultRecordDTO::fromJson(const QJsonObject& object)
 {
     return {json::required<QString>(object, u"id"_s), json::required<QString>(object, u"type"_s),
-            json::required<QString>(object, u"name"_s), json::optional<QString>(object, u"provider"_s),
+            wire::requiredText(object, u"name"_s), json::optional<QString>(object, u"provider"_s),
             json::optional<QString>(object, u"renewsAt"_s)};
 }
 
@@ -30,7 +30,7 @@ SubscriptionDTO SubscriptionDTO::fromJson(const QJsonObject& object)
     dto.id = json::required<QString>(object, u"id"_s);
     dto.scope = json::required<QString>(object, u"scope"_s);
     dto.projectId = json::optional<QString>(object, u"projectId"_s);
-    dto.name = json::required<QString>(object, u"name"_s);
+    dto.name = wire::requiredText(object, u"name"_s);
     dto.providerName = json::optional<QString>(object, u"providerName"_s);
     dto.status = json::required<QString>(object, u"status"_s);
     dto.billingInterval = json::required<QString>(object, u"billingInterval"_s);
@@ -41,7 +41,7 @@ SubscriptionDTO SubscriptionDTO::fromJson(const QJsonObject& object)
     dto.nextBillingOn = json::optional<QString>(object, u"nextBillingOn"_s);
     dto.startedOn = json::optional<QString>(object, u"startedOn"_s);
     dto.canceledOn = json::optional<QString>(object, u"canceledOn"_s);
-    dto.notes = json::optional<QString>(object, u"notes"_s);
+    dto.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
     dto.linkedVaultRecords = json::optional<QList<SubscriptionLinkedVaultRecordDTO>>(object, u"linkedVaultRecords"_s);
     dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
     dto.updatedAt = json::optional<QString>(object, u"updatedAt"_s);
@@ -150,7 +150,7 @@ SubscriptionPaymentOccurrenceDTO SubscriptionPaymentOccurrenceDTO::fromJson(cons
     dto.amountMinor = json::required<qint64>(object, u"amountMinor"_s);
     dto.currency = json::required<QString>(object, u"currency"_s);
     dto.paidOn = json::optional<QString>(object, u"paidOn"_s);
-    dto.notes = json::optional<QString>(object, u"notes"_s);
+    dto.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
     dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
     dto.updatedAt = json::optional<QString>(object, u"updatedAt"_s);
     return dto;

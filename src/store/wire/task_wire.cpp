@@ -13,7 +13,7 @@ ChecklistItemDTO ChecklistItemDTO::fromJson(const QJsonObject& object)
     ChecklistItemDTO dto;
     dto.id = json::required<QString>(object, u"id"_s);
     dto.taskId = json::required<QString>(object, u"taskId"_s);
-    dto.title = json::required<QString>(object, u"title"_s);
+    dto.title = wire::requiredText(object, u"title"_s);
     dto.done = json::required<bool>(object, u"done"_s);
     dto.position = json::required<qint64>(object, u"position"_s);
     return dto;
@@ -46,8 +46,8 @@ TaskDTO TaskDTO::fromJson(const QJsonObject& object)
     dto.projectId = json::optional<QString>(object, u"projectId"_s);
     dto.assigneeUserId = json::optional<QString>(object, u"assigneeUserId"_s);
     dto.categoryId = json::optional<QString>(object, u"categoryId"_s);
-    dto.title = json::required<QString>(object, u"title"_s);
-    dto.description = json::optional<QString>(object, u"description"_s);
+    dto.title = wire::requiredText(object, u"title"_s);
+    dto.description = wire::optionalText(object, u"description"_s, wire::maxBodyLength);
     dto.status = json::required<QString>(object, u"status"_s);
     dto.position = json::optional<qint64>(object, u"position"_s);
     dto.dueAt = json::optional<QString>(object, u"dueAt"_s);

@@ -24,7 +24,7 @@ VaultLinkedSubscriptionDTO VaultLinkedSubscriptionDTO::fromJson(const QJsonObjec
 {
     VaultLinkedSubscriptionDTO dto;
     dto.id = json::required<QString>(object, u"id"_s);
-    dto.name = json::required<QString>(object, u"name"_s);
+    dto.name = wire::requiredText(object, u"name"_s);
     dto.providerName = json::optional<QString>(object, u"providerName"_s);
     dto.status = json::required<QString>(object, u"status"_s);
     dto.billingInterval = json::required<QString>(object, u"billingInterval"_s);
@@ -67,12 +67,12 @@ VaultRecordDTO VaultRecordDTO::fromJson(const QJsonObject& object)
     dto.subscriptionId = json::optional<QString>(object, u"subscriptionId"_s);
     dto.subscription = json::optional<VaultLinkedSubscriptionDTO>(object, u"subscription"_s);
     dto.type = json::required<QString>(object, u"type"_s);
-    dto.name = json::required<QString>(object, u"name"_s);
+    dto.name = wire::requiredText(object, u"name"_s);
     dto.provider = json::optional<QString>(object, u"provider"_s);
     dto.url = json::optional<QString>(object, u"url"_s);
     dto.renewsAt = json::optional<QString>(object, u"renewsAt"_s);
     dto.renewalReminderOn = json::optional<QString>(object, u"renewalReminderOn"_s);
-    dto.notes = json::optional<QString>(object, u"notes"_s);
+    dto.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
     dto.details = json::optional<VaultDetailsDTO>(object, u"details"_s);
     dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
     dto.updatedAt = json::optional<QString>(object, u"updatedAt"_s);

@@ -11,6 +11,31 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane::wire {
 
+namespace {
+
+void checkLength(const QString& text, const QString& key, qsizetype limit)
+{
+    if (text.size() > limit)
+        throw DecodingError(key, u"the text is longer than %1 characters"_s.arg(limit));
+}
+
+} // namespace
+
+QString requiredText(const QJsonObject& object, const QString& key, qsizetype limit)
+{
+    QString text = json::required<QString>(object, key);
+    checkLength(text, key, limit);
+    return text;
+}
+
+std::optional<QString> optionalText(const QJsonObject& object, const QString& key, qsizetype limit)
+{
+    std::optional<QString> text = json::optional<QString>(object, key);
+    if (text)
+        checkLength(*text, key, limit);
+    return text;
+}
+
 std::optional<QString> trimmedText(const std::optional<QString>& text)
 {
     if (!text)

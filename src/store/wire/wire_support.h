@@ -19,6 +19,17 @@
 
 namespace yorvane::wire {
 
+// The longest text a reply may carry in one field, in UTF-16 units: names and titles, and longer texts (a
+// note's body, a description, notes). Far above what a person writes, far below what would let one field of
+// a broken or hostile reply take the memory of a whole account.
+inline constexpr qsizetype maxNameLength = 16 * 1024;
+inline constexpr qsizetype maxBodyLength = 4 * 1024 * 1024;
+
+// A text field of at most `limit` units; a longer one throws DecodingError naming the key, so the reply fails
+// as any malformed reply does.
+QString requiredText(const QJsonObject& object, const QString& key, qsizetype limit = maxNameLength);
+std::optional<QString> optionalText(const QJsonObject& object, const QString& key, qsizetype limit = maxNameLength);
+
 // White space and line breaks off both ends; nothing left is no value.
 std::optional<QString> trimmedText(const std::optional<QString>& text);
 

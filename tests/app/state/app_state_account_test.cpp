@@ -1,7 +1,13 @@
 #include "app_state_fixture.h"
 
 #include "features/auth/auth_flow_model.h"
+#include "features/vault/vault_password_store.h"
+#include "platform/in_memory_secret_store.h"
+#include "store/local/local_data_scope.h"
 #include "ui/y_theme.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace yorvane::test {
 namespace {
@@ -412,6 +418,47 @@ TEST_F(AppStateTest, OnlyADifferentThemePresetRebuildsTheThemedViews)
     app().start();
     EXPECT_EQ(app().preferences()->user().themePreset, ThemePreset::lightCalm);
     YTheme::setCurrentPreset(ThemePreset::yorvaneDarkGlassy);
+}
+
+// An account whose key changed with the update finds what an older build kept under the key it shared with
+// look-alike e-mails: the folder (its projects and reminder plan), its vault passwords and its documents' caches
+// now go by its own key, and the store it opens is that folder.
+TEST_F(AppStateTest, AnAccountFindsItsOlderFolderAndPasswordsUnderItsOwnKeyAtSignIn)
+{
+    const QString olderKey = QStringLiteral("email-a-b@x.test");
+    const QString users = path(QStringLiteral("xdg_data_home")) + QStringLiteral("/Yorvane/Users/");
+    {
+        LocalProjectDataStore older(olderKey);
+        older.createProject(QUuid::createUuid(), QStringLiteral("Older project"), ProjectMode::local);
+    }
+    // An older build recorded no account in its folders.
+    QFile::remove(LocalDataScope::ownerFilePath(users + olderKey));
+    vaultKeyring = std::make_shared<InMemorySecretStore>();
+    const QUuid record = QUuid::createUuid();
+    VaultPasswordStore(vaultKeyring, olderKey).save(QStringLiteral("older password"), record);
+
+    storeToken(kToken);
+    signedInBackend();
+    const QJsonObject user{{"id", kUserId}, {"email", "A+B@x.test"}, {"name", "Ann"}};
+    backend.on("GET", "auth/get-session", ScriptedReply::json(QJsonObject{{"user", user}}));
+    app().start();
+    ASSERT_TRUE(app().isAuthenticated());
+
+    UserProfile plus;
+    plus.id = QUuid::fromString(kUserId);
+    plus.email = QStringLiteral("a+b@x.test");
+    const QString key = LocalDataScope::scopeKey(plus);
+    ASSERT_NE(key, olderKey);
+    EXPECT_EQ(scopes.value(scopes.size() - 1), key);
+    EXPECT_FALSE(QFileInfo::exists(users + olderKey));
+    QStringList names;
+    LocalProjectDataStore own(key);
+    for (const YProject& project : own.listProjects())
+        names.append(project.name);
+    EXPECT_EQ(names, QStringList{QStringLiteral("Older project")});
+    EXPECT_EQ(VaultPasswordStore(vaultKeyring, key).load(record), QStringLiteral("older password"));
+    EXPECT_EQ(VaultPasswordStore(vaultKeyring, olderKey).load(record), std::nullopt);
+    EXPECT_EQ(movedCaches, (QList<std::pair<QString, QString>>{{olderKey, key}}));
 }
 
 } // namespace

@@ -67,6 +67,8 @@ public:
             setup.desktopNotifier = notifier;
             setup.updates = updates;
             setup.remindersFile = [this](const QString& scopeKey) { return path(scopeKey + QStringLiteral("-reminders.json")); };
+            setup.vaultKeyring = vaultKeyring;
+            setup.moveAccountCaches = [this](const QString& from, const QString& to) { movedCaches.append({from, to}); };
             state = std::make_unique<AppState>(std::move(setup));
         }
         return *state;
@@ -112,6 +114,10 @@ public:
     // Updating is off unless a test hands an engine.
     std::shared_ptr<UpdateEngine> updates;
     QStringList scopes;
+    // The vault's keyring; the desktop's unless a test hands one.
+    std::shared_ptr<SecretStore> vaultKeyring;
+    // The documents' caches moved from an older key to an account's own, in order.
+    QList<std::pair<QString, QString>> movedCaches;
     QStringList storeLocales;
     // The addresses the browser was asked to open.
     QList<QUrl> browsed;

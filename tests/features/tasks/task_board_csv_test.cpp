@@ -244,6 +244,10 @@ TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
         // English keeps the importer's sentences.
         {"en", 0, 1, 0, unreadable, u"No rows imported. 1 row needs fixes."_s,
          u"Row 1: Unclosed quoted CSV field."_s},
+        // Counts in the language's number format.
+        {"de", 100000, 2500, 100000, {}, u"100.000 Zeilen importiert. 2.500 Fehler, 100.000 Warnungen."_s,
+         std::nullopt},
+        {"en", 100000, 0, 1, {}, u"Imported 100,000 rows. 0 errors, 1 warning."_s, std::nullopt},
     };
     TaskBoardModel& b = board();
     TaskBoardScreen screen;
@@ -295,6 +299,33 @@ TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
          u"Поле dueDate содержало только дату, поэтому импортировано со временем 09:00 (Europe/Berlin)."_s,
          u"dueDate には日付しかなかったため、09:00（Europe/Berlin）としてインポートしました。"_s},
     };
+    // Rows the importer counted rather than listed: every blank row in one sentence naming the first few, and the
+    // rows of one problem beyond those listed, in every language with the count in its number format.
+    const QList<YImportRowReport> blank = parsed(("title\nA\n" + std::string(100000, '\n')).c_str());
+    const QList<YImportRowReport> untitledMany =
+        parsed(("title,status\n" + QString(",todo\n").repeated(1000 + 2500).toStdString()).c_str());
+    const struct {
+        const char* name;
+        YImportRowIssue issue;
+        QString en, de, ja;
+    } countedCases[] = {
+        {"blank rows", blank.value(1).warnings.value(0),
+         u"100,000 empty rows were skipped (rows 3, 4, 5, 6, 7, …)."_s,
+         u"100.000 leere Zeilen wurden übersprungen (Zeilen 3, 4, 5, 6, 7, …)."_s,
+         u"空の行 100,000 行をスキップしました（3, 4, 5, 6, 7, … 行目）。"_s},
+        {"one problem beyond those listed", untitledMany.value(1000).errors.value(0),
+         u"2,500 more rows have this problem: title is required."_s,
+         u"2.500 weitere Zeilen haben dieses Problem: title ist erforderlich."_s,
+         u"ほかに 2,500 行に同じ問題があります：title は必須です。"_s},
+    };
+    for (const auto& c : countedCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.issue.count.has_value());
+        EXPECT_EQ(importwording::issueText(c.issue, u"en"_s), c.en);
+        EXPECT_EQ(importwording::issueText(c.issue, u"de"_s), c.de);
+        EXPECT_EQ(importwording::issueText(c.issue, u"ja"_s), c.ja);
+    }
+
     for (const CodeCase& c : codeCases) {
         SCOPED_TRACE(c.row);
         const QList<YImportRowReport> reports =
@@ -355,6 +386,12 @@ TEST_F(TaskBoardTest, EveryReasonAFileCouldNotBeReadIsToldWholeInGermanFrenchAnd
          u"geschlossen."_s,
          u"Le fichier CSV est illisible : le champ entre guillemets qui commence à la ligne 2 n’est jamais fermé."_s,
          u"CSV ファイルを読み込めませんでした。2 行目で始まる引用符付きのフィールドが閉じられていません。"_s},
+        {"separated by semicolons", report("title;status\nA;todo\n"),
+         u"Die CSV-Datei trennt ihre Spalten mit Semikolons (;). Speichere sie mit Kommas als Trennzeichen und "
+         u"importiere sie erneut."_s,
+         u"Le fichier CSV sépare ses colonnes par des points-virgules (;). Enregistrez-le avec des virgules comme "
+         u"séparateurs et importez-le à nouveau."_s,
+         u"この CSV ファイルは列をセミコロン（;）で区切っています。区切り文字をカンマにして保存し、もう一度読み込んでください。"_s},
         {"too large",
          stopped(CSVTargetImportParser::ParserError(CSVTargetImportParser::ParserError::Reason::tooLarge, u"big"_s)),
          u"Die Datei ist größer als 64 MB. Wähle eine kleinere Datei."_s,

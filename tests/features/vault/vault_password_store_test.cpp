@@ -6,6 +6,8 @@
 #include "features/vault/vault_keyring.h"
 #include "features/vault/vault_password_store.h"
 #include "features/vault/vault_record_draft.h"
+#include "model/data_scope_key.h"
+#include "model/user_profile.h"
 #include "platform/in_memory_secret_store.h"
 #include "platform/secret_service_store.h"
 
@@ -76,6 +78,51 @@ TEST_P(VaultPasswordStoreTest, SavesAsTypedRemovesOnBlankAndListsByScope)
 
     passwords().remove(a);
     EXPECT_EQ(passwords().load(a), std::nullopt);
+}
+
+// E-mails that differ only in punctuation are different people: each reaches only its own passwords, and the
+// items an older build kept under the key they shared follow the account that took that key's folder.
+TEST_P(VaultPasswordStoreTest, LookAlikeAccountsKeepTheirOwnPasswords)
+{
+    const QString run = ids::lower(QUuid::createUuid());
+    const auto person = [&run](const QString& local) {
+        UserProfile user;
+        user.id = QUuid::createUuid();
+        user.email = local + u'-' + run + u"@x.com"_s;
+        return user;
+    };
+    const UserProfile plus = person(u"a+b"_s);
+    const UserProfile dash = person(u"a-b"_s);
+    const UserProfile equals = person(u"a=b"_s);
+    const auto passwordsOf = [this](const UserProfile& user) {
+        VaultKeyring keyring;
+        keyring.setKeyring({secrets, nullptr});
+        keyring.setUser(user);
+        return keyring.secrets().passwords();
+    };
+    const QUuid id = record();
+    passwordsOf(plus).save(u"plus's"_s, id);
+    EXPECT_EQ(passwordsOf(plus).load(id), u"plus's"_s);
+    EXPECT_EQ(passwordsOf(dash).load(id), std::nullopt);
+    EXPECT_EQ(passwordsOf(equals).load(id), std::nullopt);
+    EXPECT_TRUE(passwordsOf(dash).recordsWithPassword({id}).isEmpty());
+
+    // An older build's item for the record, and one of a longer key that merely begins with the older key.
+    const QString olderKey = scope_keys::legacyForUser(plus);
+    const QUuid older = record();
+    const QUuid longer = record();
+    VaultPasswordStore(secrets, olderKey).save(u"older"_s, older);
+    VaultPasswordStore(secrets, olderKey + u".uk"_s).save(u"not plus's"_s, longer);
+    passwordsOf(plus).adoptItemsOf(olderKey);
+    EXPECT_EQ(passwordsOf(plus).load(older), u"older"_s);
+    EXPECT_EQ(VaultPasswordStore(secrets, olderKey).load(older), std::nullopt) << "moved, not copied";
+    EXPECT_EQ(VaultPasswordStore(secrets, olderKey + u".uk"_s).load(longer), u"not plus's"_s);
+    EXPECT_EQ(passwordsOf(dash).load(older), std::nullopt);
+    VaultPasswordStore(secrets, olderKey + u".uk"_s).remove(longer);
+    for (const UserProfile& user : {plus, dash, equals}) {
+        for (const QUuid& made : {id, older})
+            passwordsOf(user).remove(made);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyrings, VaultPasswordStoreTest, ::testing::Values(false, true),

@@ -744,5 +744,63 @@ TEST_F(CloudProjectDataStoreTest, TaskProgressReadsEachProjectsListAndLeavesOutF
     EXPECT_TRUE(s.taskProgress({}, day).isEmpty());
 }
 
+// An overview of everything a large account holds loads; a reply beyond the bound of one reply, or with a
+// title longer than anyone writes, ends in a plain error instead of taking the memory it names.
+TEST_F(CloudOperationTest, RepliesBeyondTheirBoundsEndInAPlainError)
+{
+    // The reply's frame around its items, as the backend writes it.
+    const auto overviewBody = [](const QByteArray& items) {
+        return QByteArray(R"({"success":true,"data":{"window":{"from":"2026-01-01","to":"2026-12-31","today":"2026-06-01"},)")
+               + R"("counts":{"totalOpenTasks":0,"dueToday":0,"overdue":0,"upcoming":0,"remindersDueSoon":0},)"
+               + R"("financeTotals":[],"recentProjects":[],"items":[)" + items + "]}}";
+    };
+    const auto item = [](int project, int task, const QByteArray& title) {
+        const QByteArray id = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+        return R"({"id":")" + id + R"(","kind":"task","source_id":")" + id + R"(","title":")" + title
+               + R"(","date":"2026-06-01","due_at":"2026-06-01T09:00:00.000Z","scope":"project","project_id":")"
+               + QByteArray::number(project) + R"(","project_name":"Client project )" + QByteArray::number(project)
+               + R"(","status":"todo","completed":false,"recurrence":)"
+               + (task % 10 == 0 ? QByteArray(R"("FREQ=WEEKLY")") : QByteArray("null")) + "}";
+    };
+    // Sent as it stands: the loopback server would otherwise compress the text before the first byte goes out.
+    const auto plain = [](const QByteArray& body) { return ScriptedReply::text(200, body, "application/octet-stream"); };
+    // 200 projects of 500 tasks, every title its own: some 35 MB.
+    {
+        QByteArrayList rows;
+        for (int project = 0; project < 200; ++project) {
+            for (int task = 0; task < 500; ++task)
+                rows.append(item(project, task,
+                                 "Prepare the quarterly report for client " + QByteArray::number(project) + " part "
+                                     + QByteArray::number(task)));
+        }
+        const QByteArray large = overviewBody(rows.join(','));
+        rows.clear();
+        EXPECT_LT(large.size(), HttpSession::Options{}.maxAnswerBytes) << "the bound stays above real replies";
+        backend.on(u"GET"_s, u"overview"_s, plain(large));
+        EXPECT_EQ(store().loadOverview(u"2026-01-01"_s, u"2026-12-31"_s).items.size(), 100000);
+    }
+
+    const qint64 bound = HttpSession::Options{}.maxAnswerBytes;
+    // Each body made only when its case runs: two of them are larger than the bound.
+    const struct {
+        const char* name;
+        std::function<QByteArray()> body;
+        QString message;
+    } cases[] = {
+        {"a reply beyond the bound", [&] { return overviewBody(item(1, 1, "A")) + QByteArray(bound, ' '); },
+         u"The answer from the server was larger than expected."_s},
+        {"a title of 64 MiB", [&] { return overviewBody(item(1, 1, QByteArray(64 * 1024 * 1024, 'x'))); },
+         u"The answer from the server was larger than expected."_s},
+        {"a title of 1 MiB", [&] { return overviewBody(item(1, 1, QByteArray(1024 * 1024, 'x'))); },
+         u"Could not decode response for overview."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.on(u"GET"_s, u"overview"_s, plain(c.body()));
+        EXPECT_EQ(outcome([&] { return QString::number(store().loadOverview(u"2026-01-01"_s, u"2026-12-31"_s).items.size()); }),
+                  c.message);
+    }
+}
+
 } // namespace
 } // namespace yorvane::test

@@ -35,8 +35,13 @@ TEST(CsvReading, Records)
         {u"a,b\r\nc,d\r\n", "a|b / c|d"},
         {u"\uFEFFa,b\n", "a|b"},
         {u"a\uFEFFb", "ab"},
-        // A lone CR ends nothing and is dropped; inside quotes it stays.
-        {u"a\rb\n\"c\rd\"", "ab / c\rd"},
+        // LF, CR LF and a lone CR (classic Mac files) each end a record; inside quotes each is a line break of
+        // the value, kept as written.
+        {u"a,b\rc,d\r", "a|b / c|d"},
+        {u"a\rb\n\"c\rd\"", "a / b / c\rd"},
+        {u"\"c\r\nd\",e\r\nf", "c\r\nd|e / f"},
+        {u"a\r\rb", "a /  / b"},
+        {u"a\r,\"\r", "! Unclosed quoted CSV field."},
         {u"\"x, \"\"y\"\"\nz\",w\n", "x, \"y\"\nz|w"},
         // What follows a closing quote joins the field as unquoted text.
         {u"\"ab\"cd,e", "abcd|e"},
@@ -329,8 +334,15 @@ TEST(CsvReading, AFileErrorNamesTheLineToFix)
         // A quoted field that runs on over line ends is at fault where its quote opened.
         {u"name\n\"a\r\nb\nc", "Unclosed quoted CSV field.", 2},
         {u"name\r\na\r\nb\"c\r\n", "Unexpected quote in unquoted CSV field.", 3},
+        // Lines of a classic Mac file count like any others.
+        {u"name\ra\rb\"c\r", "Unexpected quote in unquoted CSV field.", 3},
         {u"name,Name\na", "Duplicate CSV header: name.", 1},
         {u"", "CSV header row is required.", 1},
+        // A spreadsheet saved with semicolons: one sentence for the file, naming the separator.
+        {u"name;provider\nexample.com;Acme\n",
+         "The CSV file uses semicolons (;) to separate its columns. Save it with commas as separators and import it "
+         "again.",
+         std::nullopt},
     };
     for (const Case& c : cases) {
         const auto result = DomainCSVImportParser::parse(QString::fromUtf16(c.text));
@@ -350,12 +362,50 @@ TEST(CsvReading, DriverReportsFileErrorsOnceAndKeepsRowOrder)
     EXPECT_EQ(test::reportMessages(result.reports), QStringList{"Unclosed quoted CSV field."});
 
     const auto ordered = DomainCSVImportParser::parse(u"name\na\n\n,\n\"b\nb\"\n\n");
-    EXPECT_EQ(test::reportText(ordered.reports), "2 valid; 3 skipped ~empty_row; 4 skipped ~empty_row; 5 valid; "
-                                                 "6 skipped ~empty_row");
-    EXPECT_EQ(test::reportMessages(ordered.reports).value(0), "Empty row was skipped.");
+    EXPECT_EQ(test::reportText(ordered.reports), "2 valid; 3 skipped x3 ~empty_row; 5 valid");
+    EXPECT_EQ(test::reportMessages(ordered.reports), QStringList{"3 empty rows were skipped (rows 3, 4, 6)."});
     ASSERT_EQ(ordered.drafts.size(), 2);
     EXPECT_EQ(ordered.drafts[1].row, 5);
     EXPECT_EQ(ordered.drafts[1].name, "b\nb");
+}
+
+// Rows that import nothing are counted once there are many: all blank rows in one report naming the first
+// few, and the rows of one problem beyond those listed in one report of that problem.
+TEST(CsvReading, BlankAndFaultyRowsAreCountedNotListed)
+{
+    using CSVTargetImportParser::maxListedRowsPerProblem;
+    const QString faulty = QString("x,\n").repeated(maxListedRowsPerProblem + 7);
+    const struct Case {
+        const char* name;
+        QString text;
+        std::string reports;
+        QString counted;
+    } cases[] = {
+        {"one blank row", "name\na\n\nb", "2 valid; 3 skipped ~empty_row; 4 valid", "Empty row was skipped."},
+        {"more blank rows than named", "name\n\n\na\n" + QString(10, '\n'), "2 skipped x12 ~empty_row; 4 valid",
+         "12 empty rows were skipped (rows 2, 3, 5, 6, 7, …)."},
+        {"rows of one problem beyond the bound", "id,name\n" + faulty + "b,\n", {},
+         "8 more rows have this problem: name is required."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = DomainCSVImportParser::parse(c.text);
+        if (!c.reports.empty()) {
+            EXPECT_EQ(test::reportText(result.reports), c.reports);
+        }
+        const auto counted = std::find_if(result.reports.cbegin(), result.reports.cend(),
+                                          [](const YImportRowReport& r) { return r.count > 1 || r.status == YImportRowStatus::skipped; });
+        ASSERT_NE(counted, result.reports.cend());
+        EXPECT_EQ(test::reportMessages({*counted}), QStringList{c.counted});
+        // The counted reports stand where their first row does.
+        EXPECT_TRUE(std::is_sorted(result.reports.cbegin(), result.reports.cend(),
+                                   [](const auto& a, const auto& b) { return a.row < b.row; }));
+    }
+    const auto many = DomainCSVImportParser::parse("id,name\n" + faulty);
+    EXPECT_EQ(many.reports.size(), maxListedRowsPerProblem + 1);
+    EXPECT_EQ(many.reports.last().count, 7);
+    EXPECT_EQ(many.reports.last().row, maxListedRowsPerProblem + 2);
+    EXPECT_EQ(many.reports.last().errors.first().rows, (QList<qint64>{1002, 1003, 1004, 1005, 1006}));
 }
 
 } // namespace

@@ -12,6 +12,12 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace yorvane {
 namespace {
@@ -332,6 +338,93 @@ TEST_F(LocalCsvImportTest, DomainsBecomeVaultRecordsWithoutLinks)
     EXPECT_EQ(record.url, QString("not a url"));
     EXPECT_TRUE(record.details.isEmpty());
     EXPECT_FALSE(record.companyId || record.financeRecordId || record.subscriptionId);
+}
+
+// Files as spreadsheets and old Macs save them: every kind of line end imports the same rows, and a file
+// separated by semicolons is refused as a whole with one sentence naming the separator.
+TEST_F(LocalCsvImportTest, EveryKindOfLineEndImportsAndSemicolonsAreNamed)
+{
+    const struct {
+        const char* name;
+        const char* csv;
+        QStringList statuses;
+    } cases[] = {
+        {"LF", "title,notes\nA,\"one\ntwo\"\nB,\n", {"2 imported", "3 imported"}},
+        {"CR LF", "title,notes\r\nA,\"one\r\ntwo\"\r\nB,\r\n", {"2 imported", "3 imported"}},
+        {"CR only", "title,notes\rA,\"one\rtwo\"\rB,\r", {"2 imported", "3 imported"}},
+        {"semicolons", "title;notes\nA;one\nB;\n", {"1 error"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const YImportApplyResult result = store().importTasksCSV(TaskListContext::project(kQ), QString(c.csv));
+        EXPECT_EQ(statuses(result), c.statuses);
+        if (c.statuses.size() == 1) {
+            ASSERT_EQ(result.rows.value(0).errors.size(), 1);
+            EXPECT_EQ(result.rows[0].errors[0].reason, "semicolon_separated");
+            EXPECT_EQ(result.rows[0].errors[0].message,
+                      "The CSV file uses semicolons (;) to separate its columns. Save it with commas as separators and "
+                      "import it again.");
+        }
+    }
+    QStringList titles;
+    for (const LocalTaskRecord& task : tasksOf(kQ))
+        titles.append(task.title + '|' + task.taskDescription.value_or(QString()).replace('\r', "\\r").replace('\n', "\\n"));
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{"A|one\\ntwo", "A|one\\r\\ntwo", "A|one\\rtwo", "B|", "B|", "B|"}));
+}
+
+// Blank rows are counted, not listed: a file of millions of them imports in a child process whose address space
+// is capped at a few hundred megabytes above what it already maps (each kept report took some 435 bytes).
+TEST_F(LocalCsvImportTest, MillionsOfBlankRowsImportInBoundedMemory)
+{
+    const struct {
+        const char* name;
+        QString csv;
+        qint64 blankRows;
+    } cases[] = {
+        {"4,000,000 blank lines", QString("title\nA\n") + QString(4000000, '\n'), 4000000},
+        {"1,048,575 lines of commas", QString("title\nA\n") + QString(",,,,,\n").repeated(1048575), 1048575},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString childStore = path(QString("child-%1.store").arg(&c - cases));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            long pages = 0;
+            if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+                if (std::fscanf(statm, "%ld", &pages) != 1)
+                    pages = 0;
+                std::fclose(statm);
+            }
+            const rlim_t cap = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + rlim_t(400) * 1024 * 1024;
+            const rlimit limit{cap, cap};
+            if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+                ::_exit(4);
+            int code = 0;
+            try {
+                test::OpenLocalStore child(QString("test@example.com"), childStore);
+                child.createProject(kP, QString("P"), ProjectMode::local);
+                const YImportApplyResult result = child.importTasksCSV(TaskListContext::project(kP), c.csv);
+                const bool counted = result.summary.importedRows == 1 && result.summary.skippedRows == c.blankRows
+                                     && result.summary.totalRows == c.blankRows + 1 && result.rows.size() == 2
+                                     && result.rows[1].warnings.size() == 1
+                                     && result.rows[1].warnings[0].message
+                                            == QString("%1 empty rows were skipped (rows 3, 4, 5, 6, 7, …).")
+                                                   .arg(c.blankRows);
+                code = counted ? 0 : 1;
+            } catch (const std::bad_alloc&) {
+                code = 2;
+            } catch (...) {
+                code = 3;
+            }
+            ::_exit(code);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: counted wrong, 2: out of memory, 3: failed, 4: no limit";
+    }
 }
 
 TEST_F(LocalCsvImportTest, AFailureHalfwayLeavesTheFileAsItWas)
