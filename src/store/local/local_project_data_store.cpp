@@ -6,7 +6,7 @@
 #include "store/local/local_store_failure.h"
 #include "store/local/local_store_log.h"
 #include "store/local/local_store_opener.h"
-#include "store/local/local_unfinished_imports.h"
+#include "store/local/local_unfinished_moves.h"
 #include "store/local/sqlite_database.h"
 
 #include <exception>
@@ -85,7 +85,7 @@ void LocalProjectDataStore::open()
         database_ = std::move(database);
         initializationError_.reset();
         unavailableSentence_.reset();
-        removeUnfinishedImports();
+        tidyAfterOpening();
         sweepDocumentFiles();
         return;
     } catch (const LocalStoreFailure& failure) {
@@ -198,7 +198,7 @@ bool LocalProjectDataStore::containsProject(const QUuid& id)
         return false;
     try {
         return context_->fetchById<LocalProjectRecord>(id).has_value()
-            && !LocalUnfinishedImports::isMarked(context_->database(), id);
+            && !LocalUnfinishedMoves::isPartialCopy(context_->database(), id);
     } catch (const std::exception& error) {
         qCWarning(lcLocalStore) << "A routing lookup failed:" << error.what();
         return false;
