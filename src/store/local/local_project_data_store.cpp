@@ -9,6 +9,8 @@
 #include "store/local/local_unfinished_moves.h"
 #include "store/local/sqlite_database.h"
 
+#include <QFileInfo>
+
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -74,13 +76,17 @@ LocalProjectDataStore::CommitDurabilityScope::~CommitDurabilityScope()
 void LocalProjectDataStore::open()
 {
     retryOpening_ = false;
+    std::optional<QString> logged;
     try {
         if (storeFilePath_.isEmpty())
             throw LocalProjectStoreError::unavailable(u"No data folder is set up for this user."_s);
         const QString legacyPath = legacyJsonPath_;
+        std::optional<QString> setAside;
         std::unique_ptr<SqliteDatabase> database = LocalStoreOpener::open(
-            storeFilePath_,
-            {oneTimeWorkDue, [legacyPath](LocalStoreContext& context) { runOneTimeWork(context, legacyPath); }});
+            storeFilePath_, {oneTimeWorkDue, [legacyPath, &setAside](LocalStoreContext& context) {
+                                 runOneTimeWork(context, legacyPath, setAside);
+                             }});
+        setAsideNotice_ = std::move(setAside);
         context_ = std::make_unique<LocalStoreContext>(*database);
         database_ = std::move(database);
         initializationError_.reset();
@@ -90,6 +96,7 @@ void LocalProjectDataStore::open()
         return;
     } catch (const LocalStoreFailure& failure) {
         initializationError_ = failure.message();
+        logged = failure.logSentence();
         retryOpening_ = failure.isTransient();
     } catch (const Error& error) {
         initializationError_ = error.message();
@@ -99,7 +106,7 @@ void LocalProjectDataStore::open()
     }
     unavailableSentence_ = u"The local project store failed to open: "_s + *initializationError_;
     qCWarning(lcLocalStore) << "The local store of" << LocalDataScope::logName(dataScopeKey_) << "is unavailable"
-                            << (retryOpening_ ? "for now:" : "for good:") << *initializationError_;
+                            << (retryOpening_ ? "for now:" : "for good:") << logged.value_or(*initializationError_);
 }
 
 void LocalProjectDataStore::openIfNeeded()
@@ -118,6 +125,12 @@ std::optional<QString> LocalProjectDataStore::initializationError() const
 {
     std::lock_guard lock(mutex_);
     return initializationError_;
+}
+
+std::optional<QString> LocalProjectDataStore::setAsideNotice() const
+{
+    std::lock_guard lock(mutex_);
+    return setAsideNotice_;
 }
 
 QString LocalProjectDataStore::normalizedScopeKey(const QString& key)
@@ -169,11 +182,12 @@ LocalProjectStoreError LocalProjectDataStore::failed(const SqliteError& error)
     context_.reset();
     database_.reset();
     retryOpening_ = false;
-    LocalStoreOpener::keepDamagedCopy(storeFilePath_);
-    unavailableSentence_ = failure.message();
+    const LocalStoreFailure named = LocalStoreFailure::damagedFile(
+        QFileInfo(storeFilePath_).absoluteFilePath(), false, LocalStoreOpener::keepDamagedCopy(storeFilePath_));
+    unavailableSentence_ = named.message();
     qCWarning(lcLocalStore) << "The store file of" << LocalDataScope::logName(dataScopeKey_)
                             << "is damaged; the store is closed.";
-    return LocalProjectStoreError::unavailable(failure.message());
+    return LocalProjectStoreError::unavailable(named.message());
 }
 
 template <class R> bool LocalProjectDataStore::containsRecord(const QUuid& id)

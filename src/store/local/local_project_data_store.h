@@ -88,6 +88,9 @@ public:
     bool isAvailable() const;
     // Why the latest opening failed (the sentence of the kept error); nothing when the store is usable.
     std::optional<QString> initializationError() const;
+    // When the opening found an older data file it could not read: which file, where it is now and why, for
+    // the person to be told once (the file is renamed, so no later opening finds it again).
+    std::optional<QString> setAsideNotice() const;
 
     // The locale (an ICU id) whose collation orders the titles and names the store sorts: overview items,
     // categories, folders, companies, an export's companies and categories. See StoreLocale.
@@ -415,8 +418,12 @@ private:
     // empty store (recorded, so it never runs twice), then the move of categories without a list into the
     // local projects.
     static bool oneTimeWorkDue(LocalStoreContext& context);
-    static void runOneTimeWork(LocalStoreContext& context, const QString& legacyJsonPath);
-    static void importLegacyJSONIfNeeded(LocalStoreContext& context, const QString& legacyJsonPath);
+    static void runOneTimeWork(LocalStoreContext& context, const QString& legacyJsonPath,
+                               std::optional<QString>& setAsideNotice);
+    // An older file that cannot be read is renamed aside once the import's mark is committed, and
+    // `setAsideNotice` says so.
+    static void importLegacyJSONIfNeeded(LocalStoreContext& context, const QString& legacyJsonPath,
+                                         std::optional<QString>& setAsideNotice);
     static void migrateLegacyTaskCategoriesIfNeeded(LocalStoreContext& context);
 
     // An upload, or with `times` (created, updated) a copy that keeps them and leaves its project as it was.
@@ -446,6 +453,7 @@ private:
     std::unique_ptr<SqliteDatabase> database_;
     std::unique_ptr<LocalStoreContext> context_;
     std::optional<QString> initializationError_;
+    std::optional<QString> setAsideNotice_;
     // The sentence every operation throws while the store is not open.
     std::optional<QString> unavailableSentence_;
     // The latest failure may pass: the next call opens again.
