@@ -248,6 +248,19 @@ void ProjectsListModel::startStats(std::function<void()> finished)
         if (projectCanAccessTasks(project))
             accessible.append(project.id);
     }
+    readStats(accessible, std::move(finished));
+}
+
+void ProjectsListModel::loadStatsOf(const QString& projectId)
+{
+    const std::optional<QUuid> id = idFromView(projectId);
+    const std::optional<YProject> found = id ? project(*id) : std::nullopt;
+    if (hasStore() && found && projectCanAccessTasks(*found))
+        readStats({found->id}, {});
+}
+
+void ProjectsListModel::readStats(const QList<QUuid>& accessible, std::function<void()> finished)
+{
     if (accessible.isEmpty()) {
         if (finished)
             finished();
@@ -256,7 +269,7 @@ void ProjectsListModel::startStats(std::function<void()> finished)
     // One read for the whole list; a project missing from the answer keeps the figures it had.
     runAsync(
         this, [store = taskStore_, accessible, today = todayKey()] { return store->taskProgress(accessible, today); },
-        [this, finished](const QHash<QUuid, YTaskProgress>& progress) {
+        [this, finished, one = accessible.size() == 1](const QHash<QUuid, YTaskProgress>& progress) {
             // The whole answer reaches the cards at once: the rows whose figures changed are told in runs,
             // not one signal (and one scan of the list) per project.
             bool changed = false;
@@ -268,7 +281,9 @@ void ProjectsListModel::startStats(std::function<void()> finished)
                 stats_.insert(it.key(), stats);
                 changed = true;
             }
-            if (changed)
+            if (changed && one && progress.size() == 1)
+                showStats(progress.cbegin().key());
+            else if (changed)
                 showProjects();
             if (finished)
                 finished();

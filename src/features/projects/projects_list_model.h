@@ -109,6 +109,8 @@ public:
     Q_INVOKABLE void load();
     // Task progress only (after work inside a project).
     Q_INVOKABLE void loadStats();
+    // The task figures of one project again, after a change inside it; only its card is redrawn.
+    Q_INVOKABLE void loadStatsOf(const QString& projectId);
     void create(const QString& name, ProjectMode mode, const std::optional<QByteArray>& iconData);
     void rename(const YProject& project, const QString& name);
     void setArchived(const YProject& project, bool archived);
@@ -176,6 +178,7 @@ Q_SIGNALS:
 private:
     void startLoad(std::function<void()> finished);
     void startStats(std::function<void()> finished);
+    void readStats(const QList<QUuid>& projectIds, std::function<void()> finished);
     void setProjects(QList<YProject> projects);
     void replace(const YProject& project);
     void setLoading(bool loading);

@@ -467,6 +467,8 @@ Item {
                         target: sectionView.item
                         ignoreUnknownSignals: true
                         function onTaskNavigationHandled() { root.taskNavigationHandled(); }
+                        // The project's card follows every change of its tasks at once.
+                        function onTasksChanged() { if (root.listModel) root.listModel.loadStatsOf(root.projectId); }
                     }
                     // A section that deletes asks here first (the roadmap's items): nothing brings a deleted one back.
                     Connections {
