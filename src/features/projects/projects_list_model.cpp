@@ -142,13 +142,16 @@ void ProjectsListModel::setErrorMessage(const std::optional<QString>& message)
     Q_EMIT errorMessageChanged();
 }
 
-void ProjectsListModel::setMoveMessage(const std::optional<QString>& message, const std::optional<QUuid>& projectId)
+void ProjectsListModel::setMoveMessage(const std::optional<QString>& message, const std::optional<QUuid>& projectId,
+                                       bool succeeded)
 {
     const std::optional<QUuid> about = message ? projectId : std::nullopt;
-    if (message == moveMessage_ && about == moveMessageProjectId_)
+    const bool success = message && succeeded;
+    if (message == moveMessage_ && about == moveMessageProjectId_ && success == moveSucceeded_)
         return;
     moveMessage_ = message;
     moveMessageProjectId_ = about;
+    moveSucceeded_ = success;
     Q_EMIT moveMessageChanged();
 }
 
@@ -508,7 +511,7 @@ void ProjectsListModel::move(const YProject& project,
             }
         },
         [this, id = project.id](std::pair<YProject, std::optional<QString>> moved) {
-            setMoveMessage(moved.second, moved.first.id);
+            setMoveMessage(moved.second, moved.first.id, true);
             setSelectedProjectId(moved.first.id);
             startLoad([this, id] {
                 endAction(id);

@@ -381,6 +381,8 @@ TEST_F(ProjectActions, MovesSelectTheMovedProjectReloadAndKeepTheirNotice)
         EXPECT_EQ(model->moveMessage().value_or(QString()), c.expectedMessage);
         EXPECT_EQ(model->moveMessageProjectId(),
                   c.expectedMessage.isEmpty() ? std::nullopt : std::optional(c.expectedSelection.value_or(project.id)));
+        // A move that ended whole reads as a success; a refusal or a stop does not.
+        EXPECT_EQ(model->moveSucceeded(), c.expectedSelection.has_value());
         EXPECT_EQ(model->errorMessage(), std::nullopt);
         EXPECT_FALSE(model->busyProjectId());
         EXPECT_TRUE(model->pendingProjectIds().isEmpty());

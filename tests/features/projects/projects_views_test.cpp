@@ -1088,6 +1088,35 @@ TEST_F(ProjectsViews, TheNewProjectSheetIsMadeWhenFirstAskedFor)
     QObject* sheet = window->findChild<QObject*>("newProjectSheet");
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->property("visible").toBool());
+
+    // A name typed, then an icon chosen: the focus goes where Return creates, and the preview has the card's
+    // rounded corners (a corner pixel of the picture is clear).
+    settleWindow(*window);
+    for (const char letter : {'A', 't', 'l', 'a', 's'})
+        QTest::keyClick(window, letter);
+    QTemporaryDir folder;
+    QImage red(64, 64, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    const QString png = folder.filePath(QStringLiteral("icon.png"));
+    ASSERT_TRUE(red.save(png, "PNG"));
+    QObject* picker = nullptr;
+    for (QObject* dialog : file_dialogs::declaredIn(sheet)) {
+        if (dialog->objectName() == QStringLiteral("projectIconPicker"))
+            picker = dialog;
+    }
+    ASSERT_NE(picker, nullptr);
+    picker->setProperty("selectedFile", QUrl::fromLocalFile(png));
+    QMetaObject::invokeMethod(picker, "accepted");
+    settleWindow(*window);
+    ASSERT_NE(window->activeFocusItem(), nullptr);
+    EXPECT_EQ(window->activeFocusItem()->objectName(), QStringLiteral("create"));
+    QObject* draft = qvariant_cast<QObject*>(sheet->property("sheet"));
+    ASSERT_NE(draft, nullptr);
+    const QString preview = draft->property("iconPreview").toString();
+    const QImage shown = QImage::fromData(QByteArray::fromBase64(preview.section(u',', 1).toLatin1()), "PNG");
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0) << "rounded corner";
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
     QMetaObject::invokeMethod(sheet, "close");
     QTest::qWait(300);
     loader.expectClean();
