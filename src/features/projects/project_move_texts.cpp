@@ -44,13 +44,10 @@ QString stepSentence(const ProjectMoveStop& stop, const QString& lang)
     case Step::refusedByCloud: return t(u"The cloud did not take it."_s, lang);
     case Step::answerLost: return t(u"The cloud's answer did not arrive."_s, lang);
     case Step::doubledLabels: {
-        QStringList quoted;
-        for (const QString& label : stop.labels)
-            quoted.append(t(u"“%1”"_s, lang).arg(label));
         return t(u"Its task categories %1 have the same name. Remove one of them in Edit Categories, then move the "
                  u"project again."_s,
                  lang)
-            .arg(quoted.join(u", "_s));
+            .arg(stop.labels.join(u", "_s));
     }
     case Step::conflicts:
         return AppLocalization::localizedCount(stop.conflicts, u"%1 record clashed with one already there."_s,

@@ -491,7 +491,7 @@ TEST_F(ProjectActions, MoveNoticesAndRefusalsAreInThePersonsLanguage)
              EXPECT_CALL(*t.syncing, transferCloudProjectToLocal(_))
                  .WillOnce(Throw(ProjectMoveError(QStringLiteral("log"), doubled)));
          },
-         QStringLiteral("Das Projekt ist noch in der Cloud. Die Aufgabenkategorien „Apps“, „apps“ haben denselben "
+         QStringLiteral("Das Projekt ist noch in der Cloud. Die Aufgabenkategorien Apps, apps haben denselben "
                         "Namen. Entferne eine davon unter „Kategorien bearbeiten“ und verschiebe das Projekt dann "
                         "erneut.")},
         {"de", 1, true,
