@@ -319,10 +319,11 @@ void clearMove(HybridLocalScope& local, const QUuid& id)
     }
 }
 
-// Removes the copy a stopped move to the cloud may have made there and ends the record of the move, then
-// throws `stopped`; or says that the copy stayed, recorded to be removed later.
-[[noreturn]] void discardCloudCopy(HybridLocalScope& local, HybridCloudSide& cloud, const QUuid& cloudId,
-                                   const ProjectMoveError& stopped)
+// Removes the copy a stopped move to the cloud may have made there (under `cloudId`) and ends the record of
+// the move of the project `id`, then throws `stopped`; or says that the copy stayed, recorded to be removed
+// later.
+[[noreturn]] void discardCloudCopy(HybridLocalScope& local, HybridCloudSide& cloud, const QUuid& id,
+                                   const QUuid& cloudId, const ProjectMoveError& stopped)
 {
     if (const std::optional<ProjectMoveStop> failed = removeCloudCopy(cloud, cloudId)) {
         ProjectMoveStop stop = stopped.stop();
@@ -331,7 +332,7 @@ void clearMove(HybridLocalScope& local, const QUuid& id)
                                u"or before the project moves again. %2"_s.arg(stopped.message(), failed->reason),
                                stop);
     }
-    clearMove(local, cloudId);
+    clearMove(local, id);
     throw stopped;
 }
 
@@ -446,7 +447,7 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
         }
         // The cloud may have taken it: the same clean-up as after a decoded answer, under the id the body
         // carried.
-        discardCloudCopy(*local, cloud, id,
+        discardCloudCopy(*local, cloud, id, id,
                          stopAt(stayed, ProjectMoveStop::Step::answerLost,
                                 u"%1 The cloud's answer did not arrive. %2"_s.arg(stayed.sentence, reason), reason,
                                 because(error)));
@@ -460,7 +461,7 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
             throw notEverythingArrived(stayed, missing);
         copyExtras(extras, localStore, cloudTarget(cloud.store(), result.project.id), stayed);
     } catch (const ProjectMoveError& stopped) {
-        discardCloudCopy(*local, cloud, result.project.id, stopped);
+        discardCloudCopy(*local, cloud, id, result.project.id, stopped);
     }
 
     try {
@@ -474,7 +475,7 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
                 {ProjectMoveStop::Place::movedToCloud, {}}, ProjectMoveStop::Step::notRemovedHere,
                 u"The project is in the cloud now, but its copy on this computer could not be removed. %1"_s.arg(reason),
                 reason, because(error));
-        discardCloudCopy(*local, cloud, result.project.id,
+        discardCloudCopy(*local, cloud, id, result.project.id,
                          stopAt(stayed, ProjectMoveStop::Step::notRemovedHere,
                                 u"%1 It could not be removed from here. %2"_s.arg(stayed.sentence, reason), reason,
                                 because(error)));
