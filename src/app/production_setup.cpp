@@ -54,6 +54,17 @@ public:
     }
     void finishCloudProjectImport(const QUuid& id) override { opened().finishCloudProjectImport(id); }
     void removeMovedProject(const QUuid& id) override { opened().removeMovedProject(id); }
+    void markMoveToCloud(const QUuid& id) override { opened().markMoveToCloud(id); }
+    QList<LocalUnfinishedMoves::Move> unfinishedMoves() override { return opened().unfinishedMoves(); }
+    void clearUnfinishedMove(const QUuid& id) override { opened().clearUnfinishedMove(id); }
+    void copyRoadmapItem(const YRoadmapItem& item, const QUuid& projectId) override
+    {
+        opened().copyRoadmapItem(item, projectId);
+    }
+    void copyDocument(const YDocument& document, const QUuid& projectId, const QByteArray& data) override
+    {
+        opened().copyDocument(document, projectId, data);
+    }
     void setLocaleId(const QString& localeId) override
     {
         std::lock_guard lock(mutex_);

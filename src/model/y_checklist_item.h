@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/value_hash.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -29,5 +31,11 @@ public:
     static YChecklistItem fromJson(const QJsonObject& object);
     QJsonObject toJson() const;
 };
+
+// Consistent with operator==: equal values hash alike.
+inline size_t qHash(const YChecklistItem& v, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, v.id, v.taskId, v.title, v.done, v.position);
+}
 
 } // namespace yorvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/value_hash.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QObject>
@@ -46,5 +48,12 @@ public:
     QVariant colorValue() const;
     QVariant archivedAtValue() const;
 };
+
+// Consistent with operator==: equal values hash alike.
+inline size_t qHash(const YNoteCategory& v, size_t seed = 0) noexcept
+{
+    seed = qHashMulti(seed, v.id, v.projectId, v.name, v.slug, valuehash::optional(v.icon));
+    return qHashMulti(seed, valuehash::optional(v.color), valuehash::optional(v.archivedAt), v.createdAt, v.updatedAt);
+}
 
 } // namespace yorvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/value_hash.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -32,5 +34,11 @@ public:
 
     QVariant assigneeUserIdValue() const;
 };
+
+// Consistent with operator==: equal values hash alike.
+inline size_t qHash(const YNoteTaskSummary& v, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, v.id, v.title, v.status, valuehash::optional(v.assigneeUserId));
+}
 
 } // namespace yorvane

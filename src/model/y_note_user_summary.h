@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/value_hash.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -35,5 +37,11 @@ public:
 
     QVariant avatarUrlValue() const;
 };
+
+// Consistent with operator==: equal values hash alike.
+inline size_t qHash(const YNoteUserSummary& v, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, v.id, v.displayName, v.email, valuehash::optional(v.avatarUrl));
+}
 
 } // namespace yorvane

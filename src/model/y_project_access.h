@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/value_hash.h"
 #include "model/wire_enum.h"
 
 #include <QHashFunctions>
@@ -81,5 +82,11 @@ public:
 
     QString roleText() const { return wireString(role); }
 };
+
+// Consistent with operator==: equal values hash alike.
+inline size_t qHash(const YProjectAccess& v, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, valuehash::wire(v.role), v.sections);
+}
 
 } // namespace yorvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/value_hash.h"
 #include "model/wire_enum.h"
 #include "model/y_project_access.h"
 
@@ -72,5 +73,14 @@ public:
     QVariant jobFunctionValue() const;
     QVariant acceptedAtValue() const;
 };
+
+// Consistent with operator==: equal values hash alike.
+inline size_t qHash(const YProjectInvite& v, size_t seed = 0) noexcept
+{
+    seed = qHashMulti(seed, v.id, v.projectId, v.inviterUserId, v.inviteeEmail, valuehash::optional(v.inviteeUserId),
+                      valuehash::wire(v.status), valuehash::wire(v.role));
+    return qHashMulti(seed, valuehash::optional(v.jobFunction), v.token, v.sections, v.expiresAt,
+                      valuehash::optional(v.acceptedAt), v.createdAt, v.updatedAt);
+}
 
 } // namespace yorvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/value_hash.h"
 #include "model/y_project_access.h"
 
 #include <QDateTime>
@@ -61,5 +62,14 @@ public:
     QVariant policyIdValue() const;
     QVariant joinedAtValue() const;
 };
+
+// Consistent with operator==: equal values hash alike.
+inline size_t qHash(const YProjectMember& v, size_t seed = 0) noexcept
+{
+    seed = qHashMulti(seed, v.id, v.projectId, v.userId, v.email, v.name, valuehash::wire(v.role),
+                      valuehash::optional(v.jobFunction));
+    return qHashMulti(seed, valuehash::wire(v.accessSource), valuehash::optional(v.policyId), v.overridden, v.sections,
+                      valuehash::optional(v.joinedAt), v.createdAt, v.updatedAt);
+}
 
 } // namespace yorvane

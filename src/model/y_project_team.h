@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/value_hash.h"
 #include "model/y_project.h"
 #include "model/y_project_invite.h"
 #include "model/y_project_member.h"
@@ -39,6 +40,13 @@ public:
     QVariant memberLimitPerProjectValue() const;
     QVariant remainingInviteSlotsValue() const;
 };
+
+// Consistent with operator==: equal values hash alike.
+inline size_t qHash(const YProjectTeamLimits& v, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, valuehash::optional(v.memberLimitPerProject), v.activeMemberCount, v.pendingInviteCount,
+                      valuehash::optional(v.remainingInviteSlots));
+}
 
 // One project's team: owner, members and invites. No JSON form of its own.
 struct YProjectTeam {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/value_hash.h"
 #include "model/y_task_scope.h"
 
 #include <QJsonObject>
@@ -41,5 +42,12 @@ public:
     // "the same name" whatever language the app shows.
     static QString labelKey(const QString& label);
 };
+
+// Consistent with operator==: equal values hash alike.
+inline size_t qHash(const YTaskCategory& v, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, v.id, valuehash::optional(v.scope ? std::optional(wireString(*v.scope)) : std::nullopt),
+                      valuehash::optional(v.projectId), v.label);
+}
 
 } // namespace yorvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/value_hash.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -23,5 +25,11 @@ public:
     static YTaskCompletion fromJson(const QJsonObject& object);
     QJsonObject toJson() const;
 };
+
+// Consistent with operator==: equal values hash alike.
+inline size_t qHash(const YTaskCompletion& v, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, v.taskId, v.occurrenceDate);
+}
 
 } // namespace yorvane

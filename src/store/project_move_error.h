@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,7 +22,13 @@ struct ProjectMoveStop {
     };
     // The step that stopped the move.
     enum class Step {
+        // An earlier move of the project did not end, and what it left could not be tidied first.
+        earlierMoveLeft,
         refusedByCloud,
+        // No answer to the import arrived, or none that could be read: whether the cloud took it is unknown.
+        answerLost,
+        // The cloud project has two task categories whose labels read the same (`labels`).
+        doubledLabels,
         conflicts,
         notArrived,
         roadmap,
@@ -44,6 +51,18 @@ struct ProjectMoveStop {
         companyLinks,
         vaultRecords,
     };
+    // Why the failing call failed, for a sentence of the screen's own (`reason` is for the log).
+    enum class Cause {
+        // `reason` is a sentence of this program's (a refusal of the local store, a check of the move).
+        given,
+        noConnection,
+        noAnswer,
+        unreadableAnswer,
+        // The backend answered with an error (`status`, 0 when its envelope refused without one).
+        refused,
+        signedOut,
+        unknown,
+    };
     struct Missing {
         Records records = Records::tasks;
         qint64 missing = 0;
@@ -63,7 +82,12 @@ struct ProjectMoveStop {
     QList<Missing> missing;
     // The reason the failing call gave, as it gave it; may be empty.
     QString reason;
-    // When the partial copy in the cloud could not be removed afterwards: the reason of that failure.
+    Cause cause = Cause::given;
+    int status = 0;
+    // The labels that read the same (doubledLabels), as the project has them.
+    QStringList labels;
+    // When the partial copy in the cloud could not be removed afterwards: the reason of that failure. The
+    // move stays recorded, and the copy is removed at the next start or before the next move of the project.
     std::optional<QString> cloudCopyLeft;
 
     bool operator==(const ProjectMoveStop&) const = default;

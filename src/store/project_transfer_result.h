@@ -60,6 +60,9 @@ struct CloudProjectToLocalResult {
     QStringList warnings;
     // What the local import could not keep.
     ProjectMoveLosses losses;
+    // The project is whole here, but the backend's answer to being told so did not come: its copy is not yet
+    // marked deleted (`softDelete` is empty) and is told again at the next start.
+    bool cloudCopyStillToMark = false;
 
     bool operator==(const CloudProjectToLocalResult&) const = default;
 };

@@ -74,7 +74,7 @@ public:
             auto routing = std::make_shared<HybridProjectDataStore>(
                 std::make_shared<CloudStoreSide>(std::make_shared<CloudProjectDataStore>(api)),
                 [this](const QString& key) { return std::make_shared<LocalStoreScope>(key, path(key + u"/store.sqlite"_s)); },
-                u"signed-out"_s, HybridProjectDataStore::DemoMode{[] { return false; }, [](const QUuid&) { return false; }});
+                u"signed-out"_s, HybridProjectDataStore::DemoMode{[] { return false; }});
             return ProjectDataBinding{routing, [routing](const QString& key) { routing->configureLocalDataScope(key); }, {}};
         };
         setup.browser = [](const QUrl&) { return true; };

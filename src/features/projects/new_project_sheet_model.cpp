@@ -1,8 +1,12 @@
 #include "features/projects/new_project_sheet_model.h"
 
 #include "core/error.h"
+#include "features/projects/project_icon_loader.h"
+#include "features/projects/projects_metrics.h"
 #include "localization/app_localization.h"
+#include "ui/y_sizes.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -54,7 +58,17 @@ QString NewProjectSheetModel::iconPreview() const
 {
     if (iconData_.isEmpty())
         return {};
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(iconData_.toBase64());
+    // Cut to the preview's rounded square (the card radius) at twice its size, as a tile's picture is.
+    const QImage image = QImage::fromData(iconData_, "PNG");
+    if (image.isNull())
+        return {};
+    const ProjectsMetrics metrics;
+    const int side = int(metrics.cardTile * 2);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ProjectIconLoader::roundedTile(image, side, YSizes::radiusCard * 2).save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }
 
 QString NewProjectSheetModel::iconHelpText(const QString& mode, const QString& languageCode)

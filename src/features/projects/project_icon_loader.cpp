@@ -50,7 +50,7 @@ void ProjectIconLoader::setSize(double size)
     reload();
 }
 
-QImage ProjectIconLoader::roundedTile(const QImage& image, int side)
+QImage ProjectIconLoader::roundedTile(const QImage& image, int side, std::optional<double> radius)
 {
     QImage out(side, side, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
@@ -58,7 +58,8 @@ QImage ProjectIconLoader::roundedTile(const QImage& image, int side)
     QPainter painter(&out);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath clip;
-    clip.addRoundedRect(QRectF(0, 0, side, side), side * 0.28, side * 0.28);
+    const double corner = radius.value_or(side * 0.28);
+    clip.addRoundedRect(QRectF(0, 0, side, side), corner, corner);
     painter.setClipPath(clip);
     painter.drawImage(QPointF((side - scaled.width()) / 2.0, (side - scaled.height()) / 2.0), scaled);
     return out;

@@ -11,6 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 
 namespace yorvane {
 
@@ -40,8 +41,9 @@ public:
     double size() const { return size_; }
     void setSize(double size);
 
-    // The image scaled to fill a square of `side` pixels, corners rounded as the tile's (0.28 of the side).
-    static QImage roundedTile(const QImage& image, int side);
+    // The image scaled to fill a square of `side` pixels, corners rounded as the tile's (0.28 of the side),
+    // or by `radius` pixels.
+    static QImage roundedTile(const QImage& image, int side, std::optional<double> radius = std::nullopt);
 
 Q_SIGNALS:
     void storeChanged();

@@ -38,7 +38,17 @@ QString stepSentence(const ProjectMoveStop& stop, const QString& lang)
 {
     using Step = ProjectMoveStop::Step;
     switch (stop.step) {
+    case Step::earlierMoveLeft:
+        return t(u"An earlier move of it did not finish, and what that move left in the cloud could not be tidied up yet."_s,
+                 lang);
     case Step::refusedByCloud: return t(u"The cloud did not take it."_s, lang);
+    case Step::answerLost: return t(u"The cloud's answer did not arrive."_s, lang);
+    case Step::doubledLabels: {
+        return t(u"Its task categories %1 have the same name. Remove one of them in Edit Categories, then move the "
+                 u"project again."_s,
+                 lang)
+            .arg(stop.labels.join(u", "_s));
+    }
     case Step::conflicts:
         return AppLocalization::localizedCount(stop.conflicts, u"%1 record clashed with one already there."_s,
                                                u"%1 records clashed with ones already there."_s, lang);
@@ -55,6 +65,25 @@ QString stepSentence(const ProjectMoveStop& stop, const QString& lang)
     case Step::document: return t(u"The document “%1” did not move."_s, lang).arg(stop.documentName);
     case Step::notRemovedHere: return t(u"It could not be removed from here."_s, lang);
     case Step::notFinishedHere: return {};
+    }
+    return {};
+}
+
+// Why the failing call failed, in a sentence of ours: what the network library or the backend said is for
+// the log. A sentence of this program's own reads translated.
+QString causeSentence(const ProjectMoveStop& stop, const QString& reason, const QString& lang)
+{
+    using Cause = ProjectMoveStop::Cause;
+    switch (stop.cause) {
+    case Cause::given: return reason.trimmed().isEmpty() ? QString() : t(reason, lang);
+    case Cause::noConnection: return t(u"The connection to the cloud failed."_s, lang);
+    case Cause::noAnswer: return t(u"The cloud did not answer in time."_s, lang);
+    case Cause::unreadableAnswer: return t(u"The cloud's answer could not be read."_s, lang);
+    case Cause::refused:
+        return stop.status > 0 ? t(u"The cloud refused the request (error %1)."_s, lang).arg(stop.status)
+                               : t(u"The cloud refused the request."_s, lang);
+    case Cause::signedOut: return t(u"You are signed out. Sign in again, then try once more."_s, lang);
+    case Cause::unknown: return t(u"Something went wrong."_s, lang);
     }
     return {};
 }
@@ -87,37 +116,39 @@ QString stopSentence(const ProjectMoveStop& stop, const QString& languageCode)
                  languageCode);
         break;
     }
-    // What the other side or the store said: a sentence with a row reads translated, anything else as it came.
-    const auto given = [&languageCode](const QString& reason) {
-        return reason.trimmed().isEmpty() ? QString() : t(reason, languageCode);
-    };
-    appendSentence(text, given(stop.step == ProjectMoveStop::Step::conflicts ? stop.firstConflict : stop.reason));
-    if (stop.cloudCopyLeft) {
-        appendSentence(text,
-                       t(u"Its partial copy in the cloud could not be removed, so moving it again may be refused."_s,
-                         languageCode));
-        appendSentence(text, given(*stop.cloudCopyLeft));
-    }
+    appendSentence(text, causeSentence(stop, stop.step == ProjectMoveStop::Step::conflicts ? stop.firstConflict : stop.reason,
+                                       languageCode));
+    if (stop.cloudCopyLeft)
+        appendSentence(text, t(u"Its copy in the cloud could not be removed yet. Yorvane removes it at the next start "
+                               u"or before the project moves again."_s,
+                               languageCode));
     return text;
 }
 
-std::optional<QString> toCloudNotice(const ProjectTransferResult& result, const QString& languageCode)
+QString toCloudNotice(const ProjectTransferResult& result, const QString& languageCode)
 {
-    QString text;
+    QString text = t(u"The project is in the cloud now."_s, languageCode);
     if (const qsizetype remapped = result.report.remapped.categories.size(); remapped > 0)
-        text = AppLocalization::localizedCount(remapped, u"%1 category id remapped during cloud import."_s,
-                                               u"%1 category ids remapped during cloud import."_s, languageCode);
+        appendSentence(text, AppLocalization::localizedCount(remapped, u"%1 category id remapped during cloud import."_s,
+                                                             u"%1 category ids remapped during cloud import."_s,
+                                                             languageCode));
     for (const QString& folder : result.foldersLeftHere)
         appendSentence(text, t(u"The linked folder “%1” stays on this computer."_s, languageCode).arg(folder));
-    return text.isEmpty() ? std::nullopt : std::optional(text);
+    return text;
 }
 
-std::optional<QString> toThisComputerNotice(const CloudProjectToLocalResult& result, const QString& languageCode)
+QString toThisComputerNotice(const CloudProjectToLocalResult& result, const QString& languageCode)
 {
     const auto count = [&](qsizetype n, const QString& one, const QString& other) {
         return n > 0 ? AppLocalization::localizedCount(n, one, other, languageCode) : QString();
     };
-    QString text = result.warnings.join(u' ');
+    QString text = t(u"The project is on this computer now."_s, languageCode);
+    if (result.cloudCopyStillToMark)
+        appendSentence(text, t(u"The cloud could not be told yet; its copy there is marked as moved at the next start."_s,
+                               languageCode));
+    // What the backend says stays behind, as it says it (a sentence with a row reads translated).
+    for (const QString& warning : result.warnings)
+        appendSentence(text, t(warning, languageCode));
     const ProjectMoveLosses& losses = result.losses;
     appendSentence(text, count(losses.tasksWithoutAssignee,
                                u"%1 task lost its assignee: tasks on this computer have no assignees."_s,
@@ -135,7 +166,7 @@ std::optional<QString> toThisComputerNotice(const CloudProjectToLocalResult& res
         appendSentence(text, t(u"The company “%1” is already on this computer as “%2” and keeps that name."_s,
                                languageCode)
                                  .arg(company.name, company.localName));
-    return text.isEmpty() ? std::nullopt : std::optional(text);
+    return text;
 }
 
 QString cannotMoveToCloud(const QString& languageCode)

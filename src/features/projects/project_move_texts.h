@@ -10,19 +10,18 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 
 namespace yorvane::project_move {
 
 // Where the project is, what stopped the move and why, as one paragraph.
 QString stopSentence(const ProjectMoveStop& stop, const QString& languageCode);
 
-// The notice after a move to the cloud: task categories that got new ids and the linked folders that stay
-// on this computer; nothing when neither happened.
-std::optional<QString> toCloudNotice(const ProjectTransferResult& result, const QString& languageCode);
-// The notice after a move to this computer: the backend's warnings as it sent them, then what this computer
-// could not keep; nothing when there is neither.
-std::optional<QString> toThisComputerNotice(const CloudProjectToLocalResult& result, const QString& languageCode);
+// The notice after a move to the cloud: that it is there now, task categories that got new ids and the
+// linked folders that stay on this computer.
+QString toCloudNotice(const ProjectTransferResult& result, const QString& languageCode);
+// The notice after a move to this computer: that it is here now, whether the cloud is still to be told, the
+// backend's warnings, then what this computer could not keep.
+QString toThisComputerNotice(const CloudProjectToLocalResult& result, const QString& languageCode);
 
 // Said when the store cannot move projects at all.
 QString cannotMoveToCloud(const QString& languageCode);

@@ -142,13 +142,16 @@ void ProjectsListModel::setErrorMessage(const std::optional<QString>& message)
     Q_EMIT errorMessageChanged();
 }
 
-void ProjectsListModel::setMoveMessage(const std::optional<QString>& message, const std::optional<QUuid>& projectId)
+void ProjectsListModel::setMoveMessage(const std::optional<QString>& message, const std::optional<QUuid>& projectId,
+                                       bool succeeded)
 {
     const std::optional<QUuid> about = message ? projectId : std::nullopt;
-    if (message == moveMessage_ && about == moveMessageProjectId_)
+    const bool success = message && succeeded;
+    if (message == moveMessage_ && about == moveMessageProjectId_ && success == moveSucceeded_)
         return;
     moveMessage_ = message;
     moveMessageProjectId_ = about;
+    moveSucceeded_ = success;
     Q_EMIT moveMessageChanged();
 }
 
@@ -248,6 +251,19 @@ void ProjectsListModel::startStats(std::function<void()> finished)
         if (projectCanAccessTasks(project))
             accessible.append(project.id);
     }
+    readStats(accessible, std::move(finished));
+}
+
+void ProjectsListModel::loadStatsOf(const QString& projectId)
+{
+    const std::optional<QUuid> id = idFromView(projectId);
+    const std::optional<YProject> found = id ? project(*id) : std::nullopt;
+    if (hasStore() && found && projectCanAccessTasks(*found))
+        readStats({found->id}, {});
+}
+
+void ProjectsListModel::readStats(const QList<QUuid>& accessible, std::function<void()> finished)
+{
     if (accessible.isEmpty()) {
         if (finished)
             finished();
@@ -256,7 +272,7 @@ void ProjectsListModel::startStats(std::function<void()> finished)
     // One read for the whole list; a project missing from the answer keeps the figures it had.
     runAsync(
         this, [store = taskStore_, accessible, today = personTodayKey()] { return store->taskProgress(accessible, today); },
-        [this, finished](const QHash<QUuid, YTaskProgress>& progress) {
+        [this, finished, one = accessible.size() == 1](const QHash<QUuid, YTaskProgress>& progress) {
             // The whole answer reaches the cards at once: the rows whose figures changed are told in runs,
             // not one signal (and one scan of the list) per project.
             bool changed = false;
@@ -268,7 +284,9 @@ void ProjectsListModel::startStats(std::function<void()> finished)
                 stats_.insert(it.key(), stats);
                 changed = true;
             }
-            if (changed)
+            if (changed && one && progress.size() == 1)
+                showStats(progress.cbegin().key());
+            else if (changed)
                 showProjects();
             if (finished)
                 finished();
@@ -493,7 +511,7 @@ void ProjectsListModel::move(const YProject& project,
             }
         },
         [this, id = project.id](std::pair<YProject, std::optional<QString>> moved) {
-            setMoveMessage(moved.second, moved.first.id);
+            setMoveMessage(moved.second, moved.first.id, true);
             setSelectedProjectId(moved.first.id);
             startLoad([this, id] {
                 endAction(id);

@@ -62,6 +62,8 @@ class ProjectsListModel : public QObject {
     // the move was asked for, shows it.
     Q_PROPERTY(QString moveMessage READ moveMessageText NOTIFY moveMessageChanged)
     Q_PROPERTY(QString moveMessageProjectId READ moveMessageProjectIdText NOTIFY moveMessageChanged)
+    // Whether the move message tells of a move that succeeded, not of one that stopped.
+    Q_PROPERTY(bool moveSucceeded READ moveSucceeded NOTIFY moveMessageChanged)
     // What the list pane shows: "all" (not archived), "active" or "archived".
     Q_PROPERTY(QString listFilter READ listFilter WRITE setListFilter NOTIFY listFilterChanged)
     // ProjectListEntry rows of the projects the filter keeps, in list order, with their progress.
@@ -95,6 +97,7 @@ public:
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
     const std::optional<QString>& moveMessage() const { return moveMessage_; }
     const std::optional<QUuid>& moveMessageProjectId() const { return moveMessageProjectId_; }
+    bool moveSucceeded() const { return moveSucceeded_; }
     // Projects with an action running; they take no other action until it ends.
     const QSet<QUuid>& pendingProjectIds() const { return pending_.ids(); }
     bool isCreating() const { return creating_; }
@@ -109,6 +112,8 @@ public:
     Q_INVOKABLE void load();
     // Task progress only (after work inside a project).
     Q_INVOKABLE void loadStats();
+    // The task figures of one project again, after a change inside it; only its card is redrawn.
+    Q_INVOKABLE void loadStatsOf(const QString& projectId);
     void create(const QString& name, ProjectMode mode, const std::optional<QByteArray>& iconData);
     void rename(const YProject& project, const QString& name);
     void setArchived(const YProject& project, bool archived);
@@ -176,12 +181,15 @@ Q_SIGNALS:
 private:
     void startLoad(std::function<void()> finished);
     void startStats(std::function<void()> finished);
+    void readStats(const QList<QUuid>& projectIds, std::function<void()> finished);
     void setProjects(QList<YProject> projects);
     void replace(const YProject& project);
     void setLoading(bool loading);
     void setBusyProjectId(const std::optional<QUuid>& id);
     void setErrorMessage(const std::optional<QString>& message);
-    void setMoveMessage(const std::optional<QString>& message, const std::optional<QUuid>& projectId);
+    // `succeeded`: the message tells of a move that ended whole (what stayed behind is listed in it).
+    void setMoveMessage(const std::optional<QString>& message, const std::optional<QUuid>& projectId,
+                        bool succeeded = false);
     void setStats(const QUuid& id, const ProjectStats& stats);
     void removeStats(const QUuid& id);
     ProjectListEntry entryOf(const YProject& project) const;
@@ -212,6 +220,7 @@ private:
     std::optional<QString> moveMessage_;
     QString languageCode_ = QStringLiteral("en");
     std::optional<QUuid> moveMessageProjectId_;
+    bool moveSucceeded_ = false;
     BusyIds pending_;
     bool creating_ = false;
     Generation loadGeneration_;

@@ -171,11 +171,12 @@ QString ProjectsPresentation::moveTitle(const QString& projectName, bool toCloud
 QString ProjectsPresentation::moveMessage(bool toCloud)
 {
     if (toCloud)
-        return QStringLiteral("This uploads the project, tasks, checklist items, recurring completions, notes, "
-                              "finance records, and icon in one backend transaction. After it succeeds, the local "
-                              "copy is removed from this computer.");
-    return QStringLiteral("This downloads the cloud project into this computer's local project store. After the "
-                          "local import succeeds, the cloud copy is marked for 30-day soft delete.");
+        return QStringLiteral("The project, its tasks, notes, finance records, roadmap, documents and icon are copied "
+                              "to the cloud. Once everything has arrived, the copy on this computer is removed. Linked "
+                              "folders stay on this computer.");
+    return QStringLiteral("The project, its tasks, notes, finance records, roadmap and documents are copied to this "
+                          "computer. Once everything has arrived, the cloud copy is marked as moved and deleted after "
+                          "30 days.");
 }
 
 // ---- Cards, tiles and the list pane ----

@@ -14,8 +14,7 @@ namespace yorvane {
 
 HybridProjectDataStore::DemoMode HybridProjectDataStore::DemoMode::workspace()
 {
-    return {[] { return LocalDemoAccess::isEnabled(); },
-            [](const QUuid& id) { return LocalDemoAccess::accessFor(id).has_value(); }};
+    return {[] { return LocalDemoAccess::isEnabled(); }};
 }
 
 HybridProjectDataStore::HybridProjectDataStore(std::shared_ptr<CloudProjectDataStore> cloud,

@@ -27,11 +27,13 @@
 #include "store/cloud/cloud_project_data_store.h"
 #include "store/hybrid/hybrid_store_sides.h"
 #include "store/project_data_store.h"
+#include "store/project_move_error.h"
 #include "store/project_syncing.h"
 #include "store/store_reach.h"
 #include "store/store_locale.h"
 
 #include <QList>
+#include <QSet>
 #include <QThreadPool>
 #include <QString>
 #include <QUuid>
@@ -53,8 +55,6 @@ public:
     // Marketing demo mode as the store reads it, afresh at each call that asks.
     struct DemoMode {
         std::function<bool()> isEnabled;
-        // Whether a project is one of the demo workspace's; only these are listed in demo mode.
-        std::function<bool(const QUuid&)> isDemoProject;
 
         // The demo workspace as it announces itself to the stores when it starts.
         static DemoMode workspace();
@@ -273,6 +273,17 @@ public:
     bool reachesCloud() const override { return !demoMode(); }
 
 private:
+    class MoveUnderWay;
+
+    // Finishes or undoes, one by one, the moves that a stop or the end of the process left unfinished and that
+    // are not under way (the cloud copy of a move there removed, the backend told of a move here). Failures
+    // are logged; the record stays for the next listing.
+    void settleUnfinishedMoves(HybridLocalScope& local);
+    // The same for the project about to move; throws ProjectMoveError (earlierMoveLeft, the project at
+    // `place`) while that fails.
+    void settleEarlierMove(HybridLocalScope& local, const QUuid& id, ProjectMoveStop::Place place);
+    bool moveUnderWay(const QUuid& id) const;
+
     // Where one call goes, with the scope it keeps to its end.
     struct Route {
         std::shared_ptr<HybridLocalScope> local;
@@ -344,6 +355,8 @@ private:
     QString localDataScopeKey_;
     std::shared_ptr<HybridLocalScope> local_;
     StoreLocale locale_;
+    mutable std::mutex movesMutex_;
+    mutable QSet<QUuid> movesUnderWay_;
 };
 
 template <class T, class Read>

@@ -1,8 +1,11 @@
 #include "store/hybrid/hybrid_project_data_store.h"
 
+#include "backend/api_client_error.h"
 #include "store/project_move_error.h"
 
 #include <QHash>
+
+#include <functional>
 #include <QLoggingCategory>
 
 using namespace Qt::StringLiterals;
@@ -61,32 +64,100 @@ ProjectMoveError stopAt(const Stayed& stayed, ProjectMoveStop::Step step, const 
     return ProjectMoveError(account, std::move(stop));
 }
 
-// Copies the roadmap items and documents into the project `projectId` of `target`. Throws ProjectMoveError
-// with `stayed` (where the project still is) and what did not arrive.
-void copyExtras(const ProjectExtras& extras, ProjectDataStore& source, ProjectDataStore& target,
-                const QUuid& projectId, const Stayed& stayed)
+// Why a call failed, for the screen to say in a sentence of its own; the error's text stays for the log.
+ProjectMoveStop because(const std::exception& error, ProjectMoveStop stop = {})
+{
+    using Cause = ProjectMoveStop::Cause;
+    stop.reason = messageOf(error);
+    if (const auto* api = dynamic_cast<const APIClientError*>(&error)) {
+        switch (api->kind()) {
+        case APIClientError::Kind::transport:
+            stop.cause = api->transportFailure() == APIClientError::TransportFailure::timedOut ? Cause::noAnswer
+                                                                                               : Cause::noConnection;
+            break;
+        case APIClientError::Kind::decoding: stop.cause = Cause::unreadableAnswer; break;
+        case APIClientError::Kind::server:
+        case APIClientError::Kind::api:
+            stop.cause = Cause::refused;
+            stop.status = api->status();
+            break;
+        case APIClientError::Kind::sessionExpired: stop.cause = Cause::signedOut; break;
+        case APIClientError::Kind::invalidURL: stop.cause = Cause::noConnection; break;
+        }
+    } else if (dynamic_cast<const DecodingError*>(&error)) {
+        stop.cause = Cause::unreadableAnswer;
+    } else if (!dynamic_cast<const Error*>(&error)) {
+        stop.cause = Cause::unknown;
+    }
+    return stop;
+}
+
+// Where a move writes the roadmap items and documents it brings along: the cloud creates them anew, this
+// computer keeps their own times.
+struct ExtrasTarget {
+    std::function<void(const YRoadmapItem&)> roadmapItem;
+    std::function<void(const YDocument&, const QByteArray&)> document;
+};
+
+ExtrasTarget cloudTarget(ProjectDataStore& cloud, const QUuid& projectId)
+{
+    return {[&cloud, projectId](const YRoadmapItem& item) { cloud.createRoadmapItem(roadmapBody(item, projectId)); },
+            [&cloud, projectId](const YDocument& document, const QByteArray& data) {
+                cloud.uploadDocument(document.id, DocumentContext::project(projectId), document.name,
+                                     document.mimeType, data);
+            }};
+}
+
+ExtrasTarget localTarget(HybridLocalScope& local, const QUuid& projectId)
+{
+    return {[&local, projectId](const YRoadmapItem& item) { local.copyRoadmapItem(item, projectId); },
+            [&local, projectId](const YDocument& document, const QByteArray& data) {
+                local.copyDocument(document, projectId, data);
+            }};
+}
+
+// Copies the roadmap items and documents into `target`. Throws ProjectMoveError with `stayed` (where the
+// project still is) and what did not arrive.
+void copyExtras(const ProjectExtras& extras, ProjectDataStore& source, const ExtrasTarget& target, const Stayed& stayed)
 {
     try {
         for (const YRoadmapItem& item : extras.roadmapItems)
-            target.createRoadmapItem(roadmapBody(item, projectId));
+            target.roadmapItem(item);
     } catch (const std::exception& error) {
         const QString reason = messageOf(error);
         throw stopAt(stayed, ProjectMoveStop::Step::roadmap,
-                      u"%1 Its roadmap did not move. %2"_s.arg(stayed.sentence, reason), reason);
+                     u"%1 Its roadmap did not move. %2"_s.arg(stayed.sentence, reason), reason, because(error));
     }
     for (const YDocument& document : extras.documents) {
         try {
-            target.uploadDocument(document.id, DocumentContext::project(projectId), document.name, document.mimeType,
-                                  source.downloadDocument(document.id));
+            const QByteArray data = source.downloadDocument(document.id);
+            // An answer cut short still reads as a file: the size the document is listed with tells.
+            if (document.sizeBytes > 0 && data.size() != document.sizeBytes)
+                throw Error(u"The document arrived incomplete."_s);
+            target.document(document, data);
         } catch (const std::exception& error) {
             const QString reason = messageOf(error);
-            ProjectMoveStop stop;
+            ProjectMoveStop stop = because(error);
             stop.documentName = document.name;
             throw stopAt(stayed, ProjectMoveStop::Step::document,
                           u"%1 The document “%2” did not move. %3"_s.arg(stayed.sentence, document.name, reason),
                           reason, stop);
         }
     }
+}
+
+// The labels of categories whose label key another one has too, each as the project has it, in its order.
+QStringList doubledLabels(const QList<YTaskCategory>& categories)
+{
+    QHash<QString, qsizetype> seen;
+    for (const YTaskCategory& category : categories)
+        ++seen[YTaskCategory::labelKey(category.label)];
+    QStringList labels;
+    for (const YTaskCategory& category : categories) {
+        if (seen.value(YTaskCategory::labelKey(category.label)) > 1)
+            labels.append(category.label.trimmed());
+    }
+    return labels;
 }
 
 void attachAssignees(QList<YTask>& exported, const QList<YTask>& listed)
@@ -192,24 +263,157 @@ ProjectMoveError notEverythingArrived(const Stayed& stayed, const QList<ProjectM
                    stop);
 }
 
-// Removes the copy a stopped move to the cloud made there, then throws `stopped`, or says that the copy stayed.
-[[noreturn]] void discardCloudCopy(HybridCloudSide& cloud, const QUuid& cloudId, const ProjectMoveError& stopped)
+// Whether the failed call left its outcome unknown: no answer arrived (connection, time-out) or none that
+// could be read. A refusal the backend sent, by its status or its envelope, says it applied nothing.
+bool outcomeUnknown(const std::exception& error)
+{
+    if (const auto* api = dynamic_cast<const APIClientError*>(&error)) {
+        return api->kind() == APIClientError::Kind::transport || api->kind() == APIClientError::Kind::decoding;
+    }
+    return true;
+}
+
+bool isNotFound(const std::exception& error)
+{
+    const auto* api = dynamic_cast<const APIClientError*>(&error);
+    return api && (api->status() == 404 || api->code() == u"not_found");
+}
+
+// Removes whatever copy of the project the cloud holds under the id; "not found" is no copy. Why it failed,
+// or nothing.
+std::optional<ProjectMoveStop> removeCloudCopy(HybridCloudSide& cloud, const QUuid& cloudId)
 {
     try {
         cloud.store().deleteProject(cloudId);
     } catch (const std::exception& error) {
-        qCWarning(lcProjectMoves) << "The cloud copy of a project whose move stopped could not be removed.";
-        ProjectMoveStop stop = stopped.stop();
-        stop.cloudCopyLeft = messageOf(error);
-        throw ProjectMoveError(
-            u"%1 Its partial copy in the cloud could not be removed, so moving it again may be refused. %2"_s.arg(
-                stopped.message(), *stop.cloudCopyLeft),
-            stop);
+        if (!isNotFound(error)) {
+            qCWarning(lcProjectMoves) << "The cloud copy of a project whose move did not end could not be removed:"
+                                      << error.what();
+            return because(error);
+        }
     }
+    return std::nullopt;
+}
+
+// Tells the backend that its copy moved here; "not found" means it has nothing left to mark.
+std::optional<ProjectMoveStop> tellCloudItMoved(HybridCloudSide& cloud, const QUuid& id)
+{
+    try {
+        cloud.completeCloudToLocalTransfer(id, id);
+    } catch (const std::exception& error) {
+        if (!isNotFound(error)) {
+            qCWarning(lcProjectMoves) << "The cloud could not be told that a project moved here:" << error.what();
+            return because(error);
+        }
+    }
+    return std::nullopt;
+}
+
+void clearMove(HybridLocalScope& local, const QUuid& id)
+{
+    try {
+        local.clearUnfinishedMove(id);
+    } catch (const std::exception& error) {
+        // The step is tidied again at the next start; doing so twice changes nothing.
+        qCWarning(lcProjectMoves) << "The record of a move could not be cleared:" << error.what();
+    }
+}
+
+// Removes the copy a stopped move to the cloud may have made there (under `cloudId`) and ends the record of
+// the move of the project `id`, then throws `stopped`; or says that the copy stayed, recorded to be removed
+// later.
+[[noreturn]] void discardCloudCopy(HybridLocalScope& local, HybridCloudSide& cloud, const QUuid& id,
+                                   const QUuid& cloudId, const ProjectMoveError& stopped)
+{
+    if (const std::optional<ProjectMoveStop> failed = removeCloudCopy(cloud, cloudId)) {
+        ProjectMoveStop stop = stopped.stop();
+        stop.cloudCopyLeft = failed->reason;
+        throw ProjectMoveError(u"%1 Its copy in the cloud could not be removed yet; it is removed at the next start "
+                               u"or before the project moves again. %2"_s.arg(stopped.message(), failed->reason),
+                               stop);
+    }
+    clearMove(local, id);
     throw stopped;
 }
 
 } // namespace
+
+// Registers a move for its duration, so that tidying what earlier moves left never touches one under way.
+class HybridProjectDataStore::MoveUnderWay {
+public:
+    MoveUnderWay(const HybridProjectDataStore& store, const QUuid& id)
+        : store_(store)
+        , id_(id)
+    {
+        const std::lock_guard lock(store_.movesMutex_);
+        store_.movesUnderWay_.insert(id_);
+    }
+    ~MoveUnderWay()
+    {
+        const std::lock_guard lock(store_.movesMutex_);
+        store_.movesUnderWay_.remove(id_);
+    }
+    MoveUnderWay(const MoveUnderWay&) = delete;
+    MoveUnderWay& operator=(const MoveUnderWay&) = delete;
+
+private:
+    const HybridProjectDataStore& store_;
+    QUuid id_;
+};
+
+bool HybridProjectDataStore::moveUnderWay(const QUuid& id) const
+{
+    const std::lock_guard lock(movesMutex_);
+    return movesUnderWay_.contains(id);
+}
+
+void HybridProjectDataStore::settleUnfinishedMoves(HybridLocalScope& local)
+{
+    QList<LocalUnfinishedMoves::Move> moves;
+    try {
+        moves = local.unfinishedMoves();
+    } catch (const std::exception& error) {
+        qCWarning(lcProjectMoves) << "The moves that did not end could not be read:" << error.what();
+        return;
+    }
+    for (const LocalUnfinishedMoves::Move& move : std::as_const(moves)) {
+        if (move.step == LocalUnfinishedMoves::Step::copyingHere || moveUnderWay(move.projectId))
+            continue;
+        const MoveUnderWay underWay(*this, move.projectId);
+        HybridCloudSide& cloud = cloudSide();
+        const std::optional<ProjectMoveStop> failed = move.step == LocalUnfinishedMoves::Step::sentToCloud
+                                                          ? removeCloudCopy(cloud, move.projectId)
+                                                          : tellCloudItMoved(cloud, move.projectId);
+        if (!failed)
+            clearMove(local, move.projectId);
+    }
+}
+
+// An earlier move of the project that did not end is finished or undone before it moves again; while that
+// fails, the project stays where it is.
+void HybridProjectDataStore::settleEarlierMove(HybridLocalScope& local, const QUuid& id, ProjectMoveStop::Place place)
+{
+    std::optional<LocalUnfinishedMoves::Step> step;
+    for (const LocalUnfinishedMoves::Move& move : local.unfinishedMoves()) {
+        if (move.projectId == id)
+            step = move.step;
+    }
+    if (!step || *step == LocalUnfinishedMoves::Step::copyingHere)
+        return;
+    HybridCloudSide& cloud = cloudSide();
+    const std::optional<ProjectMoveStop> failed = *step == LocalUnfinishedMoves::Step::sentToCloud
+                                                      ? removeCloudCopy(cloud, id)
+                                                      : tellCloudItMoved(cloud, id);
+    if (failed) {
+        const QString where = place == ProjectMoveStop::Place::thisComputer ? u"The project is still on this computer."_s
+                                                                            : u"The project is still in the cloud."_s;
+        throw stopAt({place, where}, ProjectMoveStop::Step::earlierMoveLeft,
+                     u"%1 An earlier move of it did not end, and what that move left in the cloud could not be "
+                     u"tidied yet. %2"_s.arg(where, failed->reason),
+                     failed->reason, *failed);
+    }
+    clearMove(local, id);
+}
 
 ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const QUuid& id)
 {
@@ -219,6 +423,8 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
         throw LocalProjectStoreError::unsupported(u"Only local projects can be moved to cloud."_s);
     HybridCloudSide& cloud = cloudSide();
     ProjectDataStore& localStore = local->store();
+    const MoveUnderWay underWay(*this, id);
+    settleEarlierMove(*local, id, ProjectMoveStop::Place::thisComputer);
 
     // Everything is read before the first request, so a failed read leaves both sides as they were.
     const LocalProjectExportSnapshot snapshot = local->exportProjectSnapshot(id);
@@ -226,13 +432,25 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
     const QList<YLocalFolder> folders = localStore.listLocalFolders(DocumentContext::project(id));
 
     const Stayed stayed{ProjectMoveStop::Place::thisComputer, u"The project is still on this computer."_s};
+    // Recorded before the project is sent: whatever ends the move from here on, the next start or attempt
+    // knows that the cloud may hold a copy hidden behind this one.
+    local->markMoveToCloud(id);
     ProjectTransferResult result;
     try {
         result = cloud.importLocalProject(snapshot);
     } catch (const std::exception& error) {
         const QString reason = messageOf(error);
-        throw stopAt(stayed, ProjectMoveStop::Step::refusedByCloud,
-                      u"%1 The cloud did not take it. %2"_s.arg(stayed.sentence, reason), reason);
+        if (!outcomeUnknown(error)) {
+            clearMove(*local, id);
+            throw stopAt(stayed, ProjectMoveStop::Step::refusedByCloud,
+                         u"%1 The cloud did not take it. %2"_s.arg(stayed.sentence, reason), reason, because(error));
+        }
+        // The cloud may have taken it: the same clean-up as after a decoded answer, under the id the body
+        // carried.
+        discardCloudCopy(*local, cloud, id, id,
+                         stopAt(stayed, ProjectMoveStop::Step::answerLost,
+                                u"%1 The cloud's answer did not arrive. %2"_s.arg(stayed.sentence, reason), reason,
+                                because(error)));
     }
     // From here the cloud holds a copy. A move that stops takes it away again: left there, it would sit hidden
     // behind the project on this computer, and the backend would refuse every later move of the same id.
@@ -241,9 +459,9 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
             throw clashed(stayed, result.report);
         if (const QList<ProjectMoveStop::Missing> missing = notArrived(snapshot, result.report); !missing.isEmpty())
             throw notEverythingArrived(stayed, missing);
-        copyExtras(extras, localStore, cloud.store(), result.project.id, stayed);
+        copyExtras(extras, localStore, cloudTarget(cloud.store(), result.project.id), stayed);
     } catch (const ProjectMoveError& stopped) {
-        discardCloudCopy(cloud, result.project.id, stopped);
+        discardCloudCopy(*local, cloud, id, result.project.id, stopped);
     }
 
     try {
@@ -256,10 +474,11 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
             throw stopAt(
                 {ProjectMoveStop::Place::movedToCloud, {}}, ProjectMoveStop::Step::notRemovedHere,
                 u"The project is in the cloud now, but its copy on this computer could not be removed. %1"_s.arg(reason),
-                reason);
-        discardCloudCopy(cloud, result.project.id,
+                reason, because(error));
+        discardCloudCopy(*local, cloud, id, result.project.id,
                          stopAt(stayed, ProjectMoveStop::Step::notRemovedHere,
-                                 u"%1 It could not be removed from here. %2"_s.arg(stayed.sentence, reason), reason));
+                                u"%1 It could not be removed from here. %2"_s.arg(stayed.sentence, reason), reason,
+                                because(error)));
     }
     // Linked folders are links to this computer's files, not data: they stay linked to the project here (the
     // local store keeps them when the project leaves), and the person is told so.
@@ -275,32 +494,40 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
     if (local->contains(RoutedRecord::project, id))
         throw LocalProjectStoreError::conflict(u"A local project with this id already exists."_s);
     HybridCloudSide& cloud = cloudSide();
-    ProjectDataStore& localStore = local->store();
+    const MoveUnderWay underWay(*this, id);
 
     CloudProjectExport exported = cloud.exportCloudProject(id);
     const ProjectExtras extras = readExtras(cloud.store(), id);
     // The export carries no assignees, the backend's task list does: the local import then names what it
     // cannot keep before the cloud copy is given up.
     attachAssignees(exported.snapshot.tasks, cloud.store().listTasks(TaskListContext::project(id)));
+    const Stayed stayed{ProjectMoveStop::Place::cloud, u"The project is still in the cloud."_s};
+    // Refused by the import too; said here with the labels, so that the person knows which one to remove.
+    if (const QStringList labels = doubledLabels(exported.snapshot.categories); !labels.isEmpty()) {
+        ProjectMoveStop stop;
+        stop.labels = labels;
+        throw stopAt(stayed, ProjectMoveStop::Step::doubledLabels,
+                     u"%1 Its task categories %2 read the same."_s.arg(stayed.sentence, labels.join(u", "_s)), {},
+                     stop);
+    }
     const LocalProjectImport imported = local->importCloudProjectSnapshot(exported.snapshot);
 
-    const Stayed stayed{ProjectMoveStop::Place::cloud, u"The project is still in the cloud."_s};
     try {
         const QList<ProjectMoveStop::Missing> missing = notArrived(exported.snapshot, imported.report);
         if (!imported.report.conflicts.isEmpty())
             throw clashed(stayed, imported.report);
         if (!missing.isEmpty())
             throw notEverythingArrived(stayed, missing);
-        copyExtras(extras, cloud.store(), localStore, imported.project.id, stayed);
+        copyExtras(extras, cloud.store(), localTarget(*local, imported.project.id), stayed);
         // Only now is the copy here whole. Until this commits, a crash leaves a copy the store lists nowhere
-        // and removes at its next opening; after it, and before the backend is told, the copy here is whole
-        // and the cloud one merely not yet marked deleted.
+        // and removes at its next opening; after it, the copy here is whole and the move stays recorded until
+        // the backend has been told.
         try {
             local->finishCloudProjectImport(imported.project.id);
         } catch (const std::exception& error) {
             const QString reason = messageOf(error);
             throw stopAt(stayed, ProjectMoveStop::Step::notFinishedHere, u"%1 %2"_s.arg(stayed.sentence, reason),
-                          reason);
+                         reason, because(error));
         }
     } catch (const ProjectMoveError&) {
         // The cloud copy is whole and stays; the partial copy here would only block the next attempt. The
@@ -318,7 +545,15 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
     result.report = imported.report;
     result.warnings = exported.warnings + imported.report.warnings;
     result.losses = imported.losses;
-    result.softDelete = cloud.completeCloudToLocalTransfer(id, imported.project.id);
+    try {
+        result.softDelete = cloud.completeCloudToLocalTransfer(id, imported.project.id);
+    } catch (const std::exception& error) {
+        // The move is done; the copy left in the cloud is marked at the next start, under the same record.
+        qCWarning(lcProjectMoves) << "The cloud could not be told that a project moved here:" << error.what();
+        result.cloudCopyStillToMark = true;
+        return result;
+    }
+    clearMove(*local, imported.project.id);
     return result;
 }
 

@@ -13,14 +13,13 @@ const QString kTeamRefusal = u"Team is available for cloud projects. Move this l
 
 QList<YProject> HybridProjectDataStore::listProjects()
 {
-    if (demoMode()) {
-        QList<YProject> projects = onLocal([](ProjectDataStore& store) { return store.listProjects(); });
-        projects.removeIf([this](const YProject& project) {
-            return !demo_.isDemoProject || !demo_.isDemoProject(project.id);
-        });
-        return sortedProjects(std::move(projects));
-    }
+    // The demo's store holds the demo workspace and what the person made in it: all of it is listed.
+    if (demoMode())
+        return sortedProjects(onLocal([](ProjectDataStore& store) { return store.listProjects(); }));
 
+    // A move that a lost answer or the end of the process left unfinished is finished or undone first, so
+    // that the list shows each project once, where it is whole.
+    settleUnfinishedMoves(*scope());
     BothOutcomes<QList<YProject>> both =
         readBoth<QList<YProject>>([](ProjectDataStore& store) { return store.listProjects(); });
     if (both.local && both.cloud) {

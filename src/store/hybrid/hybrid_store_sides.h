@@ -9,6 +9,7 @@
 #include "store/cloud_project_soft_delete_receipt.h"
 #include "store/cloud_project_to_local_export_response_dto.h"
 #include "store/local/local_snapshot_import.h"
+#include "store/local/local_unfinished_moves.h"
 #include "store/local_project_export_snapshot.h"
 #include "store/local_project_store_error.h"
 #include "store/project_data_store.h"
@@ -63,8 +64,19 @@ public:
     // finishCloudProjectImport() says the rest of it (roadmap, documents) has arrived too.
     virtual LocalProjectImport importCloudProjectSnapshot(const LocalProjectExportSnapshot& snapshot) = 0;
     virtual void finishCloudProjectImport(const QUuid& id) = 0;
-    // Removes a project that moved to the backend, all or nothing, keeping its linked folders.
+    // Removes a project that moved to the backend, all or nothing, keeping its linked folders, and ends the
+    // record of its move.
     virtual void removeMovedProject(const QUuid& id) = 0;
+    // The record of moves that began and did not end (LocalUnfinishedMoves): importCloudProjectSnapshot
+    // starts one for a move here and finishCloudProjectImport takes it to tellingCloud; a move to the cloud
+    // starts its own before the project is sent.
+    virtual void markMoveToCloud(const QUuid& id) = 0;
+    virtual QList<LocalUnfinishedMoves::Move> unfinishedMoves() = 0;
+    virtual void clearUnfinishedMove(const QUuid& id) = 0;
+    // A roadmap item and a document of a project moving here, with their own times, the project left as the
+    // import wrote it.
+    virtual void copyRoadmapItem(const YRoadmapItem& item, const QUuid& projectId) = 0;
+    virtual void copyDocument(const YDocument& document, const QUuid& projectId, const QByteArray& data) = 0;
     // As HybridCloudSide::setLocaleId.
     virtual void setLocaleId(const QString& /*localeId*/) {}
 

@@ -29,6 +29,17 @@ public:
     LocalProjectImport importCloudProjectSnapshot(const LocalProjectExportSnapshot& snapshot) override;
     void finishCloudProjectImport(const QUuid& id) override;
     void removeMovedProject(const QUuid& id) override;
+    void markMoveToCloud(const QUuid& id) override { store_.markMoveToCloud(id); }
+    QList<LocalUnfinishedMoves::Move> unfinishedMoves() override { return store_.unfinishedMoves(); }
+    void clearUnfinishedMove(const QUuid& id) override { store_.clearUnfinishedMove(id); }
+    void copyRoadmapItem(const YRoadmapItem& item, const QUuid& projectId) override
+    {
+        store_.copyRoadmapItem(item, projectId);
+    }
+    void copyDocument(const YDocument& document, const QUuid& projectId, const QByteArray& data) override
+    {
+        store_.copyDocument(document, projectId, data);
+    }
     void setLocaleId(const QString& localeId) override { store_.setLocaleId(localeId); }
 
     LocalProjectDataStore& localStore() { return store_; }

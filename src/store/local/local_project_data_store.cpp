@@ -6,8 +6,10 @@
 #include "store/local/local_store_failure.h"
 #include "store/local/local_store_log.h"
 #include "store/local/local_store_opener.h"
-#include "store/local/local_unfinished_imports.h"
+#include "store/local/local_unfinished_moves.h"
 #include "store/local/sqlite_database.h"
+
+#include <QFileInfo>
 
 #include <exception>
 
@@ -74,6 +76,7 @@ LocalProjectDataStore::CommitDurabilityScope::~CommitDurabilityScope()
 void LocalProjectDataStore::open()
 {
     retryOpening_ = false;
+    std::optional<QString> logged;
     try {
         if (storeFilePath_.isEmpty())
             throw LocalProjectStoreError::unavailable(u"No data folder is set up for this user."_s);
@@ -85,20 +88,24 @@ void LocalProjectDataStore::open()
         if (ownFolder)
             LocalDataScope::checkOwner(scopeDirectory, dataScopeKey_);
         const QString legacyPath = legacyJsonPath_;
+        std::optional<QString> setAside;
         std::unique_ptr<SqliteDatabase> database = LocalStoreOpener::open(
-            storeFilePath_,
-            {oneTimeWorkDue, [legacyPath](LocalStoreContext& context) { runOneTimeWork(context, legacyPath); }});
+            storeFilePath_, {oneTimeWorkDue, [legacyPath, &setAside](LocalStoreContext& context) {
+                                 runOneTimeWork(context, legacyPath, setAside);
+                             }});
+        setAsideNotice_ = std::move(setAside);
         context_ = std::make_unique<LocalStoreContext>(*database);
         database_ = std::move(database);
         initializationError_.reset();
         unavailableSentence_.reset();
-        removeUnfinishedImports();
+        tidyAfterOpening();
         sweepDocumentFiles();
         if (ownFolder)
             LocalDataScope::recordOwnerOfKey(scopeDirectory, dataScopeKey_);
         return;
     } catch (const LocalStoreFailure& failure) {
         initializationError_ = failure.message();
+        logged = failure.logSentence();
         retryOpening_ = failure.isTransient();
     } catch (const Error& error) {
         initializationError_ = error.message();
@@ -108,7 +115,7 @@ void LocalProjectDataStore::open()
     }
     unavailableSentence_ = u"The local project store failed to open: "_s + *initializationError_;
     qCWarning(lcLocalStore) << "The local store of" << LocalDataScope::logName(dataScopeKey_) << "is unavailable"
-                            << (retryOpening_ ? "for now:" : "for good:") << *initializationError_;
+                            << (retryOpening_ ? "for now:" : "for good:") << logged.value_or(*initializationError_);
 }
 
 void LocalProjectDataStore::openIfNeeded()
@@ -127,6 +134,12 @@ std::optional<QString> LocalProjectDataStore::initializationError() const
 {
     std::lock_guard lock(mutex_);
     return initializationError_;
+}
+
+std::optional<QString> LocalProjectDataStore::setAsideNotice() const
+{
+    std::lock_guard lock(mutex_);
+    return setAsideNotice_;
 }
 
 QString LocalProjectDataStore::normalizedScopeKey(const QString& key)
@@ -178,11 +191,12 @@ LocalProjectStoreError LocalProjectDataStore::failed(const SqliteError& error)
     context_.reset();
     database_.reset();
     retryOpening_ = false;
-    LocalStoreOpener::keepDamagedCopy(storeFilePath_);
-    unavailableSentence_ = failure.message();
+    const LocalStoreFailure named = LocalStoreFailure::damagedFile(
+        QFileInfo(storeFilePath_).absoluteFilePath(), false, LocalStoreOpener::keepDamagedCopy(storeFilePath_));
+    unavailableSentence_ = named.message();
     qCWarning(lcLocalStore) << "The store file of" << LocalDataScope::logName(dataScopeKey_)
                             << "is damaged; the store is closed.";
-    return LocalProjectStoreError::unavailable(failure.message());
+    return LocalProjectStoreError::unavailable(named.message());
 }
 
 template <class R> bool LocalProjectDataStore::containsRecord(const QUuid& id)
@@ -207,7 +221,7 @@ bool LocalProjectDataStore::containsProject(const QUuid& id)
         return false;
     try {
         return context_->fetchById<LocalProjectRecord>(id).has_value()
-            && !LocalUnfinishedImports::isMarked(context_->database(), id);
+            && !LocalUnfinishedMoves::isPartialCopy(context_->database(), id);
     } catch (const std::exception& error) {
         qCWarning(lcLocalStore) << "A routing lookup failed:" << error.what();
         return false;

@@ -46,6 +46,7 @@
 #include "store/local/local_snapshot_import.h"
 #include "store/local/local_store_context.h"
 #include "store/local/local_store_transaction.h"
+#include "store/local/local_unfinished_moves.h"
 #include "store/local/sqlite_error.h"
 #include "store/local_project_store_error.h"
 #include "store/project_data_store.h"
@@ -87,6 +88,9 @@ public:
     bool isAvailable() const;
     // Why the latest opening failed (the sentence of the kept error); nothing when the store is usable.
     std::optional<QString> initializationError() const;
+    // When the opening found an older data file it could not read: which file, where it is now and why, for
+    // the person to be told once (the file is renamed, so no later opening finds it again).
+    std::optional<QString> setAsideNotice() const;
 
     // The locale (an ICU id) whose collation orders the titles and names the store sorts: overview items,
     // categories, folders, companies, an export's companies and categories. See StoreLocale.
@@ -178,16 +182,27 @@ public:
     // A project of the backend becomes a new local project: the snapshot is checked whole against itself and
     // this store (the first failed check refuses it, nothing written), then written in one transaction.
     // Category ids taken here get new ids, companies already here are reused; the report says so.
-    // The project arrives unfinished (LocalUnfinishedImports): listProjects and containsProject leave it out
+    // The project arrives unfinished (LocalUnfinishedMoves, copyingHere): listProjects and containsProject leave it out
     // until finishCloudProjectImport(), a later import of the same project replaces it in its transaction, and
     // the next opening of the file removes it, its linked folders kept.
     LocalSnapshotImportResult importCloudProjectSnapshot(const LocalProjectExportSnapshot& snapshot);
-    // Everything of the project has arrived: it is a local project like any other from now on.
+    // Everything of the project has arrived: it is listed like any other local project from now on, and its
+    // move stays recorded (tellingCloud) until clearUnfinishedMove() says the backend was told.
     void finishCloudProjectImport(const QUuid& id);
+    // Records, before the project is sent, that the backend may hold a copy of it from now on (sentToCloud);
+    // removeMovedProject() or clearUnfinishedMove() ends the record. notFound "Project" for an unknown id.
+    void markMoveToCloud(const QUuid& id);
+    // The moves that began and did not end, oldest first.
+    QList<LocalUnfinishedMoves::Move> unfinishedMoves();
+    void clearUnfinishedMove(const QUuid& id);
     // A project that now lives in the backend leaves this store as deleteProject removes it, except for its
     // linked folders: they point at folders of this computer, which the backend cannot hold, so they stay
     // linked to the project wherever it lives. Beside deleteProject, in local_project_data_store_projects.cpp.
     void removeMovedProject(const QUuid& id);
+    // A roadmap item and a document of a project moving here, written with their own times; the project's
+    // updatedAt stays as the move brought it (local_project_data_store_roadmap.cpp, _documents.cpp).
+    YRoadmapItem copyRoadmapItem(const YRoadmapItem& item, const QUuid& projectId);
+    YDocument copyDocument(const YDocument& document, const QUuid& projectId, const QByteArray& data);
 
     // ---- Tasks and the completion of single occurrences (local_project_data_store_tasks.cpp) ----
     QList<YTask> listTasks(const TaskListContext& in) override;
@@ -403,15 +418,24 @@ private:
     // empty store (recorded, so it never runs twice), then the move of categories without a list into the
     // local projects.
     static bool oneTimeWorkDue(LocalStoreContext& context);
-    static void runOneTimeWork(LocalStoreContext& context, const QString& legacyJsonPath);
-    static void importLegacyJSONIfNeeded(LocalStoreContext& context, const QString& legacyJsonPath);
+    static void runOneTimeWork(LocalStoreContext& context, const QString& legacyJsonPath,
+                               std::optional<QString>& setAsideNotice);
+    // An older file that cannot be read is renamed aside once the import's mark is committed, and
+    // `setAsideNotice` says so.
+    static void importLegacyJSONIfNeeded(LocalStoreContext& context, const QString& legacyJsonPath,
+                                         std::optional<QString>& setAsideNotice);
     static void migrateLegacyTaskCategoriesIfNeeded(LocalStoreContext& context);
 
+    // An upload, or with `times` (created, updated) a copy that keeps them and leaves its project as it was.
+    YDocument writeDocument(const QUuid& id, const DocumentContext& context, const QString& name,
+                            const QString& mimeType, const QByteArray& data,
+                            const std::optional<std::pair<QDateTime, QDateTime>>& times);
     // Removes a project with everything of it except its linked folders.
     static void removeProjectKeepingFolders(const QUuid& id, LocalStoreContext& context);
-    // After an opening: the partial copies of moves that a crash ended are removed. A failure is logged; the
-    // copies stay unlisted and the next opening tries again.
-    void removeUnfinishedImports();
+    // After an opening: the partial copies of moves that a crash ended are removed, and the task categories
+    // mended (LocalCategoryRepair). A failure is logged; the copies stay unlisted and the next opening tries
+    // again.
+    void tidyAfterOpening();
     // After an opening of the scope's own file: the files a crash left in its documents folder go
     // (LocalDocumentFiles::sweep), under the write lock. A failure is logged.
     void sweepDocumentFiles();
@@ -429,6 +453,7 @@ private:
     std::unique_ptr<SqliteDatabase> database_;
     std::unique_ptr<LocalStoreContext> context_;
     std::optional<QString> initializationError_;
+    std::optional<QString> setAsideNotice_;
     // The sentence every operation throws while the store is not open.
     std::optional<QString> unavailableSentence_;
     // The latest failure may pass: the next call opens again.

@@ -76,6 +76,19 @@ YDocumentList LocalProjectDataStore::listDocuments(const DocumentContext& in)
 YDocument LocalProjectDataStore::uploadDocument(const QUuid& id, const DocumentContext& context, const QString& name,
                                                 const QString& mimeType, const QByteArray& data)
 {
+    return writeDocument(id, context, name, mimeType, data, std::nullopt);
+}
+
+YDocument LocalProjectDataStore::copyDocument(const YDocument& document, const QUuid& projectId, const QByteArray& data)
+{
+    return writeDocument(document.id, DocumentContext::project(projectId), document.name, document.mimeType, data,
+                         std::pair(document.createdAt, document.updatedAt));
+}
+
+YDocument LocalProjectDataStore::writeDocument(const QUuid& id, const DocumentContext& context, const QString& name,
+                                               const QString& mimeType, const QByteArray& data,
+                                               const std::optional<std::pair<QDateTime, QDateTime>>& times)
+{
     // Refusals first, so a refused upload writes nothing at all.
     read([&](LocalStoreContext& ctx) { requireUploadable(ctx, id, context); });
     const QString scopeDirectory = LocalDataScope::defaultDirectory(dataScopeKey_);
@@ -94,10 +107,20 @@ YDocument LocalProjectDataStore::uploadDocument(const QUuid& id, const DocumentC
         ctx.onRollback([path] { LocalStoreHelpers::deleteLocalDocumentFile(path); });
         const QDateTime now = Clock::current().now();
         // The document keeps the name the file had; only the file on disk takes the safe form.
-        const LocalDocumentRecord record{id,  scopeText(context.projectId()), context.projectId(),
-                                         LocalDocumentFiles::documentName(name), mimeType, data.size(), path, now, now, std::nullopt};
+        const LocalDocumentRecord record{id,
+                                         scopeText(context.projectId()),
+                                         context.projectId(),
+                                         LocalDocumentFiles::documentName(name),
+                                         mimeType,
+                                         data.size(),
+                                         path,
+                                         times ? times->first : now,
+                                         times ? times->second : now,
+                                         std::nullopt};
         ctx.insert(record);
-        touchOwner(record, ctx);
+        // A copy brought along with its project changes nothing the person did.
+        if (!times)
+            touchOwner(record, ctx);
         return LocalRecordMapper::documentModel(record);
     });
 }

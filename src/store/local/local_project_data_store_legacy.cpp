@@ -1,5 +1,6 @@
 #include "store/local/local_project_data_store.h"
 
+#include "core/days.h"
 #include "core/ids.h"
 #include "store/local/legacy_local_file.h"
 #include "store/local/local_default_categories.h"
@@ -44,15 +45,17 @@ bool LocalProjectDataStore::oneTimeWorkDue(LocalStoreContext& context)
         || LocalDefaultCategories::legacyTaskCategoryMigrationDue(context);
 }
 
-void LocalProjectDataStore::runOneTimeWork(LocalStoreContext& context, const QString& legacyJsonPath)
+void LocalProjectDataStore::runOneTimeWork(LocalStoreContext& context, const QString& legacyJsonPath,
+                                           std::optional<QString>& setAsideNotice)
 {
-    importLegacyJSONIfNeeded(context, legacyJsonPath);
+    importLegacyJSONIfNeeded(context, legacyJsonPath, setAsideNotice);
     migrateLegacyTaskCategoriesIfNeeded(context);
 }
 
 // The import is recorded as done in the same transaction, whatever it found: a store that was filled from
 // the older file, or started without one, and later became empty again must not show that old data anew.
-void LocalProjectDataStore::importLegacyJSONIfNeeded(LocalStoreContext& context, const QString& legacyJsonPath)
+void LocalProjectDataStore::importLegacyJSONIfNeeded(LocalStoreContext& context, const QString& legacyJsonPath,
+                                                     std::optional<QString>& setAsideNotice)
 {
     SqliteDatabase& database = context.database();
     if (LocalStoreSchema::isStepDone(database, LocalStoreSchema::legacyJsonImportStep))
@@ -68,7 +71,25 @@ void LocalProjectDataStore::importLegacyJSONIfNeeded(LocalStoreContext& context,
         qCWarning(lcLocalStore) << "Could not read the older local data file:" << file.errorString();
         throw LocalProjectStoreError::unavailable(u"The older local data file could not be read."_s);
     }
-    const LegacyLocalDatabase legacy = LegacyLocalDatabase::fromJson(file.readAll());
+    LegacyLocalDatabase legacy;
+    try {
+        legacy = LegacyLocalDatabase::fromJson(file.readAll());
+    } catch (const DecodingError& error) {
+        // Nothing of it is imported, and the mark above is kept: the store opens empty, and the file goes
+        // aside under a name no opening looks for, so that it is reported once and never imported later.
+        file.close();
+        const QString original = QFileInfo(legacyJsonPath).absoluteFilePath();
+        const QString aside = original + u".unreadable-"_s
+            + Clock::current().now().toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'"_s);
+        qCWarning(lcLocalStore) << "The older local data file does not decode and is set aside:" << error.message();
+        setAsideNotice = u"The older data file %1 could not be read and was not imported: %2 It was renamed to %3."_s
+                             .arg(original, error.message(), aside);
+        context.afterCommit([original, aside] {
+            if (!QFile::rename(original, aside))
+                qCWarning(lcLocalStore) << "The older local data file could not be renamed aside.";
+        });
+        return;
+    }
 
     const QList<YTaskCategory> categories
         = legacy.categories.isEmpty() ? LocalDefaultCategories::defaultCategories() : legacy.categories;

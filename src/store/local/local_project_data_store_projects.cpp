@@ -7,7 +7,7 @@
 #include "store/local/local_record_lookup.h"
 #include "store/local/local_record_mapper.h"
 #include "store/local/local_store_helpers.h"
-#include "store/local/local_unfinished_imports.h"
+#include "store/local/local_unfinished_moves.h"
 
 
 #include <algorithm>
@@ -29,6 +29,7 @@ const QString kProjectRemoval[] = {
     u"DELETE FROM \"LocalNoteRecord\" WHERE \"projectId\" = ?1 OR \"taskId\" IN "
     u"(SELECT \"id\" FROM \"LocalTaskRecord\" WHERE \"projectId\" = ?1)"_s,
     u"DELETE FROM \"LocalTaskRecord\" WHERE \"projectId\" = ?1"_s,
+    u"DELETE FROM \"LocalTaskCategoryRecord\" WHERE \"projectId\" = ?1"_s,
     u"DELETE FROM \"LocalFinanceRecordRecord\" WHERE \"projectId\" = ?1"_s,
     u"DELETE FROM \"LocalSubscriptionPriceRecord\" WHERE \"subscriptionId\" IN "
     u"(SELECT \"id\" FROM \"LocalSubscriptionRecord\" WHERE \"projectId\" = ?1)"_s,
@@ -75,7 +76,7 @@ QList<YProject> LocalProjectDataStore::listProjects()
 {
     return read([&](LocalStoreContext& ctx) {
         QList<YProject> projects;
-        const QList<QUuid> unfinished = LocalUnfinishedImports::all(ctx.database());
+        const QList<QUuid> unfinished = LocalUnfinishedMoves::partialCopies(ctx.database());
         for (const LocalProjectRecord& record : ctx.fetchAll<LocalProjectRecord>()) {
             if (!unfinished.contains(record.id))
                 projects.append(LocalRecordMapper::projectModel(record));
@@ -138,7 +139,7 @@ void LocalProjectDataStore::removeMovedProject(const QUuid& id)
 void LocalProjectDataStore::removeProjectKeepingFolders(const QUuid& id, LocalStoreContext& context)
 {
     removeProject(id, LinkedFolders::keep, context);
-    LocalUnfinishedImports::clear(context.database(), id);
+    LocalUnfinishedMoves::clear(context.database(), id);
 }
 
 QByteArray LocalProjectDataStore::fetchProjectIcon(const QUuid& id)

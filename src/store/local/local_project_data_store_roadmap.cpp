@@ -49,6 +49,30 @@ YRoadmapItem LocalProjectDataStore::createRoadmapItem(const CreateRoadmapItemBod
     });
 }
 
+YRoadmapItem LocalProjectDataStore::copyRoadmapItem(const YRoadmapItem& item, const QUuid& projectId)
+{
+    return perform([&](LocalStoreContext& ctx) {
+        LocalRecordLookup::required<LocalProjectRecord>(projectId, ctx);
+        if (ctx.fetchById<LocalRoadmapItemRecord>(item.id))
+            throw LocalProjectStoreError::conflict(u"Roadmap item already exists."_s);
+        const LocalRoadmapItemRecord record{item.id,
+                                            projectId,
+                                            wireString(item.kind),
+                                            item.title,
+                                            item.description,
+                                            wireString(item.status),
+                                            item.position,
+                                            item.startOn,
+                                            item.targetOn,
+                                            LocalRoadmapRules::clampedProgress(item.progressPercent),
+                                            item.createdAt,
+                                            item.updatedAt,
+                                            std::nullopt};
+        ctx.insert(record);
+        return LocalRecordMapper::roadmapItemModel(record);
+    });
+}
+
 YRoadmapItem LocalProjectDataStore::updateRoadmapItem(const QUuid& id, const UpdateRoadmapItemBody& body)
 {
     return perform([&](LocalStoreContext& ctx) {

@@ -3,6 +3,7 @@
 #include "core/ids.h"
 #include "model/local_recurrence_engine.h"
 #include "model/task_category_policy.h"
+#include "model/y_task_category.h"
 #include "store/local/local_default_categories.h"
 #include "store/local/local_record_lookup.h"
 #include "store/local/local_record_mapper.h"
@@ -252,10 +253,20 @@ LocalSnapshotImportResult LocalSnapshotImport::write(const LocalProjectExportSna
     report.reused.companies = 0;
     ProjectMoveLosses losses;
 
+    // A category the project already holds under the label's key is the one its tasks point at: writing a
+    // second would show the label twice and count against the project's limit.
+    QHash<QString, QUuid> held;
+    for (const LocalTaskCategoryRecord& category : ctx.fetchWhere(&LocalTaskCategoryRecord::projectId, projectId))
+        held.insert(YTaskCategory::labelKey(category.label), category.id);
     QHash<QUuid, QUuid> categoryIds;
     for (const YTaskCategory& category : snapshot.categories) {
         // Stored as the category operations store a label, so that the list shows no stray blanks.
         const QString label = category.label.trimmed();
+        if (const auto found = held.constFind(YTaskCategory::labelKey(label)); found != held.cend()) {
+            categoryIds.insert(category.id, *found);
+            ++report.reused.categories;
+            continue;
+        }
         QUuid id = category.id;
         if (ctx.fetchById<LocalTaskCategoryRecord>(id)) {
             id = QUuid::createUuid();
@@ -264,8 +275,8 @@ LocalSnapshotImportResult LocalSnapshotImport::write(const LocalProjectExportSna
         }
         categoryIds.insert(category.id, id);
         ctx.insert(LocalTaskCategoryRecord{id, kProject, projectId, label});
+        ++report.created.categories;
     }
-    report.created.categories = snapshot.categories.size();
 
     for (const YCompany& company : snapshot.companies) {
         const std::optional<LocalCompanyRecord> local = ctx.fetchById<LocalCompanyRecord>(company.id);

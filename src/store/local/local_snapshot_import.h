@@ -3,8 +3,9 @@
 // A project of the backend written into the local store as a new local project, inside one operation: first
 // the whole snapshot is checked against itself and against the store (the first failed check throws its
 // refusal, before anything is written), then every record is written as the snapshot has it, with its own
-// times. A category id that this store already uses gets a new id (the tasks follow it); a company that is
-// already here is reused rather than written again. The report says both. What this store has no place for
+// times. A category the project already holds under the same label key (YTaskCategory::labelKey) is reused,
+// a category id that this store already uses gets a new id (the tasks follow either); a company that is
+// already here is reused rather than written again. The report says each. What this store has no place for
 // is counted in the losses, kind by kind: task assignees, and the pins and categories of notes; a note's title
 // is kept as the first line of its text. A reused company that has another name here is named there too.
 

@@ -29,8 +29,7 @@ QString sentenceFor(LocalStoreFailure::Kind kind)
     case Kind::noFolder:
         return u"The folder of the local store could not be created."_s;
     case Kind::damaged:
-        return u"The data file is damaged. Yorvane will not change it and has kept a copy beside it for "
-               u"recovery."_s;
+        return u"The data file is damaged. Yorvane will not change it."_s;
     case Kind::newerVersion:
         return u"The data file was written by a newer version of Yorvane. Update Yorvane to open it."_s;
     case Kind::otherVersion:
@@ -94,6 +93,22 @@ LocalStoreFailure LocalStoreFailure::fromSqlite(const SqliteError& error)
     const Kind kind = kindOf(error);
     // Anything else is a fault of ours rather than of the file; SQLite's own generic sentence says most.
     return kind == Kind::other ? LocalStoreFailure(kind, error.message()) : LocalStoreFailure(kind);
+}
+
+LocalStoreFailure LocalStoreFailure::damagedFile(const QString& file, bool emptied,
+                                                  const std::optional<QString>& copy)
+{
+    QString sentence = emptied ? u"The data file %1 is empty. Yorvane will not change it."_s.arg(file)
+                               : u"The data file %1 is damaged. Yorvane will not change it."_s.arg(file);
+    if (copy)
+        sentence += u" A copy of it is kept as %1."_s.arg(*copy);
+    sentence += u" Put back a copy of the file from a backup, or move the file away to start with an empty store."_s;
+    return LocalStoreFailure(Kind::damaged, sentence);
+}
+
+QString LocalStoreFailure::logSentence() const
+{
+    return kind_ == Kind::other ? message() : sentenceFor(kind_);
 }
 
 bool LocalStoreFailure::isTransient() const noexcept

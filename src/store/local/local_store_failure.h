@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace yorvane {
 
 class SqliteError;
@@ -27,8 +29,13 @@ public:
 
     explicit LocalStoreFailure(Kind kind);
     static LocalStoreFailure fromSqlite(const SqliteError& error);
+    // A damaged file (or one emptied to 0 bytes), named by its full path, with the copy kept of it where one
+    // was kept, and what the person can do about it.
+    static LocalStoreFailure damagedFile(const QString& file, bool emptied, const std::optional<QString>& copy);
 
     Kind kind() const noexcept { return kind_; }
+    // The sentence of the kind, without the paths message() may name (they hold the person's e-mail address).
+    QString logSentence() const;
     // A failure that can pass without the file changing (a lock, a full disk, permissions, a folder): a store
     // that failed to open for such a reason tries again at its next call.
     bool isTransient() const noexcept;

@@ -114,11 +114,23 @@ void addRepeatAnchors(SqliteDatabase& database, int /*openedAtVersion*/)
     }
 }
 
+// 1.4.0: every move of a project between this computer and the backend that has begun and not ended, with the
+// step it reached (LocalUnfinishedMoves). The moves to this computer recorded so far were copying here.
+void addUnfinishedMoves(SqliteDatabase& database, int /*openedAtVersion*/)
+{
+    database.exec(u"CREATE TABLE \"LocalUnfinishedMove\" (\"projectId\" TEXT NOT NULL PRIMARY KEY, "
+                  u"\"step\" TEXT NOT NULL, \"startedAt\" INTEGER NOT NULL) STRICT;"
+                  u"INSERT INTO \"LocalUnfinishedMove\" (\"projectId\", \"step\", \"startedAt\") "
+                  u"SELECT \"projectId\", 'copyingHere', \"startedAt\" FROM \"LocalUnfinishedImport\";"
+                  u"DROP TABLE \"LocalUnfinishedImport\"");
+}
+
 constexpr std::array kMigrations{
     LocalStoreSchema::Migration{10000, u"record tables", createRecordTables},
     LocalStoreSchema::Migration{10100, u"one-time steps", addOneTimeSteps},
     LocalStoreSchema::Migration{10200, u"unfinished imports", addUnfinishedImports},
     LocalStoreSchema::Migration{10300, u"repeat anchors", addRepeatAnchors},
+    LocalStoreSchema::Migration{10400, u"unfinished moves", addUnfinishedMoves},
 };
 
 static_assert(kMigrations.front().version == LocalStoreSchema::firstVersion);

@@ -48,11 +48,6 @@ bool isBusy(const SqliteError& error)
 
 // A store file that was emptied: 0 bytes, and no write-ahead log that could hold its pages (a file SQLite
 // has just made keeps its first pages in the log until a checkpoint).
-bool isEmptied(const QString& storeFile)
-{
-    const QFileInfo wal(storeFile + u"-wal"_s);
-    return QFileInfo(storeFile).size() == 0 && (!wal.exists() || wal.size() == 0);
-}
 
 void syncFolder(const QString& folder)
 {
@@ -105,7 +100,7 @@ void runOneTimeWork(SqliteDatabase& database, const LocalStoreOpener::OneTimeWor
 // A file that exists and is healthy enough to open: the version check, WAL, migrations, one-time work.
 std::unique_ptr<SqliteDatabase> openExisting(const QString& storeFile, const LocalStoreOpener::OneTimeWork& work)
 {
-    if (isEmptied(storeFile))
+    if (LocalStoreOpener::isEmptied(storeFile))
         throw LocalStoreFailure(Kind::damaged);
     // Without the create flag: a file that vanished since we looked is not silently made anew.
     auto database = std::make_unique<SqliteDatabase>(storeFile, SQLITE_OPEN_READWRITE);
@@ -205,7 +200,8 @@ std::unique_ptr<SqliteDatabase> LocalStoreOpener::open(const QString& storeFile,
     }
     // The connection is closed by now, without a checkpoint: the copy is of the file as it was found.
     if (failure->kind() == Kind::damaged)
-        keepDamagedCopy(storeFile);
+        throw LocalStoreFailure::damagedFile(QFileInfo(storeFile).absoluteFilePath(), isEmptied(storeFile),
+                                             keepDamagedCopy(storeFile));
     throw *failure;
 }
 
@@ -224,24 +220,32 @@ bool LocalStoreOpener::isDamaged(SqliteDatabase& database)
     }
 }
 
-void LocalStoreOpener::keepDamagedCopy(const QString& storeFile)
+bool LocalStoreOpener::isEmptied(const QString& storeFile)
+{
+    const QFileInfo wal(storeFile + u"-wal"_s);
+    return QFileInfo(storeFile).size() == 0 && (!wal.exists() || wal.size() == 0);
+}
+
+std::optional<QString> LocalStoreOpener::keepDamagedCopy(const QString& storeFile)
 {
     const QFileInfo info(storeFile);
     // An emptied file holds nothing to recover.
     if (!info.exists() || isEmptied(storeFile))
-        return;
-    const QString copy = storeFile + u".damaged-"_s
+        return std::nullopt;
+    const QString copy = info.absoluteFilePath() + u".damaged-"_s
         + info.lastModified().toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'"_s);
     // The damaged file is never written, so its modification time names its state: one copy is enough.
     if (QFileInfo::exists(copy))
-        return;
+        return copy;
     bool copied = QFile::copy(storeFile, copy);
     if (QFileInfo::exists(storeFile + u"-wal"_s))
         copied = QFile::copy(storeFile + u"-wal"_s, copy + u"-wal"_s) && copied;
-    if (copied)
+    if (copied) {
         qCWarning(lcLocalStore) << "A copy of the damaged store file was kept beside it.";
-    else
-        qCWarning(lcLocalStore) << "The damaged store file could not be copied aside.";
+        return copy;
+    }
+    qCWarning(lcLocalStore) << "The damaged store file could not be copied aside.";
+    return std::nullopt;
 }
 
 } // namespace yorvane

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace yorvane {
 
@@ -44,8 +45,11 @@ public:
     // After SQLITE_CORRUPT: whether PRAGMA quick_check finds the file damaged. Runs outside any transaction.
     static bool isDamaged(SqliteDatabase& database);
     // Copies the file (with its write-ahead log) beside it as "<file>.damaged-<its modification time>", once
-    // per state of the file. A failed copy is logged: it does not change what the caller reports.
-    static void keepDamagedCopy(const QString& storeFile);
+    // per state of the file; the copy's path, or nothing when none is kept (an emptied file holds nothing to
+    // recover; a failed copy is logged).
+    static std::optional<QString> keepDamagedCopy(const QString& storeFile);
+    // Whether the file was emptied to 0 bytes, with no write-ahead log holding its pages.
+    static bool isEmptied(const QString& storeFile);
 };
 
 } // namespace yorvane

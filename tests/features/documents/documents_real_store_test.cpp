@@ -33,7 +33,7 @@ protected:
                 return std::make_shared<LocalStoreScope>(key, path(key + u"/store.sqlite"_s));
             },
             u"signed-out"_s,
-            HybridProjectDataStore::DemoMode{[] { return false; }, [](const QUuid&) { return false; }});
+            HybridProjectDataStore::DemoMode{[] { return false; }});
     }
     std::unique_ptr<DocumentsBoardModel> makeBoard(const DocumentContext& context)
     {

@@ -317,14 +317,15 @@ TEST_F(ProjectActions, MovesSelectTheMovedProjectReloadAndKeepTheirNotice)
                  .WillOnce(Return(ProjectTransferResult{movedToCloud, {}, remapped(1), {}}));
              EXPECT_CALL(*t.projects, listProjects()).WillOnce(Return(QList<YProject>{movedToCloud, t.other}));
          },
-         {"Active", "Other"}, movedToCloud.id, "1 category id remapped during cloud import."},
+         {"Active", "Other"}, movedToCloud.id,
+         "The project is in the cloud now. 1 category id remapped during cloud import."},
         {"three remapped categories give the plural", true, 0, true,
          [&](ProjectActions& t) {
              EXPECT_CALL(*t.syncing, transferLocalProjectToCloud(_))
                  .WillOnce(Return(ProjectTransferResult{movedToCloud, {}, remapped(3), {}}));
              EXPECT_CALL(*t.projects, listProjects()).WillOnce(Return(QList<YProject>{movedToCloud}));
          },
-         {"Active"}, movedToCloud.id, "3 category ids remapped during cloud import."},
+         {"Active"}, movedToCloud.id, "The project is in the cloud now. 3 category ids remapped during cloud import."},
         {"the warnings of a move home are shown joined", true, 1, false,
          [&](ProjectActions& t) {
              CloudProjectToLocalResult result;
@@ -333,15 +334,16 @@ TEST_F(ProjectActions, MovesSelectTheMovedProjectReloadAndKeepTheirNotice)
              EXPECT_CALL(*t.syncing, transferCloudProjectToLocal(t.other.id)).WillOnce(Return(result));
              EXPECT_CALL(*t.projects, listProjects()).WillOnce(Return(QList<YProject>{t.active, movedHome}));
          },
-         {"Active", "Other"}, movedHome.id, "Two documents stayed in the cloud. Icon skipped."},
-        {"a move without warnings clears the message", true, 1, false,
+         {"Active", "Other"}, movedHome.id,
+         "The project is on this computer now. Two documents stayed in the cloud. Icon skipped."},
+        {"a move without warnings says only that it is done", true, 1, false,
          [&](ProjectActions& t) {
              CloudProjectToLocalResult result;
              result.project = movedHome;
              EXPECT_CALL(*t.syncing, transferCloudProjectToLocal(_)).WillOnce(Return(result));
              EXPECT_CALL(*t.projects, listProjects()).WillOnce(Return(QList<YProject>{movedHome}));
          },
-         {"Other"}, movedHome.id, {}},
+         {"Other"}, movedHome.id, "The project is on this computer now."},
         {"a refused move leaves list and selection", true, 1, false,
          [](ProjectActions& t) {
              EXPECT_CALL(*t.syncing, transferCloudProjectToLocal(_))
@@ -379,6 +381,8 @@ TEST_F(ProjectActions, MovesSelectTheMovedProjectReloadAndKeepTheirNotice)
         EXPECT_EQ(model->moveMessage().value_or(QString()), c.expectedMessage);
         EXPECT_EQ(model->moveMessageProjectId(),
                   c.expectedMessage.isEmpty() ? std::nullopt : std::optional(c.expectedSelection.value_or(project.id)));
+        // A move that ended whole reads as a success; a refusal or a stop does not.
+        EXPECT_EQ(model->moveSucceeded(), c.expectedSelection.has_value());
         EXPECT_EQ(model->errorMessage(), std::nullopt);
         EXPECT_FALSE(model->busyProjectId());
         EXPECT_TRUE(model->pendingProjectIds().isEmpty());
@@ -410,6 +414,22 @@ TEST_F(ProjectActions, MoveNoticesAndRefusalsAreInThePersonsLanguage)
     home.losses.notesNoLongerPinned = 1;
     home.losses.companiesKeptByLocalName = {{QStringLiteral("Acme"), QStringLiteral("ACME Ltd")}};
     ProjectTransferResult toCloud{movedToCloud, {}, remapped(3), {QStringLiteral("Rechnungen")}};
+    ProjectMoveStop answerLost;
+    answerLost.step = ProjectMoveStop::Step::answerLost;
+    answerLost.cause = ProjectMoveStop::Cause::noConnection;
+    answerLost.reason = QStringLiteral("Empty reply from server");
+    ProjectMoveStop refused;
+    refused.step = ProjectMoveStop::Step::refusedByCloud;
+    refused.cause = ProjectMoveStop::Cause::refused;
+    refused.status = 409;
+    refused.reason = QStringLiteral("HTTP 409: A project with this id already exists.");
+    ProjectMoveStop doubled;
+    doubled.place = ProjectMoveStop::Place::cloud;
+    doubled.step = ProjectMoveStop::Step::doubledLabels;
+    doubled.labels = {QStringLiteral("Apps"), QStringLiteral("apps")};
+    CloudProjectToLocalResult homeNotTold;
+    homeNotTold.project = movedHome;
+    homeNotTold.cloudCopyStillToMark = true;
 
     const struct {
         const char* language;
@@ -425,14 +445,15 @@ TEST_F(ProjectActions, MoveNoticesAndRefusalsAreInThePersonsLanguage)
              EXPECT_CALL(*t.syncing, transferLocalProjectToCloud(_)).WillOnce(Return(toCloud));
              EXPECT_CALL(*t.projects, listProjects()).WillOnce(Return(QList<YProject>{movedToCloud, t.other}));
          },
-         QStringLiteral("3 идентификатора категорий переназначены при импорте в облако. "
+         QStringLiteral("Теперь проект в облаке. 3 идентификатора категорий переназначены при импорте в облако. "
                         "Связанная папка «Rechnungen» остаётся на этом компьютере.")},
         {"de", 1, true,
          [&](ProjectActions& t) {
              EXPECT_CALL(*t.syncing, transferCloudProjectToLocal(_)).WillOnce(Return(home));
              EXPECT_CALL(*t.projects, listProjects()).WillOnce(Return(QList<YProject>{t.active, movedHome}));
          },
-         QStringLiteral("3 Aufgaben haben ihre Zuständigkeit verloren: Aufgaben auf diesem Computer haben keine "
+         QStringLiteral("Das Projekt ist jetzt auf diesem Computer. 3 Aufgaben haben ihre Zuständigkeit verloren: "
+                        "Aufgaben auf diesem Computer haben keine "
                         "Zuständigen. 1 Notiz ist nicht mehr angeheftet: Notizen auf diesem Computer können nicht "
                         "angeheftet werden. Das Unternehmen „Acme“ ist auf diesem Computer bereits als „ACME Ltd“ "
                         "vorhanden und behält diesen Namen.")},
@@ -448,8 +469,38 @@ TEST_F(ProjectActions, MoveNoticesAndRefusalsAreInThePersonsLanguage)
                  .WillOnce(Throw(ProjectMoveError(QStringLiteral("log"), roadmap)));
          },
          QStringLiteral("Das Projekt ist noch auf diesem Computer. Seine Roadmap wurde nicht verschoben. Seine "
-                        "unvollständige Kopie in der Cloud konnte nicht entfernt werden, daher wird ein erneutes "
-                        "Verschieben womöglich abgelehnt.")},
+                        "Kopie in der Cloud konnte noch nicht entfernt werden. Yorvane entfernt sie beim nächsten "
+                        "Start oder bevor das Projekt erneut verschoben wird.")},
+        // What the network library or the backend said goes to the log; the person reads a sentence of ours.
+        {"de", 0, true,
+         [&](ProjectActions& t) {
+             EXPECT_CALL(*t.syncing, transferLocalProjectToCloud(_))
+                 .WillOnce(Throw(ProjectMoveError(QStringLiteral("log"), answerLost)));
+         },
+         QStringLiteral("Das Projekt ist noch auf diesem Computer. Die Antwort der Cloud ist nicht angekommen. Die "
+                        "Verbindung zur Cloud ist fehlgeschlagen.")},
+        {"de", 0, true,
+         [&](ProjectActions& t) {
+             EXPECT_CALL(*t.syncing, transferLocalProjectToCloud(_))
+                 .WillOnce(Throw(ProjectMoveError(QStringLiteral("log"), refused)));
+         },
+         QStringLiteral("Das Projekt ist noch auf diesem Computer. Die Cloud hat es nicht angenommen. Die Cloud hat "
+                        "die Anfrage abgelehnt (Fehler 409).")},
+        {"de", 1, true,
+         [&](ProjectActions& t) {
+             EXPECT_CALL(*t.syncing, transferCloudProjectToLocal(_))
+                 .WillOnce(Throw(ProjectMoveError(QStringLiteral("log"), doubled)));
+         },
+         QStringLiteral("Das Projekt ist noch in der Cloud. Die Aufgabenkategorien Apps, apps haben denselben "
+                        "Namen. Entferne eine davon unter „Kategorien bearbeiten“ und verschiebe das Projekt dann "
+                        "erneut.")},
+        {"de", 1, true,
+         [&](ProjectActions& t) {
+             EXPECT_CALL(*t.syncing, transferCloudProjectToLocal(_)).WillOnce(Return(homeNotTold));
+             EXPECT_CALL(*t.projects, listProjects()).WillOnce(Return(QList<YProject>{t.active, movedHome}));
+         },
+         QStringLiteral("Das Projekt ist jetzt auf diesem Computer. Die Cloud konnte noch nicht benachrichtigt "
+                        "werden; ihre Kopie dort wird beim nächsten Start als verschoben markiert.")},
         // The clash the backend named stays in its words.
         {"ru", 0, true,
          [&](ProjectActions& t) {

@@ -6,6 +6,7 @@
 
 #include "core/ids.h"
 #include "features/projects/project_companies_model.h"
+#include "features/projects/projects_presentation.h"
 #include "model/wire_enum.h"
 #include "store/local/local_project_data_store.h"
 #include "support/file_dialogs.h"
@@ -974,12 +975,98 @@ TEST_F(ProjectsViews, ACardMakesItsMenuAndConfirmationWhenFirstOpened)
             remove = item;
     }
     ASSERT_NE(remove, nullptr);
+    auto* palette = remove->property("palette").value<QObject*>();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->property("windowText").value<QColor>(), YTheme::notifier()->danger())
+        << "the entry that deletes reads as destructive";
     QMetaObject::invokeMethod(remove, "triggered");
     auto* confirmation = window->findChild<QObject*>("cardDeleteConfirmation");
     ASSERT_NE(confirmation, nullptr);
     EXPECT_TRUE(confirmation->property("visible").toBool());
     QMetaObject::invokeMethod(confirmation, "close");
     QTest::qWait(300);
+    loader.expectClean();
+}
+
+// While a move of the project runs, its card says so in a frame of its own; the confirmation's highlighted
+// button takes Return, and Escape leaves the project where it is.
+TEST_F(ProjectsViews, AMoveAskedForByReturnShowsOnTheCardWhileItRuns)
+{
+    model->load();
+    model->setSelectedProjectId(site.id);
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
+        " property ProjectsListModel fixture\n"
+        " ProjectCard { objectName: \"card\"; width: 300; project: fixture.selectedProject; model: fixture }\n"
+        " ProjectConfirmDialog { objectName: \"confirmMove\"; title: \"Move?\"; message: \"Moves it.\"\n"
+        "  confirmLabel: \"Move to Cloud\"; onConfirmed: fixture.transferLocalToCloud(fixture.selectedProjectId) }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    settleWindow(*window);
+    auto* summary = window->findChild<QQuickItem*>("taskSummary");
+    auto* busy = window->findChild<QQuickItem*>("cardMoving");
+    auto* confirm = window->findChild<QObject*>("confirmMove");
+    ASSERT_TRUE(summary && busy && confirm);
+    const QString before = summary->property("text").toString();
+    EXPECT_FALSE(busy->isVisible());
+
+    // Escape cancels: nothing moves.
+    QMetaObject::invokeMethod(confirm, "open");
+    settleWindow(*window);
+    QTest::keyClick(window, Qt::Key_Escape);
+    settleWindow(*window);
+    EXPECT_FALSE(confirm->property("visible").toBool());
+
+    bool seenWhileMoving = false;
+    EXPECT_CALL(*syncing, transferLocalProjectToCloud(site.id)).WillOnce([&](const QUuid&) {
+        settleWindow(*window);
+        seenWhileMoving = busy->isVisible() && summary->property("text").toString() == QStringLiteral("Moving…");
+        return ProjectTransferResult{site, {}, {}, {}};
+    });
+    QMetaObject::invokeMethod(confirm, "open");
+    settleWindow(*window);
+    QTest::keyClick(window, Qt::Key_Return);
+    settleWindow(*window);
+    EXPECT_TRUE(seenWhileMoving) << "the card showed the move while it ran";
+    EXPECT_FALSE(busy->isVisible());
+    EXPECT_EQ(summary->property("text").toString(), before);
+    loader.expectClean();
+}
+
+// A change of the tasks inside the project shown reaches its card at once, not only when the person leaves it.
+TEST_F(ProjectsViews, TheCardFollowsTheTasksOfTheProjectShown)
+{
+    QmlLoader loader;
+    QTemporaryDir folder;
+    model->setSelectedProjectId(site.id);
+    QQuickWindow* window = showScreenWithRecordingSections(
+        loader, folder, "objectName: \"standIn\"\n signal tasksChanged()\n");
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    QObject* standIn = window->findChild<QObject*>("standIn");
+    ASSERT_NE(standIn, nullptr);
+    const auto summaries = [&] {
+        QStringList texts;
+        for (QQuickItem* item : findAllVisible(window->contentItem(), QStringLiteral("taskSummary")))
+            texts.append(item->property("text").toString());
+        return texts;
+    };
+    const QString added = ProjectsPresentation::taskSummary(true, 3, 9, QStringLiteral("en"));
+    // The list and its figures as the screen first reads them, before anything changes in the project.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !summaries().isEmpty(); }, 2000));
+    QTest::qWait(50);
+    settleWindow(*window);
+    ASSERT_FALSE(summaries().contains(added));
+    EXPECT_CALL(*tasks, taskProgress(_, _)).Times(0);
+
+    EXPECT_CALL(*tasks, taskProgress(QList<QUuid>{site.id}, _))
+        .WillOnce(Return(QHash<QUuid, YTaskProgress>{{site.id, YTaskProgress{3, 9}}}));
+    QMetaObject::invokeMethod(standIn, "tasksChanged");
+    settleWindow(*window);
+    EXPECT_TRUE(summaries().contains(added)) << summaries().join(u" | ").toStdString();
+    // Leaving the screen reads the whole list again, as it always did.
+    ::testing::Mock::VerifyAndClearExpectations(tasks.get());
+    EXPECT_CALL(*tasks, taskProgress(_, _)).Times(::testing::AnyNumber());
     loader.expectClean();
 }
 
@@ -1001,6 +1088,35 @@ TEST_F(ProjectsViews, TheNewProjectSheetIsMadeWhenFirstAskedFor)
     QObject* sheet = window->findChild<QObject*>("newProjectSheet");
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->property("visible").toBool());
+
+    // A name typed, then an icon chosen: the focus goes where Return creates, and the preview has the card's
+    // rounded corners (a corner pixel of the picture is clear).
+    settleWindow(*window);
+    for (const char letter : {'A', 't', 'l', 'a', 's'})
+        QTest::keyClick(window, letter);
+    QTemporaryDir folder;
+    QImage red(64, 64, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    const QString png = folder.filePath(QStringLiteral("icon.png"));
+    ASSERT_TRUE(red.save(png, "PNG"));
+    QObject* picker = nullptr;
+    for (QObject* dialog : file_dialogs::declaredIn(sheet)) {
+        if (dialog->objectName() == QStringLiteral("projectIconPicker"))
+            picker = dialog;
+    }
+    ASSERT_NE(picker, nullptr);
+    picker->setProperty("selectedFile", QUrl::fromLocalFile(png));
+    QMetaObject::invokeMethod(picker, "accepted");
+    settleWindow(*window);
+    ASSERT_NE(window->activeFocusItem(), nullptr);
+    EXPECT_EQ(window->activeFocusItem()->objectName(), QStringLiteral("create"));
+    QObject* draft = qvariant_cast<QObject*>(sheet->property("sheet"));
+    ASSERT_NE(draft, nullptr);
+    const QString preview = draft->property("iconPreview").toString();
+    const QImage shown = QImage::fromData(QByteArray::fromBase64(preview.section(u',', 1).toLatin1()), "PNG");
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0) << "rounded corner";
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
     QMetaObject::invokeMethod(sheet, "close");
     QTest::qWait(300);
     loader.expectClean();

@@ -53,6 +53,14 @@ public:
         recorder.record(QStringLiteral("finishCloudProjectImport"));
     }
     void removeMovedProject(const QUuid&) override { recorder.record(QStringLiteral("removeMovedProject")); }
+    void markMoveToCloud(const QUuid&) override { recorder.record(QStringLiteral("markMoveToCloud")); }
+    QList<LocalUnfinishedMoves::Move> unfinishedMoves() override { return {}; }
+    void clearUnfinishedMove(const QUuid&) override { recorder.record(QStringLiteral("clearUnfinishedMove")); }
+    void copyRoadmapItem(const YRoadmapItem&, const QUuid&) override { recorder.record(QStringLiteral("createRoadmapItem")); }
+    void copyDocument(const YDocument&, const QUuid&, const QByteArray&) override
+    {
+        recorder.record(QStringLiteral("uploadDocument"));
+    }
 
     void hold(RoutedRecord kind, const QUuid& id)
     {
@@ -125,8 +133,7 @@ protected:
             opened.append(scope);
             return scope;
         };
-        HybridProjectDataStore::DemoMode demoMode{[this] { return demo.load(); },
-                                                  [this](const QUuid& id) { return demoProjects.contains(id); }};
+        HybridProjectDataStore::DemoMode demoMode{[this] { return demo.load(); }};
         store = std::make_unique<HybridProjectDataStore>(cloudSide, opener, QStringLiteral("signed-out"),
                                                          std::move(demoMode));
     }
@@ -135,7 +142,6 @@ protected:
     RecordingStore& cloud() { return cloudSide->recorder; }
 
     std::atomic<bool> demo = false;
-    QSet<QUuid> demoProjects;
     std::shared_ptr<FakeCloudSide> cloudSide = std::make_shared<FakeCloudSide>();
     QList<std::shared_ptr<FakeLocalScope>> opened;
     std::unique_ptr<HybridProjectDataStore> store;

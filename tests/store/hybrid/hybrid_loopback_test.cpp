@@ -27,7 +27,7 @@ protected:
         api();
         return std::make_unique<HybridProjectDataStore>(
             std::make_shared<CloudStoreSide>(std::make_shared<CloudProjectDataStore>(client)), std::move(opener),
-            u"signed-out"_s, HybridProjectDataStore::DemoMode{[] { return false; }, [](const QUuid&) { return false; }});
+            u"signed-out"_s, HybridProjectDataStore::DemoMode{[] { return false; }});
     }
 
     // The real local store of a scope in the test's folder.

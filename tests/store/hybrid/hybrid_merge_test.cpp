@@ -144,14 +144,14 @@ TEST_F(HybridMergeTest, bothStoresAreReadAtOnceAndABusyPoolIsNotWaitedFor)
     pool.waitForDone();
 }
 
-TEST_F(HybridMergeTest, demoModeListsOnlyTheDemoProjectsOfThisComputer)
+// The demo's store holds the demo workspace and what the person made in it: a project made there stays listed.
+TEST_F(HybridMergeTest, demoModeListsEveryProjectOfThisComputer)
 {
     demo = true;
-    const YProject first = project(u"demo archived"_s, 1, true);
-    const YProject second = project(u"demo active"_s, 4);
-    demoProjects = {first.id, second.id};
-    local().recorder.projects = {first, project(u"not a demo project"_s, 2), second};
-    EXPECT_EQ(namesOf(store->listProjects()), (QStringList{u"demo active"_s, u"demo archived"_s}));
+    local().recorder.projects = {project(u"demo archived"_s, 1, true), project(u"made in the demo"_s, 2),
+                                 project(u"demo active"_s, 4)};
+    EXPECT_EQ(namesOf(store->listProjects()),
+              (QStringList{u"made in the demo"_s, u"demo active"_s, u"demo archived"_s}));
     EXPECT_FALSE(cloud().wasCalled());
 
     failing(local().recorder, u"listProjects"_s, u"Local failed."_s);

@@ -90,7 +90,8 @@ TEST_F(HybridMovesTest, aMoveToTheCloudThatStopsKeepsTheLocalProjectWholeAndNoCo
         {u"listRoadmapItems"_s, u"Step failed."_s, false},
         {u"listDocuments"_s, u"Step failed."_s, false},
         {u"listLocalFolders"_s, u"Step failed."_s, false},
-        {u"importLocalProject"_s, stayed + u"The cloud did not take it. Step failed."_s, false},
+        // No answer that was read: the cloud may hold a copy, so it is removed as after a decoded one.
+        {u"importLocalProject"_s, stayed + u"The cloud's answer did not arrive. Step failed."_s, true},
         {u"createRoadmapItem"_s, stayed + u"Its roadmap did not move. Step failed."_s, true},
         {u"downloadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s, true},
         {u"uploadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s, true},
@@ -115,8 +116,10 @@ TEST_F(HybridMovesTest, aCloudCopyThatCannotBeRemovedIsNamed)
             throw Error(u"Step failed."_s);
     };
     EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); }),
-              u"The project is still on this computer. Its roadmap did not move. Step failed. Its partial copy in the "
-              u"cloud could not be removed, so moving it again may be refused. Step failed."_s);
+              u"The project is still on this computer. Its roadmap did not move. Step failed. Its copy in the cloud "
+              u"could not be removed yet; it is removed at the next start or before the project moves again. "
+              u"Step failed."_s);
+    EXPECT_FALSE(local().recorder.calls().contains(u"clearUnfinishedMove"_s)) << "the move stays recorded";
 }
 
 // What the screen words in the person's language: where the project is, the step that stopped the move and
@@ -210,9 +213,11 @@ TEST_F(HybridMovesTest, aConflictInTheCloudKeepsTheLocalProject)
 TEST_F(HybridMovesTest, movingToThisComputerWritesEverythingBeforeTheCloudCopyIsDropped)
 {
     const CloudProjectToLocalResult result = store->transferCloudProjectToLocal(kCloudProject);
-    EXPECT_EQ(local().recorder.calls(), (QStringList{u"importCloudProjectSnapshot"_s, u"createRoadmapItem"_s,
-                                                     u"uploadDocument"_s, u"finishCloudProjectImport"_s}));
+    EXPECT_EQ(local().recorder.calls(),
+              (QStringList{u"importCloudProjectSnapshot"_s, u"createRoadmapItem"_s, u"uploadDocument"_s,
+                           u"finishCloudProjectImport"_s, u"clearUnfinishedMove"_s}));
     EXPECT_EQ(cloud().calls().last(), u"completeCloudToLocalTransfer"_s);
+    EXPECT_FALSE(result.cloudCopyStillToMark);
     EXPECT_EQ(result.warnings, (QStringList{u"Note categories stay in the cloud."_s, u"Two categories were merged."_s}));
     EXPECT_EQ(result.report.warnings, QStringList{u"Two categories were merged."_s});
     EXPECT_EQ(result.losses.notesNoLongerPinned, 1);
@@ -238,17 +243,20 @@ TEST_F(HybridMovesTest, aMoveToThisComputerThatStopsKeepsTheCloudCopy)
         {u"downloadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s, true},
         {u"uploadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s, true},
         {u"finishCloudProjectImport"_s, stayed + u"Step failed."_s, true},
-        // Everything arrived: the copy here is whole, only the backend was not told.
-        {u"completeCloudToLocalTransfer"_s, u"Step failed."_s, false},
     };
     for (const Case& c : cases) {
         failAt(c.step);
         EXPECT_EQ(refusalOf([&] { store->transferCloudProjectToLocal(kCloudProject); }), c.error) << c.step.toStdString();
         EXPECT_EQ(local().recorder.calls().contains(u"removeMovedProject"_s), c.localCopyRemoved) << c.step.toStdString();
-        if (c.step != u"completeCloudToLocalTransfer"_s) {
-            EXPECT_FALSE(cloud().calls().contains(u"completeCloudToLocalTransfer"_s)) << c.step.toStdString();
-        }
+        EXPECT_FALSE(cloud().calls().contains(u"completeCloudToLocalTransfer"_s)) << c.step.toStdString();
     }
+
+    // Everything arrived: the move is done, only the backend was not told, and its record stays for the
+    // next start to tell it.
+    failAt(u"completeCloudToLocalTransfer"_s);
+    EXPECT_TRUE(store->transferCloudProjectToLocal(kCloudProject).cloudCopyStillToMark);
+    EXPECT_FALSE(local().recorder.calls().contains(u"removeMovedProject"_s));
+    EXPECT_FALSE(local().recorder.calls().contains(u"clearUnfinishedMove"_s));
 }
 
 // Each side's report is compared with what was sent, kind by kind, in both directions: records neither
@@ -260,7 +268,11 @@ TEST_F(HybridMovesTest, aMoveThatLostRecordsKeepsTheProjectWhereItWas)
     task.id = QUuid::createUuid();
     task.checklistItems = {YChecklistItem{QUuid::createUuid(), task.id, u"Dig"_s, false, 0}};
     sent.tasks = {task, task};
-    sent.categories = {YTaskCategory{}, YTaskCategory{}};
+    YTaskCategory build;
+    build.label = u"Build"_s;
+    YTaskCategory ship;
+    ship.label = u"Ship"_s;
+    sent.categories = {build, ship};
     sent.companies = {YCompany{}};
     ProjectTransferReport whole;
     whole.created.tasks = 2;

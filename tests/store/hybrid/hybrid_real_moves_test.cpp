@@ -57,7 +57,7 @@ protected:
                 return local;
             },
             u"signed-out"_s,
-            HybridProjectDataStore::DemoMode{[] { return false; }, [](const QUuid&) { return false; }});
+            HybridProjectDataStore::DemoMode{[] { return false; }});
     }
 
     // A folder of this computer linked to the project.
@@ -263,8 +263,6 @@ TEST_F(HybridRealMovesTest, aMoveToThisComputerThatStopsLeavesBothSidesAsTheyWer
         // Scripts the failing route; empty when the export itself is the fault.
         std::function<void()> fail;
         QString error;
-        // Whether the copy on this computer stays (everything arrived, only the backend was not told).
-        bool copyHere;
     };
     const QList<Case> cases{
         {"a checklist item of a task not exported",
@@ -275,36 +273,27 @@ TEST_F(HybridRealMovesTest, aMoveToThisComputerThatStopsLeavesBothSidesAsTheyWer
                                           {u"done"_s, false},
                                           {u"position"_s, 0}})),
          {},
-         u"Cloud project export response could not be mapped. Snapshot checklist item references an unknown task."_s,
-         false},
+         u"Cloud project export response could not be mapped. Snapshot checklist item references an unknown task."_s},
         {"a completion of a task not exported",
          cloudExport(appendTo(u"taskCompletions",
                               QJsonObject{{u"taskId"_s, strayTask[u"id"_s]}, {u"occurrenceDate"_s, u"2025-01-06"_s}})),
          {},
-         u"Cloud project export response could not be mapped. Snapshot completion references an unknown task."_s,
-         false},
+         u"Cloud project export response could not be mapped. Snapshot completion references an unknown task."_s},
         {"a completion of a task that does not repeat",
          cloudExport(appendTo(u"taskCompletions", QJsonObject{{u"taskId"_s, ids::lower(fixture::plainTask)},
                                                               {u"occurrenceDate"_s, u"2025-01-06"_s}})),
          {},
-         u"Snapshot completion references a non-recurring task."_s,
-         false},
+         u"Snapshot completion references a non-recurring task."_s},
         {"the backend cannot export", cloudExport(),
          [&] { backend.on(u"GET"_s, exportPath, ScriptedReply::failure(500, u"internal"_s, u"Export failed."_s)); },
-         u"HTTP 500: Export failed."_s, false},
+         u"HTTP 500: Export failed."_s},
         {"a document does not come along", cloudExport(),
          [&] {
              backend.on(u"GET"_s, u"documents"_s,
                         ScriptedReply::envelope(QJsonObject{{u"documents"_s, QJsonArray{listedDocument}}}));
              backend.on(u"GET"_s, documentPath, ScriptedReply::failure(500, u"internal"_s, u"Storage is down."_s));
          },
-         u"The project is still in the cloud. The document “Plan.pdf” did not move. HTTP 500: Storage is down."_s, false},
-        {"the backend is not told", cloudExport(),
-         [&] {
-             backend.on(u"POST"_s, exportPath + u"/complete"_s,
-                        ScriptedReply::failure(500, u"internal"_s, u"Try again later."_s));
-         },
-         u"HTTP 500: Try again later."_s, true},
+         u"The project is still in the cloud. The document “Plan.pdf” did not move. HTTP 500: Storage is down."_s},
     };
     linkFolder(project, u"Drawings"_s);
     for (const Case& c : cases) {
@@ -314,8 +303,8 @@ TEST_F(HybridRealMovesTest, aMoveToThisComputerThatStopsLeavesBothSidesAsTheyWer
             c.fail();
 
         EXPECT_EQ(refusalOf([&] { store->transferCloudProjectToLocal(project); }), c.error);
-        EXPECT_EQ(local->contains(RoutedRecord::project, project), c.copyHere);
-        EXPECT_EQ(local->contains(RoutedRecord::task, fixture::plainTask), c.copyHere);
+        EXPECT_FALSE(local->contains(RoutedRecord::project, project));
+        EXPECT_FALSE(local->contains(RoutedRecord::task, fixture::plainTask));
         EXPECT_FALSE(transfer.markedDeleted(project));
         EXPECT_EQ(linkedFolders(project), QStringList{u"Drawings"_s});
 

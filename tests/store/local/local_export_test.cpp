@@ -150,11 +150,11 @@ TEST_F(LocalExportTest, RefusesPersonalFinanceAndUnknownProjects)
 
 TEST_F(LocalExportTest, AnUnavailableStoreExportsNothing)
 {
-    QFile legacy(path("broken.json"));
-    ASSERT_TRUE(legacy.open(QIODevice::WriteOnly));
-    legacy.write("not json");
-    legacy.close();
-    OpenLocalStore broken(QString("other@example.com"), path("other/store.store"), path("broken.json"));
+    // A file where the store's folder belongs: the folder cannot be made.
+    QFile blocker(path("other"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    OpenLocalStore broken(QString("other@example.com"), path("other/store.store"));
     ASSERT_FALSE(broken.isAvailable());
     try {
         broken.exportProjectJSON(project);

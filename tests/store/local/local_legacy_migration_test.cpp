@@ -272,57 +272,72 @@ TEST_F(LocalLegacyMigrationTest, AStoreHoldingDataOfItsOwnDoesNotReadTheFile)
     }
 }
 
-TEST_F(LocalLegacyMigrationTest, AFileThatDoesNotDecodeLeavesTheStoreUnavailableAndEmpty)
+// An older file that does not decode is imported nowhere: the store opens empty and usable, the file is set
+// aside under a name no opening looks for, the person is told once which file, where it is now and why, and
+// the next opening neither reports nor imports it again.
+TEST_F(LocalLegacyMigrationTest, AFileThatDoesNotDecodeIsSetAsideAndReportedOnce)
 {
     const struct {
         const char* name;
-        std::function<void(QJsonObject&)> change;
+        std::function<void()> write;
+        QString why;
     } cases[] = {
-        {"no icons", [](QJsonObject& root) { root.remove("icons"); }},
-        {"no notes", [](QJsonObject& root) { root.remove("notes"); }},
-        {"an icon that is not base64", [](QJsonObject& root) {
-             root.insert("icons", QJsonObject{{"AAAAAAAA-0000-0000-0000-000000000001", "**not base64**"}});
-         }},
-        {"an unknown project mode", setIn("projects", 0, "mode", "remote")},
-        {"an unknown task status", setIn("tasks", 1, "status", "blocked")},
-        {"an unknown note scope", setIn("notes", 2, "scope", "team")},
-        {"a malformed id", setIn("projects", 1, "id", "aaaaaaaa-0000")},
-        {"a moment with a fraction of a second", setIn("tasks", 0, "createdAt", "2024-05-01T09:31:00.000Z")},
-        {"a moment without a zone", setIn("projects", 0, "updatedAt", "2024-05-02T10:00:00")},
-        {"a task without a title", setIn("tasks", 0, "title", QJsonValue::Undefined)},
-        {"a note key of the wrong form", setIn("notes", 0, "pinned", "yes")},
+        {"no icons", [&] { writeLegacy([](QJsonObject& root) { root.remove("icons"); }); }, {}},
+        {"no notes", [&] { writeLegacy([](QJsonObject& root) { root.remove("notes"); }); }, {}},
+        {"an icon that is not base64",
+         [&] {
+             writeLegacy([](QJsonObject& root) {
+                 root.insert("icons", QJsonObject{{"AAAAAAAA-0000-0000-0000-000000000001", "**not base64**"}});
+             });
+         },
+         {}},
+        {"an unknown project mode", [&] { writeLegacy(setIn("projects", 0, "mode", "remote")); }, {}},
+        {"an unknown task status", [&] { writeLegacy(setIn("tasks", 1, "status", "blocked")); }, {}},
+        {"an unknown note scope", [&] { writeLegacy(setIn("notes", 2, "scope", "team")); }, {}},
+        {"a malformed id", [&] { writeLegacy(setIn("projects", 1, "id", "aaaaaaaa-0000")); }, {}},
+        {"a moment with a fraction of a second",
+         [&] { writeLegacy(setIn("tasks", 0, "createdAt", "2024-05-01T09:31:00.000Z")); }, {}},
+        {"a moment without a zone", [&] { writeLegacy(setIn("projects", 0, "updatedAt", "2024-05-02T10:00:00")); }, {}},
+        {"a task without a title", [&] { writeLegacy(setIn("tasks", 0, "title", QJsonValue::Undefined)); }, {}},
+        {"a note key of the wrong form", [&] { writeLegacy(setIn("notes", 0, "pinned", "yes")); }, {}},
+        {"cut off", [&] { writeLegacy(QByteArray(R"({"projects": [ {"id": 12)")); }, "The data is not valid JSON."},
     };
+    const QString original = QFileInfo(legacyPath()).absoluteFilePath();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         store_.reset();
         QFile::remove(storePath());
-        writeLegacy(c.change);
-        const QByteArray written = [&] {
-            QFile f(legacyPath());
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }();
+        for (const QString& aside : QDir(path("LocalProjects")).entryList({"*.unreadable-*"}))
+            QFile::remove(path("LocalProjects/" + aside));
+        c.write();
+        const QByteArray written = test::fileBytes(legacyPath());
 
         OpenLocalStore& store = open();
-        EXPECT_FALSE(store.isAvailable());
-        ASSERT_TRUE(store.initializationError());
-        try {
-            store.listProjects();
-            ADD_FAILURE() << "an unavailable store answered";
-        } catch (const LocalProjectStoreError& error) {
-            EXPECT_EQ(error.kind(), LocalProjectStoreError::Kind::unavailable);
-            EXPECT_EQ(error.message(), "The local project store failed to open: " + *store.initializationError());
+        ASSERT_TRUE(store.isAvailable()) << store.initializationError().value_or(QString()).toStdString();
+        EXPECT_TRUE(store.listProjects().isEmpty());
+        const QStringList aside = QDir(path("LocalProjects")).entryList({"local-projects-v1.json.unreadable-*"});
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_FALSE(QFileInfo::exists(legacyPath()));
+        const QString now = QDir(path("LocalProjects")).absoluteFilePath(aside[0]);
+        EXPECT_EQ(test::fileBytes(now), written) << "set aside as it was";
+        const std::optional<QString> notice = store.setAsideNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(notice->startsWith("The older data file " + original + " could not be read and was not imported: "))
+            << notice->toStdString();
+        EXPECT_TRUE(notice->endsWith("It was renamed to " + now + ".")) << notice->toStdString();
+        if (!c.why.isEmpty()) {
+            EXPECT_TRUE(notice->contains(c.why)) << notice->toStdString();
         }
-        // Nothing was kept (no store file was made) and the older file is untouched: every opening tries again.
-        EXPECT_EQ(QDir(path("LocalProjects")).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{"local-projects-v1.json"});
-        QFile file(legacyPath());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), written);
-        EXPECT_FALSE(open().isAvailable());
-    }
+        store.createProject(QUuid::createUuid(), "Mine", ProjectMode::local);
 
-    writeLegacy(QByteArray("not json"));
-    EXPECT_FALSE(open().isAvailable());
+        // Put back where it was, it is not imported a second time, nor reported.
+        ASSERT_TRUE(QFile::rename(now, legacyPath()));
+        OpenLocalStore& again = open();
+        ASSERT_TRUE(again.isAvailable());
+        EXPECT_EQ(again.setAsideNotice(), std::nullopt);
+        EXPECT_EQ(again.listProjects().size(), 1);
+        EXPECT_EQ(test::fileBytes(legacyPath()), written);
+    }
 }
 
 } // namespace

@@ -195,7 +195,9 @@ TEST_F(LocalProjectsTest, DeleteRemovesTheProjectsContentAndOrphanedCompanies)
     EXPECT_EQ(countOf<LocalFolderRecord>(store()), 1);
     EXPECT_EQ(countOf<LocalDocumentRecord>(store()), 1);
     EXPECT_EQ(countOf<LocalProjectCompanyRecord>(store()), 1);
-    EXPECT_EQ(countOf<LocalTaskCategoryRecord>(store()), categoriesBefore);
+    // Its categories go with it; the other project's stay.
+    EXPECT_EQ(countOf<LocalTaskCategoryRecord>(store()), store().listCategories(TaskListContext::project(kQ)).size());
+    EXPECT_LT(countOf<LocalTaskCategoryRecord>(store()), categoriesBefore);
     EXPECT_FALSE(QFile::exists(removedFile));
     EXPECT_TRUE(QFile::exists(keptFile));
     const auto companies = store().perform([](LocalStoreContext& ctx) { return ctx.fetchAll<LocalCompanyRecord>(); });

@@ -121,6 +121,15 @@ using AllRecords
                        LocalFolderRecord>;
 TYPED_TEST_SUITE(LocalRecordRoundTrip, AllRecords);
 
+// The records a sample needs to be kept across an opening: a category of a project the store does not hold
+// is removed when the store opens.
+template <class R> void insertOwners(LocalStoreContext&) {}
+template <> void insertOwners<LocalTaskCategoryRecord>(LocalStoreContext& ctx)
+{
+    for (const QUuid& id : {kB, kC})
+        ctx.insert(LocalProjectRecord{id, "Owner", "local", "planning", {}, false, {}, instant(0), instant(0)});
+}
+
 TYPED_TEST(LocalRecordRoundTrip, StoresReadsUpdatesAndRemovesRecords)
 {
     using R = TypeParam;
@@ -128,6 +137,7 @@ TYPED_TEST(LocalRecordRoundTrip, StoresReadsUpdatesAndRemovesRecords)
     const R full = samples<R>().first;
     const R empty = samples<R>().second;
     this->store().perform([&](LocalStoreContext& ctx) {
+        insertOwners<R>(ctx);
         ctx.insert(full);
         ctx.insert(empty);
     });

@@ -171,6 +171,52 @@ TEST_F(LocalSnapshotTest, ImportedCategoryLabelsAreTrimmedAsTheCategoryOperation
     EXPECT_EQ(categories.first().label, QString("Work"));
 }
 
+// A category the project still holds under the same label (left by an older version's removal) is the one its
+// tasks point at: the label is not written a second time.
+TEST_F(LocalSnapshotTest, ACategoryTheProjectHoldsUnderTheSameLabelIsReused)
+{
+    const LocalProjectExportSnapshot snapshot = exported();
+    const QUuid held = QUuid::createUuid();
+    seed(target(), LocalTaskCategoryRecord{held, QString("project"), kP, QString("work")});
+
+    const LocalSnapshotImportResult imported = target().importCloudProjectSnapshot(snapshot);
+    EXPECT_EQ(imported.report.created.categories, 0);
+    EXPECT_EQ(imported.report.reused.categories, 1);
+    const QList<YTaskCategory> categories = target().listCategories(TaskListContext::project(kP));
+    ASSERT_EQ(categories.size(), 1);
+    EXPECT_EQ(categories[0].id, held);
+    for (const YTask& task : target().listTasks(TaskListContext::project(kP)))
+        EXPECT_EQ(task.categoryId, held) << task.title.toStdString();
+}
+
+// An opening mends what older versions left: categories of a project that is gone, and a label doubled inside
+// one project (the older row stays, the tasks of the other point at it and keep their times).
+TEST_F(LocalSnapshotTest, TheOpeningRemovesCategoriesOfGoneProjectsAndMergesDoubledLabels)
+{
+    const QUuid doubled = QUuid::createUuid();
+    const QUuid gone = QUuid::createUuid();
+    seed(store(), LocalTaskCategoryRecord{doubled, QString("project"), kP, QString("WORK ")});
+    seed(store(), LocalTaskCategoryRecord{QUuid::createUuid(), QString("project"), gone, QString("Build")});
+    LocalTaskRecord task = test::taskRecord(QUuid::createUuid(), kP, "Moved along");
+    task.categoryId = doubled;
+    seed(store(), task);
+    const QList<YTaskCategory> otherProject = store().listCategories(TaskListContext::project(kQ));
+
+    reopen();
+    QStringList labels;
+    for (const YTaskCategory& category : store().listCategories(TaskListContext::project(kP)))
+        labels.append(category.label);
+    EXPECT_EQ(labels.filter(QString("work"), Qt::CaseInsensitive), QStringList{QString("Work")});
+    const LocalTaskRecord after = store().perform([&](LocalStoreContext& ctx) { return *ctx.fetchById<LocalTaskRecord>(task.id); });
+    EXPECT_EQ(after.categoryId, category_);
+    EXPECT_EQ(after.updatedAt, task.updatedAt);
+    EXPECT_EQ(store().perform([&](LocalStoreContext& ctx) {
+        return ctx.fetchWhere(&LocalTaskCategoryRecord::projectId, gone).size();
+    }),
+              0);
+    EXPECT_EQ(store().listCategories(TaskListContext::project(kQ)), otherProject);
+}
+
 TEST_F(LocalSnapshotTest, ReusedCompanyWithAnotherNameIsReported)
 {
     seed(target(), LocalCompanyRecord{company_, "company", "ACME Ltd", {}, {}, kBefore, kBefore, {}});

@@ -31,8 +31,17 @@ using namespace std::chrono_literals;
 using test::expectStoreError;
 using test::OpenLocalStore;
 
-const char* const kDamaged
-    = "The data file is damaged. Yorvane will not change it and has kept a copy beside it for recovery.";
+// The sentence for a damaged or emptied file: it names the file by its full path, says when it is empty,
+// names the copy only where one was kept, and says what the person can do.
+QString damagedSentence(const QString& file, bool emptied, const std::optional<QString>& copy)
+{
+    QString sentence = QString(emptied ? "The data file %1 is empty. Yorvane will not change it."
+                                       : "The data file %1 is damaged. Yorvane will not change it.")
+                           .arg(QFileInfo(file).absoluteFilePath());
+    if (copy)
+        sentence += QString(" A copy of it is kept as %1.").arg(QFileInfo(file).dir().absoluteFilePath(*copy));
+    return sentence + " Put back a copy of the file from a backup, or move the file away to start with an empty store.";
+}
 const char* const kNoAccess
     = "Yorvane cannot write its data file. Check that the file and its folder may be changed, then try again.";
 const char* const kDiskFull = "The disk is full. Free up some space, then try again.";
@@ -91,13 +100,15 @@ TEST_F(LocalStoreFileTest, FilesItCannotUseAreLeftAsTheyWere)
         const char* name;
         // Makes the scene for the store of `key`; what it returns runs once the store has answered.
         std::function<std::function<void()>(const QString& key)> prepare;
-        // Nothing: the store opens and writes.
+        // Nothing: the store opens and writes; kDamagedFile: the sentence of a damaged or emptied file.
         const char* sentence;
         bool keepsCopy;
         // For a failure that can pass: takes its cause away.
         std::function<void(const QString& key)> fix;
+        bool emptied = false;
     };
     const auto nothing = [] {};
+    const char* const kDamagedFile = "";
     const Case cases[] = {
         {"a damaged page",
          [&](const QString& key) {
@@ -105,7 +116,7 @@ TEST_F(LocalStoreFileTest, FilesItCannotUseAreLeftAsTheyWere)
              damagePage(storeFileOf(key), "LocalTaskRecord");
              return nothing;
          },
-         kDamaged, true, {}},
+         kDamagedFile, true, {}},
         {"emptied to 0 bytes beside the older data file",
          [&](const QString& key) {
              makeStore(key);
@@ -114,7 +125,7 @@ TEST_F(LocalStoreFileTest, FilesItCannotUseAreLeftAsTheyWere)
                          LocalDataScope::legacyJsonPath(LocalDataScope::defaultDirectory(key)));
              return nothing;
          },
-         kDamaged, false, {}},
+         kDamagedFile, false, {}, true},
         {"no database at all",
          [&](const QString& key) {
              QDir().mkpath(QFileInfo(storeFileOf(key)).path());
@@ -123,7 +134,7 @@ TEST_F(LocalStoreFileTest, FilesItCannotUseAreLeftAsTheyWere)
              file.write(QByteArray(8192, 'x'));
              return nothing;
          },
-         kDamaged, true, {}},
+         kDamagedFile, true, {}},
         {"written by a newer Yorvane",
          [&](const QString& key) {
              makeStore(key);
@@ -191,9 +202,12 @@ TEST_F(LocalStoreFileTest, FilesItCannotUseAreLeftAsTheyWere)
             }
             afterwards();
             EXPECT_FALSE(store.isAvailable());
-            EXPECT_EQ(store.initializationError(), QString(c.sentence));
-            expectStoreError([&] { store.listProjects(); },
-                             QString("The local project store failed to open: ") + c.sentence);
+            const QString sentence = c.sentence == kDamagedFile
+                ? damagedSentence(file, c.emptied, damagedCopies(file).isEmpty()
+                                                       ? std::nullopt : std::optional(damagedCopies(file).first()))
+                : QString(c.sentence);
+            EXPECT_EQ(store.initializationError(), sentence);
+            expectStoreError([&] { store.listProjects(); }, QString("The local project store failed to open: ") + sentence);
             EXPECT_FALSE(store.containsProject(QUuid::createUuid()));
             if (c.fix) {
                 c.fix(key);
@@ -265,8 +279,15 @@ TEST_F(LocalStoreFileTest, ADamagedPageFoundLaterClosesTheStoreForGood)
     }
     const QByteArray before = test::fileBytes(file);
 
-    expectStoreError([&] { readTasks(); }, kDamaged);
-    expectStoreError([&] { store.createProject(QUuid::createUuid(), "New", ProjectMode::local); }, kDamaged);
+    const auto damaged = [&] { return damagedSentence(file, false, damagedCopies(file).value(0)); };
+    // The copy is kept when the damage is found; the sentence names it.
+    try {
+        readTasks();
+        ADD_FAILURE() << "a damaged store answered";
+    } catch (const LocalProjectStoreError& error) {
+        EXPECT_EQ(error.message(), damaged());
+    }
+    expectStoreError([&] { store.createProject(QUuid::createUuid(), "New", ProjectMode::local); }, damaged());
     EXPECT_FALSE(store.isAvailable());
     EXPECT_EQ(damagedCopies(file).size(), 1);
     opened.reset();

@@ -87,7 +87,7 @@ TEST_F(LocalStoreSchemaTest, RecordTraitsAgreeWithTheMigratedFile)
     SqliteStatement st = migrated.prepare(u"SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid");
     while (st.step())
         tables.append(st.text(0));
-    EXPECT_EQ(tables, (LocalStoreSchema::tableNames() + QStringList{"LocalStoreStep", "LocalUnfinishedImport"}));
+    EXPECT_EQ(tables, (LocalStoreSchema::tableNames() + QStringList{"LocalStoreStep", "LocalUnfinishedMove"}));
 
     for (const QString& table : LocalStoreSchema::tableNames()) {
         SCOPED_TRACE(table.toStdString());
@@ -136,7 +136,7 @@ TEST_F(LocalStoreSchemaTest, AFirstVersionFileReachesTheCurrentVersionWithItsDat
     QString after = test::storeContent(file);
     EXPECT_TRUE(after.startsWith(QString("version %1\n").arg(LocalStoreSchema::version)));
     after.remove(QRegularExpression("^version \\d+\n"));
-    after.remove(QRegularExpression("CREATE TABLE \"LocalUnfinishedImport\"[^\n]*\n"));
+    after.remove(QRegularExpression("CREATE TABLE \"LocalUnfinishedMove\"[^\n]*\n"));
     after.remove(QRegularExpression("CREATE TABLE \"LocalStoreStep\"[^\n]*\n"));
     after.remove(QRegularExpression("LocalStoreStep:[^\n]*\n"));
     QString expected = QString(before).remove(QRegularExpression("^version \\d+\n"));

@@ -120,6 +120,10 @@ ScriptedReply ScriptedReply::withDelay(std::chrono::milliseconds wait) &&
     return std::move(*this);
 }
 
+void ScriptedReply::dropAfterHeaders(ScriptedReply& reply) { reply.dropConnection = true; }
+
+void ScriptedReply::cutBodyInHalf(ScriptedReply& reply) { reply.body.truncate(reply.body.size() / 2); }
+
 struct LoopbackBackend::State {
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
@@ -131,11 +135,27 @@ struct LoopbackBackend::State {
     bool stopping = false;
     QHash<QString, QList<ScriptedReply>> routes;
     QHash<QString, std::function<ScriptedReply(const RecordedRequest&)>> handlers;
+    QHash<QString, QList<std::function<void(ScriptedReply&)>>> spoilers;
     // Held while a handler answers, so that handlers run one at a time without holding `mutex`.
     std::mutex handling;
     QList<RecordedRequest> recorded;
 
     ScriptedReply replyFor(const RecordedRequest& request)
+    {
+        std::function<void(ScriptedReply&)> spoil;
+        {
+            const std::lock_guard lock(mutex);
+            auto it = spoilers.find(routeKey(request.method, request.path));
+            if (it != spoilers.end() && !it->isEmpty())
+                spoil = it->takeFirst();
+        }
+        ScriptedReply reply = answerFor(request);
+        if (spoil)
+            spoil(reply);
+        return reply;
+    }
+
+    ScriptedReply answerFor(const RecordedRequest& request)
     {
         std::function<ScriptedReply(const RecordedRequest&)> handler;
         {
@@ -258,6 +278,7 @@ void LoopbackBackend::off(const QString& method, const QString& path)
 {
     const std::lock_guard lock(state_->mutex);
     state_->routes.remove(routeKey(method, absolutePath(path)));
+    state_->spoilers.remove(routeKey(method, absolutePath(path)));
 }
 
 void LoopbackBackend::handle(const QString& method, const QString& path,
@@ -265,6 +286,13 @@ void LoopbackBackend::handle(const QString& method, const QString& path,
 {
     const std::lock_guard lock(state_->mutex);
     state_->handlers.insert(routeKey(method, absolutePath(path)), std::move(answer));
+}
+
+void LoopbackBackend::spoilNext(const QString& method, const QString& path,
+                                std::function<void(ScriptedReply&)> spoil)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->spoilers[routeKey(method, absolutePath(path))].append(std::move(spoil));
 }
 
 QList<RecordedRequest> LoopbackBackend::requests() const

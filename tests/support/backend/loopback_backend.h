@@ -51,6 +51,11 @@ struct ScriptedReply {
 
     ScriptedReply withHeader(const QByteArray& name, const QByteArray& value) &&;
     ScriptedReply withDelay(std::chrono::milliseconds wait) &&;
+
+    // Spoilers for LoopbackBackend::spoilNext: the connection closes after the status line and headers; or
+    // the answer arrives whole by its length, with only the first half of its body.
+    static void dropAfterHeaders(ScriptedReply& reply);
+    static void cutBodyInHalf(ScriptedReply& reply);
 };
 
 // An HTTP server on 127.0.0.1 at a free port, for the lifetime of the object. Its API lives under "/api/v1"
@@ -79,13 +84,18 @@ public:
     void on(const QString& method, const QString& path, ScriptedReply reply);
     // The replies in this order, one per request; the last keeps answering.
     void onSequence(const QString& method, const QString& path, QList<ScriptedReply> replies);
-    // Forgets the scripted replies of the route; a handler of it answers again.
+    // Forgets the scripted replies and spoilers of the route; a handler of it answers again.
     void off(const QString& method, const QString& path);
     // Each request answered by `answer`, called on the server's thread, one request at a time: a fake that
     // keeps state between requests (what a backend holds) needs no lock of its own. A scripted reply of the
     // same route answers first.
     void handle(const QString& method, const QString& path,
                 std::function<ScriptedReply(const RecordedRequest&)> answer);
+
+    // The next request of the route is answered as it would be (its script or handler runs, so what the
+    // backend does on it is done), then `spoil` changes the reply, or does what must happen at that moment
+    // (end the client's process). One request only; spoilers of a route take turns in the order given.
+    void spoilNext(const QString& method, const QString& path, std::function<void(ScriptedReply&)> spoil);
 
     QList<RecordedRequest> requests() const;
     // Requests to one route, in the order received.

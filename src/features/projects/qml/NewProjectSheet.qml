@@ -79,7 +79,16 @@ Popup {
         title: root.sheet ? root.sheet.pickerMessage(root.sheet.mode, Loc.languageCode) : ""
         fileMode: FileDialog.OpenFile
         nameFilters: [Loc.t("PNG images") + " (*.png)"]
-        onAccepted: if (root.sheet) root.sheet.pickIcon(selectedFile, Loc.languageCode)
+        // Return then creates: the focus goes to Create, or to the name while there is none to create with.
+        onAccepted: {
+            if (!root.sheet)
+                return
+            root.sheet.pickIcon(selectedFile, Loc.languageCode)
+            if (createButton.enabled)
+                createButton.forceActiveFocus(Qt.OtherFocusReason)
+            else
+                nameField.forceActiveFocus(Qt.OtherFocusReason)
+        }
     }
 
     // The card's colour laid on the page's: nothing shows through a sheet, in the glass presets too.
@@ -239,6 +248,7 @@ Popup {
                 onClicked: root.close()
             }
             YButton {
+                id: createButton
                 objectName: "create"
                 text: Loc.t("Create")
                 controlSize: YButtonStyle.Small

@@ -23,6 +23,8 @@ Item {
     readonly property string projectId: project ? ProjectsPresentation.idText(project) : ""
     readonly property bool selected: model !== null && projectId.length > 0 && model.selectedProjectId === projectId
     readonly property bool archived: project ? project.archivedAt !== undefined : false
+    // A move of this project is under way: the card says so until it ends.
+    readonly property bool moving: model !== null && projectId.length > 0 && model.busyProjectId === projectId
     // The project's task progress, once read.
     property bool hasProgress: false
     property int done: 0
@@ -134,11 +136,20 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: YTheme.spaceM
+                BusyIndicator {
+                    objectName: "cardMoving"
+                    visible: root.moving
+                    running: root.moving
+                    implicitWidth: ProjectsMetrics.cardMenuIcon
+                    implicitHeight: ProjectsMetrics.cardMenuIcon
+                    Accessible.name: Loc.t("Moving…")
+                }
                 YText {
                     objectName: "taskSummary"
-                    text: ProjectsPresentation.taskSummary(root.hasProgress, root.done, root.total, Loc.languageCode)
+                    text: root.moving ? Loc.t("Moving…")
+                                      : ProjectsPresentation.taskSummary(root.hasProgress, root.done, root.total, Loc.languageCode)
                     size: YTheme.textSectionTitle
-                    color: YTheme.textTertiary
+                    color: root.moving ? YTheme.accent : YTheme.textTertiary
                 }
                 Item { Layout.fillWidth: true; Layout.minimumWidth: YTheme.spaceS }
                 YText {
@@ -228,7 +239,9 @@ Item {
                             }
                             MenuSeparator {}
                             MenuItem {
+                                objectName: "projectCardDelete"
                                 text: Loc.t("Delete")
+                                palette.windowText: YTheme.danger
                                 onTriggered: confirmDelete.ask()
                             }
                         }

@@ -25,6 +25,8 @@ Popup {
     padding: YTheme.cardPadding
     width: ProjectsMetrics.dialogWidth
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // The highlighted button takes the focus: Return presses it, Escape cancels.
+    onOpened: confirmButton.forceActiveFocus(Qt.OtherFocusReason)
 
     // The card's colour laid on the page's: nothing shows through a sheet, in the glass presets too.
     background: YRoundedSurfaceBackground {
@@ -66,6 +68,7 @@ Popup {
                 onClicked: root.close()
             }
             YButton {
+                id: confirmButton
                 objectName: "confirm"
                 text: Loc.t(root.confirmLabel)
                 variant: YButtonStyle.Primary

@@ -333,7 +333,8 @@ Item {
             }
         }
 
-        // The outcome of a move asked for from this project's menu shows here, where it was asked for.
+        // The outcome of a move asked for from this project's menu shows here, where it was asked for: a move
+        // that stopped as a warning, one that succeeded as a success with what stayed behind.
         ErrorBanner {
             objectName: "moveMessage"
             Layout.fillWidth: true
@@ -341,8 +342,19 @@ Item {
             Layout.rightMargin: header.sidePadding
             Layout.bottomMargin: YTheme.spaceL
             visible: root.listModel !== null && root.listModel.moveMessage.length > 0
-                     && root.listModel.moveMessageProjectId === root.projectId
+                     && root.listModel.moveMessageProjectId === root.projectId && !root.listModel.moveSucceeded
             message: root.listModel ? root.listModel.moveMessage : ""
+        }
+        ProjectSettingsNotice {
+            objectName: "moveSuccess"
+            Layout.leftMargin: header.sidePadding
+            Layout.rightMargin: header.sidePadding
+            Layout.bottomMargin: YTheme.spaceL
+            visible: root.listModel !== null && root.listModel.moveMessage.length > 0
+                     && root.listModel.moveMessageProjectId === root.projectId && root.listModel.moveSucceeded
+            message: root.listModel ? root.listModel.moveMessage : ""
+            systemImage: "checkmark.circle"
+            tint: YTheme.success
         }
 
         Rectangle {
@@ -467,6 +479,8 @@ Item {
                         target: sectionView.item
                         ignoreUnknownSignals: true
                         function onTaskNavigationHandled() { root.taskNavigationHandled(); }
+                        // The project's card follows every change of its tasks at once.
+                        function onTasksChanged() { if (root.listModel) root.listModel.loadStatsOf(root.projectId); }
                     }
                     // A section that deletes asks here first (the roadmap's items): nothing brings a deleted one back.
                     Connections {

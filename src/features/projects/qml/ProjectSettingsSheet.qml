@@ -36,6 +36,9 @@ Popup {
         { raw: "danger", label: "Danger", symbol: "exclamationmark.triangle" }
     ]
     readonly property bool cloud: project ? project.mode === "cloud" : true
+    // A move of this project is under way.
+    readonly property bool moving: listModel !== null && project !== undefined && project !== null
+                                   && listModel.busyProjectId === ProjectsPresentation.idText(project)
     readonly property bool archived: project ? project.archivedAt !== undefined : false
     readonly property string status: project ? project.status : "planning"
     readonly property string modeText: Loc.t(cloud ? "Cloud" : "Local")
@@ -302,6 +305,13 @@ Popup {
                             detail: Loc.t("Move the project between this computer and Yorvane Cloud.")
                             systemImage: "arrow.left.arrow.right"
                             ProjectSettingsNotice {
+                                objectName: "movingNotice"
+                                visible: root.moving
+                                message: Loc.t("Moving the project… The move buttons are back once it ends.")
+                                systemImage: "arrow.left.arrow.right"
+                                tint: YTheme.accent
+                            }
+                            ProjectSettingsNotice {
                                 objectName: "noSyncNotice"
                                 visible: !root.canSyncProject && root.store.reachesCloud
                                 message: Loc.t("This build does not expose the project sync store, so transfer actions are unavailable.")
@@ -318,35 +328,36 @@ Popup {
                             ProjectSettingsActionRow {
                                 objectName: "moveToCloudRow"
                                 visible: root.canSyncProject && !root.cloud
+                                isDisabled: root.moving
                                 systemImage: "icloud.and.arrow.up"
                                 title: Loc.t("Move to Cloud")
-                                detail: Loc.t("Uploads the local project, tasks, checklist items, recurring completions, notes, finance records, roadmap items, documents, and icon in one backend transaction; linked folders stay on this computer. After success, the local copy is removed from this computer.")
+                                detail: Loc.t("Copies the project with its tasks, notes, finance records, roadmap, documents and icon to the cloud, one part after another. Linked folders stay on this computer. Once everything has arrived, the copy on this computer is removed; if the move stops, the project stays here as it was.")
                                 buttonTitle: Loc.t("Move to Cloud")
                                 tint: YTheme.accent
                                 onTriggered: root.moveToCloudRequested()
                             }
                             ProjectSettingsNotice {
                                 visible: root.canSyncProject && !root.cloud
-                                message: Loc.t("Local projects are unlimited. If the backend rejects cloud quota with 403, this project can stay local or you can move/archive an existing cloud project.")
+                                message: Loc.t("Projects on this computer have no limit. When your cloud plan has no room for another project, this one stays here; archive or move back a cloud project to make room.")
                                 systemImage: "internaldrive"
                                 tint: YTheme.warning
                             }
                             ProjectSettingsActionRow {
                                 objectName: "moveToLocalRow"
                                 visible: root.canSyncProject && root.cloud
+                                isDisabled: root.moving
                                 systemImage: "internaldrive"
                                 title: Loc.t("Move to Local")
-                                detail: Loc.t("Downloads this cloud project into the local store on this computer.") + " "
-                                        + Loc.t("After local import succeeds, the backend marks the cloud copy for 30-day soft delete and it stops counting toward cloud quota.")
+                                detail: Loc.t("Copies the project with its tasks, notes, finance records, roadmap and documents to this computer. Once everything has arrived, the cloud copy is marked as moved, no longer counts toward your cloud plan and is deleted after 30 days.")
                                 buttonTitle: Loc.t("Move to Local")
                                 tint: YTheme.accent
                                 onTriggered: root.moveToLocalRequested()
                             }
                             ProjectSettingsNotice {
                                 visible: root.canSyncProject && root.cloud
-                                message: Loc.t("This is the current two-step backend flow: export first, local import second, cloud soft-delete completion last. It is not a DB reset or hard delete.")
+                                message: Loc.t("If the move stops, the project stays in the cloud as it was. Assignees, note pins and note categories are not kept on this computer; the move lists what it could not keep.")
                                 systemImage: "checkmark.seal"
-                                tint: YTheme.success
+                                tint: YTheme.textSecondary
                             }
                         }
                     }

@@ -19,6 +19,8 @@ Item {
     property string notesPanelSource
 
     signal taskNavigationHandled()
+    // The board's tasks changed (added, deleted, ticked, imported, moved), for the host to show it elsewhere.
+    signal tasksChanged()
 
     // Closes the task detail panel, for a pane of the project screen that takes its place.
     function dismissDetail() {
@@ -42,6 +44,11 @@ Item {
             if (taskNavigationTargetId.length === 0 && root.taskNavigationTargetId.length > 0)
                 handled.start();
         }
+    }
+
+    Connections {
+        target: board.board
+        function onTasksChanged() { root.tasksChanged(); }
     }
 
     Timer {
