@@ -8,7 +8,7 @@
 #include "features/kit/store_wording.h"
 #include "features/kit/view_ids.h"
 #include "core/decimal.h"
-#include "features/finance/finance_amount_input.h"
+#include "features/kit/amount_input.h"
 #include "localization/app_localization.h"
 #include "model/finance/finance_catalog_defaults.h"
 #include "model/finance/money_format.h"
@@ -452,7 +452,7 @@ QString FinanceBoardModel::draftAmountProblem() const
     const std::optional<CurrencyCode> code = FinanceDraftCurrency::draftCurrency(draftCurrency_);
     if (!code)
         return {};
-    return FinanceAmountInput::problem(draftAmount_, code->rawValue(), languageCode_);
+    return AmountInput::problem(draftAmount_, code->rawValue(), languageCode_);
 }
 
 QString FinanceBoardModel::draftOccurredOn() const

@@ -2,7 +2,7 @@
 
 #include "features/finance/finance_date_helper.h"
 #include "core/days.h"
-#include "features/finance/finance_amount_input.h"
+#include "features/kit/amount_input.h"
 #include "features/finance/finance_draft_currency.h"
 #include "features/finance/subscription_row_presentation.h"
 #include "features/kit/assign.h"
@@ -603,7 +603,7 @@ QString SubscriptionBoardModel::draftAmountProblem() const
     const std::optional<CurrencyCode> currency = FinanceDraftCurrency::draftCurrency(draftCurrency_);
     if (!currency)
         return {};
-    return FinanceAmountInput::problem(draftAmount_, currency->rawValue(), languageCode_);
+    return AmountInput::problem(draftAmount_, currency->rawValue(), languageCode_);
 }
 
 QString SubscriptionBoardModel::say(const QString& sentence) const

@@ -1,6 +1,7 @@
 #include "features/vault/vault_record_editor_model.h"
 
 #include "core/async.h"
+#include "features/kit/amount_input.h"
 #include "features/kit/view_ids.h"
 #include "features/vault/vault_display.h"
 #include "features/vault/vault_rules.h"
@@ -39,6 +40,12 @@ void VaultRecordEditorModel::setTrackCost(bool v)
 }
 
 QString VaultRecordEditorModel::languageCode() const { return board_ ? board_->languageCode() : u"en"_s; }
+
+QString VaultRecordEditorModel::renewalCostAmountProblem() const
+{
+    const QString currency = vault_draft::currencyCode(draft_.renewalCostCurrency).value_or(u"USD"_s);
+    return AmountInput::problem(draft_.renewalCostAmount, currency, languageCode());
+}
 
 std::optional<YCompany> VaultRecordEditorModel::chosenCompany() const
 {

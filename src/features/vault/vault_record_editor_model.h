@@ -40,6 +40,9 @@ class VaultRecordEditorModel : public QObject {
     Q_PROPERTY(QString costTrackingMode READ costTrackingMode WRITE setCostTrackingMode NOTIFY changed)
     Q_PROPERTY(QString subscriptionId READ subscriptionId WRITE setSubscriptionId NOTIFY changed)
     Q_PROPERTY(QString renewalCostAmount READ renewalCostAmount WRITE setRenewalCostAmount NOTIFY changed)
+    // Why the typed cost cannot be read, in the person's language and number format; empty when it can (or is
+    // not typed yet). Save stays off while it is set, so the sentence says what to change.
+    Q_PROPERTY(QString renewalCostAmountProblem READ renewalCostAmountProblem NOTIFY changed)
     Q_PROPERTY(QString renewalCostCurrency READ renewalCostCurrency WRITE setRenewalCostCurrency NOTIFY changed)
     Q_PROPERTY(int renewalIntervalCount READ renewalIntervalCount WRITE setRenewalIntervalCount NOTIFY changed)
     Q_PROPERTY(QString renewalNextBillingOn READ renewalNextBillingOn WRITE setRenewalNextBillingOn NOTIFY changed)
@@ -118,6 +121,8 @@ public:
 Q_SIGNALS:
     void changed();
     void saved();
+
+    QString renewalCostAmountProblem() const;
 
 private:
     QString languageCode() const;

@@ -3,7 +3,7 @@
 
 #include "finance_fixture.h"
 
-#include "features/finance/finance_amount_input.h"
+#include "features/kit/amount_input.h"
 #include "features/finance/finance_currency_resolver.h"
 #include "features/finance/finance_draft_currency.h"
 #include "features/finance/finance_overview_calculator.h"
@@ -175,7 +175,7 @@ TEST(FinanceOverviewCalculator, SubscriptionExpenseCountsEachSubscriptionOnce)
     }
 }
 
-TEST(FinanceAmountInput, TypedAmountsReadInThePersonsFormatOrSayWhyNot)
+TEST(AmountInput, TypedAmountsReadInThePersonsFormatOrSayWhyNot)
 {
     using Style = NumberFormatStyle;
     const Style styles[] = {Style::commaDot, Style::dotComma, Style::spaceComma};
@@ -253,11 +253,11 @@ TEST(FinanceAmountInput, TypedAmountsReadInThePersonsFormatOrSayWhyNot)
         SCOPED_TRACE(std::string("'") + c.text + "' " + c.currency + " in " + wireString(c.style).toStdString());
         const MoneyInput::Reading reading = MoneyInput::readMinor(text, code, c.style);
         EXPECT_EQ(reading.amountMinor, c.minor);
-        EXPECT_EQ(FinanceAmountInput::problem(reading, code, c.style, QStringLiteral("en")), QString::fromUtf8(c.sentence));
-        EXPECT_EQ(FinanceAmountInput::problem(reading, code, c.style, QStringLiteral("de")), QString::fromUtf8(c.german));
+        EXPECT_EQ(AmountInput::problem(reading, code, c.style, QStringLiteral("en")), QString::fromUtf8(c.sentence));
+        EXPECT_EQ(AmountInput::problem(reading, code, c.style, QStringLiteral("de")), QString::fromUtf8(c.german));
     }
     // A field left empty says nothing yet.
-    EXPECT_EQ(FinanceAmountInput::problem(MoneyInput::readMinor(u"  ", QStringLiteral("USD"), Style::dotComma),
+    EXPECT_EQ(AmountInput::problem(MoneyInput::readMinor(u"  ", QStringLiteral("USD"), Style::dotComma),
                                           QStringLiteral("USD"), Style::dotComma, QStringLiteral("de")),
               QString());
 }

@@ -355,6 +355,27 @@ TEST_F(VaultBoardTest, TheKeyringsRefusalOfASaveIsInThePersonsLanguage)
                                u"Der Schlüsselbund ist gesperrt. Entsperre ihn und speichere erneut."_s);
 }
 
+// A renewal cost that cannot be read keeps Save off and says why under the field; a readable one, or none yet,
+// says nothing.
+TEST_F(VaultBoardTest, ACostThatCannotBeReadSaysWhyUnderItsField)
+{
+    auto board = makeBoard();
+    VaultRecordEditorModel editor;
+    editor.setBoard(board.get());
+    editor.open();
+    editor.setName(u"shop.test"_s);
+    editor.setTrackCost(true);
+    editor.setCostTrackingMode(u"new"_s);
+    editor.setRenewsAt(u"2025-09-01"_s);
+    EXPECT_EQ(editor.renewalCostAmountProblem(), QString()) << "nothing typed yet";
+    editor.setRenewalCostAmount(u"abc-12"_s);
+    EXPECT_FALSE(editor.canSave());
+    EXPECT_FALSE(editor.renewalCostAmountProblem().isEmpty());
+    editor.setRenewalCostAmount(u"12.50"_s);
+    EXPECT_EQ(editor.renewalCostAmountProblem(), QString());
+    EXPECT_TRUE(editor.canSave());
+}
+
 TEST_F(VaultBoardTest, ARetryAfterAPartialSaveUpdatesTheRecordItMadeAndReusesItsSubscription)
 {
     auto board = makeBoard();

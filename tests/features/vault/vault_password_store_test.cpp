@@ -105,7 +105,7 @@ TEST_P(VaultPasswordStoreTest, LookAlikeAccountsKeepTheirOwnPasswords)
     EXPECT_EQ(passwordsOf(plus).load(id), u"plus's"_s);
     EXPECT_EQ(passwordsOf(dash).load(id), std::nullopt);
     EXPECT_EQ(passwordsOf(equals).load(id), std::nullopt);
-    EXPECT_TRUE(passwordsOf(dash).recordsWithPassword({id}).isEmpty());
+    EXPECT_TRUE(passwordsOf(dash).recordsWithPassword({id}).withPassword.isEmpty());
 
     // An older build's item for the record, and one of a longer key that merely begins with the older key.
     const QString olderKey = scope_keys::legacyForUser(plus);

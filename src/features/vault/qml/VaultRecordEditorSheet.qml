@@ -346,6 +346,15 @@ Popup {
                                 onChosen: (choiceId) => editorModel.renewalIntervalCount = Number(choiceId)
                             }
                         }
+                        YText {
+                            objectName: "vaultCostAmountProblem"
+                            width: parent.width
+                            visible: text.length > 0
+                            text: editorModel.renewalCostAmountProblem
+                            size: 11
+                            color: YTheme.danger
+                            wrapMode: Text.Wrap
+                        }
                         VaultRenewalDateControl {
                             objectName: "vaultNextBilling"
                             width: parent.width

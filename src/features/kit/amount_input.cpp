@@ -1,10 +1,10 @@
-#include "features/finance/finance_amount_input.h"
+#include "features/kit/amount_input.h"
 
 #include "localization/app_localization.h"
 
 using namespace Qt::StringLiterals;
 
-namespace yorvane::FinanceAmountInput {
+namespace yorvane::AmountInput {
 
 QString problem(const MoneyInput::Reading& reading, const QString& currency, NumberFormatStyle style,
                 const QString& languageCode)
@@ -47,4 +47,4 @@ QString problem(QStringView text, const QString& currency, const QString& langua
     return problem(MoneyInput::readMinor(text, currency, style), currency, style, languageCode);
 }
 
-} // namespace yorvane::FinanceAmountInput
+} // namespace yorvane::AmountInput
