@@ -120,31 +120,23 @@ void RawTaskRows(benchmark::State& state)
     state.counters["rows"] = double(rows);
 }
 
-void BareSearchRead(benchmark::State& state)
+// loadOverview of the days from `back` days before today to `ahead` after it.
+void readWindow(benchmark::State& state, int back, int ahead)
 {
     FixedDevice device;
     Account& account = accountOf(int(state.range(0)));
     qsizetype read = 0;
     for (auto _ : state) {
-        const QList<YOverviewItem> items = account.store->loadOverview(dayOffset(-180), dayOffset(365)).items;
+        const QList<YOverviewItem> items = account.store->loadOverview(dayOffset(-back), dayOffset(ahead)).items;
         read = items.size();
         benchmark::DoNotOptimize(read);
     }
     state.counters["read"] = double(read);
 }
 
-void HomeWindowRead(benchmark::State& state)
-{
-    FixedDevice device;
-    Account& account = accountOf(int(state.range(0)));
-    qsizetype read = 0;
-    for (auto _ : state) {
-        const QList<YOverviewItem> items = account.store->loadOverview(dayOffset(-30), dayOffset(30)).items;
-        read = items.size();
-        benchmark::DoNotOptimize(read);
-    }
-    state.counters["read"] = double(read);
-}
+void BareSearchRead(benchmark::State& state) { readWindow(state, 180, 365); }
+
+void HomeWindowRead(benchmark::State& state) { readWindow(state, 30, 30); }
 
 void SearchCatalogue(benchmark::State& state)
 {
