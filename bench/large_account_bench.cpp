@@ -5,6 +5,8 @@
 //
 //   RawTaskRows      every column of every task row, read as SQLite hands them out: the baseline of the
 //                    overview.
+//   HomeWindowRead   loadOverview of Home's window (30 days back, 30 ahead): the overview as most screens
+//                    read it, with fewer occurrences than rows.
 //   BareSearchRead   loadOverview of the search's window (180 days back, 365 ahead): the local overview, and
 //                    the baseline of the search.
 //   OverviewAfterOneEdit  one task renamed, then the same overview read again: the change path of a list
@@ -118,18 +120,23 @@ void RawTaskRows(benchmark::State& state)
     state.counters["rows"] = double(rows);
 }
 
-void BareSearchRead(benchmark::State& state)
+// loadOverview of the days from `back` days before today to `ahead` after it.
+void readWindow(benchmark::State& state, int back, int ahead)
 {
     FixedDevice device;
     Account& account = accountOf(int(state.range(0)));
     qsizetype read = 0;
     for (auto _ : state) {
-        const QList<YOverviewItem> items = account.store->loadOverview(dayOffset(-180), dayOffset(365)).items;
+        const QList<YOverviewItem> items = account.store->loadOverview(dayOffset(-back), dayOffset(ahead)).items;
         read = items.size();
         benchmark::DoNotOptimize(read);
     }
     state.counters["read"] = double(read);
 }
+
+void BareSearchRead(benchmark::State& state) { readWindow(state, 180, 365); }
+
+void HomeWindowRead(benchmark::State& state) { readWindow(state, 30, 30); }
 
 void SearchCatalogue(benchmark::State& state)
 {
@@ -259,6 +266,7 @@ void sizes(benchmark::internal::Benchmark* bench)
 }
 
 BENCHMARK(RawTaskRows)->Apply(sizes);
+BENCHMARK(HomeWindowRead)->Apply(sizes);
 BENCHMARK(BareSearchRead)->Apply(sizes);
 BENCHMARK(OverviewAfterOneEdit)->Apply(sizes);
 BENCHMARK(OverviewOrderNewTitles)->Apply(sizes);
@@ -277,6 +285,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("HomeWindowRead", "RawTaskRows", 2.0, false);
     reporter.printRatio("BareSearchRead", "RawTaskRows", 0, false);
     reporter.printRatio("OverviewAfterOneEdit", "RawTaskRows", 0, false);
     reporter.printRatio("OverviewOrderNewTitles", "RawTaskRows", 0, false);

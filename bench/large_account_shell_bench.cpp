@@ -8,8 +8,11 @@
 // from drawing frames, and the memory after visiting everything. Three starts per account; each start in
 // fresh folders with a copy of the account's store. Offscreen unless QT_QPA_PLATFORM says otherwise.
 //
-// After the table: each step at each size over the demo's same step, over the raw read of the account's
-// task rows, and its growth from 50 to 200 projects beside the raw read's.
+// After the table: the start (from exec to the first frame, and to the first screen standing still, on the
+// software renderer unless QT_QUICK_BACKEND says otherwise) at each size over the demo's, with the longest the
+// GUI thread was held at a stretch until then apart from drawing; each step at each size over the demo's same
+// step, over the raw read of the account's task rows, and its growth from 50 to 200 projects beside the raw
+// read's.
 
 #include "raw_rows.h"
 
@@ -50,6 +53,10 @@ std::string readLine(int fd)
 }
 
 struct Start {
+    // From exec to the first frame and to the settled first screen; the longest busy stretch until then.
+    double firstFrameMs = 0;
+    double settledMs = 0;
+    double longestStretchMs = 0;
     std::map<std::string, double> workMs;
     std::map<std::string, double> longestMs;
     double residentMiB = 0;
@@ -68,6 +75,7 @@ Start runProbe(const fs::path& data, const std::vector<std::string>& arguments)
     const fs::path dataHome = fs::path(folder) / "data";
     if (!data.empty())
         fs::copy(data, dataHome, fs::copy_options::recursive);
+    const auto launched = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
         dup2(said[1], STDOUT_FILENO);
@@ -78,6 +86,7 @@ Start runProbe(const fs::path& data, const std::vector<std::string>& arguments)
         setenv("XDG_CACHE_HOME", folder, 1);
         setenv("XDG_RUNTIME_DIR", folder, 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        setenv("QT_QUICK_BACKEND", "software", 0);
         const std::string program = probe().string();
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& argument : arguments)
@@ -100,6 +109,15 @@ Start runProbe(const fs::path& data, const std::vector<std::string>& arguments)
                 std::fprintf(stderr, "step %s did not settle\n", name.c_str());
             result.workMs[name] = work;
             result.longestMs[name] = longest;
+        } else if (kind == "start") {
+            // The child's monotonic clock is this one's: steady_clock is CLOCK_MONOTONIC here.
+            const double from
+                = std::chrono::duration<double, std::milli>(launched.time_since_epoch()).count();
+            std::string label;
+            double frame = 0, settled = 0;
+            words >> label >> frame >> label >> settled >> label >> result.longestStretchMs;
+            result.firstFrameMs = frame - from;
+            result.settledMs = settled - from;
         } else if (kind == "memory")
             words >> result.residentMiB >> result.peakMiB;
         else if (kind == "done")
@@ -165,6 +183,13 @@ const Seeded& seeded(int projects)
 std::map<int, std::map<std::string, double>> medianWork;
 std::map<int, std::map<std::string, double>> medianLongest;
 std::map<int, std::pair<double, double>> medianMemory;
+// Of the start: to the first frame, to the settled first screen, the longest stretch.
+struct StartFigures {
+    double firstFrameMs = 0;
+    double settledMs = 0;
+    double longestStretchMs = 0;
+};
+std::map<int, StartFigures> medianStart;
 
 double median(std::vector<double> values)
 {
@@ -182,7 +207,7 @@ void Shell(benchmark::State& state)
     if (projects == 0)
         arguments.emplace_back("--demo-seeding");
     std::map<std::string, std::vector<double>> work, longest;
-    std::vector<double> resident, peak;
+    std::vector<double> resident, peak, firstFrame, settled, stretch;
     for (auto _ : state) {
         const Start start = runProbe(data, arguments);
         if (!start.ok) {
@@ -195,6 +220,9 @@ void Shell(benchmark::State& state)
             longest[step].push_back(start.longestMs.at(step));
             total += ms;
         }
+        firstFrame.push_back(start.firstFrameMs);
+        settled.push_back(start.settledMs);
+        stretch.push_back(start.longestStretchMs);
         resident.push_back(start.residentMiB);
         peak.push_back(start.peakMiB);
         state.SetIterationTime(total / 1000.0);
@@ -205,6 +233,9 @@ void Shell(benchmark::State& state)
         state.counters[step + "_ms"] = median(values);
     }
     medianMemory[projects] = {median(resident), median(peak)};
+    medianStart[projects] = {median(firstFrame), median(settled), median(stretch)};
+    state.counters["first_frame_ms"] = median(firstFrame);
+    state.counters["settled_ms"] = median(settled);
     state.counters["resident_MiB"] = median(resident);
     state.counters["peak_MiB"] = median(peak);
 }
@@ -217,6 +248,18 @@ void printFigures()
     const auto& demo = medianWork[0];
     if (demo.empty())
         return;
+    const StartFigures& demoStart = medianStart[0];
+    std::printf("\nThe start, from exec (median ms) and over the demo's (goal: <= 1.20x):\n");
+    std::printf("  %-8s %12s %7s %12s %7s %14s\n", "account", "first frame", "x demo", "settled", "x demo",
+                "longest busy");
+    for (int size : {0, 10, 50, 200}) {
+        const StartFigures& figures = medianStart[size];
+        std::printf("  %-8s %12.1f %6.2fx %12.1f %6.2fx %14.1f\n", size == 0 ? "demo" : std::to_string(size).c_str(),
+                    figures.firstFrameMs, demoStart.firstFrameMs > 0 ? figures.firstFrameMs / demoStart.firstFrameMs : 0,
+                    figures.settledMs, demoStart.settledMs > 0 ? figures.settledMs / demoStart.settledMs : 0,
+                    figures.longestStretchMs);
+    }
+
     std::printf("\nGUI-thread work of each step (median ms) and over the demo's same step:\n");
     std::printf("  %-16s %9s", "step", "demo");
     for (int size : {10, 50, 200})

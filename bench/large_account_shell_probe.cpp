@@ -14,7 +14,10 @@
 // Per step it prints "step <name> work <ms> drawing <ms> longest <ms> resident <MiB> peak <MiB>" (the GUI
 // thread's processor time apart from drawing frames, the time it spent drawing them, the longest it was held
 // busy at a stretch, what is resident once the step settled and the most that was resident during the step),
-// then "memory <resident MiB> <peak MiB>" of the whole run and "done".
+// then "memory <resident MiB> <peak MiB>" of the whole run and "done". Before the steps it prints "start frame
+// <ms> settled <ms> longest <ms>": the monotonic clock at the first frame drawn and when the first screen stood
+// still (the GUI thread idle, no store work running), and the longest the GUI thread was held busy at a stretch
+// from exec until then, apart from drawing frames (the processor time between two turns of a 2 ms timer).
 
 #include "large_account_seed.h"
 
@@ -104,11 +107,25 @@ public:
         drawing_.follow(window_, this);
         connect(&state_, &yorvane::AppState::screenChanged, window_, &QQuickWindow::update);
         connect(&polling_, &QTimer::timeout, this, &StepMeasurement::poll);
+        // Until the first screen settles, a timer that wants to run every few milliseconds sees how long the
+        // thread was held between its turns.
+        heartbeat_.setTimerType(Qt::PreciseTimer);
+        heartbeat_.setInterval(2);
+        connect(&heartbeat_, &QTimer::timeout, this, [this] {
+            const double now = threadMilliseconds();
+            if (stretchFrom_ > 0)
+                longestStretch_ = std::max(longestStretch_, now - stretchFrom_ - (drawing_.total() - drawingAtStretch_));
+            stretchFrom_ = now;
+            drawingAtStretch_ = drawing_.total();
+        });
+        heartbeat_.start();
     }
 
 private:
     void frameDrawn()
     {
+        if (firstFrameAt_ <= 0)
+            firstFrameAt_ = monotonicMilliseconds();
         if (shown_ || !yorvane::FirstScreenGate::firstScreenReady(window_, state_))
             return;
         shown_ = true;
@@ -131,6 +148,10 @@ private:
         // worker, and what their continuation does on this thread belongs to the drag, not to the next step.
         const bool idle = yorvane::asyncPool().activeThreadCount() == 0;
         quietPolls_ = ready && idle && used < 0.5 ? quietPolls_ + 1 : 0;
+        // Still since the poll before this first quiet one.
+        if (quietPolls_ == 1)
+            quietSince_ = previousPollAt_;
+        previousPollAt_ = monotonicMilliseconds();
         // A person acts on a screen that has stood still for a while, and a step's animations may pause in the
         // middle (a scroll bar waits 450 ms before it fades): a step lasts at least 1.2 s, so that the rest of
         // its animations is not billed to the next one.
@@ -147,6 +168,10 @@ private:
                          statusMiB("VmRSS"), stepPeak);
             std::fflush(stdout);
         } else {
+            heartbeat_.stop();
+            std::fprintf(stdout, "start frame %.2f settled %.2f longest %.2f\n", firstFrameAt_,
+                         std::max(quietSince_, firstFrameAt_), longestStretch_);
+            std::fflush(stdout);
             std::fprintf(stderr, "start resident %.1f peak %.1f\n", statusMiB("VmRSS"), stepPeak);
         }
         if (!steps_.isEmpty()) {
@@ -232,6 +257,7 @@ private:
         start_ = threadMilliseconds();
         drawingAtStart_ = drawing_.total();
         lastPoll_ = start_;
+        previousPollAt_ = monotonicMilliseconds();
         drawingAtPoll_ = drawing_.total();
         longest_ = 0;
         if (act)
@@ -247,6 +273,13 @@ private:
         QFile refs(u"/proc/self/clear_refs"_s);
         if (refs.open(QIODevice::WriteOnly))
             refs.write("5");
+    }
+
+    static double monotonicMilliseconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
     }
 
     void fail(const char* why)
@@ -272,6 +305,13 @@ private:
     double longest_ = 0;
     double peakMiB_ = 0;
     int quietPolls_ = 0;
+    double firstFrameAt_ = 0;
+    double quietSince_ = 0;
+    double previousPollAt_ = 0;
+    double stretchFrom_ = 0;
+    double drawingAtStretch_ = 0;
+    double longestStretch_ = 0;
+    QTimer heartbeat_;
     int polls_ = 0;
     static constexpr int kShortestStepPolls = 48; // of 25 ms
 };

@@ -878,6 +878,45 @@ QByteArray sortKey(const QString& text, const QString& localeId)
     return key;
 }
 
+SortKeys sortKeys(const std::vector<QStringView>& texts, const QString& localeId)
+{
+    SortKeys keys;
+    keys.offsets.reserve(texts.size() + 1);
+    keys.offsets.push_back(0);
+    ::icu::Collator* collator = collatorFor(localeId);
+    if (!collator) {
+        for (QStringView text : texts) {
+            keys.bytes.append(sortKey(text.toString(), localeId));
+            keys.offsets.push_back(keys.bytes.size());
+        }
+        return keys;
+    }
+    // Most keys are a few bytes per character; the buffer grows by doubling where they are longer.
+    qsizetype characters = 0;
+    for (QStringView text : texts)
+        characters += text.size();
+    keys.bytes.resize(characters * 2 + 64);
+    qsizetype used = 0;
+    for (QStringView text : texts) {
+        const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+        const auto length = static_cast<int32_t>(text.size());
+        for (;;) {
+            const auto room = static_cast<int32_t>(std::min<qsizetype>(keys.bytes.size() - used, INT32_MAX));
+            const int32_t needed = collator->getSortKey(units, length,
+                                                        reinterpret_cast<uint8_t*>(keys.bytes.data() + used), room);
+            if (needed <= room) {
+                // The key ends in one zero byte, which ICU counts; no other byte of a key is zero.
+                used += std::max(needed - 1, 0);
+                break;
+            }
+            keys.bytes.resize(std::max(keys.bytes.size() * 2, used + needed));
+        }
+        keys.offsets.push_back(used);
+    }
+    keys.bytes.resize(used);
+    return keys;
+}
+
 QString fold(const QString& text)
 {
     UErrorCode status = U_ZERO_ERROR;

@@ -12,11 +12,14 @@
 // is served by a formatter made for it; nothing needs to be told to forget.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
+
+#include <vector>
 
 namespace yorvane::icu {
 
@@ -115,6 +118,15 @@ int compare(const QString& a, const QString& b, const QString& localeId);
 // order their texts as compare() does, and are equal exactly when compare() answers 0. Sorting many texts by
 // their keys costs one collator call per text instead of one per comparison.
 QByteArray sortKey(const QString& text, const QString& localeId);
+// The keys of many texts, made with one look-up of the collator and kept one after another in one buffer:
+// text i's key is the bytes from offsets[i] to offsets[i + 1]. The same bytes as sortKey() gives each text.
+struct SortKeys {
+    QByteArray bytes;
+    std::vector<qsizetype> offsets;
+
+    QByteArrayView key(size_t i) const { return QByteArrayView(bytes).sliced(offsets[i], offsets[i + 1] - offsets[i]); }
+};
+SortKeys sortKeys(const std::vector<QStringView>& texts, const QString& localeId);
 // Case and diacritic folding for search matching: "Éclair" → "eclair", "Straße" → "strasse".
 QString fold(const QString& text);
 // User-perceived characters: an emoji with a skin tone, a flag or "e" + combining accent each count as one.

@@ -31,6 +31,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -86,6 +87,11 @@ public:
     virtual YFinanceOverview loadFinanceOverview(const FinanceContext& in, YFinanceOverviewMonths months) = 0;
     // The records not deleted, with income and expense totals per currency. Route: project; demo: local.
     virtual YFinanceRecordList listFinanceRecords(const FinanceContext& in) = 0;
+    // The records not deleted of each project of `projectIds`, by project id, each project's in the order
+    // listFinanceRecords gives them: one read for a screen that sums the money of many projects. A project
+    // whose records could not be read, or that does not exist, has no entry. Route: by project, each side
+    // asked once; demo: local.
+    virtual QHash<QUuid, QList<YFinanceRecord>> listFinanceRecordsOfProjects(const QList<QUuid>& projectIds) = 0;
     // In the body's context. Route: project; demo: local.
     virtual YFinanceRecord createFinanceRecord(const CreateFinanceRecordBody& body) = 0;
     // Route: record (financeRecord).

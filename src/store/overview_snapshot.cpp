@@ -11,7 +11,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
+#include <compare>
+#include <cstring>
 #include <numeric>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -240,37 +244,93 @@ std::vector<quint32> YOverviewSnapshot::itemOrder(qsizetype count,
     const size_t dayRanks = rank(
         days.size(), [&](quint32 a, quint32 b) { return days[a] < days[b]; },
         [&](quint32 a, quint32 b) { return days[a] == days[b]; }, dayRank);
-    std::vector<QByteArray> keys;
-    keys.reserve(titles.size());
-    for (QStringView title : titles)
-        keys.push_back(icu::sortKey(title.toString(), localeId));
-    std::vector<quint32> titleRank;
-    const size_t titleRanks = rank(
-        titles.size(), [&](quint32 a, quint32 b) { return keys[a] < keys[b]; },
-        [&](quint32 a, quint32 b) { return keys[a] == keys[b]; }, titleRank);
-
-    // Ordered by counting, the least significant key first: group, title, then day with completion and kind.
-    // Each pass keeps the order of the things it finds equal, so things that tie on every key keep their
-    // index order, and the whole is the order of (day, completion, kind, title, group, index).
-    std::vector<quint32> order(n);
-    std::iota(order.begin(), order.end(), quint32(0));
-    std::vector<quint32> sorted(n);
-    std::vector<quint32> starts;
-    const auto pass = [&](size_t buckets, const auto& keyOf) {
-        if (buckets < 2)
-            return;
-        starts.assign(buckets + 1, 0);
-        for (quint32 i : order)
-            ++starts[keyOf(i) + 1];
-        std::partial_sum(starts.begin(), starts.end(), starts.begin());
-        for (quint32 i : order)
-            sorted[starts[keyOf(i)]++] = i;
-        order.swap(sorted);
+    // The keys sit in one buffer, and what the sort compares first is each key's first eight bytes as one
+    // number beside its title's number: a large account's hundred thousand titles are sorted in memory that
+    // stays in the cache, and only titles that begin alike read the rest of their keys.
+    const icu::SortKeys keys = icu::sortKeys(titles, localeId);
+    struct TitleKey {
+        quint64 head;
+        quint32 title;
     };
-    if (!groupOf.empty())
-        pass(groups, [&](quint32 i) { return groupOf[i]; });
-    pass(titleRanks, [&](quint32 i) { return titleRank[titleOf[i]]; });
-    pass(dayRanks << 4, [&](quint32 i) { return dayRank[dayOf[i] >> 4] << 4 | (dayOf[i] & 15); });
+    std::vector<TitleKey> titleKeys(titles.size());
+    for (size_t i = 0; i < titles.size(); ++i) {
+        const QByteArrayView key = keys.key(i);
+        quint64 head = 0;
+        for (qsizetype b = 0; b < 8; ++b)
+            head = head << 8 | (b < key.size() ? quint8(key[b]) : 0U);
+        titleKeys[i] = {head, quint32(i)};
+    }
+    // Keys hold no zero byte, so equal heads of a key shorter than eight bytes mean equal keys.
+    const auto tailOrder = [&](const TitleKey& a, const TitleKey& b) {
+        const QByteArrayView first = keys.key(a.title);
+        const QByteArrayView second = keys.key(b.title);
+        if (first.size() <= 8 || second.size() <= 8)
+            return first.size() <=> second.size();
+        const int byBytes = std::memcmp(first.data() + 8, second.data() + 8, size_t(std::min(first.size(), second.size()) - 8));
+        return byBytes != 0 ? byBytes <=> 0 : first.size() <=> second.size();
+    };
+    std::sort(titleKeys.begin(), titleKeys.end(), [&](const TitleKey& a, const TitleKey& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        return tailOrder(a, b) < 0;
+    });
+    std::vector<quint32> titleRank(titles.size(), 0);
+    quint32 currentTitle = 0;
+    for (size_t i = 0; i < titleKeys.size(); ++i) {
+        if (i > 0 && (titleKeys[i - 1].head != titleKeys[i].head || tailOrder(titleKeys[i - 1], titleKeys[i]) != 0))
+            ++currentTitle;
+        titleRank[titleKeys[i].title] = currentTitle;
+    }
+    const size_t titleRanks = titles.empty() ? size_t(0) : size_t(currentTitle) + 1;
+
+    // Ordered by counting: (day with completion and kind, title, group) packed into one number per thing, its
+    // digits counted least significant first, eleven bits at a time. Each pass keeps the order of the things it
+    // finds equal, so things that tie on every key keep their index order, and the whole is the order of (day,
+    // completion, kind, title, group, index). Passes of a few thousand buckets over things that carry their
+    // number stay in the cache, where a pass of one bucket per title would scatter over all memory.
+    const auto bitsFor = [](size_t count) { return count < 2 ? 0 : int(std::bit_width(count - 1)); };
+    const int groupBits = groupOf.empty() ? 0 : bitsFor(groups);
+    const int titleBits = bitsFor(titleRanks);
+    const int dayBits = bitsFor(dayRanks << 4);
+    if (groupBits + titleBits + dayBits > 64) {
+        // More distinct texts and groups than one number holds: compared instead.
+        std::vector<quint32> order(n);
+        std::iota(order.begin(), order.end(), quint32(0));
+        std::stable_sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
+            const auto fields = [&](quint32 i) {
+                return std::tuple(dayRank[dayOf[i] >> 4], dayOf[i] & 15, titleRank[titleOf[i]],
+                                  groupOf.empty() ? 0 : groupOf[i]);
+            };
+            return fields(a) < fields(b);
+        });
+        return order;
+    }
+    struct Keyed {
+        quint64 key;
+        quint32 index;
+    };
+    std::vector<Keyed> keyed(n);
+    for (size_t i = 0; i < n; ++i) {
+        const quint64 day = quint64(dayRank[dayOf[i] >> 4]) << 4 | (dayOf[i] & 15);
+        const quint64 group = groupOf.empty() ? 0 : groupOf[i];
+        keyed[i] = {(day << titleBits | titleRank[titleOf[i]]) << groupBits | group, quint32(i)};
+    }
+    constexpr int kDigitBits = 11;
+    constexpr size_t kBuckets = size_t(1) << kDigitBits;
+    std::vector<Keyed> sorted(n);
+    std::vector<size_t> starts(kBuckets + 1);
+    for (int shift = 0; shift < groupBits + titleBits + dayBits; shift += kDigitBits) {
+        std::fill(starts.begin(), starts.end(), 0);
+        for (const Keyed& thing : keyed)
+            ++starts[((thing.key >> shift) & (kBuckets - 1)) + 1];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        for (const Keyed& thing : keyed)
+            sorted[starts[(thing.key >> shift) & (kBuckets - 1)]++] = thing;
+        keyed.swap(sorted);
+    }
+    std::vector<quint32> order(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = keyed[i].index;
     return order;
 }
 

@@ -436,6 +436,22 @@ TEST(IcuLocale, ComparisonsAndSortKeysIgnoreCaseButNotAccents)
     }
 }
 
+// Many texts' keys made at once are each text's own key, also where a key outgrows the room first given.
+TEST(IcuLocale, SortKeysOfManyTextsAreEachTextsKey)
+{
+    const QString longText = QStringLiteral("Ünïcödé ").repeated(600);
+    const std::vector<QString> texts{"apple", "", "Äpfel", longText, "東京タワー", "item 10", "a"};
+    for (const char* locale : {"en_US", "sv_SE", "ja_JP"}) {
+        SCOPED_TRACE(locale);
+        std::vector<QStringView> views(texts.begin(), texts.end());
+        const SortKeys keys = sortKeys(views, locale);
+        ASSERT_EQ(keys.offsets.size(), texts.size() + 1);
+        for (size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(keys.key(i), sortKey(texts[i], locale)) << texts[i].left(12).toStdString();
+    }
+    EXPECT_TRUE(sortKeys({}, "en_US").bytes.isEmpty());
+}
+
 TEST(IcuLocale, FoldsCaseAndDiacritics)
 {
     const std::vector<std::pair<QString, QString>> cases = {

@@ -154,6 +154,18 @@ TEST_F(OverviewSnapshot, ItemOrder)
                 item("third", K::task, "2026-03-02", false, "WATER")},
             {"first", "second", "third"}},
         {"no order by time of day", {evening, morning}, {"evening", "morning"}},
+        {"titles that begin alike go by the rest of the text",
+            {item("report-b", K::task, "2026-03-02", false, "Prepare the quarterly report B"),
+                item("longest", K::task, "2026-03-02", false, "Prepare the quarterly report b, then send it"),
+                item("report", K::task, "2026-03-02", false, "Prepare the quarterly report"),
+                item("report-a", K::task, "2026-03-02", false, "prepare the quarterly report a"),
+                item("short", K::task, "2026-03-02", false, "Prepare"),
+                item("upper", K::task, "2026-03-02", false, "PREPARE THE QUARTERLY REPORT")},
+            {"short", "report", "upper", "report-a", "report-b", "longest"}},
+        {"titles of a letter or none",
+            {item("b", K::task, "2026-03-02", false, "b"), item("none", K::task, "2026-03-02", false, ""),
+                item("A", K::task, "2026-03-02", false, "A"), item("a", K::task, "2026-03-02", false, "a")},
+            {"none", "A", "a", "b"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

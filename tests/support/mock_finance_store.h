@@ -35,6 +35,7 @@ public:
                 (override));
     MOCK_METHOD(YFinanceOverview, loadFinanceOverview, (const FinanceContext&, YFinanceOverviewMonths), (override));
     MOCK_METHOD(YFinanceRecordList, listFinanceRecords, (const FinanceContext&), (override));
+    MOCK_METHOD((QHash<QUuid, QList<YFinanceRecord>>), listFinanceRecordsOfProjects, (const QList<QUuid>&), (override));
     MOCK_METHOD(YFinanceRecord, createFinanceRecord, (const CreateFinanceRecordBody&), (override));
     MOCK_METHOD(YFinanceRecord, updateFinanceRecord, (const QUuid&, const UpdateFinanceRecordBody&), (override));
     MOCK_METHOD(void, deleteFinanceRecord, (const QUuid&), (override));

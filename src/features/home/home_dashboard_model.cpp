@@ -6,7 +6,6 @@
 #include "model/finance/money_format.h"
 #include "store/overview_item_look.h"
 
-#include <QThreadPool>
 #include <QTimeZone>
 
 #include <vector>
@@ -418,13 +417,9 @@ QString HomeDashboardModel::projectCountsText() const
 
 namespace {
 
-// How many project record calls run at once: enough to hide the round trips, few enough not to crowd a
-// backend that answers one person.
-constexpr int financeCallsAtOnce = 4;
-
 struct ProjectFinanceAnswer {
     QList<YProject> projects;
-    // Per project, in the order above; nothing where the call failed.
+    // Per project, in the order above; nothing where its records could not be read.
     std::vector<std::optional<QList<YFinanceRecord>>> records;
 };
 
@@ -434,19 +429,22 @@ ProjectFinanceAnswer readProjectFinance(const std::shared_ptr<ProjectStore>& pro
     ProjectFinanceAnswer answer;
     answer.projects = home::financeProjects(projects->listProjects());
     answer.records.resize(size_t(answer.projects.size()));
-    QThreadPool pool;
-    pool.setMaxThreadCount(financeCallsAtOnce);
-    for (qsizetype i = 0; i < answer.projects.size(); ++i) {
-        pool.start([&answer, &finance, i] {
-            try {
-                answer.records[size_t(i)] =
-                    finance->listFinanceRecords(FinanceContext::project(answer.projects.at(i).id)).records;
-            } catch (const std::exception& error) {
-                qCInfo(lcHome) << "Finance records of a project could not be read:" << error.what();
-            }
-        });
+    if (answer.projects.isEmpty())
+        return answer;
+    QList<QUuid> ids;
+    for (const YProject& project : std::as_const(answer.projects))
+        ids.append(project.id);
+    // One read for every project; a read that fails as a whole fails each of them.
+    QHash<QUuid, QList<YFinanceRecord>> read;
+    try {
+        read = finance->listFinanceRecordsOfProjects(ids);
+    } catch (const std::exception& error) {
+        qCInfo(lcHome) << "Finance records of the projects could not be read:" << error.what();
     }
-    pool.waitForDone();
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (const auto found = read.constFind(ids.at(i)); found != read.constEnd())
+            answer.records[size_t(i)] = *found;
+    }
     return answer;
 }
 

@@ -5,6 +5,7 @@
 #include "model/finance/finance_catalog_defaults.h"
 #include "store/cloud/cloud_context_query.h"
 #include "store/cloud/cloud_finance_requests.h"
+#include "store/cloud/cloud_project_reads.h"
 #include "store/cloud/cloud_reply_mapping.h"
 #include "store/wire/finance_catalog_wire.h"
 #include "store/wire/finance_overview_wire.h"
@@ -12,11 +13,15 @@
 #include "store/wire/payment_history_wire.h"
 #include "store/wire/wire_support.h"
 
+#include <QLoggingCategory>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcCloudFinance, "yorvane.store.cloud.finance")
 
 QString financeRecordPath(const QUuid& id) { return u"finance/records/"_s + ids::lower(id); }
 
@@ -145,6 +150,16 @@ YFinanceRecordList CloudProjectDataStore::listFinanceRecords(const FinanceContex
     return apiClient_
         ->request<FinanceRecordListResponseDTO>(u"finance/records"_s, u"GET"_s, cloud::contextQuery(in.projectId()))
         .toModel();
+}
+
+QHash<QUuid, QList<YFinanceRecord>> CloudProjectDataStore::listFinanceRecordsOfProjects(const QList<QUuid>& projectIds)
+{
+    // The backend lists the records of one place at a time.
+    return cloud::readEachProject<QList<YFinanceRecord>>(
+        projectIds, 4, [&](const QUuid& id) { return listFinanceRecords(FinanceContext::project(id)).records; },
+        [](const std::exception& error) {
+            qCInfo(lcCloudFinance) << "Finance records of a project could not be read:" << error.what();
+        });
 }
 
 YFinanceRecord CloudProjectDataStore::createFinanceRecord(const CreateFinanceRecordBody& body)

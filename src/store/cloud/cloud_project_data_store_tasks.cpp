@@ -2,15 +2,10 @@
 
 #include "core/ids.h"
 #include "store/cloud/cloud_context_query.h"
+#include "store/cloud/cloud_project_reads.h"
 #include "store/cloud/cloud_reply_mapping.h"
 
 #include <QLoggingCategory>
-
-#include <algorithm>
-#include <atomic>
-#include <future>
-#include <mutex>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -52,31 +47,11 @@ QList<YTask> CloudProjectDataStore::listTasks(const TaskListContext& in)
 
 QHash<QUuid, YTaskProgress> CloudProjectDataStore::taskProgress(const QList<QUuid>& projectIds, const QString& day)
 {
-    // Each reader takes the next project until none is left; a few requests in flight keep a long list short
-    // without crowding the backend. A project whose list cannot be read is left out.
-    constexpr int kReadsAtOnce = 6;
-    std::atomic<qsizetype> next{0};
-    std::mutex answerMutex;
-    QHash<QUuid, YTaskProgress> answer;
-    auto readAll = [&] {
-        for (qsizetype i = next++; i < projectIds.size(); i = next++) {
-            const QUuid& id = projectIds.at(i);
-            try {
-                const YTaskProgress progress = YTaskProgress::of(listTasks(TaskListContext::project(id)), day);
-                const std::lock_guard lock(answerMutex);
-                answer.insert(id, progress);
-            } catch (const std::exception& error) {
-                qCInfo(lcCloudTasks) << "The task progress of a project could not be read:" << error.what();
-            }
-        }
-    };
-    std::vector<std::future<void>> readers;
-    for (qsizetype r = 1; r < std::min<qsizetype>(kReadsAtOnce, projectIds.size()); ++r)
-        readers.push_back(std::async(std::launch::async, readAll));
-    readAll();
-    for (std::future<void>& reader : readers)
-        reader.get();
-    return answer;
+    return cloud::readEachProject<YTaskProgress>(
+        projectIds, 6, [&](const QUuid& id) { return YTaskProgress::of(listTasks(TaskListContext::project(id)), day); },
+        [](const std::exception& error) {
+            qCInfo(lcCloudTasks) << "The task progress of a project could not be read:" << error.what();
+        });
 }
 
 YTask CloudProjectDataStore::createTask(const CreateTaskBody& body)

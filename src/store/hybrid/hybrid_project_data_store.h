@@ -191,6 +191,7 @@ public:
                                                              const std::optional<qint64>& year) override;
     YFinanceOverview loadFinanceOverview(const FinanceContext& in, YFinanceOverviewMonths months) override;
     YFinanceRecordList listFinanceRecords(const FinanceContext& in) override;
+    QHash<QUuid, QList<YFinanceRecord>> listFinanceRecordsOfProjects(const QList<QUuid>& projectIds) override;
     YFinanceRecord createFinanceRecord(const CreateFinanceRecordBody& body) override;
     YFinanceRecord updateFinanceRecord(const QUuid& id, const UpdateFinanceRecordBody& body) override;
     void deleteFinanceRecord(const QUuid& id) override;
@@ -344,6 +345,36 @@ private:
 
     // The overview (true) or the agenda of both stores, merged cloud first.
     YOverviewSnapshot loadWindow(const QString& from, const QString& to, bool overview) const;
+
+    // A read of many projects: the local store's answer names exactly the projects this computer holds, and the
+    // cloud is asked for the others, except in demo mode, where nothing goes to the cloud. A store that cannot
+    // answer leaves its projects out (said in the log as `what` of local or cloud projects).
+    template <class T, class Read>
+    QHash<QUuid, T> readProjects(const QList<QUuid>& projectIds, const char* what, Read read) const
+    {
+        QHash<QUuid, T> answer;
+        try {
+            answer = onLocal([&](ProjectDataStore& store) { return read(store, projectIds); });
+        } catch (const std::exception& error) {
+            projectsUnread(what, StoreSide::local, error);
+        }
+        if (demoMode())
+            return answer;
+        QList<QUuid> elsewhere;
+        for (const QUuid& id : projectIds) {
+            if (!answer.contains(id))
+                elsewhere.append(id);
+        }
+        if (elsewhere.isEmpty())
+            return answer;
+        try {
+            answer.insert(onCloud([&](ProjectDataStore& store) { return read(store, elsewhere); }));
+        } catch (const std::exception& error) {
+            projectsUnread(what, StoreSide::cloud, error);
+        }
+        return answer;
+    }
+    static void projectsUnread(const char* what, StoreSide side, const std::exception& error);
 
     // Reads both stores at the same time (the cloud read on a free thread of the worker pool) and waits for both.
     template <class T, class Read> BothOutcomes<T> readBoth(Read read) const;

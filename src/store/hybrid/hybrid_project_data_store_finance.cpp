@@ -60,6 +60,14 @@ YFinanceRecordList HybridProjectDataStore::listFinanceRecords(const FinanceConte
     return byContext(in, [&](ProjectDataStore& store) { return store.listFinanceRecords(in); });
 }
 
+QHash<QUuid, QList<YFinanceRecord>> HybridProjectDataStore::listFinanceRecordsOfProjects(const QList<QUuid>& projectIds)
+{
+    return readProjects<QList<YFinanceRecord>>(projectIds, "Finance records",
+                                               [](ProjectDataStore& store, const QList<QUuid>& ids) {
+                                                   return store.listFinanceRecordsOfProjects(ids);
+                                               });
+}
+
 YFinanceRecord HybridProjectDataStore::createFinanceRecord(const CreateFinanceRecordBody& body)
 {
     const Route route = routeContext(body.context);

@@ -19,29 +19,15 @@ QList<YTask> HybridProjectDataStore::listTasks(const TaskListContext& in)
 
 QHash<QUuid, YTaskProgress> HybridProjectDataStore::taskProgress(const QList<QUuid>& projectIds, const QString& day)
 {
-    // The local answer names exactly the projects this computer holds; the others are the cloud's, except in
-    // demo mode, where nothing goes to the cloud. A store that cannot answer leaves its projects out.
-    QHash<QUuid, YTaskProgress> answer;
-    try {
-        answer = onLocal([&](ProjectDataStore& store) { return store.taskProgress(projectIds, day); });
-    } catch (const std::exception& error) {
-        qCInfo(lcStoreRouting) << "The task progress of local projects could not be read:" << error.what();
-    }
-    if (demoMode())
-        return answer;
-    QList<QUuid> elsewhere;
-    for (const QUuid& id : projectIds) {
-        if (!answer.contains(id))
-            elsewhere.append(id);
-    }
-    if (elsewhere.isEmpty())
-        return answer;
-    try {
-        answer.insert(onCloud([&](ProjectDataStore& store) { return store.taskProgress(elsewhere, day); }));
-    } catch (const std::exception& error) {
-        qCInfo(lcStoreRouting) << "The task progress of cloud projects could not be read:" << error.what();
-    }
-    return answer;
+    return readProjects<YTaskProgress>(projectIds, "The task progress", [&](ProjectDataStore& store, const QList<QUuid>& ids) {
+        return store.taskProgress(ids, day);
+    });
+}
+
+void HybridProjectDataStore::projectsUnread(const char* what, StoreSide side, const std::exception& error)
+{
+    qCInfo(lcStoreRouting).noquote() << what << (side == StoreSide::local ? "of local projects" : "of cloud projects")
+                                     << "could not be read:" << error.what();
 }
 
 YTask HybridProjectDataStore::createTask(const CreateTaskBody& body)

@@ -26,6 +26,20 @@ bool LocalFinanceQueries::belongs(const QString& scopeRaw, const std::optional<Q
     return !projectId && scopeRaw == u"personal"_s;
 }
 
+namespace {
+
+// Newest day first; on the same day the earlier created first.
+void sortRecords(QList<YFinanceRecord>& records)
+{
+    std::stable_sort(records.begin(), records.end(), [](const YFinanceRecord& a, const YFinanceRecord& b) {
+        if (a.occurredOn != b.occurredOn)
+            return a.occurredOn > b.occurredOn;
+        return a.createdAt < b.createdAt;
+    });
+}
+
+} // namespace
+
 // The rows of one project (or of none) come through the project index; the rest is filtered here.
 QList<YFinanceRecord> LocalFinanceQueries::financeRecords(const std::optional<QUuid>& projectId, LocalStoreContext& ctx)
 {
@@ -34,12 +48,30 @@ QList<YFinanceRecord> LocalFinanceQueries::financeRecords(const std::optional<QU
         if (!record.deletedAt && belongs(record.scopeRaw, record.projectId, projectId))
             records.append(LocalRecordMapper::financeRecordModel(record));
     }
-    std::stable_sort(records.begin(), records.end(), [](const YFinanceRecord& a, const YFinanceRecord& b) {
-        if (a.occurredOn != b.occurredOn)
-            return a.occurredOn > b.occurredOn;
-        return a.createdAt < b.createdAt;
-    });
+    sortRecords(records);
     return records;
+}
+
+// In row order, as the project index would give each project's rows, so that the sort keeps the same ties.
+QHash<QUuid, QList<YFinanceRecord>> LocalFinanceQueries::financeRecordsOfProjects(const QList<QUuid>& projectIds,
+                                                                                  LocalStoreContext& ctx)
+{
+    QHash<QUuid, QList<YFinanceRecord>> byProject;
+    for (const QUuid& id : projectIds) {
+        if (!byProject.contains(id) && ctx.fetchById<LocalProjectRecord>(id))
+            byProject.insert(id, {});
+    }
+    if (byProject.isEmpty())
+        return byProject;
+    for (const LocalFinanceRecordRecord& record :
+         ctx.fetchMatching<LocalFinanceRecordRecord>(u"\"projectId\" IS NOT NULL AND \"deletedAt\" IS NULL ORDER BY rowid", {})) {
+        const auto found = byProject.find(*record.projectId);
+        if (found != byProject.end() && belongs(record.scopeRaw, record.projectId, record.projectId))
+            found->append(LocalRecordMapper::financeRecordModel(record));
+    }
+    for (QList<YFinanceRecord>& records : byProject)
+        sortRecords(records);
+    return byProject;
 }
 
 std::optional<YSubscriptionLinkedVaultRecord> LocalFinanceQueries::linkedEntry(const LocalVaultRecordRecord& record)

@@ -17,6 +17,7 @@
 
 #include <QList>
 #include <QString>
+#include <QHash>
 #include <QUuid>
 
 #include <optional>
@@ -36,6 +37,9 @@ public:
 
     // The live finance records of a context, newest day first; on the same day the earlier created first.
     static QList<YFinanceRecord> financeRecords(const std::optional<QUuid>& projectId, LocalStoreContext& ctx);
+    // The same for each project of `projectIds` that exists, in one pass over the records.
+    static QHash<QUuid, QList<YFinanceRecord>> financeRecordsOfProjects(const QList<QUuid>& projectIds,
+                                                                        LocalStoreContext& ctx);
 
     // The live subscriptions of a context, each with the live vault records of the context that point at it,
     // without a next billing day first, then by that day, then by creation.

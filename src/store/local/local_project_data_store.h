@@ -280,6 +280,7 @@ public:
                                                              const std::optional<qint64>& year) override;
     YFinanceOverview loadFinanceOverview(const FinanceContext& in, YFinanceOverviewMonths months) override;
     YFinanceRecordList listFinanceRecords(const FinanceContext& in) override;
+    QHash<QUuid, QList<YFinanceRecord>> listFinanceRecordsOfProjects(const QList<QUuid>& projectIds) override;
     YFinanceRecord createFinanceRecord(const CreateFinanceRecordBody& body) override;
     YFinanceRecord updateFinanceRecord(const QUuid& id, const UpdateFinanceRecordBody& body) override;
     void deleteFinanceRecord(const QUuid& id) override;

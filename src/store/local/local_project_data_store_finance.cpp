@@ -73,6 +73,11 @@ YFinanceRecordList LocalProjectDataStore::listFinanceRecords(const FinanceContex
     });
 }
 
+QHash<QUuid, QList<YFinanceRecord>> LocalProjectDataStore::listFinanceRecordsOfProjects(const QList<QUuid>& projectIds)
+{
+    return read([&](LocalStoreContext& ctx) { return LocalFinanceQueries::financeRecordsOfProjects(projectIds, ctx); });
+}
+
 YFinanceRecord LocalProjectDataStore::createFinanceRecord(const CreateFinanceRecordBody& body)
 {
     return perform([&](LocalStoreContext& ctx) {

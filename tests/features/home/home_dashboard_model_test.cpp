@@ -19,7 +19,6 @@
 
 #include <atomic>
 
-#include <QThread>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -526,28 +525,27 @@ TEST_F(HomeModelTest, TheMonthsMoneyPersonalAndPerProject)
     archived.archivedAt = archived.updatedAt;
     ON_CALL(*projects, listProjects()).WillByDefault(Return(QList<YProject>{broken, hidden, shop, archived, quiet}));
 
-    // Hidden and archived projects are never asked for; one call fails.
-    QHash<QUuid, std::function<YFinanceRecordList()>> answers;
-    answers.insert(shop.id, [&] {
-        return YFinanceRecordList{{moneyOn("2026-05-02", "usd", income, 1000), moneyOn("2026-05-15", "USD", expense, 1250),
-                                   moneyOn("2026-04-30", "USD", income, 9999)},
+    // Hidden and archived projects are never asked for; one project's records cannot be read.
+    QHash<QUuid, QList<YFinanceRecord>> answers;
+    answers.insert(shop.id, {moneyOn("2026-05-02", "usd", income, 1000), moneyOn("2026-05-15", "USD", expense, 1250),
+                             moneyOn("2026-04-30", "USD", income, 9999)});
+    answers.insert(quiet.id, {});
+    std::function<QHash<QUuid, QList<YFinanceRecord>>()> projectAnswer = [&] { return answers; };
+    EXPECT_CALL(*finance, listFinanceRecords(_)).WillRepeatedly([&](const FinanceContext& in) {
+        EXPECT_TRUE(in.isPersonal()) << "a project's records asked for on their own";
+        return YFinanceRecordList{{moneyOn("2026-05-03", "EUR", income, 500), moneyOn("2026-05-16", "EUR", income, 7)},
                                   {}};
     });
-    answers.insert(quiet.id, [] { return YFinanceRecordList(); });
-    answers.insert(broken.id, []() -> YFinanceRecordList { throw Error(QStringLiteral("Timed out")); });
     std::atomic<int> projectCalls = 0;
-    EXPECT_CALL(*finance, listFinanceRecords(_)).WillRepeatedly([&](const FinanceContext& in) {
-        if (in.isPersonal())
-            return YFinanceRecordList{{moneyOn("2026-05-03", "EUR", income, 500), moneyOn("2026-05-16", "EUR", income, 7)},
-                                      {}};
+    EXPECT_CALL(*finance, listFinanceRecordsOfProjects(_)).WillRepeatedly([&](const QList<QUuid>& ids) {
         ++projectCalls;
-        EXPECT_TRUE(answers.contains(*in.projectId())) << "a project without a finance call was asked";
-        return answers.value(*in.projectId())();
+        EXPECT_EQ(ids, (QList<QUuid>{shop.id, quiet.id, broken.id}));
+        return projectAnswer();
     });
     auto model = makeModel({local, projects, local, local, local, finance});
     model->loadAll();
 
-    EXPECT_EQ(projectCalls, 3);
+    EXPECT_EQ(projectCalls, 1) << "one read for every project";
     EXPECT_EQ(model->personalFinanceTotals(), (QList<YFinanceCurrencyTotal>{{QStringLiteral("EUR"), 500, 0, 500}}));
     EXPECT_FALSE(model->personalFinanceUnavailable());
     EXPECT_EQ(model->projectFinanceTotals(), (QList<YFinanceCurrencyTotal>{{QStringLiteral("USD"), 1000, 1250, -250}}));
@@ -575,25 +573,104 @@ TEST_F(HomeModelTest, TheMonthsMoneyPersonalAndPerProject)
     EXPECT_EQ(model->financeBody(), "personal");
     EXPECT_EQ(model->financeFigures().currency, "EUR");
 
-    // Every project call failing: nothing to show, said so in the project scope only.
-    answers.insert(shop.id, []() -> YFinanceRecordList { throw Error(QStringLiteral("Timed out")); });
-    answers.insert(quiet.id, []() -> YFinanceRecordList { throw Error(QStringLiteral("Timed out")); });
-    model->loadAll();
-    EXPECT_TRUE(model->projectFinanceUnavailable());
-    EXPECT_TRUE(model->projectFinanceTotals().isEmpty());
-    EXPECT_EQ(model->projectFinanceSummaries().size(), 3) << "the rows stay, each saying it failed";
-    EXPECT_EQ(model->financeBody(), "personal");
-    model->setFinanceScope(QStringLiteral("project"));
-    EXPECT_EQ(model->financeBody(), "error");
+    // No project's records read, or the read failing as a whole: nothing to show, said so in the project scope
+    // only.
+    const std::vector<std::pair<const char*, std::function<QHash<QUuid, QList<YFinanceRecord>>()>>> failures{
+        {"no project answered", [] { return QHash<QUuid, QList<YFinanceRecord>>(); }},
+        {"the read failed", []() -> QHash<QUuid, QList<YFinanceRecord>> { throw Error(QStringLiteral("Timed out")); }},
+    };
+    for (const auto& [name, failure] : failures) {
+        SCOPED_TRACE(name);
+        projectAnswer = failure;
+        model->setFinanceScope(QStringLiteral("personal"));
+        model->loadAll();
+        EXPECT_TRUE(model->projectFinanceUnavailable());
+        EXPECT_TRUE(model->projectFinanceTotals().isEmpty());
+        EXPECT_EQ(model->projectFinanceSummaries().size(), 3) << "the rows stay, each saying it failed";
+        EXPECT_EQ(model->financeBody(), "personal");
+        model->setFinanceScope(QStringLiteral("project"));
+        EXPECT_EQ(model->financeBody(), "error");
+    }
 
-    // Every call answering with nothing is no failure.
-    answers.insert(shop.id, [] { return YFinanceRecordList(); });
-    answers.insert(quiet.id, [] { return YFinanceRecordList(); });
-    answers.insert(broken.id, [] { return YFinanceRecordList(); });
+    // Every project answering with nothing is no failure.
+    projectAnswer = [&] { return QHash<QUuid, QList<YFinanceRecord>>{{shop.id, {}}, {quiet.id, {}}, {broken.id, {}}}; };
     model->loadAll();
     EXPECT_FALSE(model->projectFinanceUnavailable());
     EXPECT_EQ(model->financeBody(), "projectRows");
     EXPECT_EQ(model->financeRows().at(0).note, "No project records this month");
+}
+
+// On the store of this computer the card's figures are those of each project's own record list, as a call per
+// project would give them: this month's records to today, per currency, archived projects left out.
+TEST_F(HomeModelTest, TheMonthsMoneyOfEveryProjectFromTheLocalStore)
+{
+    const auto add = [&](std::optional<QUuid> projectId, const char* day, const char* currency,
+                         YFinanceRecordType type, qint64 amount) {
+        CreateFinanceRecordBody body;
+        body.id = QUuid::createUuid();
+        body.context = projectId ? FinanceContext::project(*projectId) : FinanceContext::personal();
+        body.type = type;
+        body.title = QString::fromLatin1(day);
+        body.amountMinor = amount;
+        body.currency = QString::fromLatin1(currency);
+        body.occurredOn = QString::fromLatin1(day);
+        return local->createFinanceRecord(body);
+    };
+    const auto income = YFinanceRecordType::income;
+    const auto expense = YFinanceRecordType::expense;
+    const YProject harbour = project("Harbour Site");
+    const YProject bakery = project("Bakery Web");
+    const YProject quiet = project("Quiet");
+    const YProject archived = project("Old Archive");
+    add(harbour.id, "2026-05-02", "EUR", income, 120000);
+    add(harbour.id, "2026-05-15", "eur", expense, 30050);
+    add(harbour.id, "2026-05-16", "EUR", income, 999) /* after today */;
+    add(harbour.id, "2026-04-30", "EUR", income, 777) /* last month */;
+    local->deleteFinanceRecord(add(harbour.id, "2026-05-03", "EUR", expense, 5000).id);
+    add(bakery.id, "2026-05-01", "USD", income, 4200);
+    add(bakery.id, "2026-05-10", "EUR", expense, 1000);
+    add(archived.id, "2026-05-05", "EUR", income, 100000);
+    add(std::nullopt, "2026-05-04", "EUR", income, 31);
+    UpdateProjectBody archive;
+    archive.archived = true;
+    local->updateProject(archived.id, archive);
+
+    auto model = makeModel();
+    model->loadAll();
+
+    // What each project's own list gives, in the card's order (the newest project first).
+    QList<YFinanceRecord> all;
+    QList<std::pair<QString, QList<YFinanceCurrencyTotal>>> expected;
+    for (const YProject& p : home::financeProjects(local->listProjects())) {
+        const QList<YFinanceRecord> records = local->listFinanceRecords(FinanceContext::project(p.id)).records;
+        all.append(records);
+        expected.append({p.name, home::monthToDateTotals(records, personTodayKey())});
+    }
+    ASSERT_EQ(expected.size(), 3) << "the archived project is left out";
+    QList<std::pair<QString, QList<YFinanceCurrencyTotal>>> shown;
+    for (const HomeProjectFinanceSummary& summary : model->projectFinanceSummaries()) {
+        EXPECT_FALSE(summary.failed) << summary.project.name.toStdString();
+        shown.append({summary.project.name, summary.totals});
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(model->projectFinanceTotals(), home::monthToDateTotals(all, personTodayKey()));
+    EXPECT_EQ(model->projectFinanceTotals(),
+              (QList<YFinanceCurrencyTotal>{{QStringLiteral("EUR"), 120000, 31050, 88950},
+                                            {QStringLiteral("USD"), 4200, 0, 4200}}));
+    EXPECT_FALSE(model->projectFinanceUnavailable());
+    EXPECT_EQ(model->personalFinanceTotals(), (QList<YFinanceCurrencyTotal>{{QStringLiteral("EUR"), 31, 0, 31}}));
+    ASSERT_EQ(model->financeRows().count(), 3);
+    for (qsizetype i = 0; i < 3; ++i) {
+        const HomeFinanceRow& row = model->financeRows().at(i);
+        SCOPED_TRACE(row.name.toStdString());
+        EXPECT_EQ(row.name, expected.at(i).first);
+        if (row.name == QStringLiteral("Quiet")) {
+            EXPECT_EQ(row.note, "No project records this month");
+        }
+        if (row.name == QStringLiteral("Harbour Site")) {
+            EXPECT_TRUE(row.balanceText.contains(QStringLiteral("899.50"))) << row.balanceText.toStdString();
+        }
+    }
 }
 
 TEST_F(HomeModelTest, FinanceFailuresEmptyTheirPartOnly)
@@ -604,10 +681,14 @@ TEST_F(HomeModelTest, FinanceFailuresEmptyTheirPartOnly)
         .WillOnce(Return(QList<YProject>{projectUpdated("Shop", 3)}))
         .WillOnce(Return(QList<YProject>{projectUpdated("Shop", 3)}))
         .WillRepeatedly(Throw(Error(QStringLiteral("Offline"))));
-    ON_CALL(*finance, listFinanceRecords(_)).WillByDefault([](const FinanceContext& in) {
-        if (in.isPersonal())
-            throw Error(QStringLiteral("Locked"));
-        return YFinanceRecordList{{moneyOn("2026-05-03", "USD", YFinanceRecordType::income, 500)}, {}};
+    ON_CALL(*finance, listFinanceRecords(_)).WillByDefault([](const FinanceContext&) -> YFinanceRecordList {
+        throw Error(QStringLiteral("Locked"));
+    });
+    ON_CALL(*finance, listFinanceRecordsOfProjects(_)).WillByDefault([](const QList<QUuid>& ids) {
+        QHash<QUuid, QList<YFinanceRecord>> out;
+        for (const QUuid& id : ids)
+            out.insert(id, {moneyOn("2026-05-03", "USD", YFinanceRecordType::income, 500)});
+        return out;
     });
     auto model = makeModel({local, projects, local, local, local, finance});
     model->loadAll();
@@ -624,37 +705,6 @@ TEST_F(HomeModelTest, FinanceFailuresEmptyTheirPartOnly)
     EXPECT_TRUE(model->projectFinanceTotals().isEmpty());
     EXPECT_EQ(model->financeRows().count(), 0);
     EXPECT_EQ(model->financeBody(), "error");
-    EXPECT_FALSE(model->isLoading());
-}
-
-// The projects' finance is read a few at a time, never all at once against the store.
-TEST_F(HomeModelTest, AtMostFourProjectFinanceReadsRunAtOnce)
-{
-    auto projects = std::make_shared<::testing::NiceMock<MockProjectStore>>();
-    auto finance = std::make_shared<::testing::NiceMock<MockFinanceStore>>();
-    QList<YProject> many;
-    for (int i = 0; i < 10; ++i)
-        many.append(projectUpdated("Site", 1 + i));
-    ON_CALL(*projects, listProjects()).WillByDefault(Return(many));
-    std::atomic<int> inFlight{0};
-    std::atomic<int> peak{0};
-    std::atomic<int> reads{0};
-    ON_CALL(*finance, listFinanceRecords(_)).WillByDefault([&](const FinanceContext& in) {
-        if (in.isPersonal())
-            return YFinanceRecordList{};
-        const int now = ++inFlight;
-        int seen = peak.load();
-        while (now > seen && !peak.compare_exchange_weak(seen, now)) {
-        }
-        QThread::msleep(100);
-        --inFlight;
-        ++reads;
-        return YFinanceRecordList{};
-    });
-    auto model = makeModel({local, projects, local, local, local, finance});
-    model->loadAll();
-    EXPECT_EQ(reads.load(), 10);
-    EXPECT_EQ(peak.load(), 4);
     EXPECT_FALSE(model->isLoading());
 }
 

@@ -81,14 +81,16 @@ protected:
             r.amountMinor = amount;
             return r;
         };
-        ON_CALL(*finance, listFinanceRecords(_)).WillByDefault([=](const FinanceContext& in) {
-            if (in.isPersonal())
-                return YFinanceRecordList{{money("2026-05-02", YFinanceRecordType::income, 420000),
-                                           money("2026-05-09", YFinanceRecordType::expense, 131050)},
-                                          {}};
-            return YFinanceRecordList{{money("2026-05-04", YFinanceRecordType::income, 250000),
-                                       money("2026-05-11", YFinanceRecordType::expense, 310025)},
-                                      {}};
+        ON_CALL(*finance, listFinanceRecords(_))
+            .WillByDefault(Return(YFinanceRecordList{{money("2026-05-02", YFinanceRecordType::income, 420000),
+                                                      money("2026-05-09", YFinanceRecordType::expense, 131050)},
+                                                     {}}));
+        ON_CALL(*finance, listFinanceRecordsOfProjects(_)).WillByDefault([=](const QList<QUuid>& ids) {
+            QHash<QUuid, QList<YFinanceRecord>> out;
+            for (const QUuid& id : ids)
+                out.insert(id, {money("2026-05-04", YFinanceRecordType::income, 250000),
+                                money("2026-05-11", YFinanceRecordType::expense, 310025)});
+            return out;
         });
         const auto vaultRecord = [](YVaultRecordType type) {
             YVaultRecord r;

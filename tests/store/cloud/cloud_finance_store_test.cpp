@@ -2,10 +2,13 @@
 #include "cloud_store_cases.h"
 
 #include "model/finance/finance_catalog_defaults.h"
+#include "store/cloud/cloud_project_reads.h"
 
 #include <QJsonArray>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -386,6 +389,76 @@ QList<OperationCase> cases()
 }
 
 TEST_F(CloudOperationTest, FinanceOperationsSendTheirRequestsAndMapTheirReplies) { run(cases()); }
+
+// The backend lists one place's records at a time: the records of many projects are one request per project,
+// and a project whose request fails is left out.
+TEST_F(CloudOperationTest, RecordsOfManyProjectsAreReadProjectByProject)
+{
+    CloudProjectDataStore s = store();
+    backend.handle(u"GET"_s, u"finance/records"_s, [](const RecordedRequest& request) {
+        const QString project = request.query.value(0).second;
+        if (project == kOtherText)
+            return ScriptedReply::failure(500, u"INTERNAL"_s, u"Down"_s);
+        QJsonObject one = record(kItemText);
+        one[u"title"_s] = project.left(4);
+        return ScriptedReply::envelope(
+            QJsonObject{{u"records"_s, QJsonArray{one}}, {u"totalsByCurrency"_s, QJsonArray{}}});
+    });
+    const QHash<QUuid, QList<YFinanceRecord>> read = s.listFinanceRecordsOfProjects({kProject, kOther, kItem});
+    EXPECT_EQ(read.size(), 2);
+    EXPECT_EQ(joined(read.value(kProject), &YFinanceRecord::title), u"0f8f"_s);
+    EXPECT_EQ(joined(read.value(kItem), &YFinanceRecord::title), u"7c9e"_s);
+    EXPECT_FALSE(read.contains(kOther));
+    QStringList asked;
+    for (const RecordedRequest& request : backend.requests(u"GET"_s, u"finance/records"_s))
+        asked.append(request.rawQuery);
+    asked.sort();
+    EXPECT_EQ(asked, (QStringList{u"projectId="_s + kProjectText, u"projectId="_s + kItemText,
+                                  u"projectId="_s + kOtherText}));
+}
+
+// A long list of projects is read a few at a time: as many at once as asked, every project once, and a read
+// that fails is left out and reported.
+TEST(CloudProjectReadsTest, AsManyReadsAtOnceAsAsked)
+{
+    QList<QUuid> ids;
+    for (int i = 0; i < 10; ++i)
+        ids.append(QUuid::createUuid());
+    for (const int limit : {1, 4, 6}) {
+        SCOPED_TRACE(limit);
+        std::mutex mutex;
+        std::condition_variable started;
+        int begun = 0;
+        int inFlight = 0;
+        int peak = 0;
+        int failures = 0;
+        const QHash<QUuid, int> read = cloud::readEachProject<int>(
+            ids, limit,
+            [&](const QUuid& id) {
+                std::unique_lock lock(mutex);
+                ++begun;
+                peak = std::max(peak, ++inFlight);
+                started.notify_all();
+                // Each of the first reads waits for the others of its round: together they are the most that
+                // run at once.
+                started.wait_for(lock, std::chrono::seconds(10), [&] { return begun >= limit; });
+                --inFlight;
+                if (id == ids.at(3))
+                    throw Error(u"Down"_s);
+                return int(ids.indexOf(id));
+            },
+            [&](const std::exception&) {
+                const std::lock_guard lock(mutex);
+                ++failures;
+            });
+        EXPECT_EQ(peak, limit);
+        EXPECT_EQ(begun, 10);
+        EXPECT_EQ(failures, 1);
+        EXPECT_EQ(read.size(), 9);
+        EXPECT_FALSE(read.contains(ids.at(3)));
+        EXPECT_EQ(read.value(ids.at(9)), 9);
+    }
+}
 
 TEST_F(CloudOperationTest, FinanceReadsReportALostSession)
 {

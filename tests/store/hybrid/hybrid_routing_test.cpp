@@ -3,6 +3,7 @@
 #include "store/local_project_store_error.h"
 
 #include <functional>
+#include <string_view>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -474,55 +475,106 @@ TEST_F(HybridRoutingTest, aLocalFinanceRecordNeverNamesASavedItem)
     EXPECT_EQ(cloud().createdRecord->savedItemId, kNotHeld);
 }
 
-// Progress of many projects: the local store answers for what it holds, in one call; only the rest goes to the
-// cloud, and never in demo mode. A store that fails leaves out its own projects only.
-TEST_F(HybridRoutingTest, taskProgressAsksTheCloudOnlyForWhatTheLocalStoreDoesNotHold)
+// Reads of many projects (task progress, finance records): the local store answers for what it holds, in one
+// call; only the rest goes to the cloud, and never in demo mode. A store that fails leaves out its own projects
+// only.
+TEST_F(HybridRoutingTest, readsOfManyProjectsAskTheCloudOnlyForWhatTheLocalStoreDoesNotHold)
 {
-    using Progress = QHash<QUuid, YTaskProgress>;
+    // What a read answered, each project's value as text.
+    using Answer = QHash<QUuid, QString>;
+    const auto record = [](const char* title) {
+        YFinanceRecord r;
+        r.title = QString::fromLatin1(title);
+        return r;
+    };
+    const struct Read {
+        const char* name;
+        // Sets what each side holds and reads through the routing store.
+        std::function<Answer(HybridProjectDataStore&, const QList<QUuid>&)> read;
+        std::function<QList<QList<QUuid>>&(RecordingStore&)> asked;
+    } reads[] = {
+        {"taskProgress",
+         [](HybridProjectDataStore& s, const QList<QUuid>& ids) {
+             Answer out;
+             const QHash<QUuid, YTaskProgress> progress = s.taskProgress(ids, u"2026-03-10"_s);
+             for (auto it = progress.begin(); it != progress.end(); ++it)
+                 out.insert(it.key(), QString::number(it->done) + u'/' + QString::number(it->total));
+             return out;
+         },
+         [](RecordingStore& r) -> QList<QList<QUuid>>& { return r.progressAsked; }},
+        {"listFinanceRecordsOfProjects",
+         [](HybridProjectDataStore& s, const QList<QUuid>& ids) {
+             Answer out;
+             const QHash<QUuid, QList<YFinanceRecord>> records = s.listFinanceRecordsOfProjects(ids);
+             for (auto it = records.begin(); it != records.end(); ++it) {
+                 QStringList titles;
+                 for (const YFinanceRecord& r : *it)
+                     titles.append(r.title);
+                 out.insert(it.key(), titles.join(u", "_s));
+             }
+             return out;
+         },
+         [](RecordingStore& r) -> QList<QList<QUuid>>& { return r.projectRecordsAsked; }},
+    };
+    local().recorder.progress = {{kLocalProject, {2, 3}}};
+    cloud().progress = {{kCloudProject, {1, 4}}};
+    local().recorder.projectRecords = {{kLocalProject, {record("Rent"), record("Fees")}}};
+    cloud().projectRecords = {{kCloudProject, {record("Ads")}}};
+    const Answer fromLocal{{kLocalProject, u"2/3"_s}};
+    const Answer fromCloud{{kCloudProject, u"1/4"_s}};
+    const Answer recordsFromLocal{{kLocalProject, u"Rent, Fees"_s}};
+    const Answer recordsFromCloud{{kCloudProject, u"Ads"_s}};
+
     const QList<QUuid> asked{kLocalProject, kCloudProject, kNotHeld};
     const struct {
         const char* name;
         bool demoOn;
         bool localFails;
         bool cloudFails;
-        Progress expected;
+        bool localAnswers;
+        bool cloudAnswers;
         QList<QList<QUuid>> cloudAsked;
     } cases[] = {
-        {"both stores", false, false, false, {{kLocalProject, {2, 3}}, {kCloudProject, {1, 4}}},
-         {{kCloudProject, kNotHeld}}},
-        {"demo mode", true, false, false, {{kLocalProject, {2, 3}}}, {}},
-        {"the local store fails", false, true, false, {{kCloudProject, {1, 4}}}, {asked}},
-        {"the cloud store fails", false, false, true, {{kLocalProject, {2, 3}}}, {{kCloudProject, kNotHeld}}},
+        {"both stores", false, false, false, true, true, {{kCloudProject, kNotHeld}}},
+        {"demo mode", true, false, false, true, false, {}},
+        {"the local store fails", false, true, false, false, true, {asked}},
+        {"the cloud store fails", false, false, true, true, false, {{kCloudProject, kNotHeld}}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        demo = c.demoOn;
-        local().recorder.progress = {{kLocalProject, {2, 3}}};
-        local().recorder.progressAsked.clear();
-        local().recorder.onCall = [&c](const QString&) {
-            if (c.localFails)
-                throw Error(u"The store file cannot be read."_s);
-        };
-        cloud().progress = {{kCloudProject, {1, 4}}};
-        cloud().progressAsked.clear();
-        cloud().onCall = [&c](const QString&) {
-            if (c.cloudFails)
-                throw Error(u"The server could not be reached."_s);
-        };
-        EXPECT_EQ(store->taskProgress(asked, u"2026-03-10"_s), c.expected);
-        EXPECT_EQ(local().recorder.progressAsked, QList<QList<QUuid>>{asked});
-        EXPECT_EQ(cloud().progressAsked, c.cloudAsked);
+    for (const Read& r : reads) {
+        const bool progress = std::string_view(r.name) == "taskProgress";
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(r.name) + ", " + c.name);
+            demo = c.demoOn;
+            r.asked(local().recorder).clear();
+            local().recorder.onCall = [&c](const QString&) {
+                if (c.localFails)
+                    throw Error(u"The store file cannot be read."_s);
+            };
+            r.asked(cloud()).clear();
+            cloud().onCall = [&c](const QString&) {
+                if (c.cloudFails)
+                    throw Error(u"The server could not be reached."_s);
+            };
+            Answer expected;
+            if (c.localAnswers)
+                expected.insert(progress ? fromLocal : recordsFromLocal);
+            if (c.cloudAnswers)
+                expected.insert(progress ? fromCloud : recordsFromCloud);
+            EXPECT_EQ(r.read(*store, asked), expected);
+            EXPECT_EQ(r.asked(local().recorder), QList<QList<QUuid>>{asked});
+            EXPECT_EQ(r.asked(cloud()), c.cloudAsked);
+        }
+        local().recorder.onCall = nullptr;
+        cloud().onCall = nullptr;
+
+        // Nothing is left for the cloud when this computer holds every project asked for.
+        SCOPED_TRACE(r.name);
+        demo = false;
+        r.asked(cloud()).clear();
+        EXPECT_EQ(r.read(*store, {kLocalProject}), progress ? fromLocal : recordsFromLocal);
+        EXPECT_TRUE(r.asked(cloud()).isEmpty());
     }
-    local().recorder.onCall = nullptr;
-    cloud().onCall = nullptr;
-
-    // Nothing is left for the cloud when this computer holds every project asked for.
-    demo = false;
-    cloud().progressAsked.clear();
-    EXPECT_EQ(store->taskProgress({kLocalProject}, u"2026-03-10"_s), (Progress{{kLocalProject, {2, 3}}}));
-    EXPECT_TRUE(cloud().progressAsked.isEmpty());
 }
-
 
 // A reorder's updates go, run by run, where each task is, in their order, and stop at the first failure.
 TEST_F(HybridRoutingTest, updatesOfManyTasksGoWhereEachTaskIsUpToTheFirstFailure)

@@ -62,19 +62,18 @@ public:
     // The projects each taskProgress call asked for.
     QList<QList<QUuid>> progressAsked;
 
+    // The same of listFinanceRecordsOfProjects.
+    QHash<QUuid, QList<YFinanceRecord>> projectRecords;
+    QList<QList<QUuid>> projectRecordsAsked;
+
     QList<YProject> listProjects() override { return answer(QStringLiteral("listProjects"), projects); }
     QHash<QUuid, YTaskProgress> taskProgress(const QList<QUuid>& projectIds, const QString&) override
     {
-        QHash<QUuid, YTaskProgress> held;
-        for (const QUuid& id : projectIds) {
-            if (progress.contains(id))
-                held.insert(id, progress.value(id));
-        }
-        {
-            QMutexLocker lock(&mutex_);
-            progressAsked.append(projectIds);
-        }
-        return answer(QStringLiteral("taskProgress"), held);
+        return heldOf(QStringLiteral("taskProgress"), progress, progressAsked, projectIds);
+    }
+    QHash<QUuid, QList<YFinanceRecord>> listFinanceRecordsOfProjects(const QList<QUuid>& projectIds) override
+    {
+        return heldOf(QStringLiteral("listFinanceRecordsOfProjects"), projectRecords, projectRecordsAsked, projectIds);
     }
     YOverviewSnapshot loadOverview(const QString&, const QString&) override
     {
@@ -220,6 +219,22 @@ private:
     {
         record(operation);
         return value;
+    }
+    // Of a read of many projects: the asked ones that `held` has, with the ids noted in `asked`.
+    template <class T>
+    QHash<QUuid, T> heldOf(const QString& operation, const QHash<QUuid, T>& held, QList<QList<QUuid>>& asked,
+                           const QList<QUuid>& projectIds)
+    {
+        QHash<QUuid, T> out;
+        for (const QUuid& id : projectIds) {
+            if (held.contains(id))
+                out.insert(id, held.value(id));
+        }
+        {
+            QMutexLocker lock(&mutex_);
+            asked.append(projectIds);
+        }
+        return answer(operation, out);
     }
 
     mutable QMutex mutex_;

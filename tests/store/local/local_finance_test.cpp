@@ -98,6 +98,33 @@ TEST_F(LocalFinanceTest, RecordsListByContextNewestDayFirstWithTotals)
     expectStoreError([&] { store().listFinanceRecords(FinanceContext::project(kMissing)); }, "Project not found.");
 }
 
+// The records of many projects in one read are each project's own list as listFinanceRecords gives it: no
+// deleted, personal or other project's record, the same order; a project without records has an empty entry,
+// one that does not exist none.
+TEST_F(LocalFinanceTest, RecordsOfManyProjectsAreEachProjectsOwnList)
+{
+    const QUuid empty = QUuid::fromString(QLatin1String("33333333-3333-4333-8333-333333333333"));
+    test::seedProject(store(), empty, kBefore);
+    record(FinanceContext::project(kQ), "2025-02-01", 3);
+    record(FinanceContext::project(kP), "2025-02-01", 100);
+    later("2025-03-01T10:00:00Z");
+    record(FinanceContext::project(kP), "2025-02-01", 50);
+    record(FinanceContext::project(kP), "2025-02-10", 1000, YFinanceRecordType::income, "usd");
+    store().deleteFinanceRecord(record(FinanceContext::project(kP), "2025-02-11", 8).id);
+    record(FinanceContext::project(kQ), "2025-02-11", 7);
+    record(FinanceContext::personal(), "2025-02-12", 9);
+
+    const QHash<QUuid, QList<YFinanceRecord>> read = store().listFinanceRecordsOfProjects({kP, kMissing, empty, kQ, kP});
+    EXPECT_EQ(read.keys().size(), 3);
+    EXPECT_FALSE(read.contains(kMissing));
+    for (const QUuid& id : {kP, kQ, empty}) {
+        SCOPED_TRACE(id.toString().toStdString());
+        EXPECT_EQ(read.value(id), store().listFinanceRecords(FinanceContext::project(id)).records);
+    }
+    EXPECT_EQ(read.value(kP).size(), 3);
+    EXPECT_TRUE(store().listFinanceRecordsOfProjects({}).isEmpty());
+}
+
 TEST_F(LocalFinanceTest, CreateStoresWhatItIsGivenAndRefusesTakenIds)
 {
     CreateFinanceRecordBody body;
