@@ -95,6 +95,18 @@ Item {
         }
     }
 
+    // What went wrong with the last action of the control above it, until the next action there.
+    component FailureLine: YText {
+        property string action
+        objectName: "actionFailure-" + action
+        Layout.fillWidth: true
+        visible: root.board !== null && root.board.failedAction === action
+        text: root.board ? root.board.actionFailureMessage : ""
+        size: YTheme.textLabel
+        color: YTheme.danger
+        wrapMode: Text.Wrap
+    }
+
     component RowLabel: RowLayout {
         id: rowLabel
         property string systemImage
@@ -182,6 +194,12 @@ Item {
                     }
                 }
             }
+        }
+
+        FailureLine {
+            action: "delete"
+            Layout.leftMargin: YTheme.cardPadding
+            Layout.rightMargin: YTheme.cardPadding
         }
 
         ColumnLayout {
@@ -385,6 +403,8 @@ Item {
                 }
             }
 
+            FailureLine { action: "category" }
+
             // Assignee.
             ControlRow {
                 visible: panelModel.showsAssigneeRow
@@ -392,6 +412,9 @@ Item {
                 Item { Layout.fillWidth: true }
                 AbstractButton {
                     id: assigneeButton
+                    objectName: "assigneeButton"
+                    // Said before the person reaches for it where the store would not keep the choice.
+                    enabled: root.board !== null && root.board.keepsAssignees
                     Accessible.name: Loc.t("Assignee")
                     Accessible.description: panelModel.assigneeText
                     implicitHeight: TaskBoardMetrics.optionHeight
@@ -451,6 +474,17 @@ Item {
                     }
                 }
             }
+
+            YText {
+                objectName: "assigneeUnavailable"
+                Layout.fillWidth: true
+                visible: panelModel.showsAssigneeRow && root.board !== null && !root.board.keepsAssignees
+                text: Loc.t("Assignees need a Yorvane Cloud account; the demo keeps its data on this computer.")
+                size: YTheme.textLabel
+                color: YTheme.textSecondary
+                wrapMode: Text.Wrap
+            }
+            FailureLine { action: "assignee" }
 
             // Tabs.
             Item {
@@ -702,6 +736,7 @@ Item {
                             }
                         }
                     }
+                    FailureLine { action: "checklist" }
                 }
 
                 // Notes: the notes panel the host gives by its URL (a feature never imports another), made
@@ -736,6 +771,10 @@ Item {
                 }
 
                 // Schedule.
+                FailureLine {
+                    action: "schedule"
+                    visible: panelModel.selectedTab === "schedule" && root.board !== null && root.board.failedAction === action
+                }
                 TaskScheduleEditor {
                     visible: panelModel.selectedTab === "schedule"
                     Layout.fillWidth: true
