@@ -338,7 +338,9 @@ Item {
                 objectName: "editorContent"
                 visible: root.displayMode !== "allNotes"
                 Layout.fillWidth: true
-                readonly property bool beside: NotesPresentation.editorBesideList(width)
+                // From the width the column gives, not the grid's own: the two panes' minimums hold the grid
+                // wider than the column while they stand side by side.
+                readonly property bool beside: NotesPresentation.editorBesideList(column.width)
                 columns: beside ? 2 : 1
                 columnSpacing: YTheme.spaceXl
                 rowSpacing: YTheme.spaceXl
