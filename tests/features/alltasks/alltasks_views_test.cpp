@@ -1005,6 +1005,27 @@ TEST_F(AllTasksOnTheLocalStore, EscapeClosesEitherPanelWhereverTheKeyboardIsAndG
     }
 }
 
+TEST_F(AllTasksOnTheLocalStore, TheArrowsMoveBetweenTheTabsOfTheFocusedSwitch)
+{
+    ShownScreen shown;
+    ASSERT_TRUE(shown.open(DataStoreHandle(local)));
+    PersonWindow& person = *shown.person;
+    ASSERT_TRUE(person.clickNamed(u"tab-personal"_s));
+    person.named(u"tab-personal"_s)->forceActiveFocus(Qt::TabFocusReason);
+    const struct {
+        Qt::Key key;
+        const char* tab;
+    } presses[] = {{Qt::Key_Left, "personal"}, {Qt::Key_Right, "work"}, {Qt::Key_Right, "reminders"},
+                   {Qt::Key_Right, "reminders"}, {Qt::Key_Left, "work"}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.tab);
+        person.press(p.key);
+        EXPECT_EQ(shown.screen->tab(), QString::fromLatin1(p.tab));
+        QQuickItem* focused = shown.window.activeFocusItem();
+        EXPECT_EQ(focused ? focused->objectName() : QString(), u"tab-"_s + QString::fromLatin1(p.tab));
+    }
+}
+
 TEST_F(AllTasksScreenView, ALongPersonalListMakesOnlyTheRowsNearTheScreen)
 {
     constexpr int kTasks = 200;
