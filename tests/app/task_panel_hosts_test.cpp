@@ -79,5 +79,42 @@ TEST_F(TaskPanelHostsTest, TheDemosAssigneePickerSaysWhyItIsOffBeforeItIsUsed)
     EXPECT_FALSE(person().showsNamed(u"errorBanner"_s));
 }
 
+TEST_F(TaskPanelHostsTest, TheMenuKeyOpensARowsMenuUnderItsPartInSightWithItsEntryMarked)
+{
+    startDemo();
+    const QString title = u"Ship beta build to testers"_s;
+    ASSERT_NO_FATAL_FAILURE(openTask(u"projects"_s, {u"Lumen Mobile Beta"_s, u"#tab-tasks"_s, title}));
+    ASSERT_TRUE(person().waitForNamed(u"detailPanelLoader"_s));
+    QQuickItem* row = person().withText(title, person().named(u"taskTable"_s));
+    while (row && row->objectName() != u"taskRow"_s)
+        row = row->parentItem();
+    ASSERT_NE(row, nullptr);
+    row->forceActiveFocus(Qt::TabFocusReason);
+    person().press(Qt::Key_Menu);
+    QQuickItem* first = person().withText(u"Mark as Done"_s);
+    ASSERT_NE(first, nullptr) << "the menu opens";
+    QQuickItem* menu = first;
+    while (menu->parentItem() && menu->parentItem() != window()->contentItem()
+           && !menu->parentItem()->inherits("QQuickOverlay"))
+        menu = menu->parentItem();
+    const QRectF shown = menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height()));
+    const QRectF rowAt = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+    QQuickItem* panel = person().named(u"detailPanelLoader"_s);
+    const double panelLeft = panel->mapToScene(QPointF(0, 0)).x();
+    EXPECT_TRUE(QRectF(QPointF(0, 0), window()->size()).contains(shown)) << "inside the window";
+    EXPECT_LT(shown.left(), panelLeft) << "at the row's part in sight, not over the inspector";
+    EXPECT_GE(shown.left(), rowAt.left());
+    EXPECT_NEAR(shown.top(), rowAt.bottom(), 24) << "under the row";
+    // The entry the keyboard is on is marked, and the mark follows the arrows.
+    for (int step = 0; step < 2; ++step) {
+        int marked = 0;
+        for (QQuickItem* mark : findAllVisible(menu, u"rowMenuHighlight"_s))
+            marked += mark->isVisible() ? 1 : 0;
+        EXPECT_EQ(marked, 1) << "after " << step << " presses of Down";
+        person().press(Qt::Key_Down);
+    }
+    person().escape();
+}
+
 } // namespace
 } // namespace yorvane::test

@@ -133,6 +133,8 @@ TEST_F(TaskBoardMessagesView, ARefusedAssigneeIsToldInSightAndBesideThePicker)
     wheel(40);
     EXPECT_GT(person->named(u"taskTable"_s)->property("contentY").toDouble(), 400);
     EXPECT_TRUE(inSight(u"errorBanner"_s)) << "with the table scrolled down";
+    if (const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR"); !dir.isEmpty())
+        window->grabWindow().save(dir + u"/board-1280-refused-assignee.png"_s);
 
     // The next choice there takes the refusal beside the picker away until it answers.
     board->setSelectedTaskId(std::nullopt);
