@@ -1026,6 +1026,38 @@ TEST_F(AllTasksOnTheLocalStore, TheArrowsMoveBetweenTheTabsOfTheFocusedSwitch)
     }
 }
 
+// The store of this computer as the demo's routing store reaches it: it says it reaches no cloud.
+class StoreWithoutCloud : public LocalProjectDataStore, public StoreReach {
+public:
+    using LocalProjectDataStore::LocalProjectDataStore;
+    bool reachesCloud() const override { return false; }
+};
+
+TEST_F(AllTasksScreenView, WhereTheComposerCannotAddRemindersTheIntroSendsNoOneToIt)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        bool cloud;
+        bool mentionsComposer;
+    } cases[] = {{"with the cloud", true, true}, {"without it", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QString::fromLatin1(c.name));
+        std::shared_ptr<LocalProjectDataStore> store =
+            c.cloud ? std::make_shared<LocalProjectDataStore>(u"alltasks-intro"_s, file)
+                    : std::make_shared<StoreWithoutCloud>(u"alltasks-intro"_s, file);
+        ShownScreen shown;
+        ASSERT_TRUE(shown.open(DataStoreHandle(store)));
+        ASSERT_TRUE(shown.person->clickNamed(u"tab-reminders"_s));
+        QQuickItem* intro = shown.person->named(u"remindersIntroText"_s);
+        ASSERT_NE(intro, nullptr);
+        const QString text = intro->property("text").toString();
+        EXPECT_EQ(text.contains(u"composer"_s), c.mentionsComposer) << text.toStdString();
+        EXPECT_FALSE(intro->property("truncated").toBool()) << "read whole";
+    }
+}
+
 TEST_F(AllTasksScreenView, ALongPersonalListMakesOnlyTheRowsNearTheScreen)
 {
     constexpr int kTasks = 200;

@@ -531,6 +531,7 @@ Item {
                     AllTasksRemindersIntro {
                         objectName: "remindersIntro"
                         visible: screenModel.tab === "reminders"
+                        composerAvailable: overviewModel.canCreateReminders
                         Layout.fillWidth: true
                     }
                     AllTasksReminderComposerCard {
