@@ -139,7 +139,11 @@ Item {
                             systemImage: "plus"
                             title: "New"
                             enabled: root.canAccess
-                            onClicked: root.board.startNewNote()
+                            // The caret goes where the new note is written.
+                            onClicked: {
+                                root.board.startNewNote();
+                                pane.takeKeyboard();
+                            }
                         }
                     }
 
