@@ -99,7 +99,7 @@ QString TaskBoardPresentation::summaryAccessibleText(int openCount, int doneCoun
 
 QString TaskBoardPresentation::projectPlaceholder(const QString& projectName, const QString& languageCode) const
 {
-    return AppLocalization::localized(u"Add a task to %1\u2026"_s, languageCode).arg(projectName);
+    return AppLocalization::localized(u"Add a task to %1…"_s, languageCode).arg(projectName);
 }
 
 double TaskBoardPresentation::progressFillWidth(int doneCount, int totalCount, double barWidth) const
