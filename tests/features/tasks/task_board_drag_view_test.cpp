@@ -2,11 +2,8 @@
 // 2,000 tasks dragged by its number to the top scrolls the list by itself, its title follows the pointer, a
 // line shows where it lands, and after the drop only the row under the pointer looks hovered.
 
-#include "task_board_fixture.h"
+#include "long_board_window.h"
 
-#include "store/local/local_project_data_store.h"
-#include "support/person_window.h"
-#include "support/qml_loader.h"
 #include "support/visual_items.h"
 
 #include <QQuickItem>
@@ -20,43 +17,10 @@ using namespace Qt::StringLiterals;
 namespace yorvane::test {
 namespace {
 
-class TaskBoardDragView : public ::testing::Test {
+class TaskBoardDragView : public LongBoardWindowTest {
 protected:
-    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+    void SetUp() override { open(std::make_shared<LocalProjectDataStore>(u"signed-out"_s, storeFile()), 2000); }
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(u"defaults"_s));
-        QSettings().clear();
-        local = std::make_shared<LocalProjectDataStore>(u"signed-out"_s, dir.filePath(u"local.store"_s));
-        ASSERT_TRUE(local->isAvailable());
-        project = local->createProject(QUuid::createUuid(), u"Long board"_s, ProjectMode::local).id;
-        QString csv = u"title\n"_s;
-        for (int n = 1; n <= 2000; ++n)
-            csv += u"Bulk task %1\n"_s.arg(n);
-        ASSERT_EQ(local->importTasksCSV(TaskListContext::project(project), csv).summary.importedRows, 2000);
-        board = std::make_unique<TaskBoardModel>(TaskListContext::project(project), local, local);
-        board->load();
-
-        loader.setInitialProperties({{u"board"_s, QVariant::fromValue<QObject*>(board.get())}});
-        window = qobject_cast<QQuickWindow*>(loader.loadInline(
-            "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Tasks\nWindow {\n id: shown\n width: 1280; height: 820\n"
-            " property TaskBoardModel board\n YPageBackground { anchors.fill: parent }\n"
-            " TaskBoardView { anchors.fill: parent; board: shown.board; insetTop: 16 }\n}\n"));
-        ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
-        person.emplace(*window, &loader.engine());
-        person->show(PersonWindow::compact);
-        ASSERT_TRUE(person->waitForText(u"Bulk task 1"_s, true, 5000));
-    }
-
-    QQuickItem* rowTitled(const QString& title)
-    {
-        QQuickItem* row = person->withText(title, person->named(u"taskTable"_s));
-        while (row && row->objectName() != u"taskRow"_s)
-            row = row->parentItem();
-        return row;
-    }
     QStringList firstTitles(int count)
     {
         QStringList out;
@@ -68,13 +32,6 @@ protected:
         return out;
     }
 
-    QTemporaryDir dir;
-    std::shared_ptr<LocalProjectDataStore> local;
-    QUuid project;
-    std::unique_ptr<TaskBoardModel> board;
-    QmlLoader loader;
-    QQuickWindow* window = nullptr;
-    std::optional<PersonWindow> person;
 };
 
 TEST_F(TaskBoardDragView, TheLastOfTwoThousandTasksDraggedToTheTopByThePointerAlone)

@@ -2,11 +2,7 @@
 // assignee choice and a refused import stand where the person can read them at any scroll position, the
 // refusal also beside the control that failed, and the inspector follows its handle while it is dragged.
 
-#include "task_board_fixture.h"
-
-#include "store/local/local_project_data_store.h"
-#include "support/person_window.h"
-#include "support/qml_loader.h"
+#include "long_board_window.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -28,44 +24,17 @@ public:
     bool keepsAssignees(const TaskListContext&) const override { return true; }
 };
 
-class TaskBoardMessagesView : public ::testing::Test {
+class TaskBoardMessagesView : public LongBoardWindowTest {
 protected:
-    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(u"defaults"_s));
-        QSettings().clear();
-        local = std::make_shared<StoreDroppingAssignees>(u"signed-out"_s, dir.filePath(u"local.store"_s));
-        ASSERT_TRUE(local->isAvailable());
-        project = local->createProject(QUuid::createUuid(), u"Long board"_s, ProjectMode::local).id;
-        for (int n = 1; n <= 60; ++n) {
-            CreateTaskBody body;
-            body.id = QUuid::createUuid();
-            body.context = TaskListContext::project(project);
-            body.title = u"Bulk task %1"_s.arg(n);
-            body.position = n - 1;
-            local->createTask(body);
-        }
         YProjectTeam crew;
         crew.owner = member(YProjectMemberRole::owner, u"Ada Lovelace"_s, u"ada@example.com"_s);
         YProjectMember grace = member(YProjectMemberRole::manager, u"Grace Hopper"_s, u"grace@example.com"_s);
         grace.sections.tasks = true;
         crew.members = {grace};
         ON_CALL(*team, loadProjectTeam(testing::_)).WillByDefault(testing::Return(crew));
-        board = std::make_unique<TaskBoardModel>(TaskListContext::project(project), local, team);
-        board->load();
-
-        loader.setInitialProperties({{u"board"_s, QVariant::fromValue<QObject*>(board.get())}});
-        window = qobject_cast<QQuickWindow*>(loader.loadInline(
-            "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Tasks\nWindow {\n id: shown\n width: 1280; height: 820\n"
-            " property TaskBoardModel board\n YPageBackground { anchors.fill: parent }\n"
-            " TaskBoardView { objectName: \"boardView\"; anchors.fill: parent; board: shown.board; insetTop: 16 }\n}\n"));
-        ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
-        person.emplace(*window, &loader.engine());
-        person->show(PersonWindow::compact);
-        ASSERT_TRUE(person->waitForText(u"Bulk task 1"_s));
+        open(std::make_shared<StoreDroppingAssignees>(u"signed-out"_s, storeFile()), 60, team);
     }
 
     // Where a person reads it: shown, inside the window and inside the list's visible column.
@@ -109,14 +78,7 @@ protected:
         return file.fileName();
     }
 
-    QTemporaryDir dir;
-    std::shared_ptr<LocalProjectDataStore> local;
     std::shared_ptr<testing::NiceMock<MockTeamStore>> team = std::make_shared<testing::NiceMock<MockTeamStore>>();
-    QUuid project;
-    std::unique_ptr<TaskBoardModel> board;
-    QmlLoader loader;
-    QQuickWindow* window = nullptr;
-    std::optional<PersonWindow> person;
 };
 
 TEST_F(TaskBoardMessagesView, ARefusedAssigneeIsToldInSightAndBesideThePicker)
