@@ -189,18 +189,6 @@ Item {
         }
     }
 
-    // The table line under the pointer, read again as the table moves under a still pointer.
-    HoverHandler { id: boardHover }
-    readonly property int pointedLine: {
-        if (!boardHover.hovered)
-            return -1;
-        table.contentY;
-        const at = table.mapFromItem(root, boardHover.point.position.x, boardHover.point.position.y);
-        if (at.x < 0 || at.y < 0 || at.x >= table.width || at.y >= table.height)
-            return -1;
-        return table.indexAt(at.x + table.contentX, at.y + table.contentY);
-    }
-
     readonly property real inspectorWidth: inspectorPlacement === "taskList" ? screenModel.inspectorWidth : screenModel.panelWidth
     readonly property real reservedWidth: inspectorShown ? inspectorWidth + YTheme.resizeHandleWidth + insetTrailing : 0
     readonly property real trailingInset: inspectorShown ? Math.max(insetTrailing - YTheme.resizeHandleWidth, 0) : insetTrailing
@@ -309,9 +297,18 @@ Item {
                 }
             }
 
+            // The line under the pointer, read again as the table moves under a still pointer.
+            HoverHandler { id: tableHover }
+            readonly property int pointedLine: {
+                if (!tableHover.hovered)
+                    return -1;
+                const at = table.mapFromItem(null, tableHover.point.scenePosition.x, tableHover.point.scenePosition.y);
+                return table.indexAt(at.x + table.contentX, at.y + table.contentY);
+            }
+
             delegate: TaskTableLine {
                 id: lineView
-                pointedLine: root.pointedLine
+                pointedLine: table.pointedLine
                 x: root.insetLeading
                 width: root.contentWidth - root.insetLeading - root.trailingInset
                 board: root.board
