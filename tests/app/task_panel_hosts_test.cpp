@@ -72,8 +72,8 @@ TEST_F(TaskPanelHostsTest, TheDemosAssigneePickerSaysWhyItIsOffBeforeItIsUsed)
     startDemo();
     ASSERT_NO_FATAL_FAILURE(
         openTask(u"projects"_s, {u"Lumen Mobile Beta"_s, u"#tab-tasks"_s, u"Ship beta build to testers"_s}));
-    ASSERT_TRUE(person().waitForNamed(u"assigneeButton"_s));
-    EXPECT_FALSE(person().named(u"assigneeButton"_s)->isEnabled());
+    ASSERT_TRUE(person().waitForNamed(u"assigneeUnavailable"_s));
+    EXPECT_FALSE(person().showsNamed(u"assigneeButton"_s)) << "no picker to reach for";
     EXPECT_TRUE(person().showsText(
         u"Assignees need a Yorvane Cloud account; the demo keeps its data on this computer."_s));
     EXPECT_FALSE(person().showsNamed(u"errorBanner"_s));

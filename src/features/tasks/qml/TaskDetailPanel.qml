@@ -409,12 +409,24 @@ Item {
             ControlRow {
                 visible: panelModel.showsAssigneeRow
                 RowLabel { systemImage: "person.crop.circle"; text: Loc.t("Assignee") }
-                Item { Layout.fillWidth: true }
+                Item { Layout.fillWidth: !assigneeUnavailable.visible }
+                // Where the store would not keep the choice the row says so in place of the picker, before the
+                // person reaches for it.
+                YText {
+                    id: assigneeUnavailable
+                    objectName: "assigneeUnavailable"
+                    Layout.fillWidth: true
+                    visible: root.board !== null && !root.board.keepsAssignees
+                    text: Loc.t("Assignees need a Yorvane Cloud account; the demo keeps its data on this computer.")
+                    size: YTheme.textLabel
+                    color: YTheme.textSecondary
+                    horizontalAlignment: Text.AlignRight
+                    wrapMode: Text.Wrap
+                }
                 AbstractButton {
                     id: assigneeButton
                     objectName: "assigneeButton"
-                    // Said before the person reaches for it where the store would not keep the choice.
-                    enabled: root.board !== null && root.board.keepsAssignees
+                    visible: !assigneeUnavailable.visible
                     Accessible.name: Loc.t("Assignee")
                     Accessible.description: panelModel.assigneeText
                     implicitHeight: TaskBoardMetrics.optionHeight
@@ -475,15 +487,6 @@ Item {
                 }
             }
 
-            YText {
-                objectName: "assigneeUnavailable"
-                Layout.fillWidth: true
-                visible: panelModel.showsAssigneeRow && root.board !== null && !root.board.keepsAssignees
-                text: Loc.t("Assignees need a Yorvane Cloud account; the demo keeps its data on this computer.")
-                size: YTheme.textLabel
-                color: YTheme.textSecondary
-                wrapMode: Text.Wrap
-            }
             FailureLine { action: "assignee" }
 
             // Tabs.
