@@ -34,6 +34,9 @@ public:
     // Each task with its checklist items and completions; a repeating task carries its next occurrence day
     // on or after today. Route: project; demo: local.
     virtual QList<YTask> listTasks(const TaskListContext& in) = 0;
+    // Whether the tasks of that list keep the assignee chosen for them: only a project's tasks have one, and
+    // only a store that holds the project's team keeps it. Route: project; demo: local.
+    virtual bool keepsAssignees(const TaskListContext& in) const { return in.isProject(); }
     // The progress of each project's task list on `day` (a day key), for many projects in one call, so that a
     // list of projects costs one read and not one task list each. A project without tasks is 0 of 0; one that
     // the store does not hold or cannot read is missing from the answer. Route: project (each of them); demo:

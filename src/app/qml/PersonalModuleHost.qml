@@ -22,6 +22,10 @@ PersonalModuleView {
         vault: "qrc:/qt-project.org/imports/Yorvane/Vault/qml/VaultBoardView.qml",
         docs: "qrc:/qt-project.org/imports/Yorvane/Documents/qml/DocumentsBoardView.qml"
     })
+    // The views of other modules that a section's board shows.
+    sectionProperties: ({
+        tasks: { notesPanelSource: "qrc:/qt-project.org/imports/Yorvane/Notes/qml/NotesPanel.qml" }
+    })
     // Whose keyring the vault section reaches.
     Binding { target: VaultKeyring; property: "demo"; value: host.appState.demoMode }
     Binding { target: VaultKeyring; property: "user"; value: host.appState.preferences.user }

@@ -56,6 +56,15 @@ void AllTasksRows::setStatusFilter(const QString& filter) { setInput(statusFilte
 void AllTasksRows::setCategoryFilter(const QString& label) { setInput(categoryFilter_, label); }
 void AllTasksRows::setWorkProjectId(const QString& id) { setInput(workProjectId_, id); }
 void AllTasksRows::setPersonalShowsCompleted(bool shows) { setInput(personalShowsCompleted_, shows); }
+void AllTasksRows::setPersonalCategoryChosen(bool chosen) { setInput(personalCategoryChosen_, chosen); }
+void AllTasksRows::setPersonalCategoryTaskIds(const QStringList& given)
+{
+    QSet<QString> ids;
+    for (const QString& id : given)
+        ids.insert(viewIdText(idFromView(id)));
+    setInput(personalCategoryTaskIds_, ids);
+}
+
 void AllTasksRows::setPersonalSelectedTaskId(const QString& id)
 {
     setInput(personalSelectedTaskId_, viewIdText(idFromView(id)));
@@ -155,6 +164,12 @@ void AllTasksRows::rebuild()
     if (tab == Tab::work && !QUuid::fromString(workProjectId_).isNull())
         projectId = QUuid::fromString(workProjectId_);
     QList<YOverviewItem> projectItems = projectFiltered(statusItems, projectId);
+    if (tab == Tab::personal && personalCategoryChosen_) {
+        projectItems.removeIf([&](const YOverviewItem& item) {
+            return item.kind != YOverviewItemKind::task
+                   || !personalCategoryTaskIds_.contains(viewIdText(idFromView(item.sourceId)));
+        });
+    }
     const auto visibleLabel = [this](const YOverviewItem& item) { return visibleCategoryLabel(item); };
 
     QStringList labels;
@@ -196,8 +211,8 @@ void AllTasksRows::rebuild()
     for (const YOverviewItem& item : std::as_const(visible)) {
         const bool sectionStart = rows.isEmpty() || rows.back().sectionKey != headers[rows.size()].key;
         positionInSection = sectionStart ? 1 : positionInSection + 1;
-        // The personal table counts its rows within each part of the day.
-        input.rowIndex = tab == Tab::personal ? positionInSection : int(rows.size()) + 1;
+        // Tasks are counted within each part of the day; a reminder's handle shows its grip, no number.
+        input.rowIndex = tab == Tab::reminders ? -1 : positionInSection;
         const QString personalTaskId = tab == Tab::personal && item.kind == YOverviewItemKind::task
                                            ? viewIdText(idFromView(item.sourceId))
                                            : QString();

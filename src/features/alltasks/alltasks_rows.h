@@ -109,6 +109,10 @@ class AllTasksRows : public QObject {
     // text, empty for none) is the selected row, and the tasks it is changing are the busy rows.
     Q_PROPERTY(QString personalSelectedTaskId READ personalSelectedTaskId WRITE setPersonalSelectedTaskId NOTIFY inputsChanged)
     Q_PROPERTY(QStringList personalBusyTaskIds READ personalBusyTaskIds WRITE setPersonalBusyTaskIds NOTIFY inputsChanged)
+    // The personal tab's category is the board's: while one is chosen there, the tab lists the tasks the board
+    // keeps in it (id texts) and no other.
+    Q_PROPERTY(bool personalCategoryChosen READ personalCategoryChosen WRITE setPersonalCategoryChosen NOTIFY inputsChanged)
+    Q_PROPERTY(QStringList personalCategoryTaskIds READ personalCategoryTaskIds WRITE setPersonalCategoryTaskIds NOTIFY inputsChanged)
 
     // AllTasksRowEntry rows.
     Q_PROPERTY(QAbstractListModel* rows READ rowList CONSTANT)
@@ -167,6 +171,10 @@ public:
     const QString& personalSelectedTaskId() const { return personalSelectedTaskId_; }
     void setPersonalSelectedTaskId(const QString& id);
     const QStringList& personalBusyTaskIds() const { return personalBusyTaskIds_; }
+    bool personalCategoryChosen() const { return personalCategoryChosen_; }
+    void setPersonalCategoryChosen(bool chosen);
+    QStringList personalCategoryTaskIds() const { return QStringList(personalCategoryTaskIds_.cbegin(), personalCategoryTaskIds_.cend()); }
+    void setPersonalCategoryTaskIds(const QStringList& ids);
     void setPersonalBusyTaskIds(const QStringList& ids);
 
     QAbstractListModel* rowList() { return &rows_; }
@@ -228,6 +236,8 @@ private:
     bool personalShowsCompleted_ = false;
     QString personalSelectedTaskId_;
     QStringList personalBusyTaskIds_;
+    bool personalCategoryChosen_ = false;
+    QSet<QString> personalCategoryTaskIds_;
     // Tasks the board let go while the overview was being read again: their rows still show the state from
     // before the change until that read lands, so they stay busy until then.
     QSet<QString> settlingTaskIds_;

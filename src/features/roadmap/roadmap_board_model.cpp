@@ -163,7 +163,7 @@ void RoadmapBoardModel::deleteItem(const YRoadmapItem& item)
 
 bool RoadmapBoardModel::add(const QString& title, YRoadmapItemKind kind, const QString& startOn, const QString& targetOn)
 {
-    if (!roadmap::canAdd(title) || !projectId_ || !hasStore())
+    if (!roadmap::canAdd(title) || !roadmap::daysInOrder(startOn, targetOn) || !projectId_ || !hasStore())
         return false;
     CreateRoadmapItemBody body;
     body.id = QUuid::createUuid();

@@ -39,6 +39,16 @@ QString RoadmapPresentation::composerArrangement(double available, double wideWi
 
 bool RoadmapPresentation::canAdd(const QString& title) { return roadmap::canAdd(title); }
 
+bool RoadmapPresentation::canAddWithDays(const QString& title, const QString& startOn, const QString& targetOn)
+{
+    return roadmap::canAdd(title) && roadmap::daysInOrder(startOn, targetOn);
+}
+
+QString RoadmapPresentation::daysProblem(const QString& startOn, const QString& targetOn)
+{
+    return roadmap::daysInOrder(startOn, targetOn) ? QString() : roadmap::daysOutOfOrderMessage();
+}
+
 bool RoadmapPresentation::hasDay(const QString& value) { return roadmap::dayOf(value).has_value(); }
 
 QString RoadmapPresentation::dateFieldText(const QString& value, const QString& title, const QString& languageCode,

@@ -27,6 +27,10 @@ public:
     // "wide", "twoRows" or "stacked".
     Q_INVOKABLE static QString composerArrangement(double available, double wideWidth, double twoRowsWidth);
     Q_INVOKABLE static bool canAdd(const QString& title);
+    // With the days: the title can be added and the days stand in order.
+    Q_INVOKABLE static bool canAddWithDays(const QString& title, const QString& startOn, const QString& targetOn);
+    // What is wrong with the days, in English (the view looks it up); empty when nothing is.
+    Q_INVOKABLE static QString daysProblem(const QString& startOn, const QString& targetOn);
 
     // A date field: whether its text holds a day, what it shows, the moment its popover opens on (the day,
     // or now without one) and the day text a picked moment writes (in the person's zone).

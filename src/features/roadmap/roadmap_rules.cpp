@@ -90,6 +90,15 @@ bool canAdd(const QString& title)
     return !title.trimmed().isEmpty();
 }
 
+bool daysInOrder(const QString& startOn, const QString& targetOn)
+{
+    const std::optional<QDate> start = dayOf(startOn);
+    const std::optional<QDate> target = dayOf(targetOn);
+    return !start || !target || *start <= *target;
+}
+
+QString daysOutOfOrderMessage() { return QStringLiteral("The target day comes before the start day."); }
+
 ComposerArrangement composerArrangement(double available, double wideWidth, double twoRowsWidth)
 {
     if (wideWidth <= available)

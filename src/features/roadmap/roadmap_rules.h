@@ -46,6 +46,10 @@ QString contentName(Content content);
 
 // A title the composer can add: something left after trimming blanks and line breaks.
 bool canAdd(const QString& title);
+// Whether the days of a new item stand in order: a target before the start is a slip, said beside the days;
+// a missing day puts nothing out of order.
+bool daysInOrder(const QString& startOn, const QString& targetOn);
+QString daysOutOfOrderMessage();
 
 enum class ComposerArrangement { wide, twoRows, stacked };
 

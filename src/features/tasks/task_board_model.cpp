@@ -180,6 +180,16 @@ QStringList TaskBoardModel::mutatingTaskIdTexts() const
     return ids;
 }
 
+QStringList TaskBoardModel::categoryTaskIdTexts() const
+{
+    QStringList ids;
+    if (!categoryFilter_)
+        return ids;
+    for (const YTask& task : filteredTasks())
+        ids.append(viewIdText(task.id));
+    return ids;
+}
+
 QAbstractListModel* TaskBoardModel::categoryRows()
 {
     categoryRowsInUse_ = true;
@@ -279,6 +289,9 @@ void TaskBoardModel::setLoading(bool loading)
 
 void TaskBoardModel::setErrorMessage(const std::optional<QString>& message)
 {
+    // The board has one place for what it tells: a failure takes the place of the last import's line.
+    if (message)
+        setImportMessage(std::nullopt);
     if (!assign(errorMessage_, message))
         return;
     Q_EMIT errorMessageChanged();
@@ -301,8 +314,33 @@ void TaskBoardModel::setImportMessage(const std::optional<QString>& message)
 
 void TaskBoardModel::setSelectedTaskId(const std::optional<QUuid>& id)
 {
-    if (assign(selectedTaskId_, id))
-        Q_EMIT selectedTaskIdChanged();
+    if (!assign(selectedTaskId_, id))
+        return;
+    // What failed beside a control was about the task shown before.
+    setActionFailure({}, {});
+    Q_EMIT selectedTaskIdChanged();
+}
+
+void TaskBoardModel::beginAction(const QString& action)
+{
+    if (failedAction_ == action)
+        setActionFailure({}, {});
+}
+
+void TaskBoardModel::failAction(const QString& action, const QString& message)
+{
+    setErrorMessage(message);
+    if (!action.isEmpty())
+        setActionFailure(action, message);
+}
+
+void TaskBoardModel::setActionFailure(const QString& action, const QString& message)
+{
+    if (failedAction_ == action && actionFailureMessage_ == message)
+        return;
+    failedAction_ = action;
+    actionFailureMessage_ = message;
+    Q_EMIT actionFailureChanged();
 }
 
 void TaskBoardModel::setCategoryFilter(const std::optional<QUuid>& id)
@@ -343,9 +381,10 @@ void TaskBoardModel::setCategories(QList<YTaskCategory> categories)
     publish({.categories = true, .lists = true, .content = true});
 }
 
-void TaskBoardModel::setTeamMembers(QList<YProjectMember> members)
+void TaskBoardModel::setTeamMembers(QList<YProjectMember> members, bool keepsAssignees)
 {
     teamMembers_ = std::move(members);
+    keepsAssignees_ = keepsAssignees;
     publish({.members = true, .content = true});
 }
 
@@ -395,23 +434,26 @@ void TaskBoardModel::startLoad(bool keepErrorMessage)
     auto readCategories = [store = taskStore_, context] {
         return readCatching<QList<YTaskCategory>>([&] { return store->listCategories(context); });
     };
-    // A team that cannot be read leaves the list without assignees; the board works on.
-    auto readMembers = [store = teamStore_, context]() -> QList<YProjectMember> {
+    // A team that cannot be read leaves the list without assignees; the board works on. Whether the store
+    // keeps an assignee is asked with it, so that a picker the store cannot serve says so before it is used.
+    auto readMembers = [store = teamStore_, tasks = taskStore_, context]() -> std::pair<QList<YProjectMember>, bool> {
         if (!context.isProject() || !store)
-            return {};
+            return {{}, true};
+        bool keeps = true;
         try {
-            return store->loadProjectTeam(*context.projectId()).taskAssignableMembers();
+            keeps = tasks->keepsAssignees(context);
+            return {store->loadProjectTeam(*context.projectId()).taskAssignableMembers(), keeps};
         } catch (...) {
             qCInfo(lcTasks) << "No assignable members: the project team could not be read:"
                             << errorMessageFor(std::current_exception());
-            return {};
+            return {{}, keeps};
         }
     };
 
     runAll(
         this, std::make_tuple(std::move(readTasks), std::move(readCategories), std::move(readMembers)),
         once([this, ticket, clock](Read<QList<YTask>> tasks, Read<QList<YTaskCategory>> categories,
-                              QList<YProjectMember> members) {
+                              std::pair<QList<YProjectMember>, bool> members) {
             // A load that a newer one overtook publishes nothing.
             if (!loadGeneration_.isCurrent(ticket))
                 return;
@@ -430,7 +472,7 @@ void TaskBoardModel::startLoad(bool keepErrorMessage)
             setCategories(std::move(*categories.value));
             if (categoryFilter_ && !isCategoryInCurrentCatalog(*categoryFilter_))
                 setCategoryFilter(std::nullopt);
-            setTeamMembers(std::move(members));
+            setTeamMembers(std::move(members.first), members.second);
             setLoading(false);
         }),
         once([this, ticket](const QString& message) {
@@ -529,7 +571,7 @@ void TaskBoardModel::createCategory(const QString& label)
         return;
     // The duplicate test comes first: a name that exists is the better thing to hear about.
     if (hasCategoryLabel(trimmed, std::nullopt)) {
-        setCategoryErrorMessage(duplicateCategoryMessage());
+        setCategoryErrorMessage(AppLocalization::localized(duplicateCategoryMessage(), languageCode_));
         return;
     }
     if (categories_.size() >= TaskCategoryPolicy::limit) {
@@ -557,7 +599,7 @@ void TaskBoardModel::renameCategory(const YTaskCategory& category, const QString
     if (trimmed.isEmpty() || trimmed == category.label)
         return;
     if (hasCategoryLabel(trimmed, category.id)) {
-        setCategoryErrorMessage(duplicateCategoryMessage());
+        setCategoryErrorMessage(AppLocalization::localized(duplicateCategoryMessage(), languageCode_));
         return;
     }
     if (!hasStore())

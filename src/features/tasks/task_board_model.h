@@ -63,11 +63,19 @@ class TaskBoardModel : public QObject {
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY errorMessageChanged)
     Q_PROPERTY(QString categoryErrorMessage READ categoryErrorMessageText NOTIFY categoryErrorMessageChanged)
     Q_PROPERTY(QString importMessage READ importMessageText NOTIFY importMessageChanged)
+    // The inspector control whose last action failed ("assignee", "category", "schedule", "checklist",
+    // "delete"; empty for none) and what went wrong, shown beside it until the next action there.
+    Q_PROPERTY(QString failedAction READ failedAction NOTIFY actionFailureChanged)
+    Q_PROPERTY(QString actionFailureMessage READ actionFailureMessage NOTIFY actionFailureChanged)
+    // Whether the store keeps the assignee a person chooses; the store of this computer keeps none.
+    Q_PROPERTY(bool keepsAssignees READ keepsAssignees NOTIFY teamMembersChanged)
     // Id texts; empty for none.
     Q_PROPERTY(QString selectedTaskId READ selectedTaskIdText WRITE setSelectedTaskIdText NOTIFY selectedTaskIdChanged)
     Q_PROPERTY(QString categoryFilter READ categoryFilterText WRITE setCategoryFilterText NOTIFY categoryFilterChanged)
     // The tasks a change runs on, as id texts, for a host's own list of them.
     Q_PROPERTY(QStringList mutatingTaskIdTexts READ mutatingTaskIdTexts NOTIFY changed)
+    // The tasks of the chosen category, as id texts, for a host's own list of them; empty while none is chosen.
+    Q_PROPERTY(QStringList categoryTaskIdTexts READ categoryTaskIdTexts NOTIFY listsChanged)
 
     // YTaskCategory rows: the list's categories, and the same without label duplicates.
     Q_PROPERTY(QAbstractListModel* categories READ categoryRows CONSTANT)
@@ -115,6 +123,9 @@ public:
     // The category manager's own limit guard writes it too.
     void setCategoryErrorMessage(const std::optional<QString>& message);
     const std::optional<QString>& importMessage() const { return importMessage_; }
+    QString failedAction() const { return failedAction_; }
+    QString actionFailureMessage() const { return actionFailureMessage_; }
+    bool keepsAssignees() const { return keepsAssignees_; }
     // The language the import and export lines are worded in; the screen showing the board sets it.
     void setLanguageCode(const QString& code);
     const std::optional<QUuid>& selectedTaskId() const { return selectedTaskId_; }
@@ -252,6 +263,7 @@ public:
     QString categoryFilterText() const;
     void setCategoryFilterText(const QString& id);
     QStringList mutatingTaskIdTexts() const;
+    QStringList categoryTaskIdTexts() const;
     QAbstractListModel* categoryRows();
     QAbstractListModel* displayCategoryRows();
     QAbstractListModel* openTaskRows();
@@ -275,6 +287,7 @@ Q_SIGNALS:
     void errorMessageChanged();
     void categoryErrorMessageChanged();
     void importMessageChanged();
+    void actionFailureChanged();
     void selectedTaskIdChanged();
     void categoryFilterChanged();
     void mutatingTaskIdsChanged();
@@ -307,9 +320,14 @@ private:
     void setLoading(bool loading);
     void setErrorMessage(const std::optional<QString>& message);
     void setImportMessage(const std::optional<QString>& message);
+    // An action of an inspector control begins: the failure shown beside it goes.
+    void beginAction(const QString& action);
+    // That control's action failed: the message goes to the board's banner and beside the control.
+    void failAction(const QString& action, const QString& message);
+    void setActionFailure(const QString& action, const QString& message);
     void setTasks(QList<YTask> tasks);
     void setCategories(QList<YTaskCategory> categories);
-    void setTeamMembers(QList<YProjectMember> members);
+    void setTeamMembers(QList<YProjectMember> members, bool keepsAssignees);
     void tasksDidChange();
     void syncTaskRows();
     void syncCategoryRows();
@@ -319,7 +337,8 @@ private:
     void replace(const YTask& task) { replace(QList<YTask>{task}); }
     // Runs `change` on the task with this id, if there is one.
     void mutateTask(const QUuid& id, const std::function<void(YTask&)>& change);
-    void applyUpdate(const QUuid& taskId, const UpdateTaskBody& body);
+    // `action` names the inspector control the change came from, if any.
+    void applyUpdate(const QUuid& taskId, const UpdateTaskBody& body, const QString& action = {});
     // One store call on a task marked busy: publishes the returned task, or the failure, then clears the mark.
     void runBusyTaskChange(const QUuid& id, std::function<YTask()> work);
     // Store calls of one repeating task's status choice, after the busy mark was set.
@@ -341,10 +360,13 @@ private:
     QList<YTaskCategory> categories_;
     QList<YTaskCategory> displayCategories_;
     QList<YProjectMember> teamMembers_;
+    bool keepsAssignees_ = true;
     bool loading_ = false;
     std::optional<QString> errorMessage_;
     std::optional<QString> categoryErrorMessage_;
     std::optional<QString> importMessage_;
+    QString failedAction_;
+    QString actionFailureMessage_;
     QString languageCode_ = QStringLiteral("en");
     std::optional<QUuid> selectedTaskId_;
     std::optional<QUuid> categoryFilter_;

@@ -106,17 +106,18 @@ void TaskBoardModel::mutateTask(const QUuid& id, const std::function<void(YTask&
     tasksDidChange();
 }
 
-void TaskBoardModel::applyUpdate(const QUuid& taskId, const UpdateTaskBody& body)
+void TaskBoardModel::applyUpdate(const QUuid& taskId, const UpdateTaskBody& body, const QString& action)
 {
     if (!hasStore())
         return;
+    beginAction(action);
     run(
         [store = taskStore_, taskId, body] { return store->updateTask(taskId, body); },
         [this](const YTask& task) {
             replace(task);
             setErrorMessage(std::nullopt);
         },
-        [this](const QString& message) { setErrorMessage(message); });
+        [this, action](const QString& message) { failAction(action, message); });
 }
 
 std::optional<QUuid> TaskBoardModel::validCategoryId(const std::optional<QUuid>& id) const
@@ -296,13 +297,14 @@ void TaskBoardModel::updateTitle(const YTask& task, const QString& title)
 
 void TaskBoardModel::updateCategory(const YTask& task, const std::optional<QUuid>& categoryId)
 {
+    const QString action = u"category"_s;
     if (categoryId && !isCategoryInCurrentCatalog(*categoryId)) {
-        setErrorMessage(foreignCategoryMessage());
+        failAction(action, AppLocalization::localized(foreignCategoryMessage(), languageCode_));
         return;
     }
     UpdateTaskBody body;
     body.categoryId = Patch<QUuid>::fromOptional(categoryId);
-    applyUpdate(task.id, body);
+    applyUpdate(task.id, body, action);
 }
 
 void TaskBoardModel::updateAssignee(const YTask& task, const std::optional<QUuid>& assigneeUserId)
@@ -311,16 +313,20 @@ void TaskBoardModel::updateAssignee(const YTask& task, const std::optional<QUuid
         return;
     UpdateTaskBody body;
     body.assigneeUserId = Patch<QUuid>::fromOptional(assigneeUserId);
+    const QString action = u"assignee"_s;
+    beginAction(action);
     runAsync(
         this, [store = taskStore_, id = task.id, body] { return store->updateTask(id, body); },
-        [this, assigneeUserId](const YTask& updated) {
+        [this, assigneeUserId, action](const YTask& updated) {
             replace(updated);
-            // The store of this computer keeps no assignee and answers with the task as it was: the person
-            // is told so rather than left to watch the choice vanish.
-            setErrorMessage(updated.assigneeUserId == assigneeUserId ? std::nullopt
-                                                                     : std::optional(assigneeNotKeptMessage()));
+            // A store that keeps no assignee answers with the task as it was: the person is told so rather
+            // than left to watch the choice vanish.
+            if (updated.assigneeUserId == assigneeUserId)
+                setErrorMessage(std::nullopt);
+            else
+                failAction(action, AppLocalization::localized(assigneeNotKeptMessage(), languageCode_));
         },
-        [this](const QString& message) { setErrorMessage(message); });
+        [this, action](const QString& message) { failAction(action, message); });
 }
 
 void TaskBoardModel::updateSchedule(const YTask& task, const std::optional<QDateTime>& dueAt,
@@ -332,13 +338,14 @@ void TaskBoardModel::updateSchedule(const YTask& task, const std::optional<QDate
     // A repeating task is never done as a whole: giving a finished task a rule opens it again.
     if (recurrence && task.status == YTaskStatus::done)
         body.status = YTaskStatus::todo;
-    applyUpdate(task.id, body);
+    applyUpdate(task.id, body, u"schedule"_s);
 }
 
 void TaskBoardModel::deleteTask(const YTask& task)
 {
     if (!hasStore())
         return;
+    beginAction(u"delete"_s);
     run(
         [store = taskStore_, id = task.id] { store->deleteTask(id); },
         [this, id = task.id] {
@@ -348,7 +355,7 @@ void TaskBoardModel::deleteTask(const YTask& task)
                 setSelectedTaskId(std::nullopt);
             setErrorMessage(std::nullopt);
         },
-        [this](const QString& message) { setErrorMessage(message); });
+        [this](const QString& message) { failAction(u"delete"_s, message); });
 }
 
 std::optional<QString> TaskBoardModel::assigneeLabel(const std::optional<QUuid>& userId) const
@@ -382,7 +389,7 @@ void TaskBoardModel::toggleCompletion(const YTask& task)
     } else {
         const std::optional<QString> target = completionTargetDate(current);
         if (!target) {
-            setErrorMessage(noOccurrenceMessage());
+            setErrorMessage(AppLocalization::localized(noOccurrenceMessage(), languageCode_));
             mutatingTaskIds_.mark(task.id, false);
             return;
         }
@@ -444,7 +451,7 @@ void TaskBoardModel::setRepeatingDisplayStatus(const YTask& current, YTaskStatus
     const QUuid id = current.id;
     const std::optional<QString> target = completionTargetDate(current);
     if (!target) {
-        setErrorMessage(noOccurrenceMessage());
+        setErrorMessage(AppLocalization::localized(noOccurrenceMessage(), languageCode_));
         mutatingTaskIds_.mark(id, false);
         return;
     }
@@ -526,6 +533,7 @@ void TaskBoardModel::addChecklistItem(const YTask& task, const QString& title)
     qint64 position = 0;
     for (const YChecklistItem& item : task.checklistItems)
         position = std::max(position, item.position + 1);
+    beginAction(u"checklist"_s);
     run(
         [store = taskStore_, body = CreateChecklistItemBody{QUuid::createUuid(), task.id, trimmed, position}] {
             return store->createChecklistItem(body);
@@ -534,7 +542,7 @@ void TaskBoardModel::addChecklistItem(const YTask& task, const QString& title)
             mutateTask(taskId, [&](YTask& t) { t.checklistItems.append(item); });
             setErrorMessage(std::nullopt);
         },
-        [this](const QString& message) { setErrorMessage(message); });
+        [this](const QString& message) { failAction(u"checklist"_s, message); });
 }
 
 void TaskBoardModel::toggleChecklistItem(const YChecklistItem& item)
@@ -546,6 +554,7 @@ void TaskBoardModel::toggleChecklistItem(const YChecklistItem& item)
     mutatingChecklistItemIds_.mark(item.id);
     UpdateChecklistItemBody body;
     body.done = !current.done;
+    beginAction(u"checklist"_s);
     run(
         [store = taskStore_, id = current.id, body] { return store->updateChecklistItem(id, body); },
         [this, id = item.id, taskId = current.taskId](const YChecklistItem& returned) {
@@ -554,7 +563,7 @@ void TaskBoardModel::toggleChecklistItem(const YChecklistItem& item)
             mutatingChecklistItemIds_.mark(id, false);
         },
         [this, id = item.id](const QString& message) {
-            setErrorMessage(message);
+            failAction(u"checklist"_s, message);
             mutatingChecklistItemIds_.mark(id, false);
         });
 }
@@ -566,13 +575,14 @@ void TaskBoardModel::renameChecklistItem(const YChecklistItem& item, const QStri
         return;
     UpdateChecklistItemBody body;
     body.title = trimmed;
+    beginAction(u"checklist"_s);
     run(
         [store = taskStore_, id = item.id, body] { return store->updateChecklistItem(id, body); },
         [this, taskId = item.taskId](const YChecklistItem& returned) {
             mutateTask(taskId, [&](YTask& t) { replaceItem(t, returned); });
             setErrorMessage(std::nullopt);
         },
-        [this](const QString& message) { setErrorMessage(message); });
+        [this](const QString& message) { failAction(u"checklist"_s, message); });
 }
 
 void TaskBoardModel::moveChecklistItem(const YChecklistItem& item, bool up)
@@ -589,6 +599,7 @@ void TaskBoardModel::moveChecklistItem(const YChecklistItem& item, bool up)
         return;
     const YChecklistItem neighbour = ordered.at(neighbourIndex);
 
+    beginAction(u"checklist"_s);
     run(
         [store = taskStore_, itemId = item.id, oldPosition = item.position, neighbour] {
             Steps<YChecklistItem> steps;
@@ -602,7 +613,7 @@ void TaskBoardModel::moveChecklistItem(const YChecklistItem& item, bool up)
         },
         [this, taskId = item.taskId](const Steps<YChecklistItem>& steps) {
             if (steps.error) {
-                setErrorMessage(steps.error);
+                failAction(u"checklist"_s, *steps.error);
                 // Half a swap leaves both items on one position in the store; show it as it is.
                 if (!steps.returned.isEmpty())
                     reloadAfterPartialChange();
@@ -621,13 +632,14 @@ void TaskBoardModel::deleteChecklistItem(const YChecklistItem& item)
 {
     if (!hasStore())
         return;
+    beginAction(u"checklist"_s);
     run(
         [store = taskStore_, id = item.id] { store->deleteChecklistItem(id); },
         [this, id = item.id, taskId = item.taskId] {
             mutateTask(taskId, [&](YTask& t) { t.checklistItems.removeIf([&](const YChecklistItem& i) { return i.id == id; }); });
             setErrorMessage(std::nullopt);
         },
-        [this](const QString& message) { setErrorMessage(message); });
+        [this](const QString& message) { failAction(u"checklist"_s, message); });
 }
 
 // ---- CSV ----
@@ -641,11 +653,11 @@ void TaskBoardModel::importTasksCSV(const QString& csv)
             return storewording::withRefusalsIn(language, [&] { return store->importTasksCSV(context, csv); });
         },
         [this](const YImportApplyResult& result) {
-            setImportMessage(importSummaryMessage(result, languageCode_));
             // Created tasks and categories show whatever the counts say; the rows that need fixes stay in the
-            // error banner through that reload.
+            // error banner through that reload, beside the import's line.
             const std::optional<QString> rowErrors = importRowErrorsMessage(result, languageCode_);
             setErrorMessage(rowErrors);
+            setImportMessage(importSummaryMessage(result, languageCode_));
             startLoad(rowErrors.has_value());
         },
         [this](const QString& message) { setErrorMessage(message); });
@@ -676,8 +688,8 @@ void TaskBoardModel::exportTasksCSVFile(const QUrl& file)
             importwording::withFileErrorsIn(language, [&] { writeFileAtomically(path, bytes); });
         },
         [this] {
-            setImportMessage(AppLocalization::localized(u"Tasks CSV exported."_s, languageCode_));
             setErrorMessage(std::nullopt);
+            setImportMessage(AppLocalization::localized(u"Tasks CSV exported."_s, languageCode_));
         },
         [this](const QString& message) { setErrorMessage(message); });
 }

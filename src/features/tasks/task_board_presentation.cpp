@@ -97,9 +97,9 @@ QString TaskBoardPresentation::summaryAccessibleText(int openCount, int doneCoun
         AppLocalization::localized(u"shown in"_s, languageCode), localizedFilterTitle(filter, languageCode));
 }
 
-QString TaskBoardPresentation::projectPlaceholder(const QString& projectName) const
+QString TaskBoardPresentation::projectPlaceholder(const QString& projectName, const QString& languageCode) const
 {
-    return u"Add a task to "_s + projectName + QChar(0x2026);
+    return AppLocalization::localized(u"Add a task to %1…"_s, languageCode).arg(projectName);
 }
 
 double TaskBoardPresentation::progressFillWidth(int doneCount, int totalCount, double barWidth) const

@@ -42,7 +42,7 @@ public:
     Q_INVOKABLE QString summaryAccessibleText(int openCount, int doneCount, int totalCount, int visibleCount,
                                               const QString& filter, const QString& languageCode) const;
     // The composer's placeholder on a project's board: "Add a task to Site…".
-    Q_INVOKABLE QString projectPlaceholder(const QString& projectName) const;
+    Q_INVOKABLE QString projectPlaceholder(const QString& projectName, const QString& languageCode) const;
     // Width of the progress fill: the done share of the bar, at least 7 points once there is a task.
     Q_INVOKABLE double progressFillWidth(int doneCount, int totalCount, double barWidth) const;
 

@@ -137,21 +137,32 @@ QVariant TaskBoardScreen::statusSummary() const { return summary_; }
 
 void TaskBoardScreen::dragPanel(double translation)
 {
+    // From the width on screen: a chosen width wider than the screen allows would leave the first stretch of
+    // the drag without effect.
     if (!dragBaseWidth_)
-        dragBaseWidth_ = panelWidth_;
+        dragBaseWidth_ = availableWidth_ > 0 ? inspectorWidth() : panelWidth_;
     const double width = std::min(panelMaxWidth, std::max(panelMinWidth, *dragBaseWidth_ - translation));
     if (width == panelWidth_)
         return;
     panelWidth_ = width;
     TaskBoardDefaults::setValue(TaskBoardDefaults::panelWidthKey, width);
     Q_EMIT panelWidthChanged();
+    Q_EMIT inspectorWidthChanged();
 }
 
 void TaskBoardScreen::endPanelDrag() { dragBaseWidth_.reset(); }
 
-double TaskBoardScreen::inspectorWidth(double availableWidth) const
+void TaskBoardScreen::setAvailableWidth(double width)
 {
-    return std::min(std::max(panelMinWidth, 0.42 * availableWidth), std::min(panelMaxWidth, panelWidth_));
+    if (width == availableWidth_)
+        return;
+    availableWidth_ = width;
+    Q_EMIT inspectorWidthChanged();
+}
+
+double TaskBoardScreen::inspectorWidth() const
+{
+    return std::min(std::max(panelMinWidth, 0.42 * availableWidth_), std::min(panelMaxWidth, panelWidth_));
 }
 
 void TaskBoardScreen::selectTask(const QString& taskId)

@@ -58,6 +58,11 @@ class TaskBoardScreen : public QObject {
 
     // The inspector width the person chose; stored in the user defaults.
     Q_PROPERTY(double panelWidth READ panelWidth NOTIFY panelWidthChanged)
+    // The width the screen has for its list and the inspector, from the view (0 where the inspector keeps the
+    // chosen width whatever the screen's); and the inspector's width
+    // beside it, which follows both that width and the chosen one.
+    Q_PROPERTY(double availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY inspectorWidthChanged)
+    Q_PROPERTY(double inspectorWidth READ inspectorWidth NOTIFY inspectorWidthChanged)
 
 public:
     static constexpr double panelMinWidth = 300;
@@ -99,9 +104,11 @@ public:
     // A resize drag of the inspector's handle: the distance since the drag began, positive to the right.
     Q_INVOKABLE void dragPanel(double translation);
     Q_INVOKABLE void endPanelDrag();
-    // The inspector's width beside a list of this available width: at least 300, at most 42 % of it unless
+    // The inspector's width beside a list of the available width: at least 300, at most 42 % of it unless
     // that is below 300, never more than the chosen width or 720.
-    Q_INVOKABLE double inspectorWidth(double availableWidth) const;
+    double inspectorWidth() const;
+    double availableWidth() const { return availableWidth_; }
+    void setAvailableWidth(double width);
 
     // A click on a row: selects it, or clears the selection when it was selected; nothing while the
     // inspector is suppressed.
@@ -132,6 +139,7 @@ Q_SIGNALS:
     void optionsChanged();
     void summaryChanged();
     void panelWidthChanged();
+    void inspectorWidthChanged();
     void draggedTaskIdChanged();
 
 private:
@@ -148,6 +156,7 @@ private:
     taskrow::Formats formats_;
     QSet<QString> collapsed_;
     double panelWidth_ = defaultPanelWidth;
+    double availableWidth_ = 0;
     std::optional<double> dragBaseWidth_;
     QString draggedTaskId_;
 

@@ -170,8 +170,9 @@ QString TaskDetailPanelModel::scheduleSummarySubtitle() const
     if (!t)
         return {};
     if (!t->dueAt)
-        return repeats() ? u"Repeat is active"_s : QString();
-    return u"Shown in "_s + QString::fromUtf8(PersonTimeZone::current().id());
+        return repeats() ? AppLocalization::localized(u"Repeat is active"_s, languageCode_) : QString();
+    return AppLocalization::localized(u"Shown in %1"_s, languageCode_)
+        .arg(QString::fromUtf8(PersonTimeZone::current().id()));
 }
 
 QString TaskDetailPanelModel::categoryText() const
@@ -179,7 +180,8 @@ QString TaskDetailPanelModel::categoryText() const
     const std::optional<YTask> t = task();
     if (!t)
         return {};
-    return board_->categoryLabel(t->categoryId).value_or(u"No category"_s);
+    return board_->categoryLabel(t->categoryId)
+        .value_or(AppLocalization::localized(u"No category"_s, languageCode_));
 }
 
 QList<TaskCategoryChoice> TaskDetailPanelModel::categoryChoices() const
@@ -204,7 +206,7 @@ QString TaskDetailPanelModel::assigneeText() const
     if (!t)
         return {};
     return board_->assigneeLabel(t->assigneeUserId)
-        .value_or(t->assigneeUserId ? u"Assigned user"_s : u"Unassigned"_s);
+        .value_or(AppLocalization::localized(t->assigneeUserId ? u"Assigned user"_s : u"Unassigned"_s, languageCode_));
 }
 
 void TaskDetailPanelModel::setAssigneeSearch(const QString& text)

@@ -118,6 +118,7 @@ public:
 
     // ---- Tasks, occurrences, checklist items and task categories (hybrid_project_data_store_tasks.cpp) ----
     QList<YTask> listTasks(const TaskListContext& in) override;
+    bool keepsAssignees(const TaskListContext& in) const override;
     // The local store answers for the projects it holds, in one call; the cloud store for the rest.
     QHash<QUuid, YTaskProgress> taskProgress(const QList<QUuid>& projectIds, const QString& day) override;
     YTask createTask(const CreateTaskBody& body) override;

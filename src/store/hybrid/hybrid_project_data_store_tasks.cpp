@@ -17,6 +17,11 @@ QList<YTask> HybridProjectDataStore::listTasks(const TaskListContext& in)
     return byContext(in, [&](ProjectDataStore& store) { return store.listTasks(in); });
 }
 
+bool HybridProjectDataStore::keepsAssignees(const TaskListContext& in) const
+{
+    return byContext(in, [&](const ProjectDataStore& store) { return store.keepsAssignees(in); });
+}
+
 QHash<QUuid, YTaskProgress> HybridProjectDataStore::taskProgress(const QList<QUuid>& projectIds, const QString& day)
 {
     return readProjects<YTaskProgress>(projectIds, "The task progress", [&](ProjectDataStore& store, const QList<QUuid>& ids) {

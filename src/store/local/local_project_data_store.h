@@ -206,6 +206,8 @@ public:
 
     // ---- Tasks and the completion of single occurrences (local_project_data_store_tasks.cpp) ----
     QList<YTask> listTasks(const TaskListContext& in) override;
+    // This computer holds no team: a task's assignee is never kept.
+    bool keepsAssignees(const TaskListContext&) const override { return false; }
     QHash<QUuid, YTaskProgress> taskProgress(const QList<QUuid>& projectIds, const QString& day) override;
     YTask createTask(const CreateTaskBody& body) override;
     YTask updateTask(const QUuid& id, const UpdateTaskBody& body) override;

@@ -270,6 +270,41 @@ TEST_F(AllTasksRowTest, ProjectOptionsPutTheBusiestFirstAndKeepTheFirstName)
                                   QStringLiteral("Known 1")}));
 }
 
+TEST_F(AllTasksRowTest, TasksAreNumberedWithinEachPartOfTheDayAndRemindersNotAtAll)
+{
+    const QUuid project = QUuid::createUuid();
+    // 08:30, 09:30 and 19:30 in Berlin.
+    const auto at = [](const char* utc) { return QString::fromLatin1(utc); };
+    AllTasksModel& m = loaded({
+        I(u"Morning one"_s).date(kToday).due(at("2026-03-10T07:30:00Z")),
+        I(u"Morning two"_s).date(kToday).due(at("2026-03-10T08:30:00Z")),
+        I(u"Evening one"_s).date(kToday).due(at("2026-03-10T18:30:00Z")),
+        I(u"Work morning one"_s).project(project).date(kToday).due(at("2026-03-10T07:30:00Z")),
+        I(u"Work morning two"_s).project(project).date(kToday).due(at("2026-03-10T08:30:00Z")),
+        I(u"Work evening one"_s).project(project).date(kToday).due(at("2026-03-10T18:30:00Z")),
+        I(u"Call back"_s, YOverviewItemKind::reminder).date(kToday).due(at("2026-03-10T07:30:00Z")),
+        I(u"Pay rent"_s, YOverviewItemKind::reminder).date(kToday).due(at("2026-03-10T08:30:00Z")),
+    });
+    AllTasksRows rows;
+    rows.setModel(&m);
+    const struct {
+        const char* tab;
+        QStringList shown; // title: number
+    } cases[] = {
+        {"personal", {u"Morning one: 1"_s, u"Morning two: 2"_s, u"Evening one: 1"_s}},
+        {"work", {u"Work morning one: 1"_s, u"Work morning two: 2"_s, u"Work evening one: 1"_s}},
+        {"reminders", {u"Call back: -1"_s, u"Pay rent: -1"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        rows.setTab(QString::fromLatin1(c.tab));
+        QStringList shown;
+        for (const AllTasksRowEntry& row : rows.rows())
+            shown.append(row.title + u": "_s + QString::number(row.rowIndex));
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
 TEST_F(AllTasksRowTest, TheRowsOfATabFollowTheModel)
 {
     const QUuid project = QUuid::createUuid();

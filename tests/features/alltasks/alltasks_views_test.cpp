@@ -862,6 +862,202 @@ TEST_F(AllTasksScreenView, ThePersonalTabGroupsItsTasksByTheTimeOfDay)
 // A long personal list makes only the rows near the screen, wherever it is scrolled to: the card is as tall
 // as all its rows, an edit reaches the row on screen, and Down walks the rows in their order with the view
 // following the keyboard.
+// A personal board and a project's list on the store of this computer, read into the window as for the demo.
+class AllTasksOnTheLocalStore : public AllTasksScreenView {
+protected:
+    void SetUp() override
+    {
+        AllTasksScreenView::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        local = std::make_shared<LocalProjectDataStore>(u"alltasks-local"_s, dir.filePath(u"store.sqlite"_s));
+        project = local->createProject(QUuid::createUuid(), u"Launch"_s, ProjectMode::local).id;
+        admin = local->createCategory(QUuid::createUuid(), TaskListContext::personal(), u"Admin"_s).id;
+        home = local->createCategory(QUuid::createUuid(), TaskListContext::personal(), u"Home"_s).id;
+        addTask(TaskListContext::personal(), u"File the taxes"_s, 8, admin);
+        addTask(TaskListContext::personal(), u"Renew the passport"_s, 9, admin);
+        addTask(TaskListContext::personal(), u"Water the plants"_s, 7, home);
+        addTask(TaskListContext::personal(), u"Read a chapter"_s, 19, std::nullopt);
+        addTask(TaskListContext::project(project), u"Draft the press kit"_s, 10, std::nullopt);
+        LocalDemoAccess::setDemoProjectIds({project});
+    }
+    void TearDown() override
+    {
+        LocalDemoAccess::clear();
+        AllTasksScreenView::TearDown();
+    }
+    void addTask(const TaskListContext& context, const QString& title, int hour, const std::optional<QUuid>& category)
+    {
+        CreateTaskBody body;
+        body.id = QUuid::createUuid();
+        body.context = context;
+        body.title = title;
+        body.categoryId = category;
+        body.dueAt = QDateTime(QDate(2026, 3, 10), QTime(hour, 30), kBerlin);
+        local->createTask(body);
+    }
+    static QStringList shownTitles(QQuickItem* scope)
+    {
+        QStringList out;
+        for (QQuickItem* title : findAllVisible(scope, u"rowTitle"_s))
+            out.append(title->property("text").toString());
+        out.sort();
+        return out;
+    }
+    // The row of that title the window shows, the item that takes the keyboard.
+    static QQuickItem* rowTitled(PersonWindow& person, const QString& title, QQuickItem* scope)
+    {
+        QQuickItem* row = person.withText(title, scope);
+        while (row && row->objectName() != u"allTasksRow"_s)
+            row = row->parentItem();
+        return row;
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<LocalProjectDataStore> local;
+    QUuid project;
+    QUuid admin;
+    QUuid home;
+};
+
+TEST_F(AllTasksOnTheLocalStore, APersonalCategoryChoiceFiltersTheTableAndTheCountsAlike)
+{
+    ShownScreen shown;
+    ASSERT_TRUE(shown.open(DataStoreHandle(local)));
+    PersonWindow& person = *shown.person;
+    ASSERT_TRUE(person.clickNamed(u"tab-personal"_s));
+    ASSERT_TRUE(person.waitForNamed(u"personalRhythmTable"_s));
+    const auto table = [&] { return person.named(u"personalRhythmTable"_s); };
+    const auto openCount = [&] { return person.named(u"headerSummary"_s)->property("openCount").toInt(); };
+
+    const struct {
+        const char* choice;
+        QStringList rows;
+    } choices[] = {
+        {"Admin", {u"File the taxes"_s, u"Renew the passport"_s}},
+        {"Home", {u"Water the plants"_s}},
+        {"All", {u"File the taxes"_s, u"Read a chapter"_s, u"Renew the passport"_s, u"Water the plants"_s}},
+    };
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.choice);
+        ASSERT_TRUE(person.clickText(QString::fromLatin1(c.choice), person.named(u"categoryRail"_s)));
+        EXPECT_EQ(shownTitles(table()), c.rows) << "the table";
+        EXPECT_EQ(openCount(), c.rows.size()) << "the header's count";
+    }
+
+    // A task open, and off to the work tab: the board goes with its tab without a warning (a step's warning
+    // fails the test), and comes back with every category.
+    const struct {
+        const char* choice;
+        const char* task;
+    } leaves[] = {{"All", "Read a chapter"}, {"Admin", "File the taxes"}};
+    for (const auto& leave : leaves) {
+        SCOPED_TRACE(leave.task);
+        ASSERT_TRUE(person.clickText(QString::fromLatin1(leave.choice), person.named(u"categoryRail"_s)));
+        ASSERT_TRUE(person.clickText(QString::fromLatin1(leave.task), table()));
+        ASSERT_TRUE(person.waitForNamed(u"detailPanelLoader"_s));
+        ASSERT_TRUE(person.clickNamed(u"tab-work"_s));
+        ASSERT_TRUE(person.clickNamed(u"tab-personal"_s));
+        ASSERT_TRUE(person.waitForNamed(u"personalRhythmTable"_s));
+        EXPECT_EQ(shownTitles(table()).size(), 4);
+    }
+}
+
+TEST_F(AllTasksOnTheLocalStore, EscapeClosesEitherPanelWhereverTheKeyboardIsAndGivesItToTheRow)
+{
+    ShownScreen shown;
+    ASSERT_TRUE(shown.open(DataStoreHandle(local)));
+    PersonWindow& person = *shown.person;
+    struct Case {
+        const char* name;
+        const char* tab;
+        const char* title;
+        const char* list;
+        const char* panel;
+        bool byKeyboard; // opened with Return on the focused row, else by a click
+    };
+    const Case cases[] = {
+        {"a personal task opened with Return", "tab-personal", "Water the plants", "personalRhythmTable",
+         "detailPanelLoader", true},
+        {"a personal task opened by a click", "tab-personal", "Water the plants", "personalRhythmTable",
+         "detailPanelLoader", false},
+        {"a work task opened by a click", "tab-work", "Draft the press kit", "allTasksList", "allTasksInspector", false},
+        {"a work task opened with Return", "tab-work", "Draft the press kit", "allTasksList", "allTasksInspector", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(person.clickNamed(QString::fromLatin1(c.tab)));
+        ASSERT_TRUE(person.waitForNamed(QString::fromLatin1(c.list)));
+        const QString title = QString::fromLatin1(c.title);
+        QQuickItem* row = rowTitled(person, title, person.named(QString::fromLatin1(c.list)));
+        ASSERT_NE(row, nullptr);
+        if (c.byKeyboard) {
+            row->forceActiveFocus(Qt::TabFocusReason);
+            person.enter();
+        } else {
+            ASSERT_TRUE(person.click(person.withText(title, row)));
+        }
+        ASSERT_TRUE(person.waitForNamed(QString::fromLatin1(c.panel))) << "the panel opens";
+        person.escape();
+        EXPECT_TRUE(person.waitForNamed(QString::fromLatin1(c.panel), false)) << "Escape closes it";
+        QQuickItem* focused = shown.window.activeFocusItem();
+        EXPECT_EQ(focused, rowTitled(person, title, person.named(QString::fromLatin1(c.list))))
+            << "the keyboard is on its row, not on " << (focused ? focused->objectName().toStdString() : "nothing");
+    }
+}
+
+TEST_F(AllTasksOnTheLocalStore, TheArrowsMoveBetweenTheTabsOfTheFocusedSwitch)
+{
+    ShownScreen shown;
+    ASSERT_TRUE(shown.open(DataStoreHandle(local)));
+    PersonWindow& person = *shown.person;
+    ASSERT_TRUE(person.clickNamed(u"tab-personal"_s));
+    person.named(u"tab-personal"_s)->forceActiveFocus(Qt::TabFocusReason);
+    const struct {
+        Qt::Key key;
+        const char* tab;
+    } presses[] = {{Qt::Key_Left, "personal"}, {Qt::Key_Right, "work"}, {Qt::Key_Right, "reminders"},
+                   {Qt::Key_Right, "reminders"}, {Qt::Key_Left, "work"}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.tab);
+        person.press(p.key);
+        EXPECT_EQ(shown.screen->tab(), QString::fromLatin1(p.tab));
+        QQuickItem* focused = shown.window.activeFocusItem();
+        EXPECT_EQ(focused ? focused->objectName() : QString(), u"tab-"_s + QString::fromLatin1(p.tab));
+    }
+}
+
+// The store of this computer as the demo's routing store reaches it: it says it reaches no cloud.
+class StoreWithoutCloud : public LocalProjectDataStore, public StoreReach {
+public:
+    using LocalProjectDataStore::LocalProjectDataStore;
+    bool reachesCloud() const override { return false; }
+};
+
+TEST_F(AllTasksScreenView, WhereTheComposerCannotAddRemindersTheIntroSendsNoOneToIt)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        bool cloud;
+        bool mentionsComposer;
+    } cases[] = {{"with the cloud", true, true}, {"without it", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QString::fromLatin1(c.name));
+        std::shared_ptr<LocalProjectDataStore> store =
+            c.cloud ? std::make_shared<LocalProjectDataStore>(u"alltasks-intro"_s, file)
+                    : std::make_shared<StoreWithoutCloud>(u"alltasks-intro"_s, file);
+        ShownScreen shown;
+        ASSERT_TRUE(shown.open(DataStoreHandle(store)));
+        ASSERT_TRUE(shown.person->clickNamed(u"tab-reminders"_s));
+        QQuickItem* intro = shown.person->named(u"remindersIntroText"_s);
+        ASSERT_NE(intro, nullptr);
+        const QString text = intro->property("text").toString();
+        EXPECT_EQ(text.contains(u"composer"_s), c.mentionsComposer) << text.toStdString();
+        EXPECT_FALSE(intro->property("truncated").toBool()) << "read whole";
+    }
+}
+
 TEST_F(AllTasksScreenView, ALongPersonalListMakesOnlyTheRowsNearTheScreen)
 {
     constexpr int kTasks = 200;

@@ -8,6 +8,7 @@
 #include "model/theme_preset.h"
 #include "model/wire_enum.h"
 #include "support/accessibility_checks.h"
+#include "support/person_window.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
 #include "ui/y_theme.h"
@@ -169,6 +170,42 @@ TEST_F(NotesViews, TheTabAndThePanelLoadCleanAndRenderInALightAndADarkPreset)
 
 // Every scene of the tab and the task panel, the reading sheet and the category tools too, as a screen reader
 // and the keyboard meet it: every control has a name and Tab reaches it.
+TEST_F(NotesViews, NewPutsTheCaretInTheEditor)
+{
+    render(kScenes[0], [](QQuickItem* root) {
+        PersonWindow person(*root->window());
+        ASSERT_TRUE(person.clickNamed(QStringLiteral("newNote")));
+        QQuickItem* focused = root->window()->activeFocusItem();
+        EXPECT_EQ(focused ? focused->objectName() : QString(), QStringLiteral("bodyEditor"));
+        person.type(QStringLiteral("First line"));
+        EXPECT_EQ(focused ? focused->property("text").toString() : QString(), QStringLiteral("First line"));
+    });
+}
+
+// Where the width the tab is given cannot hold the list beside the editor (the share pane opened beside it,
+// the window narrowed), the list stands above the editor, and both stay inside the tab; given room again, they
+// stand side by side.
+TEST_F(NotesViews, TheListStandsAboveTheEditorOnceTheTabIsGivenTooLittleWidth)
+{
+    render(kScenes[0], [](QQuickItem* root) {
+        const auto check = [&](double width, bool beside) {
+            SCOPED_TRACE(width);
+            root->setWidth(width);
+            settleWindow(*root->window());
+            QQuickItem* list = findVisual(root, QStringLiteral("noteList"));
+            QQuickItem* editor = findVisual(root, QStringLiteral("editorPane"));
+            ASSERT_TRUE(list && editor);
+            const QRectF listAt = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+            const QRectF editorAt = editor->mapRectToScene(QRectF(0, 0, editor->width(), editor->height()));
+            EXPECT_EQ(listAt.bottom() <= editorAt.top(), !beside) << "the list above the editor";
+            EXPECT_LE(editorAt.right(), width) << "the editor inside the tab";
+        };
+        check(1280, true);
+        check(700, false);
+        check(1280, true);
+    });
+}
+
 TEST_F(NotesViews, EachSceneHasNamedControlsThatTabReaches)
 {
     for (const Scene& scene : kScenes) {

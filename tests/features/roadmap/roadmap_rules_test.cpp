@@ -128,5 +128,30 @@ TEST(RoadmapRules, OnlyATitleWithSomethingBesideBlanksCanBeAdded)
     EXPECT_TRUE(RoadmapPresentation::canAdd(QStringLiteral(" Launch ")));
 }
 
+TEST(RoadmapRules, ATargetBeforeTheStartIsRefusedAndSaid)
+{
+    const struct {
+        const char* start;
+        const char* target;
+        bool inOrder;
+    } cases[] = {
+        {"", "", true},
+        {"2027-01-06", "", true},
+        {"", "2026-12-30", true},
+        {"2026-12-30", "2026-12-30", true},
+        {"2026-12-30", "2027-01-06", true},
+        {"2027-01-06", "2026-12-30", false},
+        {" 2027-01-06\n", "2027-01-05", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " - " + c.target);
+        const QString start = QString::fromLatin1(c.start);
+        const QString target = QString::fromLatin1(c.target);
+        EXPECT_EQ(RoadmapPresentation::canAddWithDays(QStringLiteral("Beta"), start, target), c.inOrder);
+        EXPECT_EQ(RoadmapPresentation::daysProblem(start, target).isEmpty(), c.inOrder);
+    }
+    EXPECT_FALSE(RoadmapPresentation::canAddWithDays(QStringLiteral(" "), QString(), QString()));
+}
+
 } // namespace
 } // namespace yorvane::test

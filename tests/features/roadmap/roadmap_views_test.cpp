@@ -357,6 +357,49 @@ TEST_F(RoadmapViews, TheDateFieldWritesTheDayItOpensOnKeepsAPickOnCloseAndEmptie
     shown.loader.expectClean();
 }
 
+TEST_F(RoadmapViews, ATargetBeforeTheStartIsSaidBesideTheDaysAndAddWaitsUntilTheyAreInOrder)
+{
+    InlineAsyncScope inlineCalls;
+    DeviceTimeZone::setOverride(QTimeZone::utc());
+    Shown shown(board.get(), 1280, 820, kBoard);
+    QQuickItem* input = shown.item("roadmapTitleInput");
+    QQuickItem* note = shown.item("roadmapDaysProblem");
+    ASSERT_TRUE(input && note);
+    const auto pick = [&](const char* field, int days) {
+        shown.click(shown.item(field));
+        // Each day field has its own picker: the one open.
+        QObject* picker = nullptr;
+        for (QQuickItem* open : findAllVisible(shown.window.contentItem(), QStringLiteral("roadmapDatePicker")))
+            picker = open->property("model").value<QObject*>();
+        ASSERT_NE(picker, nullptr);
+        QMetaObject::invokeMethod(picker, "setDateOffset", Q_ARG(int, days));
+        QMetaObject::invokeMethod(picker, "close");
+        shown.settle();
+    };
+    input->forceActiveFocus();
+    typeText(shown.window, QStringLiteral("Beta release"));
+    store->clearCalls();
+
+    ASSERT_NO_FATAL_FAILURE(pick("roadmapStartField", 7));
+    ASSERT_NO_FATAL_FAILURE(pick("roadmapTargetField", 0));
+    EXPECT_TRUE(note->isVisible()) << "a target before the start is said";
+    EXPECT_FALSE(shown.item("roadmapAddButton")->isEnabled());
+    input->forceActiveFocus();
+    QTest::keyClick(&shown.window, Qt::Key_Return);
+    EXPECT_TRUE(store->calls().isEmpty()) << "nothing is added";
+
+    ASSERT_NO_FATAL_FAILURE(pick("roadmapTargetField", 14));
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(shown.item("roadmapAddButton")->isEnabled());
+    input->forceActiveFocus();
+    QTest::keyClick(&shown.window, Qt::Key_Return);
+    ASSERT_EQ(store->calls().size(), 1);
+    EXPECT_EQ(board->items().last().startOn, QStringLiteral("2026-03-17"));
+    EXPECT_EQ(board->items().last().targetOn, QStringLiteral("2026-03-24"));
+    DeviceTimeZone::setOverride(std::nullopt);
+    shown.loader.expectClean();
+}
+
 TEST_F(RoadmapViews, TheRowsStepsStatusAndDeleteReachTheBoard)
 {
     InlineAsyncScope inlineCalls;

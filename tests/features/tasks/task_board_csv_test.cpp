@@ -204,7 +204,7 @@ TEST_F(TaskBoardTest, AnImportShowsTheStoresSummaryAndReloads)
     store->failOn("importTasksCSV", 1, "Personal tasks stay cloud-backed.");
     store->clearCalls();
     model->importTasksCSV("x");
-    EXPECT_EQ(model->importMessage(), "No rows imported.") << "the last summary stays";
+    EXPECT_EQ(model->importMessage(), std::nullopt) << "the failure takes the place of the last summary";
     EXPECT_EQ(model->errorMessage(), "Personal tasks stay cloud-backed.");
     EXPECT_EQ(store->calls(), QStringList{"importTasksCSV x"}) << "no reload";
 }

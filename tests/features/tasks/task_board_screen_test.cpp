@@ -232,15 +232,21 @@ TEST_F(TaskBoardScreenTest, RowClicksSelectAndTheInspectorKeepsItsWidth)
         SCOPED_TRACE(testing::Message() << c.available << " / " << c.stored);
         QSettings().setValue(u"yorvane.taskPanel.width"_s, c.stored);
         TaskBoardScreen fresh;
-        EXPECT_EQ(fresh.inspectorWidth(c.available), c.shown);
+        fresh.setAvailableWidth(c.available);
+        EXPECT_EQ(fresh.inspectorWidth(), c.shown);
     }
 
     QSettings().setValue(u"yorvane.taskPanel.width"_s, 380);
     TaskBoardScreen fresh;
+    fresh.setAvailableWidth(2000);
+    QSignalSpy shownWidth(&fresh, &TaskBoardScreen::inspectorWidthChanged);
     fresh.dragPanel(-1000);
     EXPECT_EQ(fresh.panelWidth(), 720);
+    EXPECT_EQ(fresh.inspectorWidth(), 720) << "the shown width follows the handle";
     fresh.dragPanel(1000);
     EXPECT_EQ(fresh.panelWidth(), 300) << "the drag measures from where it began";
+    EXPECT_EQ(fresh.inspectorWidth(), 300);
+    EXPECT_EQ(shownWidth.count(), 2);
     fresh.endPanelDrag();
     EXPECT_EQ(QSettings().value(u"yorvane.taskPanel.width"_s).toDouble(), 300);
 }

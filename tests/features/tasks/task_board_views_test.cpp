@@ -229,7 +229,8 @@ TEST(TaskBoardPresentationTexts, TextsOfTheCardChipsAndStates)
     EXPECT_EQ(p.localizedFilterTitle("overdue", "de"), "Überfällig");
     EXPECT_EQ(p.filterTitle("overdue"), "Overdue") << "token titles and tooltips stay in English";
     EXPECT_EQ(p.summaryAccessibleText(2, 3, 7, 4, "upcoming", "en"), "2 open tasks, 3 of 7 completed, 4 shown in Upcoming");
-    EXPECT_EQ(p.projectPlaceholder("Site"), QString::fromUtf8("Add a task to Site\u2026"));
+    EXPECT_EQ(p.projectPlaceholder("Site", "en"), QString::fromUtf8("Add a task to Site\u2026"));
+    EXPECT_EQ(p.projectPlaceholder("Site", "de"), QString::fromUtf8("Aufgabe zu Site hinzufügen\u2026"));
 
     const struct {
         bool filtered;

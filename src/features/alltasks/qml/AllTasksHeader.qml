@@ -31,6 +31,17 @@ YSurface {
     property bool showsCategoryStrip: false
 
     signal tabPicked(string tab)
+
+    function stepTab(from: int, by: int) {
+        const to = from + by;
+        if (to < 0 || to >= header.tabs.length)
+            return;
+        const tab = header.tabs[to].tab;
+        header.tabPicked(tab);
+        const next = tabRepeater.itemAt(to);
+        if (next)
+            next.takeKeyboard();
+    }
     signal statusFilterPicked(string filter)
     signal categoryPicked(string label)
     signal openAgendaRequested()
@@ -126,12 +137,14 @@ YSurface {
                     id: tabRow
                     anchors.centerIn: parent
                     Repeater {
+                        id: tabRepeater
                         model: header.tabs
                         delegate: Row {
                             id: tabEntry
                             required property var modelData
                             required property int index
                             readonly property bool selected: header.tab === modelData.tab
+                            function takeKeyboard() { tabButton.forceActiveFocus(Qt.TabFocusReason); }
                             AbstractButton {
                                 id: tabButton
                                 objectName: "tab-" + tabEntry.modelData.tab
@@ -142,6 +155,10 @@ YSurface {
                                 focusPolicy: Qt.TabFocus
                                 Keys.onReturnPressed: tabButton.clicked()
                                 Keys.onEnterPressed: tabButton.clicked()
+                                // The arrows move between the tabs, as in every tab strip: the next one is chosen
+                                // and takes the keyboard.
+                                Keys.onLeftPressed: header.stepTab(tabEntry.index, -1)
+                                Keys.onRightPressed: header.stepTab(tabEntry.index, 1)
                                 YFocusRing { shown: tabButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                                 implicitWidth: Math.max(150, implicitContentWidth + 24)
                                 implicitHeight: 40

@@ -43,30 +43,7 @@ Item {
     implicitWidth: 380
     implicitHeight: 600
 
-    // The control outside the inspector that last had the keyboard (the row that opened it): Escape in the
-    // inspector hides it and gives the keyboard back there.
-    property Item returnFocusTo: null
-    function holds(item: Item): bool {
-        for (let step = item; step; step = step.parent) {
-            if (step === inspector)
-                return true;
-        }
-        return false;
-    }
-    Connections {
-        target: inspector.Window.window
-        function onActiveFocusItemChanged() {
-            const item = inspector.Window.activeFocusItem;
-            if (item && !inspector.holds(item))
-                inspector.returnFocusTo = item;
-        }
-    }
-    Keys.onEscapePressed: {
-        const from = inspector.returnFocusTo;
-        inspector.closeRequested();
-        if (from && from.visible)
-            from.forceActiveFocus(Qt.TabFocusReason);
-    }
+    // Escape goes up to the screen holding it, which closes it and gives the keyboard to the row it shows.
 
     // The state pill (bold, 20 high) and the tiny badge (semibold, 18 high) share one drawing.
     component Badge: Item {

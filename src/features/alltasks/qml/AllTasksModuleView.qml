@@ -88,6 +88,9 @@ Item {
     Binding {
         target: screenModel.rows
         property: "personalShowsCompleted"
+        // Written after the change that caused it: the board going with the tab changes the rows, which the
+        // personal tab's own Loader reads.
+        delayed: true
         value: root.personalBoardScreen !== null && root.personalBoardScreen.showCompleted
     }
     // The personal table's rows open and tick in the personal board: its panel's task is the selected row, and
@@ -95,11 +98,26 @@ Item {
     Binding {
         target: screenModel.rows
         property: "personalSelectedTaskId"
+        delayed: true
         value: root.personalTaskBoard ? root.personalTaskBoard.selectedTaskId : ""
+    }
+    // The personal tab has one category choice, the board's rail: its table lists what the board's counts count.
+    Binding {
+        target: screenModel.rows
+        property: "personalCategoryChosen"
+        delayed: true
+        value: root.personalTaskBoard !== null && root.personalTaskBoard.categoryFilter.length > 0
+    }
+    Binding {
+        target: screenModel.rows
+        property: "personalCategoryTaskIds"
+        delayed: true
+        value: root.personalTaskBoard ? root.personalTaskBoard.categoryTaskIdTexts : []
     }
     Binding {
         target: screenModel.rows
         property: "personalBusyTaskIds"
+        delayed: true
         value: root.personalTaskBoard ? root.personalTaskBoard.mutatingTaskIdTexts : []
     }
     // Delayed: the rows it changes are read by the layout's own inputs.
@@ -149,6 +167,48 @@ Item {
         root.personalTaskBoard.selectedTaskId = root.personalTaskBoard.selectedTaskId === taskId ? "" : taskId;
     }
 
+    // ---- Escape ----
+    // The personal tab's table, once made: the row of a task closed by Escape takes the keyboard there.
+    property Item personalRhythmTable: null
+    signal focusWorkRowRequested(string itemId)
+    readonly property bool personalPanelOpen: screenModel.tab === "personal" && root.personalTaskBoard !== null
+                                              && root.personalTaskBoard.selectedTaskId.length > 0
+    readonly property bool panelOpen: personalPanelOpen || (screenModel.tab !== "personal" && screenModel.inspectorPresented)
+    function holdsFocus(item: Item): bool {
+        for (let step = item; step; step = step.parent) {
+            if (step === root)
+                return true;
+        }
+        return false;
+    }
+    // Closes the open panel, personal or work, and gives the keyboard to its row; false when none is open.
+    function closeOpenPanel(): bool {
+        if (root.personalPanelOpen) {
+            const taskId = root.personalTaskBoard.selectedTaskId;
+            root.personalTaskBoard.selectedTaskId = "";
+            if (root.personalRhythmTable)
+                root.personalRhythmTable.focusTaskRequested(taskId);
+            return true;
+        }
+        if (root.panelOpen) {
+            const itemId = screenModel.selectedItemId;
+            screenModel.closeInspector(false);
+            root.focusWorkRowRequested(itemId);
+            return true;
+        }
+        return false;
+    }
+    // From inside the screen Escape comes up from the focused control, which may use it first (a field that
+    // cancels its edit); from elsewhere in the window (the focus where a click left it) it comes by the
+    // shortcut, which an open popup blocks.
+    Keys.onEscapePressed: event => { event.accepted = root.closeOpenPanel(); }
+    Shortcut {
+        sequence: "Escape"
+        context: Qt.WindowShortcut
+        enabled: root.visible && root.panelOpen && !root.holdsFocus(root.Window.activeFocusItem)
+        onActivated: root.closeOpenPanel()
+    }
+
     Component.onCompleted: loadWhenReady()
     onNavigationTargetIdChanged: applyNavigationTarget()
     onNavigationTargetTabChanged: applyNavigationTarget()
@@ -180,6 +240,7 @@ Item {
             if (!root.personalBoardLoadEnding_ && overviewModel.hasSnapshot)
                 overviewModel.load();
         }
+
     }
     Timer {
         id: personalBoardLoadEnded
@@ -371,7 +432,10 @@ Item {
                     // The personal tasks of the window by the time of day, under the board's composer.
                     rowsReplacement: Component {
                         AllTasksPersonalRhythmTable {
+                            id: rhythmTable
                             objectName: "personalRhythmTable"
+                            Component.onCompleted: root.personalRhythmTable = rhythmTable
+                            Component.onDestruction: if (root.personalRhythmTable === rhythmTable) root.personalRhythmTable = null
                             rows: root.rows
                             collapsedKeys: root.collapsedPersonalBuckets
                             onToggleRequested: key => root.togglePersonalBucket(key)
@@ -467,6 +531,7 @@ Item {
                     AllTasksRemindersIntro {
                         objectName: "remindersIntro"
                         visible: screenModel.tab === "reminders"
+                        composerAvailable: overviewModel.canCreateReminders
                         Layout.fillWidth: true
                     }
                     AllTasksReminderComposerCard {
@@ -772,6 +837,7 @@ Item {
                                 }
                             }
                             AllTasksOverviewRow {
+                                id: overviewRow
                                 visible: !rowItem.collapsed
                                 width: parent.width
                                 stateColumnWidth: root.stateColumnWidth
@@ -781,6 +847,13 @@ Item {
                                 onOpenProjectRequested: projectId => root.openProjectRequested(projectId)
                                 onToggleTaskRequested: overviewModel.toggleTask(rowItem.modelData.itemId)
                                 onToggleReminderRequested: overviewModel.toggleReminder(rowItem.modelData.itemId)
+                                Connections {
+                                    target: root
+                                    function onFocusWorkRowRequested(itemId: string) {
+                                        if (itemId === rowItem.modelData.itemId && overviewRow.visible)
+                                            overviewRow.forceActiveFocus(Qt.TabFocusReason);
+                                    }
+                                }
                             }
                         }
                     }

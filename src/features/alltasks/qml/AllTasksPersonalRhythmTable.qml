@@ -24,6 +24,8 @@ Column {
     signal toggleTaskRequested(string itemId)
     // Asks the shown row of that id to take the keyboard.
     signal focusRowRequested(string itemId)
+    // Asks the shown row of that task to take the keyboard.
+    signal focusTaskRequested(string taskId)
 
     spacing: YTheme.spaceM
 
@@ -376,6 +378,10 @@ Column {
                             target: root
                             function onFocusRowRequested(itemId: string) {
                                 if (itemId === rowView.itemId && rowView.visible)
+                                    rowView.forceActiveFocus(Qt.TabFocusReason);
+                            }
+                            function onFocusTaskRequested(taskId: string) {
+                                if (rowView.visible && root.rows.taskIdOf(rowView.itemId) === taskId)
                                     rowView.forceActiveFocus(Qt.TabFocusReason);
                             }
                         }

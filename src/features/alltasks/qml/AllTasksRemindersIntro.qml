@@ -7,6 +7,10 @@ import Yorvane.Localization
 YSurface {
     id: intro
 
+    // Whether the composer above the rows can add reminders; where it cannot (the demo), the intro does not
+    // send the person there.
+    property bool composerAvailable: true
+
     kind: YTheme.Card
     radius: YTheme.radiusCard
     stroke: true
@@ -44,13 +48,14 @@ YSurface {
             YText {
                 objectName: "remindersIntroText"
                 Layout.fillWidth: true
-                text: Loc.t("The quick composer creates personal reminders by default. Choose a cloud project in the composer for a project reminder. Renewals, subscription payments, and roadmap dates remain generated from their source records.")
+                text: intro.composerAvailable
+                      ? Loc.t("The quick composer creates personal reminders by default. Choose a cloud project in the composer for a project reminder. Renewals, subscription payments, and roadmap dates remain generated from their source records.")
+                      : Loc.t("Renewals, subscription payments, and roadmap dates are generated from their source records.")
                 size: 11.5
                 weight: Font.Medium
                 color: YTheme.textTertiary
+                // Read whole: a narrow column beside the inspector takes more lines.
                 wrapMode: Text.WordWrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
             }
         }
     }

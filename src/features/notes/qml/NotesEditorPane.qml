@@ -12,6 +12,9 @@ import Yorvane.Notes
 Item {
     id: root
 
+
+    // Puts the caret in the body, where a new note is written.
+    function takeKeyboard() { bodyEditor.forceActiveFocus(Qt.OtherFocusReason); }
     required property ProjectNotesBoardModel board
 
     signal focusRequested()

@@ -139,7 +139,11 @@ Item {
                             systemImage: "plus"
                             title: "New"
                             enabled: root.canAccess
-                            onClicked: root.board.startNewNote()
+                            // The caret goes where the new note is written.
+                            onClicked: {
+                                root.board.startNewNote();
+                                pane.takeKeyboard();
+                            }
                         }
                     }
 
@@ -338,7 +342,9 @@ Item {
                 objectName: "editorContent"
                 visible: root.displayMode !== "allNotes"
                 Layout.fillWidth: true
-                readonly property bool beside: NotesPresentation.editorBesideList(width)
+                // From the width the column gives, not the grid's own: the two panes' minimums hold the grid
+                // wider than the column while they stand side by side.
+                readonly property bool beside: NotesPresentation.editorBesideList(column.width)
                 columns: beside ? 2 : 1
                 columnSpacing: YTheme.spaceXl
                 rowSpacing: YTheme.spaceXl

@@ -22,6 +22,10 @@ Item {
         notes: "qrc:/qt-project.org/imports/Yorvane/Personal/qml/PersonalNotesBoard.qml"
     })
 
+    // More properties of a section's board, by section: the views of other modules it shows, which the host
+    // links ("tasks": { notesPanelSource }).
+    property var sectionProperties: ({})
+
     signal pendingSectionHandled()
 
     function applyPending() {
@@ -119,7 +123,8 @@ Item {
                     }
                     // Its size from the start: a board made in slices is laid out by the frames drawn
                     // meanwhile, and a layout that first met another size would be laid out twice.
-                    const properties = { store: root.store, width: board.width, height: board.height };
+                    const properties = Object.assign({}, root.sectionProperties[root.section] ?? {},
+                                                     { store: root.store, width: board.width, height: board.height });
                     if (root.section === "tasks") {
                         properties.placeholder = Loc.t("Add a personal task…");
                         properties.insetTop = 0;

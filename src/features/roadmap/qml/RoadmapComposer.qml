@@ -1,5 +1,6 @@
 import QtQuick
 import Yorvane.UI
+import Yorvane.Localization
 import Yorvane.Roadmap
 
 // Title, kind, start and target day and Add, in the first arrangement whose ideal width fits: one row, two
@@ -13,7 +14,8 @@ Item {
     property string kind: "phase"
     property string startOn
     property string targetOn
-    readonly property bool canAdd: RoadmapPresentation.canAdd(title)
+    readonly property bool canAdd: RoadmapPresentation.canAddWithDays(title, startOn, targetOn)
+    readonly property string daysProblem: RoadmapPresentation.daysProblem(startOn, targetOn)
 
     readonly property real gap: YTheme.spaceL
     readonly property real rowHeight: RoadmapMetrics.controlHeight
@@ -34,7 +36,8 @@ Item {
     }
 
     implicitWidth: wideWidth
-    implicitHeight: arrangement === "wide" ? rowHeight : (arrangement === "twoRows" ? 2 * rowHeight + gap : 4 * rowHeight + 3 * gap)
+    readonly property real fieldsHeight: arrangement === "wide" ? rowHeight : (arrangement === "twoRows" ? 2 * rowHeight + gap : 4 * rowHeight + 3 * gap)
+    implicitHeight: fieldsHeight + (daysNote.visible ? YTheme.spaceS + daysNote.implicitHeight : 0)
 
     Keys.onReturnPressed: submit()
     Keys.onEnterPressed: submit()
@@ -95,6 +98,19 @@ Item {
         y: startField.y
         width: startField.width
         height: root.rowHeight
+    }
+    // Under the days, while they stand out of order: Add waits until they are put right.
+    YText {
+        id: daysNote
+        objectName: "roadmapDaysProblem"
+        visible: root.daysProblem.length > 0
+        x: startField.x
+        y: root.fieldsHeight + YTheme.spaceS
+        width: root.width - startField.x
+        text: Loc.t(root.daysProblem)
+        size: YTheme.textLabel
+        color: YTheme.danger
+        wrapMode: Text.Wrap
     }
     RoadmapAddButton {
         id: addButton

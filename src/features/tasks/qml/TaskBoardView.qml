@@ -11,7 +11,7 @@ import Yorvane.Localization
 import Yorvane.Tasks
 
 // The screen of one task list: the category rail (with a project's status controls above it), the inline
-// composer, the import and export line, the table and the error banner under it, and beside them the
+// composer, the board's message place (the import line and the error banner), the table, and beside them the
 // inspector of the selected task with a handle that resizes it. Hosts tune it through its properties and
 // ask it to act by changing the signal counters; the first value of a counter does nothing.
 Item {
@@ -148,6 +148,7 @@ Item {
         suppressesDetailPanel: root.suppressesDetailPanel
         languageCode: Loc.languageCode
         localePreferences: Loc.localePreferences
+        availableWidth: root.inspectorPlacement === "taskList" ? root.width : 0
     }
 
     TaskCsvFileDialogs {
@@ -188,7 +189,7 @@ Item {
         }
     }
 
-    readonly property real inspectorWidth: inspectorPlacement === "taskList" ? screenModel.inspectorWidth(width) : screenModel.panelWidth
+    readonly property real inspectorWidth: inspectorPlacement === "taskList" ? screenModel.inspectorWidth : screenModel.panelWidth
     readonly property real reservedWidth: inspectorShown ? inspectorWidth + YTheme.resizeHandleWidth + insetTrailing : 0
     readonly property real trailingInset: inspectorShown ? Math.max(insetTrailing - YTheme.resizeHandleWidth, 0) : insetTrailing
     readonly property real listColumnWidth: Math.max(TaskBoardMetrics.listMinWidth, width - reservedWidth)
@@ -246,6 +247,7 @@ Item {
                     }
                 }
                 TaskBoardCategoryRail {
+                    objectName: "categoryRail"
                     width: parent.width
                     board: root.board
                     includesPersonalActions: !screenModel.usesProjectStatusFilters
@@ -277,21 +279,14 @@ Item {
                         layer.enabled: false
                     }
                 }
-                Row {
-                    visible: root.board !== null && root.board.importMessage.length > 0
-                    spacing: YTheme.spaceM
-                    YIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "tray.and.arrow.down"
-                        size: TaskBoardMetrics.textTab
-                        color: YTheme.info
-                    }
-                    YText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: root.board ? root.board.importMessage : ""
-                        size: TaskBoardMetrics.textCell
-                        color: YTheme.textSecondary
-                    }
+                // Where the board's messages stand while the top of the table is in view; they stay at the top of
+                // the column once it is scrolled away.
+                Item {
+                    id: messageSpot
+                    Component.onCompleted: root.messageSpotItem = messageSpot
+                    width: parent.width
+                    height: messagePlace.shown ? messagePlace.height : 0
+                    visible: height > 0
                 }
                 Loader {
                     objectName: "hostRows"
@@ -317,18 +312,78 @@ Item {
                 Component.onDestruction: root.lineLeft(lineView.taskId)
             }
 
-            // The banner keeps to the visible column whatever the sideways scroll, so that it is read whole.
-            footer: Column {
-                x: root.insetLeading + sideways.contentX
-                width: sideways.width - root.insetLeading - root.trailingInset
-                topPadding: YTheme.cardSpacing
-                bottomPadding: root.insetBottom
-                ErrorBanner {
-                    objectName: "errorBanner"
-                    visible: root.board !== null && root.board.errorMessage.length > 0
-                    width: parent.width
-                    message: root.board ? root.board.errorMessage : ""
+            footer: Item {
+                width: 1
+                height: YTheme.cardSpacing + root.insetBottom
+            }
+        }
+    }
+
+    // The board's one message place, at the top of the list column and in view at any scroll position: the
+    // last import's line and the banner of what failed, the newer taking the place of the older. It keeps to
+    // the visible column whatever the sideways scroll, so that it is read whole.
+    property Item messageSpotItem: null
+    Column {
+        id: messagePlace
+        objectName: "boardMessages"
+        readonly property bool importShown: root.board !== null && root.board.importMessage.length > 0
+        readonly property bool failureShown: root.board !== null && root.board.errorMessage.length > 0
+        readonly property bool shown: importShown || failureShown
+        visible: shown
+        x: root.insetLeading
+        y: {
+            // Read again whenever the table or its header moves.
+            table.contentY;
+            table.originY;
+            const header = table.headerItem;
+            if (!root.messageSpotItem || !header || header.height <= 0)
+                return root.insetTop;
+            return Math.max(root.insetTop, root.messageSpotItem.mapToItem(root, 0, 0).y);
+        }
+        width: root.listColumnWidth - root.insetLeading - root.trailingInset
+        spacing: YTheme.spaceS
+        bottomPadding: YTheme.cardSpacing
+        Rectangle {
+            id: importLine
+            objectName: "importLine"
+            visible: messagePlace.importShown
+            width: parent.width
+            height: importRow.implicitHeight + 2 * YTheme.spaceM
+            radius: 8
+            color: YTheme.popupSurface
+            Row {
+                id: importRow
+                x: YTheme.spaceL
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: YTheme.spaceM
+                YIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "tray.and.arrow.down"
+                    size: TaskBoardMetrics.textTab
+                    color: YTheme.info
                 }
+                YText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, importLine.width - 3 * YTheme.spaceL - TaskBoardMetrics.textTab)
+                    text: root.board ? root.board.importMessage : ""
+                    size: TaskBoardMetrics.textCell
+                    color: YTheme.textSecondary
+                    elide: Text.ElideRight
+                }
+            }
+        }
+        // Laid on the popup colour: rows scrolled under it do not show through.
+        Rectangle {
+            visible: messagePlace.failureShown
+            width: parent.width
+            height: banner.height
+            radius: 8
+            color: YTheme.popupSurface
+            ErrorBanner {
+                id: banner
+                objectName: "errorBanner"
+                width: parent.width
+                message: root.board ? root.board.errorMessage : ""
             }
         }
     }
@@ -340,6 +395,7 @@ Item {
         height: root.height - root.insetTop - root.insetBottom
 
         PanelResizeHandle {
+            objectName: "panelResizeHandle"
             height: parent.height
             onDragged: width => screenModel.dragPanel(width)
             onDragEnded: screenModel.endPanelDrag()

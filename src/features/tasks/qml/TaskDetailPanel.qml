@@ -95,6 +95,18 @@ Item {
         }
     }
 
+    // What went wrong with the last action of the control above it, until the next action there.
+    component FailureLine: YText {
+        property string action
+        objectName: "actionFailure-" + action
+        Layout.fillWidth: true
+        visible: root.board !== null && root.board.failedAction === action
+        text: root.board ? root.board.actionFailureMessage : ""
+        size: YTheme.textLabel
+        color: YTheme.danger
+        wrapMode: Text.Wrap
+    }
+
     component RowLabel: RowLayout {
         id: rowLabel
         property string systemImage
@@ -182,6 +194,12 @@ Item {
                     }
                 }
             }
+        }
+
+        FailureLine {
+            action: "delete"
+            Layout.leftMargin: YTheme.cardPadding
+            Layout.rightMargin: YTheme.cardPadding
         }
 
         ColumnLayout {
@@ -385,13 +403,30 @@ Item {
                 }
             }
 
+            FailureLine { action: "category" }
+
             // Assignee.
             ControlRow {
                 visible: panelModel.showsAssigneeRow
                 RowLabel { systemImage: "person.crop.circle"; text: Loc.t("Assignee") }
-                Item { Layout.fillWidth: true }
+                Item { Layout.fillWidth: !assigneeUnavailable.visible }
+                // Where the store would not keep the choice the row says so in place of the picker, before the
+                // person reaches for it.
+                YText {
+                    id: assigneeUnavailable
+                    objectName: "assigneeUnavailable"
+                    Layout.fillWidth: true
+                    visible: root.board !== null && !root.board.keepsAssignees
+                    text: Loc.t("Assignees need a Yorvane Cloud account; the demo keeps its data on this computer.")
+                    size: YTheme.textLabel
+                    color: YTheme.textSecondary
+                    horizontalAlignment: Text.AlignRight
+                    wrapMode: Text.Wrap
+                }
                 AbstractButton {
                     id: assigneeButton
+                    objectName: "assigneeButton"
+                    visible: !assigneeUnavailable.visible
                     Accessible.name: Loc.t("Assignee")
                     Accessible.description: panelModel.assigneeText
                     implicitHeight: TaskBoardMetrics.optionHeight
@@ -451,6 +486,8 @@ Item {
                     }
                 }
             }
+
+            FailureLine { action: "assignee" }
 
             // Tabs.
             Item {
@@ -702,6 +739,7 @@ Item {
                             }
                         }
                     }
+                    FailureLine { action: "checklist" }
                 }
 
                 // Notes: the notes panel the host gives by its URL (a feature never imports another), made
@@ -736,6 +774,10 @@ Item {
                 }
 
                 // Schedule.
+                FailureLine {
+                    action: "schedule"
+                    visible: panelModel.selectedTab === "schedule" && root.board !== null && root.board.failedAction === action
+                }
                 TaskScheduleEditor {
                     visible: panelModel.selectedTab === "schedule"
                     Layout.fillWidth: true

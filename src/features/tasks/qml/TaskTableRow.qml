@@ -66,13 +66,23 @@ Item {
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
             if (!root.busy)
-                root.openMenu(menuButton, root);
+                root.openMenu(null, root);
             event.accepted = true;
         }
     }
 
-    // Opens the row menu below `anchor` (at the pointer when null); when the keyboard opened it, focus goes back
-    // to `focusBack` once it closes.
+    // The left edge of the part of the row a person sees: a view that clips it (the table scrolled sideways, the
+    // inspector beside it) may hide its start.
+    function visibleLeft(): real {
+        let left = 0;
+        for (let step = root.parent; step; step = step.parent) {
+            if (step.clip)
+                left = Math.max(left, step.mapToItem(root, 0, 0).x);
+        }
+        return left;
+    }
+    // Opens the row menu below `anchor`; without one (the keyboard opened it) under the row, at the start of
+    // its part in sight. When the keyboard opened it, focus goes back to `focusBack` once it closes.
     property Item menuFocusBack: null
     function openMenu(anchor: Item, focusBack: Item) {
         menu.active = true;
@@ -81,7 +91,7 @@ Item {
         if (anchor)
             rowMenu.popup(anchor, 0, anchor.height);
         else
-            rowMenu.popup();
+            rowMenu.popup(root, root.visibleLeft() + YTheme.spaceL, root.height);
         if (focusBack)
             rowMenu.currentIndex = 0;
     }
@@ -453,6 +463,13 @@ Item {
         id: entry
         Keys.onReturnPressed: if (entry.enabled) entry.clicked()
         Keys.onEnterPressed: if (entry.enabled) entry.clicked()
+        // The entry the arrows reach is marked in the accent's tint, seen on the menu's surface in every preset.
+        background: Rectangle {
+            objectName: "rowMenuHighlight"
+            implicitHeight: 40
+            visible: entry.highlighted || entry.down
+            color: YTheme.opacity(YTheme.accent, YTheme.dark ? 0.32 : 0.18)
+        }
     }
 
     // A symbol every row draws alike, its picture made once for the table (see TaskRowLook): drawn as YIcon
@@ -484,6 +501,8 @@ Item {
         sourceComponent: Menu {
             id: rowMenu
             readonly property var items: root.entry ? root.entry.menuItems : []
+            // Kept inside the window, whatever the row's place.
+            margins: YTheme.spaceM
             onClosed: {
                 if (root.menuFocusBack === menuButton)
                     menuButton.takeFocusBack();

@@ -1,5 +1,6 @@
 import QtQuick
 import Yorvane.Kit
+import Yorvane.Localization
 import Yorvane.Tasks
 
 // A project's Tasks section: the project's task board. The project screen makes it from the section URL its
@@ -35,7 +36,7 @@ Item {
         anchors.fill: parent
         store: root.store
         projectId: root.projectId
-        placeholder: TaskBoardPresentation.projectPlaceholder(root.project ? root.project.name : "")
+        placeholder: TaskBoardPresentation.projectPlaceholder(root.project ? root.project.name : "", Loc.languageCode)
         taskNavigationTargetId: root.taskNavigationTargetId
         notesPanelSource: root.notesPanelSource
         // The board clears the request once it has selected the task; told on a later turn, since that may
