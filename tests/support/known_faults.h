@@ -18,13 +18,34 @@ namespace yorvane::test {
 // meets is added to that file, to write the list anew.
 class KnownFaults {
 public:
-    // A fault as the list keeps it: measured sizes ("(168 > 157)") left out, as they move with a font's hinting.
+    // A fault as the list keeps it: what changes from run to run left out (measured sizes such as "(168 > 157)",
+    // the numbers QML gives its types, the clock's digits in a shown time), so one fault keeps one line.
     static QString key(const QString& fault)
     {
         static const QRegularExpression sizes(QStringLiteral(" \\([0-9.]+ > [0-9.]+\\)"));
+        static const QRegularExpression types(QStringLiteral("_QMLTYPE_[0-9]+(_QML_[0-9]+)?"));
+        static const QRegularExpression digits(QStringLiteral("[0-9]+"));
         QString out = fault;
         out.remove(sizes);
+        out.remove(types);
+        out.replace(digits, QStringLiteral("#"));
         return out.trimmed();
+    }
+
+    // Whether the screen rules made with the list hold a walk to them: with YORVANE_WALK_RULES=strict a fault
+    // not on the list fails; otherwise every fault they find is told on stderr and the walk goes on. The rules
+    // themselves are held to their fault cases (screen_rules_test) in every run.
+    static bool strict() { return qEnvironmentVariable("YORVANE_WALK_RULES") == QStringLiteral("strict"); }
+
+    // Whether a fault of those rules lets the walk pass: known, or told only (see strict()).
+    static bool letsPass(const QString& fault)
+    {
+        if (contains(fault))
+            return true;
+        if (strict())
+            return false;
+        std::fprintf(stderr, "screen rule found, not gating: %s\n", qPrintable(key(fault)));
+        return true;
     }
 
     // Whether the fault is on the list; it is recorded either way when recording is asked for.

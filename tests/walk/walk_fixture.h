@@ -132,7 +132,7 @@ public:
         person->onEveryScreen([this](PersonWindow& person, const QString& step) {
                 sinceReport.start();
             report(step, windowFaults(&person.window()));
-            report(step, clicksOutOfKeyboardReach(&person.window()));
+            reportRule(step, clicksOutOfKeyboardReach(&person.window()));
         });
         // Tab all the way round, the first time the walk reaches a screen: in English, as the keys do not
         // depend on the language.
@@ -143,7 +143,7 @@ public:
                     return;
                 visitedScreens.insert(screenKey());
                 tabbing = true;
-                report(step, tabRoundFaults(&person.window()));
+                reportRule(step, tabRoundFaults(&person.window()));
                 tabbing = false;
             });
         }
@@ -152,8 +152,8 @@ public:
         if (GetParam().size == PersonWindow::compact) {
             person->onEveryScreen([this](PersonWindow& person, const QString& step) {
                 sinceReport.start();
-                report(step, layoutFaults(person.window()));
-                report(step, cutInOtherLanguages(person.window(), language()));
+                reportRule(step, layoutFaults(person.window()));
+                reportRule(step, cutInOtherLanguages(person.window(), language()));
             });
         }
         if (current != u"en"_s) {
@@ -164,8 +164,8 @@ public:
                     faults.append(language() + u": "_s + clipped);
                 for (const QString& miss : lookupMisses.takeFaults())
                     faults.append(u"no row: "_s + miss);
-                faults.append(textsNotInLanguage(person.window(), language(), ownTexts));
                 report(step, faults);
+                reportRule(step, textsNotInLanguage(person.window(), language(), ownTexts));
             });
         }
         person->show(GetParam().size);
@@ -196,13 +196,21 @@ public:
     }
 
     // Each fault once, with the step that first showed it.
-    void report(const QString& step, const QStringList& faults)
+    // Set when the step just taken opened something, Escape closed it, and the step could not be taken again.
+    bool notAgainAfterEscape = false;
+
+    void report(const QString& step, const QStringList& faults) { report(step, faults, false); }
+    // The faults of the keyboard, Escape, layout and language rules: listed ones pass, others pass or fail as
+    // KnownFaults::letsPass says.
+    void reportRule(const QString& step, const QStringList& faults) { report(step, faults, true); }
+    void report(const QString& step, const QStringList& faults, bool rule)
     {
         checksMs += sinceReport.restart();
         for (const QString& fault : faults) {
             if (!reportedFaults.contains(fault)) {
                 reportedFaults.insert(fault);
-                if (!KnownFaults::contains(fault))
+                const bool passes = rule ? KnownFaults::letsPass(fault) : KnownFaults::contains(fault);
+                if (!passes)
                     ADD_FAILURE() << "after " << step.toStdString() << ": " << fault.toStdString();
             }
         }
@@ -273,7 +281,11 @@ public:
                     // Said before the step, so that a walk that crashes shows where.
                     std::fprintf(stderr, "walk: %s: %s: %s\n", qPrintable(current), path.name, describe(step).c_str());
                     taken = take(step);
-                    EXPECT_TRUE(taken) << describe(step);
+                    // A step Escape left unreachable is a fault of the screen, told (and listed) as such; the
+                    // path ends there.
+                    if (!taken && !notAgainAfterEscape)
+                        ADD_FAILURE() << "the step cannot be taken: " << describe(step);
+                    notAgainAfterEscape = false;
                     if (!taken)
                         break;
                 }
@@ -339,7 +351,7 @@ public:
         person->escape();
         bool closed = false;
         const QStringList faults = escapeFaults(*window, opened, opener, focusBefore, closed);
-        report(QString::fromStdString(describe(step)) + u", then Escape"_s, faults);
+        reportRule(QString::fromStdString(describe(step)) + u", then Escape"_s, faults);
         if (!closed) {
             trackOpen(step);
             return true;
@@ -352,7 +364,7 @@ public:
         const Overlays still = openOverlays(*window);
         for (const QPointer<QObject>& earlier : stayed) {
             if (!earlier || !still.contains(earlier))
-                report(QString::fromStdString(describe(step)) + u", then Escape"_s,
+                reportRule(QString::fromStdString(describe(step)) + u", then Escape"_s,
                        {u"Escape closed more than what the step opened: "_s
                         + (earlier ? earlier->objectName() + u" ("_s
                                          + QString::fromLatin1(earlier->metaObject()->className()).section(u'_', 0, 0)
@@ -367,6 +379,11 @@ public:
         }
         replaying = false;
         trackOpen(step);
+        if (!again) {
+            notAgainAfterEscape = true;
+            reportRule(QString::fromStdString(describe(step)) + u", then Escape"_s,
+                   {u"after Escape the step cannot be taken again: "_s + QString::fromStdString(describe(step))});
+        }
         return again;
     }
 

@@ -69,14 +69,14 @@ TEST(WalkTexts, FindsLabelsThatDoNotFitAndLetsElidedNamesAndTippedLabelsPass)
 TEST(WalkTexts, RecordsOnlyFixedTextsLeftInEnglish)
 {
     LookupMisses misses;
-    for (const char* text : {"Quarterly report", "Address line 1", "Yorvane", "EUR", "Europe/Berlin", "15 May 2026",
+    for (const char* text : {"Quarterly report", "Storage line 2", "Yorvane", "EUR", "Europe/Berlin", "15 May 2026",
                              "12.50", "Einstellungen", "Settings"})
         AppLocalization::localized(QString::fromUtf8(text), u"de"_s);
     {
         const LookupMisses::Quiet walkersOwn;
         AppLocalization::localized(u"Another report"_s, u"de"_s);
     }
-    EXPECT_EQ(misses.takeFaults(), QStringList({u"de: Address line 1"_s, u"de: Quarterly report"_s}));
+    EXPECT_EQ(misses.takeFaults(), QStringList({u"de: Quarterly report"_s, u"de: Storage line 2"_s}));
     EXPECT_TRUE(misses.takeFaults().isEmpty()) << "each miss is told once";
 }
 

@@ -44,8 +44,7 @@ QString stepSentence(const ProjectMoveStop& stop, const QString& lang)
     case Step::refusedByCloud: return t(u"The cloud did not take it."_s, lang);
     case Step::answerLost: return t(u"The cloud's answer did not arrive."_s, lang);
     case Step::doubledLabels: {
-        return t(u"Its task categories %1 have the same name. Remove one of them in Edit Categories, then move the "
-                 u"project again."_s,
+        return t(u"Its task categories %1 have the same name. Remove one of them in Edit Categories, then move the project again."_s,
                  lang)
             .arg(stop.labels.join(u", "_s));
     }
@@ -119,8 +118,7 @@ QString stopSentence(const ProjectMoveStop& stop, const QString& languageCode)
     appendSentence(text, causeSentence(stop, stop.step == ProjectMoveStop::Step::conflicts ? stop.firstConflict : stop.reason,
                                        languageCode));
     if (stop.cloudCopyLeft)
-        appendSentence(text, t(u"Its copy in the cloud could not be removed yet. Yorvane removes it at the next start "
-                               u"or before the project moves again."_s,
+        appendSentence(text, t(u"Its copy in the cloud could not be removed yet. Yorvane removes it at the next start or before the project moves again."_s,
                                languageCode));
     return text;
 }

@@ -117,12 +117,11 @@ public:
     bool canSave() const { return draft_.canSave() && !passwordLoading_ && !saving_; }
     bool isSaving() const { return saving_; }
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
+    QString renewalCostAmountProblem() const;
 
 Q_SIGNALS:
     void changed();
     void saved();
-
-    QString renewalCostAmountProblem() const;
 
 private:
     QString languageCode() const;

@@ -38,28 +38,37 @@ Item {
             Layout.fillWidth: true
 
             // The titles give way to the card's width and wrap: a long subtitle in a long language never widens
-            // the card past its page.
-            ColumnLayout {
+            // the card past its page. They are laid out by width alone, outside the row's layout, so their
+            // height follows the width the row gives and never feeds back into it.
+            Item {
                 Layout.fillWidth: true
-                spacing: YTheme.spaceXxs
-                YText {
-                    Layout.fillWidth: true
-                    text: Loc.t(root.title)
-                    size: YTheme.textCardTitle
-                    weight: Font.DemiBold
-                    color: YTheme.textPrimary
-                    wrapMode: Text.WordWrap
-                }
-                YText {
-                    Layout.fillWidth: true
-                    visible: root.subtitle.length > 0
-                    text: Loc.t(root.subtitle)
-                    size: YTheme.textSubtitle
-                    color: YTheme.textTertiary
-                    wrapMode: Text.WordWrap
+                Layout.minimumWidth: 0
+                implicitWidth: Math.max(titleText.implicitWidth, subtitleText.visible ? subtitleText.implicitWidth : 0)
+                implicitHeight: titles.implicitHeight
+                Column {
+                    id: titles
+                    width: parent.width
+                    spacing: YTheme.spaceXxs
+                    YText {
+                        id: titleText
+                        width: parent.width
+                        text: Loc.t(root.title)
+                        size: YTheme.textCardTitle
+                        weight: Font.DemiBold
+                        color: YTheme.textPrimary
+                        wrapMode: Text.WordWrap
+                    }
+                    YText {
+                        id: subtitleText
+                        width: parent.width
+                        visible: root.subtitle.length > 0
+                        text: Loc.t(root.subtitle)
+                        size: YTheme.textSubtitle
+                        color: YTheme.textTertiary
+                        wrapMode: Text.WordWrap
+                    }
                 }
             }
-            Item { Layout.fillWidth: true }
             // The row lists the slot, never what the Loader makes or lets go.
             Item {
                 implicitWidth: trailingLoader.implicitWidth
