@@ -74,7 +74,7 @@ struct Stores {
         cloud = std::make_shared<CloudProjectDataStore>(client);
         hybrid = std::make_unique<HybridProjectDataStore>(
             std::make_shared<CloudStoreSide>(cloud), [this](const QString&) { return scope; }, QStringLiteral("bench"),
-            HybridProjectDataStore::DemoMode{[] { return false; }, [](const QUuid&) { return false; }});
+            HybridProjectDataStore::DemoMode{[] { return false; }});
     }
 
     QTemporaryDir dir;
