@@ -6,6 +6,7 @@
 #include "app/qml_plugins.h"
 #include "app/theme_menu.h"
 #include "model/theme_preset.h"
+#include "support/colour_contrast.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
 #include "ui/y_theme.h"
@@ -29,20 +30,6 @@ QColor over(const QColor& top, const QColor& under)
     const double a = top.alphaF();
     return QColor::fromRgbF(float(top.redF() * a + under.redF() * (1 - a)), float(top.greenF() * a + under.greenF() * (1 - a)),
                             float(top.blueF() * a + under.blueF() * (1 - a)));
-}
-
-double luminance(const QColor& c)
-{
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-// The contrast of two opaque colours, from 1 to 21.
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QColor role(QObject* palette, const char* group, const char* name)

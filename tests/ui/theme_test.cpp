@@ -1,5 +1,7 @@
 #include "ui_test_support.h"
 
+#include "support/colour_contrast.h"
+
 #include "ui/color_hex.h"
 #include "ui/surface_layers.h"
 #include "ui/theme_palette.h"
@@ -18,6 +20,8 @@
 namespace yorvane {
 namespace {
 
+using test::contrast;
+using test::luminance;
 using test::rgba;
 using test::sameColor;
 using test::ScopedPreset;
@@ -59,20 +63,6 @@ TEST(ColorFromHex, OpacityMultipliesTheOpacityAlreadyThere)
 {
     EXPECT_NEAR(withOpacity(rgba("#142231", 0.78), 0.88).alphaF(), 0.78 * 0.88, 0.004);
     EXPECT_NEAR(withOpacity(QColor(Qt::white), 0.5).alphaF(), 0.5, 0.004);
-}
-
-// WCAG relative luminance and contrast ratio of opaque colours.
-double luminance(const QColor& c)
-{
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 TEST(ThemePalette, EveryPresetIsReadableAndNamed)
