@@ -52,6 +52,11 @@ QString amountText(const YImportRowIssue& issue, const QString& field, const QSt
         return AppLocalization::localized(u"%1 must be a positive number, for example 12.50."_s, languageCode)
             .arg(field);
     const QString& written = *issue.value;
+    // Grouping or a fraction, as the currency allows both: the two readings, the currency after them.
+    if (issue.currency && issue.alternatives.size() == 2)
+        return AppLocalization::localized(u"%1 \"%2\" could mean %3 or %4 %5; write %3 or %4 to say which."_s,
+                                          languageCode)
+            .arg(field, written, issue.alternatives[0], issue.alternatives[1], *issue.currency);
     if (issue.currency && issue.limit) {
         if (*issue.limit == 0)
             return AppLocalization::localized(u"%1 \"%2\" must be a whole number for %3."_s, languageCode)
@@ -100,6 +105,8 @@ std::optional<QString> parseErrorText(const YImportRowIssue& issue, const QStrin
     const auto t = [&languageCode](const QString& text) { return AppLocalization::localized(text, languageCode); };
     const QString reason = issue.reason.value_or(QString());
     const qint64 line = issue.line.value_or(1);
+    if (reason == u"empty_file")
+        return t(u"The file is empty."_s);
     if (reason == u"missing_header")
         return t(u"The CSV file could not be read: the header row is missing."_s);
     if (reason == u"empty_header_name")
@@ -186,6 +193,10 @@ QString issueText(const YImportRowIssue& issue, const QString& languageCode)
         return AppLocalization::localized(u"%1 must be a UUID."_s, languageCode).arg(field);
     if (issue.code == u"invalid_date")
         return AppLocalization::localized(u"%1 must be YYYY-MM-DD."_s, languageCode).arg(column);
+    if (issue.code == u"no_such_day" && issue.value)
+        return AppLocalization::localized(u"%1 \"%2\" is written as YYYY-MM-DD, but there is no such day."_s,
+                                          languageCode)
+            .arg(column, *issue.value);
     if (issue.code == u"invalid_datetime")
         return AppLocalization::localized(u"%1 must be an ISO date and time or YYYY-MM-DD."_s, languageCode)
             .arg(column);

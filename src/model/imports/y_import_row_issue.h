@@ -43,12 +43,12 @@ public:
     std::optional<qint64> minimum;
     std::optional<qint64> line;
     // Why the file could not be read ("csv_parse_error"): "missing_header", "empty_header_name",
-    // "duplicate_header", "unexpected_quote", "unclosed_quote", "too_large" (`limit` the most bytes) or
-    // "not_utf8".
+    // "duplicate_header", "unexpected_quote", "unclosed_quote", "too_large" (`limit` the most bytes),
+    // "not_utf8" or "empty_file".
     std::optional<QString> reason;
-    // The value concerned: the text as the file wrote it ("invalid_amount", "invalid_integer", the header of
-    // "duplicate_header"), the one taken in place of a missing one ("defaulted"), or the byte offset of
-    // "not_utf8" in digits.
+    // The value concerned: the text as the file wrote it ("invalid_amount", "invalid_integer", "no_such_day",
+    // the header of "duplicate_header"), the one taken in place of a missing one ("defaulted"), or the byte
+    // offset of "not_utf8" in digits.
     std::optional<QString> value;
     // The values the column takes ("invalid_enum").
     QStringList allowed;
@@ -57,7 +57,7 @@ public:
     // The column the value was read from, when it is not `field` itself (a due day feeds "dueAt").
     std::optional<QString> column;
     // The columns any one of which would do, when the problem is that all are missing ("amount" or
-    // "amountMinor").
+    // "amountMinor"); for an "invalid_amount" that could be read two ways, the two readings.
     QStringList alternatives;
     // A further English sentence telling what to write instead.
     std::optional<QString> hint;

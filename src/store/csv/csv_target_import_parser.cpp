@@ -254,6 +254,9 @@ void readRows(QStringView text, const std::function<void(ParsedGenericCSVRow&&)>
               const std::function<void(qint64)>& onSkipped)
 {
     checkSize(text);
+    // Nothing but blanks is no file of rows at all: that is the sentence, not a header row to look for.
+    if (text.trimmed().isEmpty())
+        throw ParserError(ParserError::Reason::emptyFile, u"The file is empty."_s);
     RecordReader reader(text);
     QStringList record;
     if (!reader.next(record))
@@ -321,6 +324,16 @@ std::optional<qint64> decimalInteger(QStringView text)
 
 bool isDate(QStringView text) { return days::parseDayKey(text).has_value(); }
 
+namespace {
+
+bool hasDayKeyForm(QStringView text)
+{
+    return text.size() == 10 && text[4] == u'-' && text[7] == u'-' && isAsciiDigits(text.first(4))
+           && isAsciiDigits(text.sliced(5, 2)) && isAsciiDigits(text.sliced(8, 2));
+}
+
+} // namespace
+
 YImportRowIssue issue(const std::optional<QString>& field, const QString& code, const QString& message)
 {
     YImportRowIssue out;
@@ -358,7 +371,15 @@ std::optional<QString> optionalDate(const CsvRowValues& values, const Aliases& a
     if (text.isEmpty())
         return std::nullopt;
     if (!isDate(text)) {
-        issues.error(field, u"invalid_date"_s, field + u" must be YYYY-MM-DD."_s);
+        // Written as a day key but naming none (30 February): telling the person the form would send them
+        // looking for a fault of form that is not there.
+        if (hasDayKeyForm(text)) {
+            issues.error(field, u"no_such_day"_s,
+                         field + u" \""_s + text + u"\" is written as YYYY-MM-DD, but there is no such day."_s);
+            issues.errors.last().value = text;
+        } else {
+            issues.error(field, u"invalid_date"_s, field + u" must be YYYY-MM-DD."_s);
+        }
         return std::nullopt;
     }
     return text;
@@ -439,8 +460,7 @@ std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues&
         return std::nullopt;
     }
     // Spaces group thousands ("1 234,5"); commas and points group them too where nothing else can be meant.
-    // A lone comma or point is the decimal separator: "1,000" could be a thousand or one, and is read as one
-    // (then refused for dollars by the fraction rule below) rather than guessed.
+    // A lone comma or point is otherwise the decimal separator ("12,5").
     QString spaced = written;
     spaced.remove(u' ');
     if (spaced.startsWith(u'-')) {
@@ -453,6 +473,14 @@ std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues&
             issues.errors.last().hint = negativeHint;
         return std::nullopt;
     }
+    // One comma before three digits after a plain leading group ("1,234") is grouping for a currency of fewer
+    // than three decimals, since it cannot be a fraction there; for one of three or more it could be either,
+    // and the person says which. A lone point stays the decimal separator: it is how a file says 1.234 KWD.
+    const qsizetype comma = spaced.indexOf(u',');
+    const bool groupOrFraction = comma > 0 && comma <= 3 && spaced.count(u',') == 1 && !spaced.contains(u'.')
+                                 && spaced.size() - comma - 1 == 3 && spaced.front() != u'0'
+                                 && isAsciiDigits(QStringView(spaced).first(comma))
+                                 && isAsciiDigits(QStringView(spaced).sliced(comma + 1));
     const std::optional<QString> plain = plainAmount(spaced);
     if (!plain) {
         issues.error(field, u"invalid_amount"_s,
@@ -461,8 +489,8 @@ std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues&
         issues.errors.last().value = written;
         return std::nullopt;
     }
-    const QString& text = *plain;
-    const qsizetype point = text.indexOf(u'.');
+    QString text = *plain;
+    qsizetype point = text.indexOf(u'.');
     const QStringView whole = point < 0 ? QStringView(text) : QStringView(text).first(point);
     if (!isAsciiDigits(whole) || (point >= 0 && !isAsciiDigits(QStringView(text).sliced(point + 1)))) {
         issues.error(field, u"invalid_amount"_s, u"amount must be a positive number, for example 12.50."_s);
@@ -474,9 +502,23 @@ std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues&
     if (!currency)
         return std::nullopt;
     const int digits = MoneyFormat::fractionDigits(*currency);
-    // The digits as written count, not the value: "1,000" in dollars is a thousand written with a grouping
-    // comma far more often than one dollar, so a fraction longer than the currency's is refused even when
-    // its extra digits are zeros.
+    if (groupOrFraction) {
+        const QString grouped = QString(spaced).remove(u',');
+        if (digits >= 3) {
+            const QString fraction = QString(spaced).replace(u',', u'.');
+            issues.error(field, u"invalid_amount"_s,
+                         u"amount %1 could mean %2 or %3 %4; write %2 or %3 to say which."_s.arg(
+                             u'"' + written + u'"', grouped, fraction, *currency));
+            issues.errors.last().value = written;
+            issues.errors.last().currency = *currency;
+            issues.errors.last().alternatives = {grouped, fraction};
+            return std::nullopt;
+        }
+        text = grouped;
+        point = -1;
+    }
+    // The digits as written count, not the value: "12.500" in dollars is refused even though its extra digit
+    // is a zero, since the file may have meant something else by it.
     const qsizetype fraction = point < 0 ? 0 : text.size() - point - 1;
     if (fraction > digits) {
         const QString quoted = u'"' + written + u'"';
@@ -623,6 +665,7 @@ QString parseReasonCode(ParserError::Reason reason)
     case ParserError::Reason::emptyHeaderName: return u"empty_header_name"_s;
     case ParserError::Reason::duplicateHeader: return u"duplicate_header"_s;
     case ParserError::Reason::semicolonSeparated: return u"semicolon_separated"_s;
+    case ParserError::Reason::emptyFile: return u"empty_file"_s;
     }
     return {};
 }

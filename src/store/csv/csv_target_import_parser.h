@@ -47,6 +47,8 @@ public:
         duplicateHeader,
         // The header row has no comma but semicolons: a spreadsheet saved with its region's separator.
         semicolonSeparated,
+        // Nothing in the file but blanks.
+        emptyFile,
     };
 
     ParserError(Reason reason, QString message, std::optional<qint64> line = std::nullopt,

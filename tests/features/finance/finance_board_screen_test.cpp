@@ -496,6 +496,66 @@ TEST_F(FinanceScreenLocal, InGermanNumbersATypedAmountIsReadAsTheScreenWritesIt)
         EXPECT_TRUE(r.amountMinor == 123400 || r.amountMinor == 123456 || r.amountMinor == 12345) << r.amountMinor;
 }
 
+TEST_F(FinanceScreenLocal, AnImportedAmountDayOrEmptyFileIsReadOrRefusedInWholeSentences)
+{
+    // Each file goes through the store of this computer; what was stored is read back from it, and the report is
+    // read in English and in German.
+    const QByteArray header = "title,type,amount,currency,date\n";
+    struct Case {
+        const char* name;
+        QByteArray file;
+        std::optional<qint64> stored;
+        const char *en, *de;
+    };
+    const Case cases[] = {
+        // Three digits after one comma cannot be cents: a thousand and more.
+        {"grouped dollars", header + "Desk,expense,\"1,234\",USD,2026-03-06\n", 123400, "Imported 1 row.",
+         "1 Zeile importiert."},
+        {"grouped yen", header + "Lunch,expense,\"12,500\",JPY,2026-03-06\n", 12500, "Imported 1 row.",
+         "1 Zeile importiert."},
+        // Dinars have three decimals, so the same text could be either.
+        {"dinars either way", header + "Fee,expense,\"1,234\",KWD,2026-03-06\n", std::nullopt,
+         "No rows imported. 1 row was refused. Row 2: amount \"1,234\" could mean 1234 or 1.234 KWD; write 1234 or "
+         "1.234 to say which.",
+         "Keine Zeilen importiert. 1 Zeile wurde abgelehnt. Zeile 2: amount „1,234“ kann 1234 oder 1.234 KWD "
+         "bedeuten; schreibe 1234 oder 1.234, um es eindeutig zu machen."},
+        {"no such day", header + "Rent,expense,12.50,USD,2026-02-30\n", std::nullopt,
+         "No rows imported. 1 row was refused. Row 2: occurredOn \"2026-02-30\" is written as YYYY-MM-DD, but there "
+         "is no such day.",
+         "Keine Zeilen importiert. 1 Zeile wurde abgelehnt. Zeile 2: occurredOn „2026-02-30“ hat das Format "
+         "JJJJ-MM-TT, aber diesen Tag gibt es nicht."},
+        {"empty file", "", std::nullopt, "The file was not imported. The file is empty.",
+         "Die Datei wurde nicht importiert. Die Datei ist leer."},
+        {"blank lines only", "\n \r\n\n", std::nullopt, "The file was not imported. The file is empty.",
+         "Die Datei wurde nicht importiert. Die Datei ist leer."},
+    };
+    QFile file(path(u"import.csv"_s));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [language, expected] : {std::pair{u"en"_s, c.en}, std::pair{u"de"_s, c.de}}) {
+            for (const YFinanceRecord& r : store->listFinanceRecords(FinanceContext::project(project)).records)
+                store->deleteFinanceRecord(r.id);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.file);
+            file.close();
+            screen->setLanguageCode(language);
+            screen->importFrom(QUrl::fromLocalFile(file.fileName()), u"records"_s);
+            const FinanceImportReport report = screen->importReport();
+            QStringList read{report.summary};
+            for (const FinanceImportLine& line : report.lines)
+                read.append(line.rowText + u": "_s + line.message);
+            EXPECT_EQ(read.join(u' '), QString::fromUtf8(expected)) << language.toStdString();
+            EXPECT_EQ(report.failed, !c.stored.has_value());
+            const QList<YFinanceRecord> records = store->listFinanceRecords(FinanceContext::project(project)).records;
+            ASSERT_EQ(records.size(), c.stored ? 1 : 0) << language.toStdString();
+            if (c.stored) {
+                EXPECT_EQ(records.first().amountMinor, *c.stored);
+            }
+            screen->dismissImportReport();
+        }
+    }
+}
+
 TEST_F(FinanceScreenLocal, TheLogSaysWhenEachLoadStartedAndHowLongItTookToLand)
 {
     MessageCapture log(MessageCapture::category("yorvane.finance"));

@@ -167,7 +167,7 @@ TEST(FinanceRecordCsvImportParser, Cases)
              u"2025-01-02,",
              "2 valid; 3 error invalid_enum@type", "2|Fee|income|1000|JPY|2025-01-02|n"},
             {u"description,amount,currency,occurredOn\nA,12.5,KWD,2024-02-29\nB,,EURO,2023-02-29\n,1,USD,",
-             "2 valid ~defaulted@type; 3 error required@amount invalid_currency@currency invalid_date@occurredOn "
+             "2 valid ~defaulted@type; 3 error required@amount invalid_currency@currency no_such_day@occurredOn "
              "~defaulted@type; 4 error required@title required@occurredOn ~defaulted@type",
              "2|A|expense|12500|KWD|2024-02-29|-"},
             {u"title,recordId,type,amount,currency,date\nA,42,income,1,USD,2025-01-01", "2 error invalid_uuid@id", ""},
@@ -203,7 +203,7 @@ TEST(SubscriptionCsvImportParser, Cases)
              u"E,,custom,+3,1,EUR,2025-13-01,,",
              "2 valid; 3 error invalid_enum@billingInterval; 4 error invalid_integer@billingIntervalCount; "
              "5 error invalid_integer@billingIntervalCount; 6 error invalid_integer@billingIntervalCount; "
-             "7 error invalid_date@nextBillingOn",
+             "7 error no_such_day@nextBillingOn",
              "2|Cloud|Acme|yearly|120|10000|EUR|2025-06-01|2024-06-01|n"},
             {u"title,effectiveFrom,amountMinor,currency\nA,2025-1-1,5,CHF", "2 error invalid_date@startedOn "
                                                                           "~defaulted@billingInterval",

@@ -88,8 +88,9 @@ TEST(CsvReading, HeaderAndRows)
         const char* rows;
     };
     const Case cases[] = {
-        {u"", "! CSV header row is required."},
-        {u"   ", "! CSV header row is required."},
+        {u"", "! The file is empty."},
+        {u"   ", "! The file is empty."},
+        {u"\n\r\n \n", "! The file is empty."},
         {u" , \nx,y", "! CSV header row is required."},
         {u"\ntitle\nx", "! CSV header row is required."},
         {u"title,status,\nx,y", "! CSV header names cannot be empty."},
@@ -164,11 +165,11 @@ TEST(CsvReading, Amounts)
         {"amount,currency", "1000,JPY", "2 valid", 1000},
         {"amount,currency", "12.5,KWD", "2 valid", 12500},
         {"amount,currency", "12.345,KWD", "2 valid", 12345},
-        // The written fraction counts, trailing zeros included: "1,000" dollars is a grouped thousand far
-        // more often than one dollar, so no more digits than the currency has.
+        // The written fraction counts, trailing zeros included: no more digits than the currency has. A comma
+        // before three digits is a grouped thousand for dollars, which cannot have three decimals.
         {"amount,currency", "12.5,USD", "2 valid", 1250},
         {"amount,currency", "12.50,USD", "2 valid", 1250},
-        {"amount,currency", "\"1,000\",USD", "2 error invalid_amount@amount", 0},
+        {"amount,currency", "\"1,000\",USD", "2 valid", 100000},
         {"amount,currency", "12.500,USD", "2 error invalid_amount@amount", 0},
         {"amount,currency", "2.500,EUR", "2 error invalid_amount@amount", 0},
         {"amount,currency", "1.000,JPY", "2 error invalid_amount@amount", 0},
@@ -176,14 +177,21 @@ TEST(CsvReading, Amounts)
         {"amount,currency", "1000.5,JPY", "2 error invalid_amount@amount", 0},
         {"amount,currency", "12.345,USD", "2 error invalid_amount@amount", 0},
         {"amount,currency", "12.3450,KWD", "2 error invalid_amount@amount", 0},
-        {"amount,currency", "\"1,234\",USD", "2 error invalid_amount@amount", 0},
+        {"amount,currency", "\"1,234\",USD", "2 valid", 123400},
         // Grouping that can only be grouping: one separator before the other, or one written several times.
         {"amount,currency", "\"1,234.56\",USD", "2 valid", 123456},
         {"amount,currency", "\"1,250.00\",USD", "2 valid", 125000},
         {"amount,currency", "\"1.234,56\",EUR", "2 valid", 123456},
         {"amount,currency", "1.234.567,USD", "2 valid", 123456700},
         {"amount,currency", "\"12,345,678.9\",USD", "2 valid", 1234567890},
-        {"amount,currency", "\"1,234\",JPY", "2 error invalid_amount@amount", 0},
+        // One comma before three digits groups where the currency has fewer decimals; with three it could be
+        // either and is refused; a leading zero makes it a fraction.
+        {"amount,currency", "\"1,234\",JPY", "2 valid", 1234},
+        {"amount,currency", "\"123,456\",USD", "2 valid", 12345600},
+        {"amount,currency", "\"1,234\",KWD", "2 error invalid_amount@amount", 0},
+        {"amount,currency", "\"0,123\",USD", "2 error invalid_amount@amount", 0},
+        {"amount,currency", "\"1234,567\",USD", "2 error invalid_amount@amount", 0},
+        {"amount,currency", "1.234,KWD", "2 valid", 1234},
         {"amount,currency", "\"1,234.567\",USD", "2 error invalid_amount@amount", 0},
         {"amount,currency", "\"1,23.4\",USD", "2 error invalid_amount@amount", 0},
         {"amount,currency", "\"1234,567.8\",USD", "2 error invalid_amount@amount", 0},
@@ -223,7 +231,8 @@ TEST(CsvReading, AmountMessagesNameTheCurrencyRule)
         return issues.errors.value(0).message;
     };
     EXPECT_EQ(messageFor("12.345,USD"), "amount \"12.345\" must have at most 2 decimals for USD.");
-    EXPECT_EQ(messageFor("\"1,000\",USD"), "amount \"1,000\" must have at most 2 decimals for USD.");
+    EXPECT_EQ(messageFor("\"1,000\",KWD"),
+              "amount \"1,000\" could mean 1000 or 1.000 KWD; write 1000 or 1.000 to say which.");
     EXPECT_EQ(messageFor("1.5,JPY"), "amount \"1.5\" must be a whole number for JPY.");
     EXPECT_EQ(messageFor("\"1 000,00\",JPY"), "amount \"1 000,00\" must be a whole number for JPY.");
     EXPECT_EQ(messageFor("\"1,23.4\",USD"),
@@ -256,7 +265,10 @@ TEST(CsvReading, CurrenciesAndDays)
 
     const Case days[] = {
         {"2024-02-29", "2 valid", "2024-02-29"},
-        {"2023-02-29", "2 error invalid_date@occurredOn", ""},
+        {"2023-02-29", "2 error no_such_day@occurredOn", ""},
+        {"2023-13-01", "2 error no_such_day@occurredOn", ""},
+        {"2023-2-28", "2 error invalid_date@occurredOn", ""},
+        {"28.02.2023", "2 error invalid_date@occurredOn", ""},
         {"", "2 error required@occurredOn", ""},
     };
     for (const Case& c : days) {
@@ -337,7 +349,8 @@ TEST(CsvReading, AFileErrorNamesTheLineToFix)
         // Lines of a classic Mac file count like any others.
         {u"name\ra\rb\"c\r", "Unexpected quote in unquoted CSV field.", 3},
         {u"name,Name\na", "Duplicate CSV header: name.", 1},
-        {u"", "CSV header row is required.", 1},
+        {u"", "The file is empty.", std::nullopt},
+        {u"\nname\na", "CSV header row is required.", 1},
         // A spreadsheet saved with semicolons: one sentence for the file, naming the separator.
         {u"name;provider\nexample.com;Acme\n",
          "The CSV file uses semicolons (;) to separate its columns. Save it with commas as separators and import it "
