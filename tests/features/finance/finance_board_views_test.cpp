@@ -7,6 +7,7 @@
 #include "core/async.h"
 #include "features/finance/finance_board_screen.h"
 #include "features/kit/view_ids.h"
+#include "localization/localization_environment.h"
 #include "model/finance/money_format.h"
 #include "model/wire_enum.h"
 #include "store/data_store_handle.h"
@@ -22,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -197,6 +199,40 @@ TEST_F(FinanceBoardViews, ThePeriodMenuAndTheNotePopoverOpenWhereTheyArePressed)
     ASSERT_NE(background, nullptr);
     EXPECT_TRUE(coversWhatIsUnder(window, background)) << "the popover is opaque";
     shoot(u"note"_s);
+    loader.expectClean();
+}
+
+TEST_F(FinanceBoardViews, EachEditorsCalendarOpensInsideTheWindowInGerman)
+{
+    seed();
+    struct Restore {
+        LocalizationEnvironment* localization = nullptr;
+        ~Restore()
+        {
+            if (localization)
+                localization->setLanguageCode("en");
+        }
+    } restore;
+    // Wide, and beside a project list, where the editors' rows are short.
+    for (const int width : {1280, 740}) {
+        SCOPED_TRACE(width);
+        ASSERT_NE(show(false, width), nullptr) << loader.warnings().join(u'\n').toStdString();
+        auto* localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
+            qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+        ASSERT_NE(localization, nullptr);
+        restore.localization = localization;
+        localization->setLanguageCode("de");
+        settle();
+        for (const char* section : {"income", "expenses", "subscriptions"}) {
+            SCOPED_TRACE(section);
+            screen->setSectionText(QString::fromLatin1(section));
+            settle();
+            const QList<QQuickItem*> fields = dateFields(board);
+            ASSERT_EQ(fields.size(), 1) << "the editor's date";
+            EXPECT_EQ(calendarOutsideWindow(fields.first()), QString());
+        }
+        window->close();
+    }
     loader.expectClean();
 }
 

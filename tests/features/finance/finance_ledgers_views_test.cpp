@@ -11,6 +11,7 @@
 #include "features/finance/finance_investments_model.h"
 #include "features/finance/finance_savings_model.h"
 #include "features/kit/view_ids.h"
+#include "localization/localization_environment.h"
 #include "model/wire_enum.h"
 #include "store/cloud/cloud_project_data_store.h"
 #include "store/data_store_handle.h"
@@ -23,11 +24,15 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -87,7 +92,8 @@ protected:
     QQuickWindow* show()
     {
         showInline(
-            "import QtQuick\nimport QtQuick.Controls.Basic\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.Finance\n"
+            "import QtQuick\nimport QtQuick.Controls.Basic\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.Localization\n"
+            "import Yorvane.Finance\n"
             "Window {\n id: shown; width: 1280; height: 820; visible: true; color: YTheme.background\n"
             " required property dataStoreHandle theStore\n"
             " Flickable { anchors.fill: parent; contentHeight: ledger.implicitHeight + 40; clip: true\n"
@@ -154,6 +160,73 @@ TEST_F(LedgerViews, ThePortfolioAndTheSavingsShowWhatTheyHoldInBothPresets)
         savings->clearSelection();
     }
     YTheme::setCurrentPreset(previous);
+    loader.expectClean();
+}
+
+TEST_F(LedgerViews, EachComposersCalendarOpensInsideTheWindowInGerman)
+{
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    auto* localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
+        qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+    ASSERT_NE(localization, nullptr);
+    localization->setLanguageCode("de");
+    const struct Restore {
+        LocalizationEnvironment* localization;
+        ~Restore() { localization->setLanguageCode("en"); }
+    } restore{localization};
+    settle();
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } cases[] = {
+        {"holding composer",
+         [&] {
+             panel->setProperty("subsection", u"portfolio"_s);
+             QMetaObject::invokeMethod(panel, "openInvestmentComposer", Q_ARG(QVariant, true));
+             // The composer hands the keyboard to its first field once it is laid out.
+             ASSERT_TRUE(QTest::qWaitFor([&] {
+                 const QQuickItem* focused = window->activeFocusItem();
+                 return focused && focused->objectName() == u"assetField"_s;
+             }));
+         }},
+        {"holding actions",
+         [&] {
+             panel->setProperty("subsection", u"portfolio"_s);
+             QMetaObject::invokeMethod(panel, "selectHolding", Q_ARG(QVariant, viewIdText(kFirst)));
+         }},
+        {"goal composer",
+         [&] {
+             panel->setProperty("subsection", u"savings"_s);
+             QMetaObject::invokeMethod(panel, "openGoalComposer", Q_ARG(QVariant, true));
+         }},
+        {"contribution",
+         [&] {
+             panel->setProperty("subsection", u"savings"_s);
+             QMetaObject::invokeMethod(panel, "selectGoal", Q_ARG(QVariant, viewIdText(kGoal)));
+             panel->setProperty("savingsContributionExpanded", true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        settle();
+        const QList<QQuickItem*> fields = dateFields(panel);
+        ASSERT_FALSE(fields.isEmpty());
+        for (QQuickItem* field : fields) {
+            // The field is scrolled into sight first, as a person scrolls to it.
+            auto* flick = window->contentItem()->childItems().value(0);
+            const QPointF at = field->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF());
+            flick->setProperty("contentY", std::clamp(at.y() - 200, 0.0,
+                std::max(0.0, flick->property("contentHeight").toDouble() - flick->height())));
+            settle();
+            EXPECT_EQ(calendarOutsideWindow(field), QString());
+        }
+        panel->setProperty("investmentComposerExpanded", false);
+        panel->setProperty("savingsGoalComposerExpanded", false);
+        panel->setProperty("savingsContributionExpanded", false);
+        investments->clearSelection();
+        savings->clearSelection();
+    }
     loader.expectClean();
 }
 

@@ -182,6 +182,43 @@ protected:
                           target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
         settle();
     }
+    // Opens the calendar of a finance date field with a click and says where it was not whole inside the
+    // window; Escape closes it again.
+    QString calendarOutsideWindow(QQuickItem* field)
+    {
+        click(field);
+        QObject* calendar = field->property("popup").value<QObject*>();
+        if (!calendar || !calendar->property("opened").toBool())
+            return QStringLiteral("no calendar opened");
+        auto* surface = calendar->property("background").value<QQuickItem*>();
+        const QRectF shown = surface ? surface->mapRectToScene(QRectF(0, 0, surface->width(), surface->height()))
+                                     : QRectF();
+        QTest::keyClick(window, Qt::Key_Escape);
+        settle();
+        if (calendar->property("opened").toBool())
+            return QStringLiteral("Escape left the calendar open");
+        if (shown.isEmpty() || !QRectF(0, 0, window->width(), window->height()).contains(shown))
+            return QStringLiteral("the calendar at %1,%2 %3x%4")
+                .arg(shown.x())
+                .arg(shown.y())
+                .arg(shown.width())
+                .arg(shown.height());
+        return {};
+    }
+    // The shown date fields: the controls that open the finance calendar.
+    static QList<QQuickItem*> dateFields(QQuickItem* item)
+    {
+        QList<QQuickItem*> out;
+        if (!item || !item->isVisible())
+            return out;
+        const QLatin1StringView type(item->metaObject()->className());
+        if (type.startsWith(QLatin1StringView("FinanceDateField")) || type.startsWith(QLatin1StringView("FinanceSegmentedDateField")))
+            out.append(item);
+        const QList<QQuickItem*> children = item->childItems();
+        for (QQuickItem* child : children)
+            out.append(dateFields(child));
+        return out;
+    }
     void shoot(const QString& name)
     {
         const QImage image = window->grabWindow();

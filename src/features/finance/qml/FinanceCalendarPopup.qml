@@ -12,6 +12,8 @@ Popup {
     signal selectionEdited(date selection)
 
     padding: 0
+    // A field near the window's edge would push the calendar past it: the popup is moved back inside by this.
+    margins: YTheme.spaceS
     // The keyboard moves into the calendar, so that Escape closes it and Tab walks its days.
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
