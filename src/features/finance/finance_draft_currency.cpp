@@ -2,6 +2,8 @@
 
 #include "localization/app_localization.h"
 
+#include <QHash>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane::FinanceDraftCurrency {
@@ -36,6 +38,38 @@ QString menuRowText(const CurrencyCode& code, const QString& languageCode)
 {
     const QString localeId = AppLocalization::defaultLocaleIdentifier(AppLocalization::languageCode(languageCode));
     return displayCode(code.rawValue()) + u" \u00B7 "_s + code.localizedName(localeId);
+}
+
+QStringList matchingCodes(QStringView query, const QString& languageCode)
+{
+    struct Entry {
+        QString code;
+        QString searchable;
+    };
+    // The names are asked of ICU once per language: typing then costs one comparison per currency.
+    static QHash<QString, QList<Entry>> byLanguage;
+    const QString language = AppLocalization::languageCode(languageCode);
+    auto found = byLanguage.find(language);
+    if (found == byLanguage.end()) {
+        const QString localeId = AppLocalization::defaultLocaleIdentifier(language);
+        const QString english = AppLocalization::defaultLocaleIdentifier(u"en"_s);
+        QList<Entry> entries;
+        for (const CurrencyCode& code : CurrencyCode::allCases())
+            entries.append({code.rawValue(), displayCode(code.rawValue()) + u' ' + code.rawValue() + u' '
+                                                 + code.localizedName(localeId) + u' '
+                                                 + code.localizedName(english) + u' ' + code.symbol()});
+        found = byLanguage.insert(language, entries);
+    }
+    const QStringView needle = query.trimmed();
+    QStringList leading;
+    QStringList rest;
+    for (const Entry& entry : std::as_const(*found)) {
+        if (entry.code.startsWith(needle, Qt::CaseInsensitive))
+            leading.append(entry.code);
+        else if (entry.searchable.contains(needle, Qt::CaseInsensitive))
+            rest.append(entry.code);
+    }
+    return leading + rest;
 }
 
 } // namespace yorvane::FinanceDraftCurrency

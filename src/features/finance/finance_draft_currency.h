@@ -24,6 +24,10 @@ QString labelCode(QStringView text);
 QString displayCode(QStringView code);
 // A currency menu row: the display code, " · " and the currency's name in the application language.
 QString menuRowText(const CurrencyCode& code, const QString& languageCode);
+// The codes of the currency menu a typed text finds, ignoring case: those whose code begins with it first, then
+// those whose code, name in the application language, English name or symbol holds it, each in menu order.
+// Every code for a blank text.
+QStringList matchingCodes(QStringView query, const QString& languageCode);
 
 } // namespace yorvane::FinanceDraftCurrency
 

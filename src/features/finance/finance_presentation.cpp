@@ -126,6 +126,11 @@ QString FinancePresentation::currencyMenuRow(const QString& code, const QString&
     return value ? FinanceDraftCurrency::menuRowText(*value, languageCode) : code;
 }
 
+QStringList FinancePresentation::currencyCodesMatching(const QString& query, const QString& languageCode) const
+{
+    return FinanceDraftCurrency::matchingCodes(query, languageCode);
+}
+
 FinanceGlyph FinancePresentation::catalogGlyph(const QString& kind, const QString& iconKey, const QString& label,
                                                const QString& key, const QString& fallbackSymbol) const
 {

@@ -60,6 +60,7 @@ public:
     Q_INVOKABLE QString currencyLabel(const QString& text) const;
     Q_INVOKABLE QStringList currencyCodes() const;
     Q_INVOKABLE QString currencyMenuRow(const QString& code, const QString& languageCode) const;
+    Q_INVOKABLE QStringList currencyCodesMatching(const QString& query, const QString& languageCode) const;
 
     // Badges
     Q_INVOKABLE yorvane::FinanceGlyph catalogGlyph(const QString& kind, const QString& iconKey, const QString& label,

@@ -236,6 +236,86 @@ TEST_F(FinanceBoardViews, EachEditorsCalendarOpensInsideTheWindowInGerman)
     loader.expectClean();
 }
 
+TEST_F(FinanceBoardViews, TypingInAnEditorsCurrencyMenuFindsTheCurrencyAndTheKeyboardComesBack)
+{
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    const auto type = [this](const char* text) {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(window, *c);
+        settle();
+    };
+    for (const char* section : {"expenses", "subscriptions"}) {
+        SCOPED_TRACE(section);
+        screen->setSectionText(QString::fromLatin1(section));
+        settle();
+        const bool records = QByteArrayView(section) == "expenses";
+        QQuickItem* editor = findItem(board, records ? u"expenseEditor"_s : u"subscriptionsSection"_s);
+        QQuickItem* amountField = findItem(editor, u"amountField"_s);
+        QQuickItem* button = findItem(amountField, u"currencyButton"_s);
+        ASSERT_NE(button, nullptr);
+        const auto draftCurrency = [&] {
+            return records ? screen->board()->draftCurrency() : screen->subscriptions()->draftCurrency();
+        };
+        const QString before = draftCurrency();
+
+        // Escape closes without a choice and hands the keyboard back to the menu's button.
+        click(button);
+        ASSERT_NE(shownButton(u"currencySearch"_s), nullptr) << "the menu opened with its search";
+        EXPECT_TRUE(shownButton(u"currencySearch"_s)->hasActiveFocus());
+        type("EU");
+        QTest::keyClick(window, Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(shownButton(u"currencySearch"_s), nullptr);
+        EXPECT_EQ(draftCurrency(), before);
+        EXPECT_EQ(window->activeFocusItem(), button);
+
+        // Typed, the dinar leads; Down and Up move through the rows and Return picks the one marked.
+        click(button);
+        type("KW");
+        QQuickItem* list = shownButton(u"currencyList"_s);
+        ASSERT_NE(list, nullptr);
+        const QStringList shown = list->property("model").toStringList();
+        ASSERT_GE(shown.size(), 2) << "the dinar and a kwacha";
+        EXPECT_EQ(shown.first(), u"KWD"_s);
+        shoot(u"currency-menu-"_s + QString::fromLatin1(section));
+        QTest::keyClick(window, Qt::Key_Down);
+        EXPECT_EQ(list->property("currentIndex").toInt(), 1);
+        QTest::keyClick(window, Qt::Key_Up);
+        QTest::keyClick(window, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(shownButton(u"currencyList"_s), nullptr);
+        EXPECT_EQ(draftCurrency(), u"KWD"_s);
+        EXPECT_EQ(window->activeFocusItem(), button);
+        EXPECT_EQ(findItem(amountField, u"currencyLabel"_s)->property("text").toString(), u"KWD"_s);
+
+        // A search that finds nothing says so.
+        click(button);
+        type("zzzz");
+        EXPECT_NE(shownButton(u"noCurrencyMatch"_s), nullptr);
+        QTest::keyClick(window, Qt::Key_Escape);
+        settle();
+
+        // Added, the dinar is what the store holds.
+        if (records) {
+            screen->board()->setDraftTitle(u"Visa fee"_s);
+            screen->board()->setDraftAmount(u"12.5"_s);
+        } else {
+            screen->subscriptions()->setDraftName(u"Newsroom"_s);
+            screen->subscriptions()->setDraftAmount(u"3"_s);
+        }
+        settle();
+        click(findItem(editor, records ? u"saveButton"_s : u"addButton"_s));
+    }
+    const QList<YFinanceRecord> saved = store->listFinanceRecords(FinanceContext::project(project)).records;
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.first().currency, u"KWD"_s);
+    EXPECT_EQ(saved.first().amountMinor, 12500);
+    const QList<YSubscription> subscriptions = store->listSubscriptions(FinanceContext::project(project)).subscriptions;
+    ASSERT_EQ(subscriptions.size(), 1);
+    EXPECT_EQ(subscriptions.first().currency, u"KWD"_s);
+    loader.expectClean();
+}
+
 TEST_F(FinanceBoardViews, TheEditorKeepsItsAddButtonInViewBesideAProjectList)
 {
     seed();

@@ -322,5 +322,42 @@ TEST(FinanceDraftCurrency, MenuRowsNameTheCurrencyInTheAppLanguage)
                     .startsWith(QString::fromUtf8("TL \u00B7 ")));
 }
 
+TEST(FinanceDraftCurrency, TypingInTheMenuFindsCodesFirstThenNamesAndSymbols)
+{
+    const qsizetype all = CurrencyCode::allCases().size();
+    struct Case {
+        const char* query;
+        const char* language;
+        const char* first;
+        // A code the list must hold, and one it must not.
+        const char* holds;
+        const char* lacks;
+    };
+    const Case cases[] = {
+        // A code's beginning leads: the kwachas, whose names hold "kw", come after the dinar.
+        {"KW", "en", "KWD", "MWK", "USD"},
+        {"kw", "de", "KWD", "ZMW", "EUR"},
+        {"Kuwait", "en", "KWD", "KWD", "MWK"},
+        // The name in the application language, and the English one in any language.
+        {"Schweizer", "de", "CHF", "CHF", "USD"},
+        {"Swiss", "de", "CHF", "CHF", "EUR"},
+        {"  yen ", "en", "JPY", "JPY", "CNY"},
+        {"\u20AC", "fr", "EUR", "EUR", "USD"},
+        {"zzzz", "en", "", "", "USD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        const QStringList found
+            = FinanceDraftCurrency::matchingCodes(QString::fromUtf8(c.query), QString::fromLatin1(c.language));
+        EXPECT_EQ(found.value(0), QString::fromLatin1(c.first)) << found.join(u' ').toStdString();
+        if (*c.holds) {
+            EXPECT_TRUE(found.contains(QString::fromLatin1(c.holds))) << found.join(u' ').toStdString();
+        }
+        EXPECT_FALSE(found.contains(QString::fromLatin1(c.lacks))) << found.join(u' ').toStdString();
+        EXPECT_LT(found.size(), all);
+    }
+    EXPECT_EQ(FinanceDraftCurrency::matchingCodes(u" ", QStringLiteral("en")).size(), all) << "a blank search lists every code";
+}
+
 } // namespace
 } // namespace yorvane::test
