@@ -539,7 +539,7 @@ public:
         QStringList faults = windowFaults(&person.window());
         faults += clicksOutOfKeyboardReach(&person.window());
         faults += layoutFaults(person.window());
-        faults += textsNotInLanguage(person.window(), language(), own);
+        faults += textsNotInLanguage(person.window(), language(), own + ownTexts);
         faults += cutInOtherLanguages(person.window(), language());
         faults += clippedLabels(person.window(), language());
         for (const QString& miss : misses.takeFaults())
@@ -589,6 +589,8 @@ public:
 
     LookupMisses misses;
     QSet<QString> reported;
+    // The texts of the data a test adds to what the backend holds.
+    QSet<QString> ownTexts;
 };
 
 TEST_P(CloudLanguageWalk, TheCompanyScreensHoldToEveryRuleInTheLanguage)
@@ -696,6 +698,124 @@ TEST_P(CloudLanguageWalk, TheRemindersHoldToEveryRuleInTheLanguage)
         settleWindow(*window());
         return person.named(u"reminderEditorRepeat"_s) != nullptr;
     }, 8000)) << "the kept reminder's repeat rule shows";
+    loader.expectClean();
+}
+
+// Personal Finance as a cloud account holds it: the ledgers' composers and detail panels of a holding and a
+// savings goal, and Payment History with its rows, each in the language and look, clicked through as a person
+// does.
+TEST_P(CloudLanguageWalk, TheLedgersAndPaymentHistoryHoldToEveryRuleInTheLanguage)
+{
+    if (QString::fromLatin1(GetParam().role) != u"admin")
+        GTEST_SKIP() << "personal finance is the same for every role";
+    const QString holding = ids::lower(QUuid::fromString(u"{6c000000-0000-4000-8000-00000000b001}"_s));
+    const QString goal = ids::lower(QUuid::fromString(u"{6c000000-0000-4000-8000-00000000b002}"_s));
+    backend.on(u"GET"_s, u"finance/investments/summary"_s,
+               ScriptedReply::envelope(QJsonObject{
+                   {u"total_cost"_s, u"1010"_s}, {u"total_current_value"_s, u"1200"_s},
+                   {u"unrealized_gain_loss"_s, u"190"_s},
+                   {u"holdings"_s, QJsonArray{QJsonObject{
+                       {u"id"_s, holding}, {u"asset_name"_s, u"Acme Robotics"_s}, {u"asset_symbol"_s, u"ACME"_s},
+                       {u"asset_class"_s, u"stock"_s}, {u"currency"_s, u"eur"_s}, {u"quantity"_s, u"10"_s},
+                       {u"buy_price"_s, u"100"_s}, {u"fees"_s, u"10"_s}, {u"include_in_savings"_s, true},
+                       {u"total_cost"_s, u"1010"_s}, {u"current_price"_s, u"120"_s}, {u"current_value"_s, u"1200"_s},
+                       {u"unrealized_gain_loss"_s, u"190"_s}, {u"unrealized_gain_loss_percent"_s, 18.8}}}}}));
+    backend.on(u"GET"_s, u"finance/investments/holdings/"_s + holding + u"/transactions"_s,
+               ScriptedReply::envelope(QJsonObject{{u"transactions"_s, QJsonArray{QJsonObject{
+                   {u"id"_s, ids::lower(QUuid::createUuid())}, {u"holding_id"_s, holding}, {u"type"_s, u"buy"_s},
+                   {u"quantity"_s, u"10"_s}, {u"unit_price"_s, u"100"_s}, {u"fees"_s, u"10"_s},
+                   {u"currency"_s, u"EUR"_s}, {u"occurred_at"_s, u"2026-01-02T10:00:00.000Z"_s}}}}}));
+    backend.on(u"GET"_s, u"finance/savings/summary"_s,
+               ScriptedReply::envelope(QJsonObject{
+                   {u"cash_savings_total"_s, u"2100"_s}, {u"investment_savings_total"_s, u"1200"_s},
+                   {u"total_savings"_s, u"3300"_s},
+                   {u"goals"_s, QJsonArray{QJsonObject{{u"id"_s, goal}, {u"name"_s, u"Emergency fund"_s},
+                                                       {u"current_amount"_s, u"2100"_s}, {u"target_amount"_s, u"8000"_s},
+                                                       {u"currency"_s, u"eur"_s},
+                                                       {u"target_date"_s, u"2026-12-31"_s}}}}}));
+    backend.on(u"GET"_s, u"finance/savings/goals/"_s + goal + u"/transactions"_s,
+               ScriptedReply::envelope(QJsonObject{{u"transactions"_s, QJsonArray{}}}));
+    const auto entry = [](const char* id, const char* type, const char* title, const char* date, qint64 minor) {
+        const QString day = QString::fromLatin1(date);
+        return QJsonObject{{u"id"_s, QString::fromLatin1(id)}, {u"source"_s, u"finance_record"_s},
+                           {u"entryType"_s, QString::fromLatin1(type)}, {u"itemKey"_s, QString::fromLatin1(id)},
+                           {u"itemLabel"_s, QString::fromLatin1(title)}, {u"title"_s, QString::fromLatin1(title)},
+                           {u"status"_s, u"paid"_s}, {u"date"_s, day}, {u"month"_s, day.left(7)},
+                           {u"amountMinor"_s, minor}, {u"currency"_s, u"EUR"_s}, {u"referenceAmounts"_s, QJsonArray{}}};
+    };
+    const QJsonObject euros{{u"currency"_s, u"EUR"_s}, {u"incomeMinor"_s, 250000}, {u"expenseMinor"_s, 12900},
+                            {u"subscriptionMinor"_s, 0}, {u"netMinor"_s, 237100}, {u"count"_s, 2}};
+    backend.on(u"GET"_s, u"finance/payment-history"_s,
+               ScriptedReply::envelope(QJsonObject{
+                   {u"scope"_s, u"personal"_s}, {u"from"_s, u"2025-04-01"_s}, {u"to"_s, u"2026-03-31"_s},
+                   {u"period"_s, u"12m"_s}, {u"entryType"_s, u"all"_s}, {u"baseCurrency"_s, u"eur"_s},
+                   {u"referenceCurrencies"_s, QJsonArray{u"EUR"_s}}, {u"totalsByCurrency"_s, QJsonArray{euros}},
+                   {u"referenceTotals"_s, QJsonArray{}},
+                   {u"monthSummaries"_s, QJsonArray{QJsonObject{{u"month"_s, u"2026-02"_s},
+                                                                {u"totalsByCurrency"_s, QJsonArray{euros}},
+                                                                {u"referenceTotals"_s, QJsonArray{}},
+                                                                {u"count"_s, 2}}}},
+                   {u"itemSummaries"_s, QJsonArray{}},
+                   {u"rows"_s, QJsonArray{entry("r1", "income", "Harbour invoice", "2026-02-03", 250000),
+                                          entry("r2", "expense", "Train tickets", "2026-02-11", 12900)}}}));
+    // The person's book itself is empty: the walk is about the ledgers and the history.
+    const QJsonObject month{{u"from"_s, u"2026-03-01"_s}, {u"to"_s, u"2026-03-31"_s},
+                            {u"totalsByCurrency"_s, QJsonArray{}}};
+    backend.on(u"GET"_s, u"finance/overview"_s,
+               ScriptedReply::envelope(QJsonObject{
+                   {u"scope"_s, u"personal"_s}, {u"selectedMonths"_s, 6}, {u"currentMonth"_s, month},
+                   {u"previousMonth"_s, QJsonObject{{u"from"_s, u"2026-02-01"_s}, {u"to"_s, u"2026-02-28"_s},
+                                                    {u"totalsByCurrency"_s, QJsonArray{}}}},
+                   {u"comparisonByCurrency"_s, QJsonArray{}}, {u"monthBuckets"_s, QJsonArray{}},
+                   {u"topExpenses"_s, QJsonArray{}}, {u"recentExpenses"_s, QJsonArray{}},
+                   {u"upcomingSubscriptionPayments"_s, QJsonArray{}},
+                   {u"subscriptionMonthlyRunRateByCurrency"_s, QJsonArray{}},
+                   {u"investments"_s, QJsonObject{{u"total_cost"_s, u"0"_s}, {u"total_current_value"_s, u"0"_s},
+                                                  {u"unrealized_gain_loss"_s, u"0"_s}, {u"holdings"_s, QJsonArray{}}}},
+                   {u"savings"_s, QJsonObject{{u"cashSavingsTotal"_s, u"0"_s}, {u"investmentSavingsTotal"_s, u"0"_s},
+                                              {u"totalSavings"_s, u"0"_s}}}}));
+    backend.on(u"GET"_s, u"finance/records"_s,
+               ScriptedReply::envelope(QJsonObject{{u"records"_s, QJsonArray{}}, {u"totalsByCurrency"_s, QJsonArray{}}}));
+    backend.on(u"GET"_s, u"finance/subscriptions"_s,
+               ScriptedReply::envelope(
+                   QJsonObject{{u"subscriptions"_s, QJsonArray{}}, {u"monthlyTotalsByCurrency"_s, QJsonArray{}}}));
+    ASSERT_NO_FATAL_FAILURE(startCloud());
+    ASSERT_TRUE(shownAndReady());
+    app().preferences()->updateThemePreset(QString::fromLatin1(GetParam().preset));
+    app().preferences()->updateLocale(language(), {}, {});
+    PersonWindow person(*window(), &loader.engine());
+    ownTexts = {u"Acme Robotics"_s, u"ACME"_s, u"Emergency fund"_s, u"Harbour invoice"_s, u"Train tickets"_s};
+    person.onEveryScreen([this](PersonWindow& walker, const QString& step) { check(walker, step); });
+    person.show(PersonWindow::compact);
+
+    ASSERT_TRUE(clickAndTryEscape(person, u"module_personal"_s, true));
+    ASSERT_TRUE(clickAndTryEscape(person, u"tab-finance"_s, true));
+    ASSERT_TRUE(clickAndTryEscape(person, u"tab-investments"_s, true));
+    // The holding's composer, then its detail and history.
+    ASSERT_TRUE(clickAndTryEscape(person, u"composerToggle"_s, true));
+    EXPECT_NE(person.named(u"composerFields"_s), nullptr) << "the holding composer opened";
+    ASSERT_TRUE(clickAndTryEscape(person, u"Acme Robotics"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        settleWindow(*window());
+        return person.named(u"holdingDetail"_s) != nullptr;
+    }, 8000));
+    EXPECT_TRUE(clickAndTryEscape(person, u"History"_s));
+    // The savings: the goal's composer, then its detail and a contribution.
+    ASSERT_TRUE(clickAndTryEscape(person, u"Savings"_s));
+    ASSERT_TRUE(clickAndTryEscape(person, u"goalComposerToggle"_s, true));
+    EXPECT_NE(person.named(u"goalFields"_s), nullptr) << "the goal composer opened";
+    ASSERT_TRUE(clickAndTryEscape(person, u"Emergency fund"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        settleWindow(*window());
+        return person.named(u"goalDetail"_s) != nullptr;
+    }, 8000));
+    EXPECT_TRUE(clickAndTryEscape(person, u"contributionToggle"_s, true));
+    // Payment History with its rows.
+    ASSERT_TRUE(clickAndTryEscape(person, u"tab-paymentHistory"_s, true));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        settleWindow(*window());
+        return person.withText(u"Train tickets"_s) != nullptr;
+    }, 8000)) << "the history lists its rows";
     loader.expectClean();
 }
 
