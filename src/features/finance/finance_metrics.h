@@ -247,6 +247,7 @@ class FinanceMetrics : public QObject {
     Q_PROPERTY(double dayBadgeWidth MEMBER dayBadgeWidth CONSTANT)
     Q_PROPERTY(double dayBadgeInset MEMBER dayBadgeInset CONSTANT)
     Q_PROPERTY(double recentStateMinHeight MEMBER recentStateMinHeight CONSTANT)
+    Q_PROPERTY(double totalCardMinWidth MEMBER totalCardMinWidth CONSTANT)
     Q_PROPERTY(double windowButtonWidth MEMBER windowButtonWidth CONSTANT)
     Q_PROPERTY(double windowButtonHeight MEMBER windowButtonHeight CONSTANT)
     Q_PROPERTY(double currencyBadgeHeight MEMBER currencyBadgeHeight CONSTANT)
@@ -591,7 +592,8 @@ public:
     double dayBadgeWidth = 58;
     double dayBadgeInset = 3;
     double recentStateMinHeight = 156;
-    double windowButtonWidth = 34; // the month window buttons of the overview header
+    double totalCardMinWidth = 150; // a total card of the subscriptions strip, at least
+    double windowButtonWidth = 34; // the month window buttons of the overview header, at least
     double windowButtonHeight = 24;
     double currencyBadgeHeight = 28;
 

@@ -1,5 +1,7 @@
 #include "features/finance/finance_savings_model.h"
 
+#include "localization/app_localization.h"
+
 #include "features/finance/finance_date_helper.h"
 #include "core/days.h"
 #include "features/kit/view_ids.h"
@@ -400,10 +402,10 @@ QString FinanceSavingsModel::contributionGoalIdText() const { return viewIdText(
 
 QList<PickerOption> FinanceSavingsModel::contributionTargets() const
 {
-    // Goal names are shown as typed; only the unlinked row is a text the views look up.
+    // Goal names are shown as typed; only the unlinked row is a fixed text, in the application language.
     QList<PickerOption> out;
     PickerOption unlinked;
-    unlinked.title = u"Unlinked cash"_s;
+    unlinked.title = AppLocalization::localized(u"Unlinked cash"_s, languageCode_);
     unlinked.symbol = u"banknote"_s;
     out.append(unlinked);
     for (const YFinanceSavingsGoal& g : summary_.goals) {
@@ -421,7 +423,7 @@ QString FinanceSavingsModel::contributionTargetTitle() const
 {
     const std::optional<YFinanceSavingsGoal> goal =
         contributionGoalId_ ? goalWithId(*contributionGoalId_) : std::nullopt;
-    return goal ? goal->name : u"Unlinked cash"_s;
+    return goal ? goal->name : AppLocalization::localized(u"Unlinked cash"_s, languageCode_);
 }
 
 QString FinanceSavingsModel::selectedGoalIdText() const
@@ -449,6 +451,15 @@ void FinanceSavingsModel::setLocalePreferences(const LocalePreferences& preferen
         return;
     const Publication publication(publisher_);
     preferences_ = preferences;
+    touch();
+}
+
+void FinanceSavingsModel::setLanguageCode(const QString& code)
+{
+    if (code == languageCode_)
+        return;
+    const Publication publication(publisher_);
+    languageCode_ = code;
     touch();
 }
 

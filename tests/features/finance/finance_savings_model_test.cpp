@@ -256,6 +256,20 @@ TEST_F(Savings, ArchivingOrLosingTheContributionGoalFallsBackToUnlinkedCash)
     EXPECT_EQ(model().contributionGoalId(), std::nullopt);
 }
 
+TEST_F(Savings, TheContributionTargetsShowGoalNamesAsTypedAndUnlinkedCashInTheLanguage)
+{
+    served = {goal(u"Emergency fund"_s)};
+    model().load();
+    model().setLanguageCode(u"de"_s);
+    QStringList titles;
+    for (const PickerOption& option : model().contributionTargetModel()->items())
+        titles.append(option.title);
+    EXPECT_EQ(titles, (QStringList{u"Freies Guthaben"_s, u"Emergency fund"_s}));
+    EXPECT_EQ(model().contributionTargetTitle(), u"Freies Guthaben"_s);
+    model().selectContributionGoal(viewIdText(served.first().id));
+    EXPECT_EQ(model().contributionTargetTitle(), u"Emergency fund"_s) << "a goal's name is never looked up";
+}
+
 TEST_F(Savings, AContributionSendsItsTargetAndKeepsItForTheNext)
 {
     const YFinanceSavingsGoal g = goal(u"Trip"_s);

@@ -13,7 +13,8 @@ Item {
     property string systemImage
     property color tint: YTheme.accent
 
-    implicitWidth: row.implicitWidth + 2 * FinanceMetrics.cardPadding
+    // Wide enough for a short title in any language ("Active" is twice as long in some), not only this one's.
+    implicitWidth: Math.max(FinanceMetrics.totalCardMinWidth, row.implicitWidth + 2 * FinanceMetrics.cardPadding)
     implicitHeight: row.implicitHeight + 2 * FinanceMetrics.cardPadding
 
     YSurface {

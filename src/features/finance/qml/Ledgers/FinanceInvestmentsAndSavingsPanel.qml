@@ -51,6 +51,7 @@ ColumnLayout {
         id: savingsModel
         store: root.store
         localePreferences: Loc.localePreferences
+        languageCode: Loc.languageCode
     }
     Component.onCompleted: {
         investmentsModel.applyPreferredCurrencyIfEmpty(root.preferredCurrency);

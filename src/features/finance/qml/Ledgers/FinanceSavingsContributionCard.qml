@@ -56,6 +56,7 @@ Item {
                     selectedValue: root.model.contributionGoalId
                     title: root.model.contributionTargetTitle
                     optionModel: root.model.contributionTargets
+                    titlesLocalized: true
                     onPicked: value => root.model.contributionGoalId = value
                 }
             }

@@ -91,6 +91,8 @@ Item {
                     FinanceLedgerToggle {
                         objectName: "targetDateSwitch"
                         title: root.model.draftHasTargetDate ? "" : "Off"
+                        // Once on, the switch shows no word of its own: the caption above names it.
+                        Accessible.name: Loc.t("Target date")
                         checked: root.model.draftHasTargetDate
                         onToggled: root.model.draftHasTargetDate = checked
                     }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Finance
 
-// One money figure with an icon, a title and a one-line note, all arriving ready to show.
+// One money figure with an icon, a title and a short note, all arriving ready to show.
 Item {
     id: root
 
@@ -56,7 +56,8 @@ Item {
                 size: FinanceMetrics.tileTitle
                 weight: Font.Medium
                 color: YTheme.textTertiary
-                maximumLineCount: 1
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
         }
@@ -71,13 +72,15 @@ Item {
             fontSizeMode: Text.HorizontalFit
             minimumPointSize: font.pointSize * FinanceMetrics.tileShrink
         }
+        // What a figure counts can take more words in some languages than a third of the row: it wraps.
         YText {
             Layout.fillWidth: true
             text: root.footnote
             size: FinanceMetrics.tileFootnote
             weight: Font.Medium
             color: YTheme.textTertiary
-            maximumLineCount: 1
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
     }

@@ -17,6 +17,17 @@ Item {
     property bool isLoading: false
     signal monthsSelected(int months)
 
+    // The short name of a window of months, as Payment History's period chips name it.
+    function windowLabel(months: int): string {
+        switch (months) {
+        case 1: return Loc.t("1M");
+        case 3: return Loc.t("3M");
+        case 6: return Loc.t("6M");
+        case 9: return Loc.t("9M");
+        default: return Loc.t("12M");
+        }
+    }
+
     implicitWidth: row.implicitWidth + 2 * FinanceMetrics.cardPadding
     implicitHeight: row.implicitHeight + 2 * YTheme.spaceXl
 
@@ -68,7 +79,7 @@ Item {
                     required property int modelData
                     objectName: "window" + windowButton.modelData
                     readonly property bool chosen: root.selectedMonths === windowButton.modelData
-                    width: FinanceMetrics.windowButtonWidth
+                    width: Math.max(FinanceMetrics.windowButtonWidth, windowLabel.implicitWidth + 2 * YTheme.spaceXs)
                     height: FinanceMetrics.windowButtonHeight
                     enabled: !root.isLoading
                     hoverEnabled: true
@@ -84,7 +95,8 @@ Item {
                         lineWidth: YTheme.strokeControl
                     }
                     contentItem: YText {
-                        text: windowButton.modelData + "M"
+                        id: windowLabel
+                        text: root.windowLabel(windowButton.modelData)
                         size: FinanceMetrics.textDetail
                         weight: Font.DemiBold
                         horizontalAlignment: Text.AlignHCenter
