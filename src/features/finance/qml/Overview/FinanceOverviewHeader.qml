@@ -79,7 +79,7 @@ Item {
                     required property int modelData
                     objectName: "window" + windowButton.modelData
                     readonly property bool chosen: root.selectedMonths === windowButton.modelData
-                    width: Math.max(FinanceMetrics.windowButtonWidth, windowLabel.implicitWidth + 2 * YTheme.spaceXs)
+                    width: Math.max(FinanceMetrics.windowButtonWidth, windowButton.implicitContentWidth + 2 * YTheme.spaceXs)
                     height: FinanceMetrics.windowButtonHeight
                     enabled: !root.isLoading
                     hoverEnabled: true
@@ -95,7 +95,6 @@ Item {
                         lineWidth: YTheme.strokeControl
                     }
                     contentItem: YText {
-                        id: windowLabel
                         text: root.windowLabel(windowButton.modelData)
                         size: FinanceMetrics.textDetail
                         weight: Font.DemiBold
