@@ -9,6 +9,7 @@
 #include "features/projects/projects_presentation.h"
 #include "model/wire_enum.h"
 #include "store/local/local_project_data_store.h"
+#include "support/colour_contrast.h"
 #include "support/file_dialogs.h"
 #include "support/popup_checks.h"
 #include "support/qml_loader.h"
@@ -1245,6 +1246,39 @@ TEST_F(ProjectsViews, EveryViewLoadsOnItsOwnWithoutWarnings)
         EXPECT_NE(loader.loadInline(qml), nullptr);
         loader.expectClean();
     }
+}
+
+// The Share button while its pane is open is a selected plate: its label and symbol stay readable on it in every
+// preset.
+TEST(ProjectShareButtonLooks, TheActivePlateKeepsItsLabelReadableInEveryPreset)
+{
+    const ThemePreset previous = YTheme::currentPreset();
+    for (ThemePreset preset : allCases<ThemePreset>()) {
+        SCOPED_TRACE(wireString(preset).toStdString());
+        YTheme::setCurrentPreset(preset);
+        QmlLoader loader;
+        auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.Projects\nItem {\n width: 200; height: 60\n"
+            " ProjectShareButton { objectName: \"share\"; active: true }\n}\n"));
+        ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+        QQuickItem* plate = findAllVisible(root, QStringLiteral("sharePlate")).value(0);
+        ASSERT_NE(plate, nullptr);
+        const QColor fill = plate->property("color").value<QColor>();
+        EXPECT_EQ(fill.alphaF(), 1.0) << "a solid plate";
+        int labels = 0;
+        for (QList<QQuickItem*> pending{findAllVisible(root, QStringLiteral("share")).value(0)}; !pending.isEmpty();) {
+            QQuickItem* in = pending.takeFirst();
+            pending.append(in->childItems());
+            const QByteArrayView type(in->metaObject()->className());
+            if (!in->isVisible() || !(type.startsWith("YText") || type.startsWith("YIcon")))
+                continue;
+            ++labels;
+            EXPECT_GE(contrast(in->property("color").value<QColor>(), fill), 4.5) << type.data() << " on the plate";
+        }
+        EXPECT_EQ(labels, 2) << "the symbol and the label";
+        loader.expectClean();
+    }
+    YTheme::setCurrentPreset(previous);
 }
 
 } // namespace
