@@ -7,6 +7,7 @@
 #include "core/ids.h"
 #include "features/projects/project_companies_model.h"
 #include "features/projects/projects_presentation.h"
+#include "localization/localization_environment.h"
 #include "model/wire_enum.h"
 #include "store/local/local_project_data_store.h"
 #include "support/colour_contrast.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <functional>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -927,6 +929,61 @@ TEST_F(ProjectsViews, TheSettingsSheetOffersByStateAndEachButtonAsksOnce)
         loader.expectClean();
     }
     YTheme::setCurrentPreset(previous);
+}
+
+// The settings sheet in German for a project with a long name: its action rows wrap their explanations by the
+// width the sheet gives, the Rename and Delete rows answer, and no layout loops on the way.
+TEST_F(ProjectsViews, TheSettingsSheetInGermanWithALongNameLaysOutOnce)
+{
+    model->load();
+    YProject project = site;
+    project.name = QStringLiteral("Umbau und Erweiterung des Gemeindezentrums am Marktplatz mit Bürgerbeteiligung");
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}, {"shown", QVariant::fromValue(project)}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
+        " property ProjectsListModel fixture\n property var shown\n property var asked: []\n"
+        " YPageBackground { anchors.fill: parent }\n"
+        " ProjectSettingsSheet { objectName: \"sheet\"; project: shown; listModel: fixture; canSyncProject: true\n"
+        "  onRenameRequested: asked.push(\"rename\"); onDeleteRequested: asked.push(\"delete\") }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    auto* localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
+        qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+    ASSERT_NE(localization, nullptr);
+    localization->setLanguageCode(QStringLiteral("de"));
+    auto* sheet = window->findChild<QObject*>("sheet");
+    ASSERT_NE(sheet, nullptr);
+    QMetaObject::invokeMethod(sheet, "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+    auto* content = qvariant_cast<QQuickItem*>(sheet->property("contentItem"));
+    ASSERT_NE(content, nullptr);
+    for (const auto& [tab, row] : {std::pair{"appearance", "renameRow"}, std::pair{"danger", "deleteRow"}}) {
+        SCOPED_TRACE(tab);
+        sheet->setProperty("selectedTab", tab);
+        window->grabWindow();
+        QQuickItem* found = shownItem(content, QString::fromLatin1(row));
+        ASSERT_NE(found, nullptr);
+        auto* button = found->findChild<QQuickItem*>("rowButton");
+        ASSERT_NE(button, nullptr);
+        EXPECT_LE(button->mapToItem(found, QPointF(button->width(), 0)).x(), found->width()) << "the button stands in its row";
+        for (QQuickItem* text : found->childItems()) {
+            if (text == button || !text->isVisible())
+                continue;
+            for (QQuickItem* line : text->childItems()) {
+                if (QByteArrayView(line->metaObject()->className()).startsWith("YText")) {
+                    EXPECT_LE(line->mapToItem(found, QPointF(line->width(), 0)).x(), button->mapToItem(found, QPointF(0, 0)).x())
+                        << line->property("text").toString().toStdString() << " stands clear of the button";
+                }
+            }
+        }
+        QMetaObject::invokeMethod(button, "clicked");
+        window->grabWindow();
+    }
+    EXPECT_EQ(window->property("asked").toStringList(), (QStringList{"rename", "delete"}));
+    if (const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR"); !dir.isEmpty())
+        window->grabWindow().save(dir + QStringLiteral("/settings-sheet-de-long-name.png"));
+    localization->setLanguageCode(QStringLiteral("en"));
+    loader.expectClean();
 }
 
 // A card's menu and its delete confirmation are made when first opened, and then open as before.
