@@ -45,14 +45,15 @@ protected:
         board->load();
     }
 
-    // The board as Personal › Tasks holds it: the window's width less the module sidebar.
-    void show(const QString& language)
+    // The board as Personal › Tasks holds it, `width` wide: at most the window's width less the module sidebar.
+    void show(const QString& language, int width)
     {
-        loader.setInitialProperties({{u"board"_s, QVariant::fromValue<QObject*>(board.get())}});
+        loader.setInitialProperties({{u"board"_s, QVariant::fromValue<QObject*>(board.get())}, {u"boardWidth"_s, width}});
         window = qobject_cast<QQuickWindow*>(loader.loadInline(
             "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Tasks\nWindow {\n id: shown\n width: 1280; height: 820\n"
             " property TaskBoardModel board\n YPageBackground { anchors.fill: parent }\n"
-            " TaskBoardView { x: YTheme.shellSidebarWidth; width: parent.width - x; height: parent.height; board: shown.board;"
+            " property real boardWidth\n"
+            " TaskBoardView { x: parent.width - width; width: shown.boardWidth; height: parent.height; board: shown.board;"
             " insetTop: 16 }\n}\n"));
         ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
         auto* localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
@@ -80,17 +81,20 @@ TEST_F(TaskBoardRailView, TabsAndActionsStandWholeInEveryLanguageBesideThePanel)
         const char* language;
         bool panelOpen;
         bool actionsOnOwnLine;
+        int width;
     } cases[] = {
-        {"en", false, false},
-        {"de", false, false},
+        {"en", false, false, 1040},
+        {"de", false, false, 1040},
         // The panel leaves the column too narrow for tabs and actions side by side.
-        {"en", true, true},
-        {"de", true, true},
+        {"en", true, true, 1040},
+        {"de", true, true, 1040},
+        // And narrower still, too narrow for the German actions on one line of their own.
+        {"de", true, true, 990},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.language) + (c.panelOpen ? " with the panel" : ""));
+        SCOPED_TRACE(std::string(c.language) + (c.panelOpen ? " with the panel at " : " at ") + std::to_string(c.width));
         board->setSelectedTaskId(std::nullopt);
-        show(QString::fromLatin1(c.language));
+        show(QString::fromLatin1(c.language), c.width);
         if (c.panelOpen) {
             ASSERT_TRUE(person->clickText(u"Plan the week"_s));
             ASSERT_TRUE(person->waitForNamed(u"detailPanelLoader"_s));
@@ -114,6 +118,12 @@ TEST_F(TaskBoardRailView, TabsAndActionsStandWholeInEveryLanguageBesideThePanel)
         const QRectF tabsAt = sceneRect(tabs);
         const QRectF actionsAt = sceneRect(actions);
         EXPECT_TRUE(railAt.contains(actionsAt)) << "the actions stand whole in the rail";
+        for (QQuickItem* button : group->childItems()) {
+            if (button->isVisible()) {
+                EXPECT_TRUE(railAt.contains(sceneRect(button)))
+                    << button->property("text").toString().toStdString() << " stands whole";
+            }
+        }
         EXPECT_FALSE(actionsAt.intersects(tabsAt)) << "the actions stand clear of the tabs";
         QList<QQuickItem*> shownTabs;
         for (QList<QQuickItem*> pending{tabs}; !pending.isEmpty();) {
@@ -128,7 +138,7 @@ TEST_F(TaskBoardRailView, TabsAndActionsStandWholeInEveryLanguageBesideThePanel)
                 << tab->property("label").toString().toStdString() << " stands whole";
         }
         if (const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR"); !dir.isEmpty())
-            window->grabWindow().save(dir + u"/personal-rail-%1%2.png"_s.arg(QString::fromLatin1(c.language), c.panelOpen ? u"-panel"_s : QString()));
+            window->grabWindow().save(dir + u"/personal-rail-%1%2-%3.png"_s.arg(QString::fromLatin1(c.language), c.panelOpen ? u"-panel"_s : QString()).arg(c.width));
         loader.expectClean();
         // The loader keeps the window it made; the next case has its own.
         person.reset();

@@ -217,18 +217,41 @@ Item {
         }
     }
 
-    Row {
+    Item {
         id: actions
-        // Beside the tabs at the trailing end, or on their own line under them at the leading edge.
-        x: root.actionsOnOwnLine ? TaskBoardMetrics.railPaddingX : root.width - TaskBoardMetrics.railPaddingX - implicitWidth
+        readonly property real spacing: root.includesPersonalActions ? YTheme.spaceL : TaskBoardMetrics.optionSpacing
+        // The group of buttons the board shows, and their width on one line.
+        property Item group: null
+        readonly property real naturalWidth: group ? group.naturalWidth : 0
+        // Beside the tabs at the trailing end, or on their own line under them at the leading edge, where they
+        // wrap when the line cannot hold them all.
+        x: root.actionsOnOwnLine ? TaskBoardMetrics.railPaddingX : root.width - TaskBoardMetrics.railPaddingX - naturalWidth
         y: root.actionsOnOwnLine ? root.lineHeight_ : (root.lineHeight_ - implicitHeight) / 2
-        spacing: root.includesPersonalActions ? YTheme.spaceL : TaskBoardMetrics.optionSpacing
+        implicitWidth: naturalWidth
+        implicitHeight: group ? group.height : 0
+        width: root.actionsOnOwnLine ? root.lineWidth_ : naturalWidth
+        height: implicitHeight
 
         // Each group is made only for a board that shows it.
         Repeater {
             model: root.includesPersonalActions ? 1 : 0
-            Row {
+            Flow {
+                id: personalGroup
                 objectName: "personalActions"
+                // Every shown button on one line, with the spacing between them.
+                readonly property real naturalWidth: {
+                    let sum = 0;
+                    let shown = 0;
+                    for (let at = 0; at < children.length; ++at) {
+                        if (children[at].visible) {
+                            sum += children[at].implicitWidth;
+                            shown += 1;
+                        }
+                    }
+                    return sum + Math.max(0, shown - 1) * spacing;
+                }
+                Component.onCompleted: actions.group = personalGroup
+                width: actions.width
                 spacing: actions.spacing
                 RailButton {
                     text: Loc.t("Edit Categories")
@@ -327,8 +350,23 @@ Item {
         }
         Repeater {
             model: root.includesProjectActions ? 1 : 0
-            Row {
+            Flow {
+                id: projectGroup
                 objectName: "projectActions"
+                // Every shown button on one line, with the spacing between them.
+                readonly property real naturalWidth: {
+                    let sum = 0;
+                    let shown = 0;
+                    for (let at = 0; at < children.length; ++at) {
+                        if (children[at].visible) {
+                            sum += children[at].implicitWidth;
+                            shown += 1;
+                        }
+                    }
+                    return sum + Math.max(0, shown - 1) * spacing;
+                }
+                Component.onCompleted: actions.group = projectGroup
+                width: actions.width
                 spacing: actions.spacing
                 RailButton {
                     buttonHeight: TaskBoardMetrics.projectButtonHeight
