@@ -120,6 +120,24 @@ Item {
         }
     }
 
+    // A group of the rail's buttons: on one line beside the tabs, wrapping on a line of their own.
+    component ActionGroup: Flow {
+        // Every shown button on one line, with the spacing between them.
+        readonly property real naturalWidth: {
+            let sum = 0;
+            let shown = 0;
+            for (let at = 0; at < children.length; ++at) {
+                if (children[at].visible) {
+                    sum += children[at].implicitWidth;
+                    shown += 1;
+                }
+            }
+            return sum + Math.max(0, shown - 1) * spacing;
+        }
+        width: actions.width
+        spacing: actions.spacing
+    }
+
     component Arrow: AbstractButton {
         id: arrow
         property string systemImage
@@ -221,7 +239,7 @@ Item {
         id: actions
         readonly property real spacing: root.includesPersonalActions ? YTheme.spaceL : TaskBoardMetrics.optionSpacing
         // The group of buttons the board shows, and their width on one line.
-        property Item group: null
+        property ActionGroup group: null
         readonly property real naturalWidth: group ? group.naturalWidth : 0
         // Beside the tabs at the trailing end, or on their own line under them at the leading edge, where they
         // wrap when the line cannot hold them all.
@@ -235,24 +253,10 @@ Item {
         // Each group is made only for a board that shows it.
         Repeater {
             model: root.includesPersonalActions ? 1 : 0
-            Flow {
+            ActionGroup {
                 id: personalGroup
                 objectName: "personalActions"
-                // Every shown button on one line, with the spacing between them.
-                readonly property real naturalWidth: {
-                    let sum = 0;
-                    let shown = 0;
-                    for (let at = 0; at < children.length; ++at) {
-                        if (children[at].visible) {
-                            sum += children[at].implicitWidth;
-                            shown += 1;
-                        }
-                    }
-                    return sum + Math.max(0, shown - 1) * spacing;
-                }
                 Component.onCompleted: actions.group = personalGroup
-                width: actions.width
-                spacing: actions.spacing
                 RailButton {
                     text: Loc.t("Edit Categories")
                     systemImage: "slider.horizontal.3"
@@ -350,24 +354,10 @@ Item {
         }
         Repeater {
             model: root.includesProjectActions ? 1 : 0
-            Flow {
+            ActionGroup {
                 id: projectGroup
                 objectName: "projectActions"
-                // Every shown button on one line, with the spacing between them.
-                readonly property real naturalWidth: {
-                    let sum = 0;
-                    let shown = 0;
-                    for (let at = 0; at < children.length; ++at) {
-                        if (children[at].visible) {
-                            sum += children[at].implicitWidth;
-                            shown += 1;
-                        }
-                    }
-                    return sum + Math.max(0, shown - 1) * spacing;
-                }
                 Component.onCompleted: actions.group = projectGroup
-                width: actions.width
-                spacing: actions.spacing
                 RailButton {
                     buttonHeight: TaskBoardMetrics.projectButtonHeight
                     paddingX: YTheme.spaceL
