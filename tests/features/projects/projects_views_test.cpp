@@ -7,8 +7,10 @@
 #include "core/ids.h"
 #include "features/projects/project_companies_model.h"
 #include "features/projects/projects_presentation.h"
+#include "localization/localization_environment.h"
 #include "model/wire_enum.h"
 #include "store/local/local_project_data_store.h"
+#include "support/colour_contrast.h"
 #include "support/file_dialogs.h"
 #include "support/popup_checks.h"
 #include "support/qml_loader.h"
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <functional>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -928,6 +931,61 @@ TEST_F(ProjectsViews, TheSettingsSheetOffersByStateAndEachButtonAsksOnce)
     YTheme::setCurrentPreset(previous);
 }
 
+// The settings sheet in German for a project with a long name: its action rows wrap their explanations by the
+// width the sheet gives, the Rename and Delete rows answer, and no layout loops on the way.
+TEST_F(ProjectsViews, TheSettingsSheetInGermanWithALongNameLaysOutOnce)
+{
+    model->load();
+    YProject project = site;
+    project.name = QStringLiteral("Umbau und Erweiterung des Gemeindezentrums am Marktplatz mit Bürgerbeteiligung");
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}, {"shown", QVariant::fromValue(project)}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
+        " property ProjectsListModel fixture\n property var shown\n property var asked: []\n"
+        " YPageBackground { anchors.fill: parent }\n"
+        " ProjectSettingsSheet { objectName: \"sheet\"; project: shown; listModel: fixture; canSyncProject: true\n"
+        "  onRenameRequested: asked.push(\"rename\"); onDeleteRequested: asked.push(\"delete\") }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    auto* localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
+        qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+    ASSERT_NE(localization, nullptr);
+    localization->setLanguageCode(QStringLiteral("de"));
+    auto* sheet = window->findChild<QObject*>("sheet");
+    ASSERT_NE(sheet, nullptr);
+    QMetaObject::invokeMethod(sheet, "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+    auto* content = qvariant_cast<QQuickItem*>(sheet->property("contentItem"));
+    ASSERT_NE(content, nullptr);
+    for (const auto& [tab, row] : {std::pair{"appearance", "renameRow"}, std::pair{"danger", "deleteRow"}}) {
+        SCOPED_TRACE(tab);
+        sheet->setProperty("selectedTab", tab);
+        window->grabWindow();
+        QQuickItem* found = shownItem(content, QString::fromLatin1(row));
+        ASSERT_NE(found, nullptr);
+        auto* button = found->findChild<QQuickItem*>("rowButton");
+        ASSERT_NE(button, nullptr);
+        EXPECT_LE(button->mapToItem(found, QPointF(button->width(), 0)).x(), found->width()) << "the button stands in its row";
+        for (QQuickItem* text : found->childItems()) {
+            if (text == button || !text->isVisible())
+                continue;
+            for (QQuickItem* line : text->childItems()) {
+                if (QByteArrayView(line->metaObject()->className()).startsWith("YText")) {
+                    EXPECT_LE(line->mapToItem(found, QPointF(line->width(), 0)).x(), button->mapToItem(found, QPointF(0, 0)).x())
+                        << line->property("text").toString().toStdString() << " stands clear of the button";
+                }
+            }
+        }
+        QMetaObject::invokeMethod(button, "clicked");
+        window->grabWindow();
+    }
+    EXPECT_EQ(window->property("asked").toStringList(), (QStringList{"rename", "delete"}));
+    if (const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR"); !dir.isEmpty())
+        window->grabWindow().save(dir + QStringLiteral("/settings-sheet-de-long-name.png"));
+    localization->setLanguageCode(QStringLiteral("en"));
+    loader.expectClean();
+}
+
 // A card's menu and its delete confirmation are made when first opened, and then open as before.
 TEST_F(ProjectsViews, ACardMakesItsMenuAndConfirmationWhenFirstOpened)
 {
@@ -1245,6 +1303,39 @@ TEST_F(ProjectsViews, EveryViewLoadsOnItsOwnWithoutWarnings)
         EXPECT_NE(loader.loadInline(qml), nullptr);
         loader.expectClean();
     }
+}
+
+// The Share button while its pane is open is a selected plate: its label and symbol stay readable on it in every
+// preset.
+TEST(ProjectShareButtonLooks, TheActivePlateKeepsItsLabelReadableInEveryPreset)
+{
+    const ThemePreset previous = YTheme::currentPreset();
+    for (ThemePreset preset : allCases<ThemePreset>()) {
+        SCOPED_TRACE(wireString(preset).toStdString());
+        YTheme::setCurrentPreset(preset);
+        QmlLoader loader;
+        auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.Projects\nItem {\n width: 200; height: 60\n"
+            " ProjectShareButton { objectName: \"share\"; active: true }\n}\n"));
+        ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+        QQuickItem* plate = findAllVisible(root, QStringLiteral("sharePlate")).value(0);
+        ASSERT_NE(plate, nullptr);
+        const QColor fill = plate->property("color").value<QColor>();
+        EXPECT_EQ(fill.alphaF(), 1.0) << "a solid plate";
+        int labels = 0;
+        for (QList<QQuickItem*> pending{findAllVisible(root, QStringLiteral("share")).value(0)}; !pending.isEmpty();) {
+            QQuickItem* in = pending.takeFirst();
+            pending.append(in->childItems());
+            const QByteArrayView type(in->metaObject()->className());
+            if (!in->isVisible() || !(type.startsWith("YText") || type.startsWith("YIcon")))
+                continue;
+            ++labels;
+            EXPECT_GE(contrast(in->property("color").value<QColor>(), fill), 4.5) << type.data() << " on the plate";
+        }
+        EXPECT_EQ(labels, 2) << "the symbol and the label";
+        loader.expectClean();
+    }
+    YTheme::setCurrentPreset(previous);
 }
 
 } // namespace

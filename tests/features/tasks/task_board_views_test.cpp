@@ -171,7 +171,7 @@ TEST_F(TaskBoardViews, EveryViewLoadsCleanAndRendersInALightAndADarkPreset)
     loader.expectClean();
 }
 
-TEST_F(TaskBoardViews, TheControlsCardIs56HighAndTurnsCompactWhenTheRegularRowDoesNotFit)
+TEST_F(TaskBoardViews, TheControlsCardIs56HighTurnsCompactAndThenStacksAsItsRowStopsFitting)
 {
     QmlLoader loader;
     QObject* card = loader.loadInline(R"(
@@ -211,8 +211,25 @@ TEST_F(TaskBoardViews, TheControlsCardIs56HighAndTurnsCompactWhenTheRegularRowDo
     EXPECT_EQ(compact->width(), regular - 1 - 24) << "laid out in the card as the regular row is";
     EXPECT_EQ(chips("ProjectTaskStatusChip"), 3);
     EXPECT_EQ(chips("AllTasksStatusChip"), 3) << "the regular row's, measured while hidden";
+
+    // Too narrow for the compact chips beside the summary: they stand under it, inside the card, which grows.
+    card->setProperty("width", 280);
+    EXPECT_GT(card->property("height").toDouble(), 56);
+    std::function<void(QQuickItem*)> inside = [&](QQuickItem* item) {
+        if (QByteArray(item->metaObject()->className()).startsWith("ProjectTaskStatusChip") && item->isVisible()) {
+            const QRectF at = item->mapRectToItem(qobject_cast<QQuickItem*>(card), QRectF(0, 0, item->width(), item->height()));
+            EXPECT_GE(at.left(), 12);
+            EXPECT_LE(at.right(), 280 - 12) << "a chip stands inside the card";
+            EXPECT_LE(at.bottom(), card->property("height").toDouble() - 12);
+        }
+        for (QQuickItem* child : item->childItems())
+            inside(child);
+    };
+    inside(qobject_cast<QQuickItem*>(card));
+
     card->setProperty("width", regular);
     EXPECT_FALSE(card->property("compact").toBool());
+    EXPECT_EQ(card->property("height").toDouble(), 56);
     EXPECT_EQ(compactRow->property("count").toInt(), 0);
     loader.expectClean();
 }

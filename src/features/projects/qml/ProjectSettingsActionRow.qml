@@ -21,7 +21,6 @@ Item {
     readonly property color buttonTint: destructive ? YTheme.danger : tint
 
     Layout.fillWidth: true
-    implicitHeight: row.implicitHeight + 2 * YTheme.spaceL
 
     YRoundedSurfaceBackground {
         anchors.fill: parent
@@ -30,52 +29,61 @@ Item {
         stroke: true
         lineWidth: ProjectSettingsMetrics.rowStroke
     }
-    RowLayout {
-        id: row
-        anchors.fill: parent
-        anchors.margins: YTheme.spaceL
-        spacing: YTheme.spaceXl
-        Item {
-            implicitWidth: ProjectSettingsMetrics.iconFrame
-            implicitHeight: ProjectSettingsMetrics.iconFrame
-            YCircleSurfaceBackground {
-                anchors.fill: parent
-                kind: YTheme.Control
-                stroke: true
-                lineWidth: ProjectSettingsMetrics.circleStroke
-            }
-            YIcon {
-                anchors.centerIn: parent
-                name: root.systemImage
-                size: ProjectSettingsMetrics.iconSize
-                color: root.tint
-            }
+    // Laid out by hand: the explanation wraps by the width the row is given, and its height must not feed back
+    // into that width, as it does in a layout that also sizes the button (a long name or a long translation
+    // then loops the layout).
+    readonly property real inset_: YTheme.spaceL
+    readonly property real buttonWidth_: Math.min(button.implicitWidth, root.width / 3)
+    readonly property real textsX_: inset_ + ProjectSettingsMetrics.iconFrame + YTheme.spaceXl
+    implicitHeight: Math.max(ProjectSettingsMetrics.iconFrame, texts.implicitHeight, button.implicitHeight) + 2 * inset_
+
+    Item {
+        x: root.inset_
+        anchors.verticalCenter: parent.verticalCenter
+        width: ProjectSettingsMetrics.iconFrame
+        height: ProjectSettingsMetrics.iconFrame
+        YCircleSurfaceBackground {
+            anchors.fill: parent
+            kind: YTheme.Control
+            stroke: true
+            lineWidth: ProjectSettingsMetrics.circleStroke
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 3
-            YText {
-                Layout.fillWidth: true
-                text: root.title
-                size: ProjectSettingsMetrics.rowTitle
-                weight: Font.DemiBold
-            }
-            YText {
-                Layout.fillWidth: true
-                text: root.detail
-                size: ProjectSettingsMetrics.rowDetail
-                color: YTheme.textTertiary
-                wrapMode: Text.WordWrap
-            }
+        YIcon {
+            anchors.centerIn: parent
+            name: root.systemImage
+            size: ProjectSettingsMetrics.iconSize
+            color: root.tint
         }
-        ProjectSettingsCapsuleButton {
-            objectName: "rowButton"
-            Layout.leftMargin: YTheme.spaceXl
-            Layout.maximumWidth: root.width / 3
-            text: root.buttonTitle
-            tint: root.buttonTint
-            enabled: !root.isDisabled
-            onClicked: root.triggered()
+    }
+    Column {
+        id: texts
+        x: root.textsX_
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(0, button.x - 2 * YTheme.spaceXl - x)
+        spacing: 3
+        YText {
+            width: parent.width
+            text: root.title
+            size: ProjectSettingsMetrics.rowTitle
+            weight: Font.DemiBold
         }
+        YText {
+            width: parent.width
+            text: root.detail
+            size: ProjectSettingsMetrics.rowDetail
+            color: YTheme.textTertiary
+            wrapMode: Text.WordWrap
+        }
+    }
+    ProjectSettingsCapsuleButton {
+        id: button
+        objectName: "rowButton"
+        x: root.width - root.inset_ - width
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.buttonWidth_
+        text: root.buttonTitle
+        tint: root.buttonTint
+        enabled: !root.isDisabled
+        onClicked: root.triggered()
     }
 }

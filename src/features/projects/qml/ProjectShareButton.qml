@@ -4,7 +4,8 @@ import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Projects
 
-// The header's "Share" button, filled with the accent while the share pane is open.
+// The header's "Share" button, a selected plate while the share pane is open: the theme's selected fill and the
+// content colour readable on it (white on the accent is not, in the dark presets).
 Item {
     id: root
 
@@ -30,10 +31,11 @@ Item {
         lineWidth: YTheme.strokeStepperSurface
     }
     Rectangle {
+        objectName: "sharePlate"
         anchors.fill: parent
         visible: root.active
         radius: YTheme.radiusCard
-        color: YTheme.accent
+        color: YTheme.selectedFill
     }
     Row {
         id: row
@@ -43,14 +45,14 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             name: "square.and.arrow.up"
             size: YTheme.textSectionTitle
-            color: root.active ? "white" : YTheme.textSecondary
+            color: root.active ? YTheme.selectedContent : YTheme.textSecondary
         }
         YText {
             anchors.verticalCenter: parent.verticalCenter
             text: Loc.t("Share")
             size: ProjectsMetrics.shareText
             weight: Font.DemiBold
-            color: root.active ? "white" : YTheme.textSecondary
+            color: root.active ? YTheme.selectedContent : YTheme.textSecondary
         }
     }
     MouseArea {

@@ -3,6 +3,7 @@
 // qmllint disable unqualified
 
 import QtQuick
+import QtQml.Models
 import Yorvane.Style
 import QtQuick.Layouts
 import Yorvane.UI
@@ -115,18 +116,22 @@ ColumnLayout {
                 id: categoryMenu
                 active: false
                 sourceComponent: Menu {
+                    id: composerCategories
                     MenuItem {
                         text: Loc.t("No category")
                         onTriggered: root.composer.categoryId = ""
                     }
                     MenuSeparator {}
-                    Repeater {
+                    // Handed to the menu in their place after the two above (see the task panel's category menu).
+                    Instantiator {
                         model: root.board ? root.board.displayCategories : null
-                        YMenuItem {
+                        delegate: YMenuItem {
                             required property var modelData
                             text: modelData.label
                             onTriggered: root.composer.categoryId = String(modelData.id)
                         }
+                        onObjectAdded: (index, object) => composerCategories.insertItem(index + 2, object as MenuItem)
+                        onObjectRemoved: (index, object) => composerCategories.removeItem(object as MenuItem)
                     }
                 }
             }

@@ -26,7 +26,15 @@ Item {
     signal importCSV()
     signal exportCSV()
 
-    implicitHeight: Math.max(TaskBoardMetrics.railMinHeight, strip.implicitHeight)
+    // When the tabs cannot stand whole beside the actions, the actions take a line of their own under them. Decided
+    // from the width the parent gives and the implicit widths of tabs and actions, neither of which the
+    // arrangement changes, so that it cannot feed back into itself.
+    readonly property real lineWidth_: width - 2 * TaskBoardMetrics.railPaddingX
+    readonly property bool actionsOnOwnLine: actions.implicitWidth > 0
+                                             && tabs.implicitWidth + TaskBoardMetrics.optionSpacing + actions.implicitWidth > lineWidth_
+    readonly property real lineHeight_: Math.max(TaskBoardMetrics.railMinHeight, strip.implicitHeight)
+
+    implicitHeight: actionsOnOwnLine ? lineHeight_ + actions.implicitHeight + TaskBoardMetrics.railPaddingX : lineHeight_
 
     CategoryRailModel {
         id: rail
@@ -112,6 +120,24 @@ Item {
         }
     }
 
+    // A group of the rail's buttons: on one line beside the tabs, wrapping on a line of their own.
+    component ActionGroup: Flow {
+        // Every shown button on one line, with the spacing between them.
+        readonly property real naturalWidth: {
+            let sum = 0;
+            let shown = 0;
+            for (let at = 0; at < children.length; ++at) {
+                if (children[at].visible) {
+                    sum += children[at].implicitWidth;
+                    shown += 1;
+                }
+            }
+            return sum + Math.max(0, shown - 1) * spacing;
+        }
+        width: actions.width
+        spacing: actions.spacing
+    }
+
     component Arrow: AbstractButton {
         id: arrow
         property string systemImage
@@ -145,8 +171,8 @@ Item {
     RowLayout {
         id: strip
         x: TaskBoardMetrics.railPaddingX
-        width: parent.width - 2 * TaskBoardMetrics.railPaddingX
-        height: parent.height
+        width: root.actionsOnOwnLine ? root.lineWidth_ : root.lineWidth_ - actions.implicitWidth - TaskBoardMetrics.optionSpacing
+        height: root.lineHeight_
         spacing: TaskBoardMetrics.optionSpacing
 
         Arrow {
@@ -207,169 +233,182 @@ Item {
             enabled: rail.canScrollForward
             onClicked: rail.scrollForward()
         }
+    }
 
-        Row {
-            id: actions
-            spacing: root.includesPersonalActions ? YTheme.spaceL : TaskBoardMetrics.optionSpacing
+    Item {
+        id: actions
+        readonly property real spacing: root.includesPersonalActions ? YTheme.spaceL : TaskBoardMetrics.optionSpacing
+        // The group of buttons the board shows, and their width on one line.
+        property ActionGroup group: null
+        readonly property real naturalWidth: group ? group.naturalWidth : 0
+        // Beside the tabs at the trailing end, or on their own line under them at the leading edge, where they
+        // wrap when the line cannot hold them all.
+        x: root.actionsOnOwnLine ? TaskBoardMetrics.railPaddingX : root.width - TaskBoardMetrics.railPaddingX - naturalWidth
+        y: root.actionsOnOwnLine ? root.lineHeight_ : (root.lineHeight_ - implicitHeight) / 2
+        implicitWidth: naturalWidth
+        implicitHeight: group ? group.height : 0
+        width: root.actionsOnOwnLine ? root.lineWidth_ : naturalWidth
+        height: implicitHeight
 
-            // Each group is made only for a board that shows it.
-            Repeater {
-                model: root.includesPersonalActions ? 1 : 0
-                Row {
-                    objectName: "personalActions"
-                    spacing: actions.spacing
-                    RailButton {
-                        text: Loc.t("Edit Categories")
-                        systemImage: "slider.horizontal.3"
-                        help: Loc.t("Manage categories")
-                        onClicked: root.editCategories()
+        // Each group is made only for a board that shows it.
+        Repeater {
+            model: root.includesPersonalActions ? 1 : 0
+            ActionGroup {
+                id: personalGroup
+                objectName: "personalActions"
+                Component.onCompleted: actions.group = personalGroup
+                RailButton {
+                    text: Loc.t("Edit Categories")
+                    systemImage: "slider.horizontal.3"
+                    help: Loc.t("Manage categories")
+                    onClicked: root.editCategories()
+                }
+                AbstractButton {
+                    id: completedToggle
+                    Accessible.name: Loc.t("Completed")
+                    Accessible.description: completedToggle.ToolTip.text
+                    visible: root.showsCompletedToggleInToolbar
+                    enabled: root.completedCount > 0 || root.isShowingCompleted
+                    opacity: enabled ? 1 : 0.48
+                    hoverEnabled: true
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: completedToggle.clicked()
+                    Keys.onEnterPressed: completedToggle.clicked()
+                    YFocusRing { shown: completedToggle.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
+                    implicitHeight: TaskBoardMetrics.toolbarButtonHeight
+                    implicitWidth: implicitContentWidth + 2 * YTheme.spaceXl
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: root.isShowingCompleted ? Loc.t("Show open tasks") : Loc.t("Show completed tasks")
+                    onClicked: root.setShowingCompleted(!root.isShowingCompleted)
+                    background: Item {
+                        YRoundedSurfaceBackground {
+                            anchors.fill: parent
+                            kind: YTheme.Control
+                            radius: YTheme.radiusControl
+                            fill: root.isShowingCompleted ? YTheme.success : undefined
+                            fillOpacity: root.isShowingCompleted ? (YTheme.dark ? 0.16 : 0.12) : undefined
+                            stroke: true
+                            lineWidth: TaskBoardMetrics.strokeOption
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: YTheme.radiusControl
+                            color: "transparent"
+                            border.width: TaskBoardMetrics.selectionLine
+                            border.color: root.isShowingCompleted ? YTheme.opacity(YTheme.success, 0.55) : "transparent"
+                        }
                     }
-                    AbstractButton {
-                        id: completedToggle
-                        Accessible.name: Loc.t("Completed")
-                        Accessible.description: completedToggle.ToolTip.text
-                        visible: root.showsCompletedToggleInToolbar
-                        enabled: root.completedCount > 0 || root.isShowingCompleted
-                        opacity: enabled ? 1 : 0.48
-                        hoverEnabled: true
-                        focusPolicy: Qt.TabFocus
-                        Keys.onReturnPressed: completedToggle.clicked()
-                        Keys.onEnterPressed: completedToggle.clicked()
-                        YFocusRing { shown: completedToggle.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
-                        implicitHeight: TaskBoardMetrics.toolbarButtonHeight
-                        implicitWidth: implicitContentWidth + 2 * YTheme.spaceXl
-                        ToolTip.visible: hovered
-                        ToolTip.delay: 600
-                        ToolTip.text: root.isShowingCompleted ? Loc.t("Show open tasks") : Loc.t("Show completed tasks")
-                        onClicked: root.setShowingCompleted(!root.isShowingCompleted)
-                        background: Item {
-                            YRoundedSurfaceBackground {
-                                anchors.fill: parent
-                                kind: YTheme.Control
-                                radius: YTheme.radiusControl
-                                fill: root.isShowingCompleted ? YTheme.success : undefined
-                                fillOpacity: root.isShowingCompleted ? (YTheme.dark ? 0.16 : 0.12) : undefined
-                                stroke: true
-                                lineWidth: TaskBoardMetrics.strokeOption
+                    contentItem: Item {
+                        implicitWidth: children[0].implicitWidth
+                        implicitHeight: children[0].implicitHeight
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: YTheme.spaceS
+                            YIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "checkmark.square.fill"
+                                size: TaskBoardMetrics.symbolReorder
+                                color: YTheme.success
+                            }
+                            YText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: Loc.t("Completed")
+                                size: TaskBoardMetrics.textCell
+                                weight: Font.Medium
+                                color: root.isShowingCompleted ? YTheme.success : YTheme.textSecondary
                             }
                             Rectangle {
-                                anchors.fill: parent
-                                radius: YTheme.radiusControl
-                                color: "transparent"
-                                border.width: TaskBoardMetrics.selectionLine
-                                border.color: root.isShowingCompleted ? YTheme.opacity(YTheme.success, 0.55) : "transparent"
-                            }
-                        }
-                        contentItem: Item {
-                            implicitWidth: children[0].implicitWidth
-                            implicitHeight: children[0].implicitHeight
-                            Row {
-                                anchors.centerIn: parent
-                                spacing: YTheme.spaceS
-                                YIcon {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    name: "checkmark.square.fill"
-                                    size: TaskBoardMetrics.symbolReorder
-                                    color: YTheme.success
-                                }
-                                YText {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: Loc.t("Completed")
-                                    size: TaskBoardMetrics.textCell
-                                    weight: Font.Medium
-                                    color: root.isShowingCompleted ? YTheme.success : YTheme.textSecondary
-                                }
-                                Rectangle {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    visible: root.completedCount > 0
-                                    width: children[0].implicitWidth + 2 * TaskBoardMetrics.badgePaddingX
-                                    height: children[0].implicitHeight + 2 * YTheme.badgePaddingY
-                                    radius: height / 2
-                                    color: root.isShowingCompleted ? TaskBoardMetrics.doneFill : YTheme.controlSurface
-                                    YTabularText {
-                                        anchors.centerIn: parent
-                                        text: String(root.completedCount)
-                                        size: TaskBoardMetrics.textCellSmall
-                                        weight: Font.DemiBold
-                                        color: root.isShowingCompleted ? "white" : YTheme.textTertiary
-                                    }
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: root.completedCount > 0
+                                width: children[0].implicitWidth + 2 * TaskBoardMetrics.badgePaddingX
+                                height: children[0].implicitHeight + 2 * YTheme.badgePaddingY
+                                radius: height / 2
+                                color: root.isShowingCompleted ? TaskBoardMetrics.doneFill : YTheme.controlSurface
+                                YTabularText {
+                                    anchors.centerIn: parent
+                                    text: String(root.completedCount)
+                                    size: TaskBoardMetrics.textCellSmall
+                                    weight: Font.DemiBold
+                                    color: root.isShowingCompleted ? "white" : YTheme.textTertiary
                                 }
                             }
                         }
-                    }
-                    RailButton {
-                        visible: root.showsImportExportActions
-                        text: Loc.t("Import CSV")
-                        systemImage: "tray.and.arrow.down"
-                        help: Loc.t("Import tasks from CSV")
-                        onClicked: root.importCSV()
-                    }
-                    RailButton {
-                        visible: root.showsImportExportActions
-                        text: Loc.t("Export CSV")
-                        systemImage: "square.and.arrow.up"
-                        help: Loc.t("Export visible tasks to CSV")
-                        onClicked: root.exportCSV()
                     }
                 }
+                RailButton {
+                    visible: root.showsImportExportActions
+                    text: Loc.t("Import CSV")
+                    systemImage: "tray.and.arrow.down"
+                    help: Loc.t("Import tasks from CSV")
+                    onClicked: root.importCSV()
+                }
+                RailButton {
+                    visible: root.showsImportExportActions
+                    text: Loc.t("Export CSV")
+                    systemImage: "square.and.arrow.up"
+                    help: Loc.t("Export visible tasks to CSV")
+                    onClicked: root.exportCSV()
+                }
             }
-            Repeater {
-                model: root.includesProjectActions ? 1 : 0
-                Row {
-                    objectName: "projectActions"
-                    spacing: actions.spacing
-                    RailButton {
-                        buttonHeight: TaskBoardMetrics.projectButtonHeight
-                        paddingX: YTheme.spaceL
-                        textWeight: Font.DemiBold
-                        text: Loc.t("Edit Categories")
-                        systemImage: "slider.horizontal.3"
-                        help: Loc.t("Edit categories")
-                        onClicked: root.editCategories()
-                    }
-                    RailButton {
-                        id: projectImport
-                        buttonHeight: TaskBoardMetrics.projectButtonHeight
-                        paddingX: YTheme.spaceL
-                        textWeight: Font.DemiBold
-                        text: Loc.t("Import CSV")
-                        systemImage: "tray.and.arrow.down"
-                        help: Loc.t("Import tasks from CSV")
-                        onClicked: importPopup.visible ? importPopup.close() : importPopup.open()
-                        Popup {
-                            id: importPopup
-                            objectName: "importPopup"
-                            // Holds the keyboard while open, so that Escape closes it.
-                            focus: true
-                            y: projectImport.height + YTheme.spaceS
-                            x: projectImport.width - width
-                            padding: 0
-                            // Nothing shows through the popover.
-                            background: Rectangle { color: YTheme.popupSurface }
-                            // Its panel is made the first time it opens, not with every project's board.
-                            Loader {
-                                id: importPanel
-                                active: importPopup.visible || item !== null
-                                source: "TaskImportPopover.qml"
-                                Connections {
-                                    target: importPanel.item as TaskImportPopover
-                                    function onChooseFile() {
-                                        importPopup.close();
-                                        root.importCSV();
-                                    }
+        }
+        Repeater {
+            model: root.includesProjectActions ? 1 : 0
+            ActionGroup {
+                id: projectGroup
+                objectName: "projectActions"
+                Component.onCompleted: actions.group = projectGroup
+                RailButton {
+                    buttonHeight: TaskBoardMetrics.projectButtonHeight
+                    paddingX: YTheme.spaceL
+                    textWeight: Font.DemiBold
+                    text: Loc.t("Edit Categories")
+                    systemImage: "slider.horizontal.3"
+                    help: Loc.t("Edit categories")
+                    onClicked: root.editCategories()
+                }
+                RailButton {
+                    id: projectImport
+                    buttonHeight: TaskBoardMetrics.projectButtonHeight
+                    paddingX: YTheme.spaceL
+                    textWeight: Font.DemiBold
+                    text: Loc.t("Import CSV")
+                    systemImage: "tray.and.arrow.down"
+                    help: Loc.t("Import tasks from CSV")
+                    onClicked: importPopup.visible ? importPopup.close() : importPopup.open()
+                    Popup {
+                        id: importPopup
+                        objectName: "importPopup"
+                        // Holds the keyboard while open, so that Escape closes it.
+                        focus: true
+                        y: projectImport.height + YTheme.spaceS
+                        x: projectImport.width - width
+                        padding: 0
+                        // Nothing shows through the popover.
+                        background: Rectangle { color: YTheme.popupSurface }
+                        // Its panel is made the first time it opens, not with every project's board.
+                        Loader {
+                            id: importPanel
+                            active: importPopup.visible || item !== null
+                            source: "TaskImportPopover.qml"
+                            Connections {
+                                target: importPanel.item as TaskImportPopover
+                                function onChooseFile() {
+                                    importPopup.close();
+                                    root.importCSV();
                                 }
                             }
                         }
                     }
-                    RailButton {
-                        buttonHeight: TaskBoardMetrics.projectButtonHeight
-                        paddingX: YTheme.spaceL
-                        textWeight: Font.DemiBold
-                        text: Loc.t("Export CSV")
-                        systemImage: "square.and.arrow.up"
-                        help: Loc.t("Export visible tasks to CSV")
-                        onClicked: root.exportCSV()
-                    }
+                }
+                RailButton {
+                    buttonHeight: TaskBoardMetrics.projectButtonHeight
+                    paddingX: YTheme.spaceL
+                    textWeight: Font.DemiBold
+                    text: Loc.t("Export CSV")
+                    systemImage: "square.and.arrow.up"
+                    help: Loc.t("Export visible tasks to CSV")
+                    onClicked: root.exportCSV()
                 }
             }
         }

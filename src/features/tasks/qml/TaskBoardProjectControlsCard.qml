@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Tasks
@@ -28,8 +27,10 @@ Item {
     }
 
     implicitWidth: regular.implicitWidth + 24
-    implicitHeight: 56
-    height: 56
+    // Taller while the compact chips stand under the summary.
+    readonly property real controlsHeight: compact && compactControls.count > 0 ? compactControls.itemAt(0).implicitHeight : 32
+    implicitHeight: controlsHeight + 24
+    height: implicitHeight
 
     YSurface {
         anchors.fill: parent
@@ -40,37 +41,48 @@ Item {
         elevated: false
     }
 
-    component ControlsRow: RowLayout {
+    // The summary at the leading end and the chips at the trailing end of one line; when even the compact
+    // chips do not fit beside the summary, they take a line of their own under it. Decided from the width the
+    // card is given and the implicit widths of summary and chips, which the arrangement does not change.
+    component ControlsRow: Item {
         id: controls
 
         property bool compact: false
+        readonly property real lineHeight: 32
+        readonly property real summaryWidth: root.statusSummary !== null ? summary.implicitWidth : countText.implicitWidth
+        readonly property bool stacked: compact && summaryWidth + 12 + chips.implicitWidth > width
 
         x: 12
         y: 12
         width: Math.max(0, root.width - 24)
-        height: 32
-        spacing: 12
+        implicitWidth: summaryWidth + 12 + chips.implicitWidth
+        implicitHeight: stacked ? 2 * lineHeight + 8 : lineHeight
+        height: implicitHeight
 
         ProjectTaskControlsSummary {
+            id: summary
             visible: root.statusSummary !== null
+            width: Math.min(implicitWidth, controls.width)
+            y: (controls.lineHeight - height) / 2
             summary: root.statusSummary
             visibleCount: root.visibleCount
             activeFilter: root.activeFilter
             compact: controls.compact
         }
         YTabularText {
+            id: countText
             visible: root.statusSummary === null
+            y: (controls.lineHeight - height) / 2
             text: TaskBoardPresentation.visibleCountText(root.visibleCount, Loc.languageCode)
             size: 11.5
             weight: Font.DemiBold
             color: YTheme.textSecondary
         }
-        Item {
-            Layout.fillWidth: true
-            Layout.minimumWidth: 12
-        }
         // Each row makes only the chips of its own kind.
         Row {
+            id: chips
+            x: controls.stacked ? 0 : controls.width - implicitWidth
+            y: (controls.stacked ? controls.lineHeight + 8 : 0) + (controls.lineHeight - height) / 2
             spacing: controls.compact ? 4 : 6
             Repeater {
                 model: controls.compact ? [] : TaskBoardPresentation.statusFilters
@@ -103,6 +115,7 @@ Item {
     }
     // Made only while the regular row does not fit.
     Repeater {
+        id: compactControls
         objectName: "compactControls"
         model: root.compact ? 1 : 0
         delegate: ControlsRow {

@@ -297,8 +297,18 @@ Item {
                 }
             }
 
+            // The line under the pointer, read again as the table moves under a still pointer.
+            HoverHandler { id: tableHover }
+            readonly property int pointedLine: {
+                if (!tableHover.hovered)
+                    return -1;
+                const at = table.mapFromItem(null, tableHover.point.scenePosition.x, tableHover.point.scenePosition.y);
+                return table.indexAt(at.x + table.contentX, at.y + table.contentY);
+            }
+
             delegate: TaskTableLine {
                 id: lineView
+                pointedLine: table.pointedLine
                 x: root.insetLeading
                 width: root.contentWidth - root.insetLeading - root.trailingInset
                 board: root.board
@@ -316,6 +326,164 @@ Item {
                 width: 1
                 height: YTheme.cardSpacing + root.insetBottom
             }
+
+            // While a row is dragged a notch of the wheel moves about three rows, each notch counted.
+            WheelHandler {
+                enabled: reorder.dragging
+                target: null
+                onWheel: event => {
+                    const rows = 3 * TaskBoardMetrics.rowMinHeight * event.angleDelta.y / 120;
+                    table.contentY = Math.max(table.originY, Math.min(table.contentY - rows,
+                                              table.originY + table.contentHeight - table.height));
+                    reorder.follow();
+                }
+            }
+        }
+
+        // Reordering by the number column: one handler for the whole table, so that a drag outlives the lines
+        // it scrolls past (a list that reuses its lines lets them go). Near the table's top or bottom edge the
+        // list scrolls by itself, faster the closer the pointer; the row's title follows the pointer, and a
+        // line shows where the row will land.
+        MouseArea {
+            id: reorder
+            objectName: "reorderGrip"
+            property string taskId: ""
+            property string title: ""
+            property bool dragging: false
+            property real pressY: 0
+            // The pointer in the table's own coordinates.
+            property real pointerY: 0
+            property int targetLine: -1
+            property string targetTaskId: ""
+            x: root.insetLeading + YTheme.spaceXl
+            width: TaskBoardMetrics.positionColumn
+            height: table.height
+            enabled: root.rowsReplacement === null
+            cursorShape: dragging ? Qt.ClosedHandCursor : Qt.ArrowCursor
+            preventStealing: true
+
+            function lineAt(y: real): TaskTableLine {
+                const at = table.indexAt(root.insetLeading + 1, y + table.contentY);
+                return at < 0 ? null : table.itemAtIndex(at) as TaskTableLine;
+            }
+            // The row the pointer is over takes the dragged row's place.
+            function follow() {
+                const over = lineAt(Math.max(0, Math.min(pointerY, table.height - 1)));
+                if (over && over.isRow && over.entry.reorderable && over.taskId !== taskId) {
+                    targetLine = over.index;
+                    targetTaskId = over.taskId;
+                } else if (over && over.taskId === taskId) {
+                    targetLine = -1;
+                    targetTaskId = "";
+                }
+            }
+            function finish() {
+                dragging = false;
+                taskId = "";
+                targetLine = -1;
+                targetTaskId = "";
+                screenModel.finishDrag();
+            }
+            // How far the list scrolls by itself each frame: nothing away from the edges, more the nearer the
+            // pointer is to an edge, and most past it.
+            readonly property real edgeStep: {
+                if (!dragging)
+                    return 0;
+                const zone = TaskBoardMetrics.rowMinHeight * 1.5;
+                const most = TaskBoardMetrics.rowMinHeight * 10;
+                const near = pointerY < zone ? (zone - pointerY) / zone
+                                             : pointerY > table.height - zone ? (pointerY - table.height + zone) / zone : 0;
+                const step = most * Math.min(1, near) * Math.min(1, near);
+                return pointerY < zone ? -step : step;
+            }
+
+            onPressed: mouse => {
+                const line = lineAt(mapToItem(table, mouse.x, mouse.y).y);
+                if (!line || !line.isRow || !line.entry.reorderable || line.entry.isMutating) {
+                    mouse.accepted = false;
+                    return;
+                }
+                taskId = line.taskId;
+                title = line.entry.title;
+                pressY = mouse.y;
+                pointerY = mapToItem(table, mouse.x, mouse.y).y;
+            }
+            onPositionChanged: mouse => {
+                if (taskId.length === 0)
+                    return;
+                pointerY = mapToItem(table, mouse.x, mouse.y).y;
+                if (!dragging && Math.abs(mouse.y - pressY) >= Qt.styleHints.startDragDistance) {
+                    dragging = true;
+                    screenModel.draggedTaskId = taskId;
+                }
+                if (dragging)
+                    follow();
+            }
+            onReleased: {
+                if (dragging && targetTaskId.length > 0)
+                    screenModel.dropOn(targetTaskId);
+                finish();
+            }
+            onCanceled: finish()
+
+            Timer {
+                interval: 16
+                repeat: true
+                running: reorder.edgeStep !== 0
+                onTriggered: {
+                    const top = table.originY;
+                    const bottom = table.originY + Math.max(0, table.contentHeight - table.height);
+                    const next = Math.max(top, Math.min(bottom, table.contentY + reorder.edgeStep));
+                    if (next !== table.contentY) {
+                        table.contentY = next;
+                        reorder.follow();
+                    }
+                }
+            }
+        }
+    }
+
+    // What a drag shows: the row's title at the pointer and the line where the row will land.
+    Rectangle {
+        id: dropLine
+        objectName: "dropLine"
+        readonly property TaskTableLine target: reorder.targetLine >= 0 ? table.itemAtIndex(reorder.targetLine) as TaskTableLine : null
+        readonly property bool below: target !== null && reorder.targetLine > screenModel.lineOfTask(reorder.taskId)
+        visible: reorder.dragging && target !== null
+        x: root.insetLeading - sideways.contentX
+        width: root.listColumnWidth - root.insetLeading - root.trailingInset
+        height: 2
+        radius: 1
+        color: YTheme.accent
+        y: {
+            table.contentY;
+            if (!target)
+                return 0;
+            return target.mapToItem(root, 0, below ? target.height : target.gap).y - height / 2;
+        }
+    }
+    Rectangle {
+        id: dragTitle
+        objectName: "dragTitle"
+        visible: reorder.dragging
+        x: root.insetLeading + TaskBoardMetrics.positionColumn + 2 * YTheme.spaceXl
+        y: table.mapToItem(root, 0, reorder.pointerY).y - height / 2
+        width: Math.min(dragText.implicitWidth + 2 * YTheme.spaceL, root.listColumnWidth - x - root.trailingInset)
+        height: dragText.implicitHeight + 2 * YTheme.spaceM
+        radius: YTheme.radiusControl
+        color: YTheme.popupSurface
+        border.width: YTheme.strokeHairline
+        border.color: YTheme.accent
+        YText {
+            id: dragText
+            x: YTheme.spaceL
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 2 * YTheme.spaceL
+            text: reorder.title
+            size: TaskBoardMetrics.textCell
+            weight: Font.DemiBold
+            color: YTheme.textPrimary
+            elide: Text.ElideRight
         }
     }
 

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQml.Models
 import Yorvane.Style
 import QtQuick.Layouts
 import Yorvane.UI
@@ -390,14 +391,18 @@ Item {
                         id: categoryMenu
                         MenuItem { text: Loc.t("No category"); onTriggered: panelModel.setCategory("") }
                         MenuSeparator { visible: categoryItems.count > 0 }
-                        Repeater {
+                        // A menu takes the entries an Instantiator hands it, in their place after the two above;
+                        // entries a Repeater makes are not the menu's own children, and the menu cannot order them.
+                        Instantiator {
                             id: categoryItems
                             model: panelModel.categoryChoices
-                            YMenuItem {
+                            delegate: YMenuItem {
                                 required property var modelData
                                 text: modelData.label
                                 onTriggered: panelModel.setCategory(modelData.id)
                             }
+                            onObjectAdded: (index, object) => categoryMenu.insertItem(index + 2, object as MenuItem)
+                            onObjectRemoved: (index, object) => categoryMenu.removeItem(object as MenuItem)
                         }
                     }
                 }

@@ -16,7 +16,11 @@ Item {
     id: line
 
     required property var modelData
+    required property int index
     readonly property var entry: modelData
+    // The line the pointer is over, from the view: a line made anew or moved under a still pointer hears no
+    // hover event, so its own hover alone would keep the look of a line the pointer has left.
+    property int pointedLine: -1
     property TaskBoardModel board
     property TaskBoardScreen screen
 
@@ -236,6 +240,7 @@ Item {
                 id: row
                 width: parent.width
                 entry: line.entry
+                pointerOver: line.index === line.pointedLine
                 onToggle: {
                     if (row.keyboardOn)
                         line.keyboardTicked(line.taskId);
@@ -250,46 +255,6 @@ Item {
                         row.forceActiveFocus(Qt.TabFocusReason);
                     }
                 }
-            }
-
-            // Dragging by the number column reorders the open rows.
-            MouseArea {
-                id: grip
-                enabled: line.entry.reorderable && !line.entry.isMutating
-                x: YTheme.spaceXl
-                width: TaskBoardMetrics.positionColumn
-                height: parent.height
-                cursorShape: enabled ? Qt.OpenHandCursor : Qt.ArrowCursor
-                drag.target: ghost
-                drag.axis: Drag.YAxis
-                onPressed: {
-                    ghost.x = 0;
-                    ghost.y = 0;
-                }
-                drag.onActiveChanged: {
-                    if (drag.active)
-                        line.screen.draggedTaskId = line.taskId;
-                }
-                onReleased: {
-                    if (ghost.Drag.active)
-                        ghost.Drag.drop();
-                    line.screen.finishDrag();
-                }
-            }
-            Item {
-                id: ghost
-                width: 1
-                height: 1
-                Drag.active: grip.drag.active
-                Drag.keys: ["yorvane-task-row"]
-                Drag.hotSpot.x: 0
-                Drag.hotSpot.y: 0
-            }
-            DropArea {
-                anchors.fill: parent
-                enabled: line.entry.reorderable
-                keys: ["yorvane-task-row"]
-                onDropped: line.screen.dropOn(line.taskId)
             }
         }
     }

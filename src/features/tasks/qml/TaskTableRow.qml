@@ -18,7 +18,9 @@ Item {
     property var entry
     property bool muted: false
 
-    readonly property bool hovered: hover.hovered
+    // Whether the pointer is over the row, as the table reads it (see TaskTableLine).
+    property bool pointerOver: true
+    readonly property bool hovered: hover.hovered && pointerOver
     readonly property bool busy: entry ? entry.isMutating : false
     readonly property bool hasChecklist: entry ? entry.checklistTotal > 0 : false
     // The keyboard is on the row, on one of its buttons, or in the menu it opened from the keyboard.
