@@ -150,7 +150,7 @@ T.Popup {
         Accessible.name: dialog.title
 
         YText {
-            objectName: "fileDialogTitle"
+            objectName: "dialogTitleBarLabel"
             Layout.fillWidth: true
             text: dialog.title
             size: YTheme.textHeading
