@@ -126,14 +126,6 @@ void FileChooserModel::setNameFilters(const QStringList& filters)
     refresh();
 }
 
-QVariantList FileChooserModel::filterOptions() const
-{
-    QVariantList out;
-    for (qsizetype i = 0; i < nameFilters_.size(); ++i)
-        out.append(QVariantMap{{u"value"_s, QString::number(i)}, {u"title"_s, nameFilters_[i]}});
-    return out;
-}
-
 void FileChooserModel::setFilterIndex(int index)
 {
     if (index == filterIndex_ || index < 0 || index >= nameFilters_.size())

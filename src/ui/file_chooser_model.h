@@ -7,7 +7,6 @@
 #include <QList>
 #include <QStringList>
 #include <QUrl>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
@@ -30,8 +29,6 @@ class FileChooserModel : public QAbstractListModel {
     // The names of the path bar's steps, the root ("/") first; stepFolder() gives a step's folder.
     Q_PROPERTY(QStringList steps READ steps NOTIFY folderChanged)
     Q_PROPERTY(QStringList nameFilters READ nameFilters WRITE setNameFilters NOTIFY nameFiltersChanged)
-    // The filters as SegmentChoice options: {value: index, title: line}.
-    Q_PROPERTY(QVariantList filterOptions READ filterOptions NOTIFY nameFiltersChanged)
     Q_PROPERTY(int filterIndex READ filterIndex WRITE setFilterIndex NOTIFY filterIndexChanged)
     Q_PROPERTY(int currentRow READ currentRow WRITE setCurrentRow NOTIFY currentRowChanged)
     // The name of the current row when it is a file, else empty.
@@ -68,7 +65,6 @@ public:
     QStringList steps() const;
     QStringList nameFilters() const { return nameFilters_; }
     void setNameFilters(const QStringList& filters);
-    QVariantList filterOptions() const;
     int filterIndex() const { return filterIndex_; }
     void setFilterIndex(int index);
     int currentRow() const { return currentRow_; }

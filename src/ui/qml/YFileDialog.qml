@@ -329,12 +329,17 @@ T.Popup {
             Layout.fillWidth: true
             spacing: YTheme.spaceS
 
-            SegmentChoice {
-                objectName: "fileDialogFilters"
-                visible: !dialog.choosingFolder && folder.nameFilters.length > 1
-                options: folder.filterOptions
-                selectedValue: folder.filterIndex.toString()
-                onPicked: value => folder.filterIndex = parseInt(value)
+            // The filters' lines are already in the person's language: they are shown as given.
+            Repeater {
+                model: dialog.choosingFolder || folder.nameFilters.length < 2 ? [] : folder.nameFilters
+                delegate: YButton {
+                    required property string modelData
+                    required property int index
+                    objectName: "fileDialogFilter" + index
+                    text: modelData
+                    variant: folder.filterIndex === index ? YButtonStyle.Primary : YButtonStyle.Secondary
+                    onClicked: folder.filterIndex = index
+                }
             }
             Item {
                 Layout.fillWidth: true
