@@ -186,6 +186,8 @@ TEST_F(OwnFileDialog, SpeaksThePersonsLanguage)
     for (const QString& text : {u"Abbrechen"_s, u"Speichern"_s, u"Dieser Ordner ist leer."_s})
         EXPECT_TRUE(person->showsText(text)) << text.toStdString();
     EXPECT_FALSE(person->showsText(u"Cancel"_s));
+    if (const QString renders = qEnvironmentVariable("YORVANE_UI_RENDER_DIR"); !renders.isEmpty())
+        window->grabWindow().save(renders + u"/own-file-dialog-save-de.png"_s);
     person->escape();
     openFrom(OpenFile, url(), u"report.json"_s);
     EXPECT_TRUE(person->showsText(u"Öffnen"_s));

@@ -291,11 +291,6 @@ T.Popup {
 
                 delegate: FileRow {}
 
-                YFocusRing {
-                    anchors.fill: parent
-                    shown: list.activeFocus
-                    radius: YTheme.radiusControl
-                }
 
                 YText {
                     objectName: "fileDialogEmpty"
@@ -304,6 +299,12 @@ T.Popup {
                     text: folder.readable ? Loc.t("This folder is empty.") : Loc.t("This folder cannot be read.")
                     color: YTheme.textSecondary
                 }
+            }
+            // Beside the list, not in it: a ring inside would scroll and be cut with the rows.
+            YFocusRing {
+                anchors.fill: list
+                shown: list.activeFocus
+                radius: YTheme.radiusControl
             }
         }
 
