@@ -42,7 +42,7 @@ T.Popup {
     // The desktop's chooser when a portal runs, else this one.
     function open() {
         dialog.answered = false;
-        dialog.returnFocusTo = overlayItem.Window.activeFocusItem;
+        dialog.returnFocusTo = dialog.overlayItem ? dialog.overlayItem.Window.activeFocusItem : null;
         if (desktop.start(dialog.fileMode, dialog.title, dialog.acceptLabel, folder.nameFilters, dialog.currentFolder,
                           folder.fileName(dialog.selectedFile)))
             return;
