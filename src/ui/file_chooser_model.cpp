@@ -218,13 +218,16 @@ void FileChooserModel::select(int row, bool adding)
     const FolderEntry* at = entry(row);
     if (!at)
         return;
-    if (mode_ == OpenFiles && !at->isFolder && adding) {
-        const QUrl url = QUrl::fromLocalFile(at->path);
-        // The current file is among those chosen together.
-        if (const FolderEntry* current = entry(currentRow_); picked_.isEmpty() && current && !current->isFolder)
-            picked_.append(QUrl::fromLocalFile(current->path));
-        if (!picked_.removeOne(url))
-            picked_.append(url);
+    if (mode_ == OpenFiles && adding) {
+        // A folder cannot be opened with files: the files gathered stay as they are.
+        if (!at->isFolder) {
+            const QUrl url = QUrl::fromLocalFile(at->path);
+            // The current file is among those chosen together.
+            if (const FolderEntry* current = entry(currentRow_); picked_.isEmpty() && current && !current->isFolder)
+                picked_.append(QUrl::fromLocalFile(current->path));
+            if (!picked_.removeOne(url))
+                picked_.append(url);
+        }
     } else {
         picked_.clear();
     }
@@ -277,7 +280,14 @@ void FileChooserModel::saveAs(const QString& typed)
 {
     if (typed.trimmed().isEmpty())
         return;
-    const QUrl target = withSuffix(resolve(typed), defaultSuffix_);
+    // A folder's name goes into it, before any suffix makes it a file's name.
+    const QUrl typedUrl = resolve(typed);
+    if (QFileInfo(typedUrl.toLocalFile()).isDir()) {
+        setFolder(typedUrl);
+        Q_EMIT typedFolderEntered();
+        return;
+    }
+    const QUrl target = withSuffix(typedUrl, defaultSuffix_);
     const QFileInfo info(target.toLocalFile());
     if (info.isDir()) {
         setFolder(target);

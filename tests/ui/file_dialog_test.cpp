@@ -1,11 +1,13 @@
 // The application's own file chooser, as a person meets it where no desktop chooser portal runs: in a real window
 // at 1280×820, driven by mouse and keys, over a folder of the test's own.
 
+#include "core/async.h"
 #include "localization/app_localized_format.h"
 #include "localization/localization_environment.h"
 #include "support/colour_contrast.h"
 #include "support/person_window.h"
 #include "support/qml_loader.h"
+#include "ui/file_chooser_model.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -235,6 +238,113 @@ TEST_F(OwnFileDialog, EscapeCancelsAndGivesTheKeyboardBack)
     EXPECT_EQ(count("rejectedCount"), 1);
     EXPECT_EQ(count("acceptedCount"), 0);
     EXPECT_TRUE(opener->hasActiveFocus()) << "the keyboard is back on the opener";
+}
+
+// What each way of choosing gives, folder listings read at once.
+class FileChooserChoices : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(dir.path()).mkpath(u"Exports"_s));
+        for (const QString& name : {u"a.csv"_s, u"b.csv"_s, u"notes.txt"_s}) {
+            QFile file(dir.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+
+    QUrl url(const QString& name) const { return QUrl::fromLocalFile(dir.filePath(name)); }
+
+    // A chooser in that mode over the test's folder, its rows read.
+    void show(FileChooserModel& model, FileChooserModel::Mode mode)
+    {
+        model.setMode(mode);
+        model.setFolder(QUrl::fromLocalFile(dir.path()));
+    }
+
+    int row(const FileChooserModel& model, const QString& name) const
+    {
+        for (int i = 0; i < model.rowCount(); ++i) {
+            if (model.data(model.index(i), FileChooserModel::NameRole).toString() == name)
+                return i;
+        }
+        return -1;
+    }
+
+    InlineAsyncScope inlineAsync;
+    QTemporaryDir dir;
+};
+
+// Ctrl and a click gathers files to open together, the current one with them; a plain click starts again.
+TEST_F(FileChooserChoices, SeveralFilesAreOpenedTogether)
+{
+    FileChooserModel model;
+    show(model, FileChooserModel::OpenFiles);
+    QSignalSpy chosen(&model, &FileChooserModel::chosen);
+    model.select(row(model, u"a.csv"_s), false);
+    model.select(row(model, u"b.csv"_s), true);
+    model.select(row(model, u"Exports"_s), true);
+    model.accept({});
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(model.chosenFiles(), (QList<QUrl>{url(u"a.csv"_s), url(u"b.csv"_s)})) << "a folder is not a file to open";
+
+    model.select(row(model, u"notes.txt"_s), false);
+    model.accept({});
+    EXPECT_EQ(model.chosenFiles(), QList<QUrl>{url(u"notes.txt"_s)});
+}
+
+// A typed name or path: the default suffix added, a folder gone into, a folder that is not there told.
+TEST_F(FileChooserChoices, ATypedNameIsSavedWhereItSays)
+{
+    const struct {
+        const char* typed;
+        const char* chosen; // empty: nothing chosen
+        const char* folderAfter;
+        bool missing;
+    } rows[] = {
+        {"report", "report.json", "", false},
+        {"report.csv", "report.csv", "", false},
+        {"Exports/march", "Exports/march.json", "", false},
+        {"Exports", "", "Exports", false},
+        {"Nowhere/march", "", "", true},
+        {"   ", "", "", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        FileChooserModel model;
+        model.setProperty("defaultSuffix", u"json"_s);
+        show(model, FileChooserModel::SaveFile);
+        QSignalSpy chosen(&model, &FileChooserModel::chosen);
+        model.accept(QString::fromUtf8(row.typed));
+        EXPECT_EQ(chosen.size(), *row.chosen ? 1 : 0);
+        if (*row.chosen) {
+            EXPECT_EQ(model.chosenFile(), url(QString::fromUtf8(row.chosen)));
+        }
+        const QString folderAfter = QString::fromUtf8(row.folderAfter);
+        EXPECT_EQ(model.folder(), folderAfter.isEmpty() ? QUrl::fromLocalFile(dir.path()) : url(folderAfter));
+        EXPECT_EQ(model.pathMissing(), row.missing);
+    }
+}
+
+// The filter chosen lists its files and every folder; "~" is the home folder.
+TEST_F(FileChooserChoices, FiltersAndTypedPaths)
+{
+    FileChooserModel model;
+    model.setNameFilters({u"CSV files (*.csv)"_s, u"Text files (*.txt)"_s});
+    show(model, FileChooserModel::OpenFile);
+    EXPECT_NE(row(model, u"a.csv"_s), -1);
+    EXPECT_EQ(row(model, u"notes.txt"_s), -1);
+    model.setFilterIndex(1);
+    EXPECT_EQ(row(model, u"a.csv"_s), -1);
+    EXPECT_NE(row(model, u"notes.txt"_s), -1);
+    EXPECT_NE(row(model, u"Exports"_s), -1);
+
+    EXPECT_EQ(model.resolve(u"~/Documents"_s), QUrl::fromLocalFile(QDir::homePath() + u"/Documents"_s));
+    EXPECT_EQ(model.resolve(u"Exports/../a.csv"_s), url(u"a.csv"_s));
+    EXPECT_FALSE(model.takeTypedPath(u"gone.csv"_s));
+    EXPECT_TRUE(model.pathMissing());
+    EXPECT_TRUE(model.takeTypedPath(dir.filePath(u"Exports"_s)));
+    EXPECT_EQ(model.folder(), url(u"Exports"_s));
+    EXPECT_FALSE(model.pathMissing());
 }
 
 } // namespace
