@@ -5,7 +5,7 @@
 
 The order: core <- model <- localization <- ui, and model <- store/wire <- store <- store/csv <-
 {store/local, backend} <- store/cloud <- store/hybrid <- session <- features <- app; platform sits above core
-and below the stores that use it; weather sees localization and platform and is seen by features and app. Feature code receives a data store (and the sign-in screens the session's
+and below the stores and the design system's file chooser that use it; weather sees localization and platform and is seen by features and app. Feature code receives a data store (and the sign-in screens the session's
 front), so it never sees the stores' own layers or the backend, and no feature sees another; every feature
 sees features/kit, what they all share, which sees only the store, the lookup and below. A file belongs to
 the longest folder of the table that holds it (src/model/finance/ is model).
@@ -28,7 +28,7 @@ MAY_INCLUDE = {
     "platform": ["core", "model"],
     "model": ["core"],
     "localization": ["core", "model"],
-    "ui": ["core", "model", "localization"],
+    "ui": ["core", "model", "localization", "platform"],
     "store/wire": ["core", "model"],
     "store": ["core", "model", "store/wire"],
     "store/csv": ["core", "model", "store/wire", "store"],

@@ -17,6 +17,8 @@ public:
     using QObject::QObject;
     // Logs the other windows still on screen as `main` closes; nothing when there are none.
     Q_INVOKABLE static void note(QWindow* main);
+    // Logs that the close of `main` was refused before it reached the end, and the windows then on screen.
+    Q_INVOKABLE static void noteRefused(QWindow* main);
 };
 
 } // namespace yorvane

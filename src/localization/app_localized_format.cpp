@@ -1,7 +1,10 @@
 #include "localization/app_localized_format.h"
 
 #include "localization/app_localization.h"
+#include "model/current_locale.h"
 #include "model/locale_preferences.h"
+
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +86,14 @@ QString AppLocalizedFormat::repeatRuleText(const RecurrenceSpec& rule, const QSt
     }
     }
     return AppLocalization::localized(u"Repeats"_s, language);
+}
+
+QString AppLocalizedFormat::byteCount(qint64 bytes)
+{
+    // Qt writes "1 bytes": a size under a kilobyte takes the counted form of the person's language.
+    if (bytes >= 0 && bytes < 1000)
+        return AppLocalization::localizedCount(bytes, u"%1 byte"_s, u"%1 bytes"_s, currentLocaleId().section(u'_', 0, 0));
+    return currentQLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }
 
 } // namespace yorvane

@@ -33,6 +33,10 @@ public:
     // A repeat rule as one sentence in the language ("Every 2 weeks on Mon, Wed", "Alle 2 Wochen am Mo., Mi."),
     // the count in the plural form the language wants and the weekday and month names of its locale.
     static QString repeatRuleText(const RecurrenceSpec& rule, const QString& languageValue);
+
+    // A byte count in decimal multiples (1 kB is 1,000 bytes), the unit chosen by magnitude, the number in the
+    // person's locale; 64-bit, so a file of several gigabytes reads as its true size.
+    static QString byteCount(qint64 bytes);
 };
 
 } // namespace yorvane

@@ -80,6 +80,11 @@ QString LocalizationEnvironment::t(const QString& text) const
     return AppLocalization::localized(text, boundLanguage());
 }
 
+QString LocalizationEnvironment::tc(const QString& context, const QString& text) const
+{
+    return AppLocalization::localizedInContext(context, text, boundLanguage());
+}
+
 QString LocalizationEnvironment::count(qint64 n, const QString& one, const QString& other) const
 {
     return AppLocalization::localizedCount(n, one, other, boundLanguage());

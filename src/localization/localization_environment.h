@@ -40,6 +40,9 @@ public:
     // The text in the current language. Called from a QML binding, it reads the language through the engine,
     // so the binding depends on languageCode like on any property it reads itself.
     Q_INVOKABLE QString t(const QString& text) const;
+    // A text whose English word means different things in different places ("Open" a file, "Open" tasks):
+    // its row is keyed "<context>|<text>" (AppLocalization::localizedInContext).
+    Q_INVOKABLE QString tc(const QString& context, const QString& text) const;
     // A count beside a noun in the current language: `Loc.count(n, "%1 record", "%1 records")`, "%1" replaced
     // by the count, in the plural form the language gives it (Russian "5 записей", "21 запись").
     Q_INVOKABLE QString count(qint64 n, const QString& one, const QString& other) const;

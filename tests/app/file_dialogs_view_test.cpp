@@ -1,6 +1,6 @@
-// Every file and folder dialog of the application really opens and closes on the offscreen platform, where
-// Qt shows its own QML dialogs: a QML module that those need and the machine lacks fails here, not in a
-// person's hands. Each opens in the person's Documents folder (else home), never in the folder the program was
+// Every file and folder dialog of the application really opens and closes in the window, as the application's
+// own chooser where no desktop chooser portal runs: a dialog that fails to load or to list its folder fails
+// here, not in a person's hands. Each opens in the person's Documents folder (else home), never in the folder the program was
 // started from. Pictures of the open dialogs go to YORVANE_UI_RENDER_DIR when it is set.
 
 #include "app/qml_plugins.h"
@@ -77,7 +77,7 @@ const DialogCase kCases[] = {
 // The QML files of the source tree that declare a file or folder dialog.
 QSet<QString> filesDeclaringDialogs(const QString& sourceDir)
 {
-    static const QRegularExpression declaration(QStringLiteral(R"(^\s*(FileDialog|FolderDialog)\s*\{)"),
+    static const QRegularExpression declaration(QStringLiteral(R"(^\s*YFileDialog\s*\{)"),
                                                 QRegularExpression::MultilineOption);
     QSet<QString> out;
     QDirIterator it(sourceDir + QStringLiteral("/src"), {QStringLiteral("*.qml")}, QDir::Files,
@@ -157,10 +157,6 @@ TEST_F(FileDialogs, EveryDialogFileIsCoveredHere)
 
 TEST_F(FileDialogs, EachDialogOpensInTheWindowAndClosesWithoutAWarning)
 {
-    // Qt reports a dialog implementation it cannot load in its own categories, not as a QML warning.
-    MessageCapture dialogMessages([](QtMsgType type, const char* category) {
-        return type != QtDebugMsg && type != QtInfoMsg && QByteArray(category).startsWith("qt.quick.dialogs");
-    });
     const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
     OwnHome home(true);
     const QUrl documents = QUrl::fromLocalFile(home.path(QStringLiteral("Documents")));
@@ -216,21 +212,6 @@ TEST_F(FileDialogs, EachDialogOpensInTheWindowAndClosesWithoutAWarning)
         }
         loader.expectClean();
     }
-    EXPECT_TRUE(dialogMessages.messages().isEmpty()) << dialogMessages.messages().join('\n').toStdString();
-}
-
-// The visible item of that class in the window, popups included.
-QQuickItem* shownOfClass(QQuickItem* item, const char* className)
-{
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->inherits(className))
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = shownOfClass(child, className))
-            return found;
-    }
-    return nullptr;
 }
 
 // Gone into a folder that holds calendars and no folders (or with its path typed), Open takes that folder: a
@@ -261,20 +242,13 @@ TEST_F(FileDialogs, TheCalendarFolderDialogsOpenTakesTheFolderShown)
     const QUrl folder = QUrl::fromLocalFile(calendars);
     QQuickItem* row = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        row = findVisual(window->contentItem(), QStringLiteral("folderDialogDelegate0"));
+        row = findVisual(window->contentItem(), QStringLiteral("fileDialogRow0"));
         return row && row->isVisible();
     }, 2000));
     const QPoint rowCentre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
     QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, rowCentre);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("currentFolder").toUrl() == folder; }, 2000));
-    QTest::qWait(50);
-    QQuickItem* buttons = shownOfClass(window->contentItem(), "QQuickDialogButtonBox");
-    ASSERT_NE(buttons, nullptr);
-    QObject* open = nullptr;
-    const int openButton = 0x00002000; // QPlatformDialogHelper::Open
-    QMetaObject::invokeMethod(buttons, "standardButton", QGenericReturnArgument("QQuickAbstractButton*", &open),
-                              QGenericArgument("QPlatformDialogHelper::StandardButton", &openButton));
-    auto* button = qobject_cast<QQuickItem*>(open);
+    auto* button = findVisual(window->contentItem(), QStringLiteral("fileDialogAccept"));
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isEnabled());
     const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));

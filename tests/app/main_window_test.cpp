@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QQmlEngine>
 #include <QQuickWindow>
+#include <QWindow>
+
+#include <cstdlib>
 
 namespace yorvane {
 namespace {
@@ -18,6 +23,32 @@ TEST(MainWindow, LoadsWithoutWarningsAndKeepsItsMinimumSize)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->title(), QStringLiteral("Yorvane"));
     EXPECT_EQ(window->minimumSize(), QSize(1280, 820));
+}
+
+// Closing the main window ends the program even while another of its windows is on screen (Qt's own ending
+// waited for that one, and the window came back), and the log names the window that stayed.
+TEST(MainWindowDeathTest, ClosingTheWindowEndsTheProgramWhileAnotherWindowIsOnScreen)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            test::QmlLoader loader;
+            auto* window = qobject_cast<QQuickWindow*>(loader.load(QUrl(QString::fromLatin1(mainWindowUrl))));
+            if (!window)
+                std::exit(2);
+            window->show();
+            QWindow other;
+            other.setObjectName(QStringLiteral("inviteWindow"));
+            other.resize(200, 100);
+            other.show();
+            QCoreApplication::processEvents();
+            // The program's end as the application wires it; a close that ends nothing comes back here.
+            QObject::connect(&loader.engine(), &QQmlEngine::exit, [](int code) { std::exit(code); });
+            // As the window manager's close does.
+            window->close();
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "inviteWindow stayed on screen");
 }
 
 } // namespace

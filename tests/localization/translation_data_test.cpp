@@ -76,15 +76,22 @@ bool sameAsEnglish(const QString& language, const QString& key)
     return words.value(language).contains(key);
 }
 
-// The texts the code asks the lookup for: literal keys of `Loc.t("…")` in QML and of
-// `AppLocalization::localized(u"…"_s, …)` in C++. Keys built at run time are not seen here.
+// The texts the code asks the lookup for: literal keys of `Loc.t("…")` and `Loc.tc("<context>", "…")` (the key
+// "<context>|…") in QML and of `AppLocalization::localized(u"…"_s, …)` in C++. Keys built at run time are not
+// seen here.
 QSet<QString> requestedKeys(const QString& source, bool qml)
 {
     static const QRegularExpression qmlCall(QStringLiteral(R"re(\bLoc\.t\(\s*(["'])((?:\\.|(?!\1).)*)\1\s*\))re"));
     static const QRegularExpression cppCall(QStringLiteral(
         R"re(\blocalized\(\s*(?:u8?|QStringLiteral\(|QString::fromUtf8\()?(")((?:\\.|[^"\\])*)")re"));
+    static const QRegularExpression qmlContextCall(
+        QStringLiteral(R"re(\bLoc\.tc\(\s*"([^"\\]*)"\s*,\s*"((?:\\.|[^"\\])*)"\s*\))re"));
     static const QRegularExpression escape(QStringLiteral(R"re(\\(.))re"));
     QSet<QString> keys;
+    for (auto it = qmlContextCall.globalMatch(qml ? source : QString()); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        keys.insert(match.captured(1) + u'|' + match.captured(2));
+    }
     for (auto it = (qml ? qmlCall : cppCall).globalMatch(source); it.hasNext();) {
         QString key = it.next().captured(2);
         key.replace(QStringLiteral("\\n"), QStringLiteral("\n")).replace(escape, QStringLiteral("\\1"));
@@ -96,9 +103,9 @@ QSet<QString> requestedKeys(const QString& source, bool qml)
 TEST(TranslationKeys, ReaderFindsLiteralKeysOnly)
 {
     EXPECT_EQ(requestedKeys(QStringLiteral(R"qml(text: Loc.t("Soon"); tip: Loc.t( 'It\'s "here"' ).replace("%@", x)
-                                              other: Loc.t(root.title); Loc.t("a" + b); Loc.tr("No"))qml"),
+                                              other: Loc.t(root.title); Loc.t("a" + b); Loc.tr("No"); Loc.tc("file", "Open"))qml"),
                             true),
-              (QSet<QString>{"Soon", R"(It's "here")"}));
+              (QSet<QString>{"Soon", R"(It's "here")", "file|Open"}));
     EXPECT_EQ(requestedKeys(QStringLiteral(R"cpp(AppLocalization::localized(u"Say \"hi\""_s, language);
                                               localized(QStringLiteral("Settings…"), code); localized(text, code))cpp"),
                             false),

@@ -1,8 +1,6 @@
 #include "support/file_dialogs.h"
 
 #include <QCoreApplication>
-#include <QGenericArgument>
-#include <QGenericReturnArgument>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -15,7 +13,7 @@ namespace {
 
 bool isDialog(const QObject* object)
 {
-    return object->inherits("QQuickFileDialog") || object->inherits("QQuickFolderDialog");
+    return QByteArrayView(object->metaObject()->className()).startsWith("YFileDialog_QMLTYPE");
 }
 
 // Calls `visit` on every object at or below `root` once: QObject children, child items, and the content of
@@ -62,17 +60,6 @@ QQuickItem* shownItem(QQuickWindow* window, const QString& name)
     return found;
 }
 
-QQuickItem* shownOfType(QQuickWindow* window, const char* className)
-{
-    QQuickItem* found = nullptr;
-    walk(sceneRoot(window), [&](QObject* object) {
-        auto* item = qobject_cast<QQuickItem*>(object);
-        if (!found && item && item->inherits(className) && item->isVisible())
-            found = item;
-    });
-    return found;
-}
-
 void click(QQuickWindow* window, QQuickItem* item)
 {
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -94,41 +81,28 @@ QList<QObject*> declaredIn(QObject* root)
 
 QQuickItem* shownList(QQuickWindow* window)
 {
-    if (QQuickItem* files = shownItem(window, QStringLiteral("fileDialogListView")))
-        return files;
-    return shownItem(window, QStringLiteral("folderDialogListView"));
+    return shownItem(window, QStringLiteral("fileDialogList"));
 }
 
 bool typeFileNameAndAccept(QQuickWindow* window, const QString& fileName)
 {
-    QQuickItem* field = shownItem(window, QStringLiteral("fileNameTextField"));
-    QQuickItem* buttons = shownOfType(window, "QQuickDialogButtonBox");
-    if (!field || !buttons)
+    QQuickItem* field = shownItem(window, QStringLiteral("fileDialogNameField"));
+    QQuickItem* accept = shownItem(window, QStringLiteral("fileDialogAccept"));
+    if (!field || !accept)
         return false;
     // Keys go to the window a person works in.
     window->requestActivate();
     if (!QTest::qWaitForWindowActive(window))
         return false;
-    // The dialog gives its list the focus as it opens; the person then goes to the name field.
-    QTest::qWait(100);
-    field->forceActiveFocus();
-    if (!field->hasActiveFocus())
+    // The save dialog gives its name field the focus as it opens.
+    if (!QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 2000))
         return false;
     QMetaObject::invokeMethod(field, "selectAll");
     for (const QChar c : fileName)
         QTest::keyClick(window, c.toLatin1());
-    QTest::keyClick(window, Qt::Key_Return);
-
-    // The accept button of a save dialog is the box's "Open" button relabelled "Save".
-    QObject* accept = nullptr;
-    const int open = 0x00002000; // QPlatformDialogHelper::Open
-    QMetaObject::invokeMethod(buttons, "standardButton",
-                              QGenericReturnArgument("QQuickAbstractButton*", &accept),
-                              QGenericArgument("QPlatformDialogHelper::StandardButton", &open));
-    auto* button = qobject_cast<QQuickItem*>(accept);
-    if (!button || !button->isEnabled())
+    if (!accept->isEnabled())
         return false;
-    click(window, button);
+    click(window, accept);
     return true;
 }
 

@@ -15,8 +15,10 @@ ApplicationWindow {
     // program is left on screen, so one still open, or shown again before the end (a link handed on by
     // another start), kept the program running with its window back.
     onClosing: close => {
-        if (!close.accepted)
+        if (!close.accepted) {
+            MainWindowClose.noteRefused(window);
             return;
+        }
         MainWindowClose.note(window);
         Qt.exit(0);
     }

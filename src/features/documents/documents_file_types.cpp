@@ -3,6 +3,7 @@
 #include "core/days.h"
 #include "core/icu_locale.h"
 #include "localization/app_localization.h"
+#include "localization/app_localized_format.h"
 #include "model/current_locale.h"
 
 #include <QLocale>
@@ -321,10 +322,7 @@ QString oneLine(const QString& name)
 
 QString byteCount(qint64 bytes)
 {
-    // Qt writes "1 bytes": a size under a kilobyte takes the counted form of the person's language.
-    if (bytes >= 0 && bytes < 1000)
-        return AppLocalization::localizedCount(bytes, u"%1 byte"_s, u"%1 bytes"_s, currentLocaleId().section(u'_', 0, 0));
-    return currentQLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+    return AppLocalizedFormat::byteCount(bytes);
 }
 
 } // namespace yorvane::DocumentsFileTypes

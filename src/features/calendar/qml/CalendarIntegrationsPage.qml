@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Kit
@@ -398,23 +397,21 @@ PageScroll {
         }
     }
 
-    FileDialog {
+    YFileDialog {
         id: fileDialog
         objectName: "calendarFileDialog"
         currentFolder: DialogFolders.start
         title: Loc.t("Choose Calendar Files")
-        fileMode: FileDialog.OpenFiles
+        fileMode: YFileDialog.OpenFiles
         nameFilters: [Loc.t("Calendar files") + " (*.ics)"]
         onAccepted: calendar.chooseCalendarFiles(selectedFiles)
     }
-    FolderDialog {
+    YFileDialog {
+        fileMode: YFileDialog.Folder
         id: folderDialog
         objectName: "calendarFolderDialog"
         currentFolder: DialogFolders.start
         title: Loc.t("Choose a Calendar Folder")
-        // The folder shown is the one chosen until the person selects another in it: gone into a folder that
-        // holds calendars and no folders, Open takes it.
-        onCurrentFolderChanged: selectedFolder = currentFolder
         onAccepted: calendar.chooseCalendarFolder(selectedFolder)
     }
 

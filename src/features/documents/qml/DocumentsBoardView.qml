@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Yorvane.Style
 import QtQuick.Templates as T
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
@@ -263,16 +262,17 @@ Item {
     }
     }
 
-    FileDialog {
+    YFileDialog {
         id: uploadDialog
         objectName: "uploadDialog"
         currentFolder: DialogFolders.start
         // The sentence says where the file goes: copied into this computer's project storage or uploaded.
         title: root.board.uploadPanelMessage
-        fileMode: FileDialog.OpenFile
+        fileMode: YFileDialog.OpenFile
         onAccepted: root.board.upload(selectedFile)
     }
-    FolderDialog {
+    YFileDialog {
+        fileMode: YFileDialog.Folder
         id: folderDialog
         objectName: "folderDialog"
         currentFolder: DialogFolders.start

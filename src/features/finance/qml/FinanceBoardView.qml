@@ -4,7 +4,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
@@ -492,25 +491,23 @@ Item {
     }
 
     // ---- Files ----
-    FileDialog {
+    YFileDialog {
         id: exportDialog
         objectName: "financeJsonExportDialog"
         currentFolder: DialogFolders.start
         // A window title: short enough for the dialog's header.
         title: Loc.t("Export JSON")
-        fileMode: FileDialog.SaveFile
-        // Qt's own dialog names its button "Open" in every mode.
-        acceptLabel: Loc.t("Save")
+        fileMode: YFileDialog.SaveFile
         defaultSuffix: "json"
         nameFilters: [Loc.t("JSON files") + " (*.json)"]
         onAccepted: screenModel.exportTo(selectedFile)
     }
-    FileDialog {
+    YFileDialog {
         id: importDialog
         objectName: "financeCsvImportDialog"
         currentFolder: DialogFolders.start
         title: Loc.t("Import CSV")
-        fileMode: FileDialog.OpenFile
+        fileMode: YFileDialog.OpenFile
         nameFilters: [Loc.t("CSV files") + " (*.csv)", Loc.t("Text files") + " (*.txt)"]
         onAccepted: screenModel.importFrom(selectedFile, root.importTarget)
     }

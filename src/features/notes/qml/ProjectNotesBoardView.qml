@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Yorvane.Style
 import QtQuick.Templates as T
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
@@ -440,14 +439,12 @@ Item {
         }
     }
 
-    FileDialog {
+    YFileDialog {
         id: exportDialog
         objectName: "markdownExportDialog"
         currentFolder: DialogFolders.start
         title: Loc.t("Export this note as Markdown.")
-        fileMode: FileDialog.SaveFile
-        // Qt's own dialog names its button "Open" in every mode.
-        acceptLabel: Loc.t("Save")
+        fileMode: YFileDialog.SaveFile
         defaultSuffix: "md"
         nameFilters: [Loc.t("Markdown") + " (*.md)"]
         onAccepted: root.board.finishExport(selectedFile)

@@ -1,6 +1,5 @@
 import QtQuick
 import Yorvane.Style
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Yorvane.Kit
 import Yorvane.UI
@@ -295,13 +294,12 @@ Item {
         }
     }
 
-    FileDialog {
+    YFileDialog {
         id: exportDialog
         objectName: "personalMarkdownExportDialog"
         currentFolder: DialogFolders.start
         title: Loc.t("Export this personal note as Markdown.")
-        fileMode: FileDialog.SaveFile
-        acceptLabel: Loc.t("Save")
+        fileMode: YFileDialog.SaveFile
         defaultSuffix: "md"
         nameFilters: [Loc.t("Markdown files") + " (*.md)"]
         onAccepted: noteDraft.exportTo(selectedFile)

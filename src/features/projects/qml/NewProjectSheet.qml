@@ -1,7 +1,6 @@
 import QtQuick
 import Yorvane.Style
 import QtQuick.Templates as T
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Yorvane.Kit
 import Yorvane.UI
@@ -72,12 +71,12 @@ Popup {
         NewProjectSheetModel {}
     }
 
-    FileDialog {
+    YFileDialog {
         id: picker
         objectName: "projectIconPicker"
         currentFolder: DialogFolders.start
         title: root.sheet ? root.sheet.pickerMessage(root.sheet.mode, Loc.languageCode) : ""
-        fileMode: FileDialog.OpenFile
+        fileMode: YFileDialog.OpenFile
         nameFilters: [Loc.t("PNG images") + " (*.png)"]
         // Return then creates: the focus goes to Create, or to the name while there is none to create with.
         onAccepted: {

@@ -3,7 +3,6 @@
 // qmllint disable unqualified
 
 import QtQuick
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
@@ -561,7 +560,7 @@ Item {
         anchors.fill: parent
     }
 
-    FileDialog {
+    YFileDialog {
         id: exportDialog
         objectName: "projectJsonExportDialog"
         currentFolder: DialogFolders.start
@@ -570,9 +569,7 @@ Item {
             open();
         }
         title: Loc.t(ProjectsPresentation.exportDialogMessage(root.project ? root.project.mode : "cloud"))
-        fileMode: FileDialog.SaveFile
-        // Qt's own dialog names its button "Open" in every mode.
-        acceptLabel: Loc.t("Save")
+        fileMode: YFileDialog.SaveFile
         defaultSuffix: "json"
         nameFilters: [Loc.t("JSON files") + " (*.json)"]
         onAccepted: root.listModel.exportJSON(root.projectId, selectedFile)

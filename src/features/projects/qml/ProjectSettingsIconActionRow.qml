@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
@@ -28,13 +27,13 @@ Item {
         mode: root.cloud ? "cloud" : "local"
     }
 
-    FileDialog {
+    YFileDialog {
         id: picker
         objectName: "iconFileDialog"
         currentFolder: DialogFolders.start
         title: root.cloud ? Loc.t("Choose a PNG icon. Cloud icons are compressed to 512x512 and 512 KB.")
                           : Loc.t("Choose a PNG icon. Local icons stay on this computer.")
-        fileMode: FileDialog.OpenFile
+        fileMode: YFileDialog.OpenFile
         nameFilters: [Loc.t("PNG images") + " (*.png)"]
         onAccepted: rowModel.pick(selectedFile, Loc.languageCode)
     }

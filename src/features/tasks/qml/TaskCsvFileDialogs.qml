@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Dialogs
 import Yorvane.Kit
 import Yorvane.Localization
 import Yorvane.Tasks
+import Yorvane.UI
 
 // The desktop's file choosers of a task board's CSV import and export. The model reads and writes the files.
 Item {
@@ -19,24 +19,22 @@ Item {
         exportDialog.open();
     }
 
-    FileDialog {
+    YFileDialog {
         id: importDialog
         objectName: "taskCsvImportDialog"
         currentFolder: DialogFolders.start
         title: Loc.t("Import CSV")
-        fileMode: FileDialog.OpenFile
+        fileMode: YFileDialog.OpenFile
         nameFilters: [Loc.t("CSV files") + " (*.csv *.txt)"]
         onAccepted: if (root.model) root.model.importTasksCSVFile(selectedFile)
     }
 
-    FileDialog {
+    YFileDialog {
         id: exportDialog
         objectName: "taskCsvExportDialog"
         currentFolder: DialogFolders.start
         title: Loc.t("Export CSV")
-        fileMode: FileDialog.SaveFile
-        // Qt's own dialog names its button "Open" in every mode.
-        acceptLabel: Loc.t("Save")
+        fileMode: YFileDialog.SaveFile
         defaultSuffix: "csv"
         nameFilters: [Loc.t("CSV files") + " (*.csv)"]
         onAccepted: if (root.model) root.model.exportTasksCSVFile(selectedFile)

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
 import Yorvane.Kit
 import Yorvane.UI
 import Yorvane.Localization
@@ -59,12 +58,12 @@ Item {
     }
 
     // One file at a time; the board reads it.
-    FileDialog {
+    YFileDialog {
         id: domainImportDialog
         objectName: "vaultDomainImportDialog"
         currentFolder: DialogFolders.start
         title: Loc.t("Import Domains")
-        fileMode: FileDialog.OpenFile
+        fileMode: YFileDialog.OpenFile
         nameFilters: [Loc.t("CSV files") + " (*.csv *.txt)"]
         onAccepted: boardModel.importDomainsFile(selectedFile)
     }

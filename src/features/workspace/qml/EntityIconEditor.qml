@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Yorvane.Kit
 import Yorvane.UI
@@ -185,12 +184,12 @@ Rectangle {
         }
     }
 
-    FileDialog {
+    YFileDialog {
         id: fileDialog
         objectName: "pngDialog"
         currentFolder: DialogFolders.start
         title: Loc.t("Upload PNG")
-        fileMode: FileDialog.OpenFile
+        fileMode: YFileDialog.OpenFile
         nameFilters: [Loc.t("PNG images") + " (*.png)"]
         onAccepted: editor.upload(selectedFile)
     }
