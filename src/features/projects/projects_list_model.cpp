@@ -3,6 +3,7 @@
 #include "core/days.h"
 #include "core/file_io.h"
 #include "features/kit/chosen_file.h"
+#include "features/kit/store_wording.h"
 #include "features/kit/view_ids.h"
 #include "features/projects/project_move_texts.h"
 #include "features/projects/project_tab.h"
@@ -210,7 +211,10 @@ void ProjectsListModel::startLoad(std::function<void()> finished)
     const Generation::Ticket ticket = loadGeneration_.next();
     setLoading(true);
     runAsync(
-        this, [store = projectStore_] { return store->listProjects(); },
+        this,
+        [store = projectStore_, language = languageCode_] {
+            return storewording::withRefusalsIn(language, [&] { return store->listProjects(); });
+        },
         [this, ticket, finished](QList<YProject> projects) {
             if (!loadGeneration_.isCurrent(ticket)) {
                 if (finished)

@@ -47,7 +47,10 @@
 
 namespace yorvane {
 
-class HybridProjectDataStore : public ProjectDataStore, public ProjectSyncing, public StoreReach {
+class HybridProjectDataStore : public ProjectDataStore,
+                               public ProjectSyncing,
+                               public StoreReach,
+                               public LocalStoreNotices {
 public:
     // Opens the half of a data scope on this computer; gets the normalized scope key.
     using LocalScopeOpener = std::function<std::shared_ptr<HybridLocalScope>(const QString& scopeKey)>;
@@ -76,6 +79,9 @@ public:
     // The locale (an ICU id) whose collation orders what the stores sort and what this store merges; handed
     // to both halves, and to each half of a scope opened later. See StoreLocale.
     void setLocaleId(const QString& localeId);
+
+    // The notice of the current scope's store on this computer.
+    std::optional<LocalStoreFileNotice> takeFileNotice() override { return scope()->takeFileNotice(); }
 
     // Active projects before archived ones, each group by creation time, oldest first; stable.
     static QList<YProject> sortedProjects(QList<YProject> projects);

@@ -12,6 +12,7 @@
 #include "store/local/local_unfinished_moves.h"
 #include "store/local_project_export_snapshot.h"
 #include "store/local_project_store_error.h"
+#include "store/local_store_file_notice.h"
 #include "store/project_data_store.h"
 #include "store/project_transfer_report.h"
 #include "store/project_transfer_result.h"
@@ -79,6 +80,8 @@ public:
     virtual void copyDocument(const YDocument& document, const QUuid& projectId, const QByteArray& data) = 0;
     // As HybridCloudSide::setLocaleId.
     virtual void setLocaleId(const QString& /*localeId*/) {}
+    // As LocalStoreNotices::takeFileNotice: a half with no files of its own has nothing to tell.
+    virtual std::optional<LocalStoreFileNotice> takeFileNotice() { return std::nullopt; }
 
 protected:
     HybridLocalScope() = default;
