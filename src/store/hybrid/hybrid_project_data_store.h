@@ -272,10 +272,12 @@ public:
     // The project with everything the snapshot carries, its roadmap items and its documents goes to the
     // backend; the local copy is deleted only when all of it arrived without conflict. Linked folders stay
     // on this computer and are named in the report's warnings.
-    ProjectTransferResult transferLocalProjectToCloud(const QUuid& id) override;
+    ProjectTransferResult transferLocalProjectToCloud(const QUuid& id,
+                                                      const ProjectMoveProgressSink& progress = {}) override;
     // The backend's copy, its roadmap items and documents are written here; the backend is told to drop its
     // copy only when all of it arrived.
-    CloudProjectToLocalResult transferCloudProjectToLocal(const QUuid& id) override;
+    CloudProjectToLocalResult transferCloudProjectToLocal(const QUuid& id,
+                                                          const ProjectMoveProgressSink& progress = {}) override;
     // Not in demo mode, where no call reaches the cloud.
     bool movesAvailable() const override { return !demoMode(); }
     bool reachesCloud() const override { return !demoMode(); }

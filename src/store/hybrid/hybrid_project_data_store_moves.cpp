@@ -118,8 +118,14 @@ ExtrasTarget localTarget(HybridLocalScope& local, const QUuid& projectId)
 
 // Copies the roadmap items and documents into `target`. Throws ProjectMoveError with `stayed` (where the
 // project still is) and what did not arrive.
-void copyExtras(const ProjectExtras& extras, ProjectDataStore& source, const ExtrasTarget& target, const Stayed& stayed)
+// `progress` hears of each document as it arrives, from `step` on.
+void copyExtras(const ProjectExtras& extras, ProjectDataStore& source, const ExtrasTarget& target, const Stayed& stayed,
+                const ProjectMoveProgressSink& progress, ProjectMoveProgress step)
 {
+    const auto tell = [&] {
+        if (progress)
+            progress(step);
+    };
     try {
         for (const YRoadmapItem& item : extras.roadmapItems)
             target.roadmapItem(item);
@@ -135,6 +141,8 @@ void copyExtras(const ProjectExtras& extras, ProjectDataStore& source, const Ext
             if (document.sizeBytes > 0 && data.size() != document.sizeBytes)
                 throw Error(u"The document arrived incomplete."_s);
             target.document(document, data);
+            ++step.documentsDone;
+            tell();
         } catch (const std::exception& error) {
             const QString reason = messageOf(error);
             ProjectMoveStop stop = because(error);
@@ -415,7 +423,8 @@ void HybridProjectDataStore::settleEarlierMove(HybridLocalScope& local, const QU
     clearMove(local, id);
 }
 
-ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const QUuid& id)
+ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const QUuid& id,
+                                                                          const ProjectMoveProgressSink& progress)
 {
     // One scope for the whole move: a scope switch meanwhile must not delete from another account's store.
     const std::shared_ptr<HybridLocalScope> local = scope();
@@ -435,6 +444,9 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
     // Recorded before the project is sent: whatever ends the move from here on, the next start or attempt
     // knows that the cloud may hold a copy hidden behind this one.
     local->markMoveToCloud(id);
+    const ProjectMoveProgress sending{ProjectMoveProgress::Step::sentToCloud, 0, int(extras.documents.size())};
+    if (progress)
+        progress(sending);
     ProjectTransferResult result;
     try {
         result = cloud.importLocalProject(snapshot);
@@ -459,7 +471,7 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
             throw clashed(stayed, result.report);
         if (const QList<ProjectMoveStop::Missing> missing = notArrived(snapshot, result.report); !missing.isEmpty())
             throw notEverythingArrived(stayed, missing);
-        copyExtras(extras, localStore, cloudTarget(cloud.store(), result.project.id), stayed);
+        copyExtras(extras, localStore, cloudTarget(cloud.store(), result.project.id), stayed, progress, sending);
     } catch (const ProjectMoveError& stopped) {
         discardCloudCopy(*local, cloud, id, result.project.id, stopped);
     }
@@ -487,7 +499,8 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
     return result;
 }
 
-CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(const QUuid& id)
+CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(const QUuid& id,
+                                                                              const ProjectMoveProgressSink& progress)
 {
     const std::shared_ptr<HybridLocalScope> local = scope();
     // A partial copy that an interrupted attempt left is no project here: the import replaces it.
@@ -495,6 +508,8 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
         throw LocalProjectStoreError::conflict(u"A local project with this id already exists."_s);
     HybridCloudSide& cloud = cloudSide();
     const MoveUnderWay underWay(*this, id);
+    if (progress)
+        progress({ProjectMoveProgress::Step::copyingHere});
 
     CloudProjectExport exported = cloud.exportCloudProject(id);
     const ProjectExtras extras = readExtras(cloud.store(), id);
@@ -518,7 +533,10 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
             throw clashed(stayed, imported.report);
         if (!missing.isEmpty())
             throw notEverythingArrived(stayed, missing);
-        copyExtras(extras, cloud.store(), localTarget(*local, imported.project.id), stayed);
+        const ProjectMoveProgress copying{ProjectMoveProgress::Step::copyingHere, 0, int(extras.documents.size())};
+        if (progress)
+            progress(copying);
+        copyExtras(extras, cloud.store(), localTarget(*local, imported.project.id), stayed, progress, copying);
         // Only now is the copy here whole. Until this commits, a crash leaves a copy the store lists nowhere
         // and removes at its next opening; after it, the copy here is whole and the move stays recorded until
         // the backend has been told.
@@ -545,6 +563,10 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
     result.report = imported.report;
     result.warnings = exported.warnings + imported.report.warnings;
     result.losses = imported.losses;
+    if (progress) {
+        const int documents = int(extras.documents.size());
+        progress({ProjectMoveProgress::Step::tellingCloud, documents, documents});
+    }
     try {
         result.softDelete = cloud.completeCloudToLocalTransfer(id, imported.project.id);
     } catch (const std::exception& error) {
