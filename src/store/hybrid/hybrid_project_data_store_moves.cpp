@@ -94,37 +94,62 @@ ProjectMoveStop because(const std::exception& error, ProjectMoveStop stop = {})
 
 // Where a move writes the roadmap items and documents it brings along: the cloud creates them anew, this
 // computer keeps their own times.
+// `bytes` hears how far a document on its way over the network got.
+using BytesMoved = HybridCloudSide::BytesMoved;
+
 struct ExtrasTarget {
     std::function<void(const YRoadmapItem&)> roadmapItem;
-    std::function<void(const YDocument&, const QByteArray&)> document;
+    std::function<void(const YDocument&, const QByteArray&, const BytesMoved&)> document;
 };
 
-ExtrasTarget cloudTarget(ProjectDataStore& cloud, const QUuid& projectId)
+ExtrasTarget cloudTarget(HybridCloudSide& cloud, const QUuid& projectId)
 {
-    return {[&cloud, projectId](const YRoadmapItem& item) { cloud.createRoadmapItem(roadmapBody(item, projectId)); },
-            [&cloud, projectId](const YDocument& document, const QByteArray& data) {
-                cloud.uploadDocument(document.id, DocumentContext::project(projectId), document.name,
-                                     document.mimeType, data);
+    return {[&cloud, projectId](const YRoadmapItem& item) {
+                cloud.store().createRoadmapItem(roadmapBody(item, projectId));
+            },
+            [&cloud, projectId](const YDocument& document, const QByteArray& data, const BytesMoved& bytes) {
+                cloud.uploadDocument(document, projectId, data, bytes);
             }};
 }
 
 ExtrasTarget localTarget(HybridLocalScope& local, const QUuid& projectId)
 {
     return {[&local, projectId](const YRoadmapItem& item) { local.copyRoadmapItem(item, projectId); },
-            [&local, projectId](const YDocument& document, const QByteArray& data) {
+            [&local, projectId](const YDocument& document, const QByteArray& data, const BytesMoved&) {
                 local.copyDocument(document, projectId, data);
             }};
+}
+
+// Where a move reads the documents it brings along.
+using ExtrasSource = std::function<QByteArray(const YDocument&, const BytesMoved&)>;
+
+ExtrasSource cloudSource(HybridCloudSide& cloud)
+{
+    return [&cloud](const YDocument& document, const BytesMoved& bytes) {
+        return cloud.downloadDocument(document.id, bytes);
+    };
+}
+
+ExtrasSource localSource(ProjectDataStore& local)
+{
+    return [&local](const YDocument& document, const BytesMoved&) { return local.downloadDocument(document.id); };
 }
 
 // Copies the roadmap items and documents into `target`. Throws ProjectMoveError with `stayed` (where the
 // project still is) and what did not arrive.
 // `progress` hears of each document as it arrives, from `step` on.
-void copyExtras(const ProjectExtras& extras, ProjectDataStore& source, const ExtrasTarget& target, const Stayed& stayed,
-                const ProjectMoveProgressSink& progress, ProjectMoveProgress step)
+void copyExtras(const ProjectExtras& extras, const ExtrasSource& source, const ExtrasTarget& target,
+                const Stayed& stayed, const ProjectMoveProgressSink& progress, ProjectMoveProgress step)
 {
     const auto tell = [&] {
         if (progress)
             progress(step);
+    };
+    // The network half of a document's trip is the slow one: its bytes are told as they move.
+    const BytesMoved bytes = [&](qint64 done, qint64 total) {
+        step.bytesDone = done;
+        step.bytesTotal = total;
+        tell();
     };
     try {
         for (const YRoadmapItem& item : extras.roadmapItems)
@@ -136,12 +161,15 @@ void copyExtras(const ProjectExtras& extras, ProjectDataStore& source, const Ext
     }
     for (const YDocument& document : extras.documents) {
         try {
-            const QByteArray data = source.downloadDocument(document.id);
+            step.bytesDone = 0;
+            step.bytesTotal = document.sizeBytes;
+            const QByteArray data = source(document, bytes);
             // An answer cut short still reads as a file: the size the document is listed with tells.
             if (document.sizeBytes > 0 && data.size() != document.sizeBytes)
                 throw Error(u"The document arrived incomplete."_s);
-            target.document(document, data);
+            target.document(document, data, bytes);
             ++step.documentsDone;
+            step.bytesDone = step.bytesTotal = 0;
             tell();
         } catch (const std::exception& error) {
             const QString reason = messageOf(error);
@@ -471,7 +499,7 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
             throw clashed(stayed, result.report);
         if (const QList<ProjectMoveStop::Missing> missing = notArrived(snapshot, result.report); !missing.isEmpty())
             throw notEverythingArrived(stayed, missing);
-        copyExtras(extras, localStore, cloudTarget(cloud.store(), result.project.id), stayed, progress, sending);
+        copyExtras(extras, localSource(localStore), cloudTarget(cloud, result.project.id), stayed, progress, sending);
     } catch (const ProjectMoveError& stopped) {
         discardCloudCopy(*local, cloud, id, result.project.id, stopped);
     }
@@ -536,7 +564,7 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
         const ProjectMoveProgress copying{ProjectMoveProgress::Step::copyingHere, 0, int(extras.documents.size())};
         if (progress)
             progress(copying);
-        copyExtras(extras, cloud.store(), localTarget(*local, imported.project.id), stayed, progress, copying);
+        copyExtras(extras, cloudSource(cloud), localTarget(*local, imported.project.id), stayed, progress, copying);
         // Only now is the copy here whole. Until this commits, a crash leaves a copy the store lists nowhere
         // and removes at its next opening; after it, the copy here is whole and the move stays recorded until
         // the backend has been told.

@@ -20,6 +20,8 @@
 
 #include <QUuid>
 
+#include <functional>
+
 namespace yorvane {
 
 class LocalFinanceCacheStore;
@@ -44,6 +46,20 @@ public:
     // The locale whose collation the half's store sorts by (see StoreLocale); a half that sorts nothing
     // ignores it.
     virtual void setLocaleId(const QString& /*localeId*/) {}
+
+    // A document travelling with a moved project, `bytes` hearing how far it got (bytes moved, bytes expected
+    // or 0). A half that cannot tell uses its store's own calls, and `bytes` hears nothing.
+    using BytesMoved = std::function<void(qint64 done, qint64 total)>;
+    virtual QByteArray downloadDocument(const QUuid& id, const BytesMoved& /*bytes*/)
+    {
+        return store().downloadDocument(id);
+    }
+    virtual void uploadDocument(const YDocument& document, const QUuid& projectId, const QByteArray& data,
+                                const BytesMoved& /*bytes*/)
+    {
+        store().uploadDocument(document.id, DocumentContext::project(projectId), document.name, document.mimeType,
+                               data);
+    }
 
 protected:
     HybridCloudSide() = default;

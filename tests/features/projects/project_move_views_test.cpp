@@ -68,11 +68,12 @@ TEST_F(ProjectMoveViews, ASlowMoveShowsItsStepAndDocumentsWithTheButtonsOffUntil
 {
     const QUuid project = QUuid::createUuid();
     store->createProject(project, u"Garden"_s, ProjectMode::local);
+    // Small documents: their sizes are not worth a figure, so the count stands alone.
     QList<QUuid> documents;
     for (const QString& name : {u"A plan.txt"_s, u"B list.txt"_s}) {
         documents.append(QUuid::createUuid());
         store->uploadDocument(documents.last(), DocumentContext::project(project), name, u"text/plain"_s,
-                              QByteArray(4000, 'x'));
+                              QByteArray(500, 'x'));
         transfer.serveDocument(documents.last());
     }
     transfer.serve(project);
