@@ -206,9 +206,10 @@ QByteArray APIClient::requestData(const QString& absoluteURL, const QString& met
 }
 
 QByteArray APIClient::uploadData(const QString& path, const QueryItems& query, const QByteArray& data,
-                                 const std::optional<QString>& mimeType, const CancellationToken& cancel) const
+                                 const std::optional<QString>& mimeType, const CancellationToken& cancel,
+                                 const TransferProgress& progress) const
 {
-    return upload(path, query, data.size(), data, mimeType, FileStreams{}, cancel);
+    return upload(path, query, data.size(), data, mimeType, FileStreams{nullptr, 0, nullptr, progress}, cancel);
 }
 
 QByteArray APIClient::uploadFile(const QString& path, const QueryItems& query, const QString& filePath,
@@ -236,9 +237,10 @@ QByteArray APIClient::upload(const QString& path, const QueryItems& query, qint6
                 &streams);
 }
 
-APIFileDownload APIClient::download(const QString& path, const QueryItems& query, const CancellationToken& cancel) const
+APIFileDownload APIClient::download(const QString& path, const QueryItems& query, const CancellationToken& cancel,
+                                    const TransferProgress& progress) const
 {
-    return fetch(path, query, FileStreams{}, cancel);
+    return fetch(path, query, FileStreams{nullptr, 0, nullptr, progress}, cancel);
 }
 
 APIFileSaved APIClient::downloadToFile(const QString& path, const QueryItems& query, const QString& destination,

@@ -103,12 +103,13 @@ public:
         return decodeOptionalReply<T>(requestData(requestURL(path, query), method, body, cancel), path);
     }
 
-    // PUT of raw bytes; the answer body of a 2xx status, undecoded.
+    // PUT of raw bytes; the answer body of a 2xx status, undecoded. `progress` hears the bytes sent.
     QByteArray uploadData(const QString& path, const QueryItems& query, const QByteArray& data,
-                          const std::optional<QString>& mimeType, const CancellationToken& cancel = {}) const;
-    // GET of a file.
+                          const std::optional<QString>& mimeType, const CancellationToken& cancel = {},
+                          const TransferProgress& progress = {}) const;
+    // GET of a file. `progress` hears the bytes received.
     APIFileDownload download(const QString& path, const QueryItems& query = {},
-                             const CancellationToken& cancel = {}) const;
+                             const CancellationToken& cancel = {}, const TransferProgress& progress = {}) const;
 
     // Files too large to hold in memory go through these two: the bytes are read or written a piece at a time
     // while they travel, and `progress` hears how far the transfer got.

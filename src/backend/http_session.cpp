@@ -171,7 +171,9 @@ int progress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_o
         return 1;
     }
     if (const TransferProgress& report = transfer->request->progress) {
-        const bool upload = transfer->request->bodySource != nullptr;
+        // A body sent from memory is an upload as much as one read from a file.
+        const bool upload = transfer->request->bodySource != nullptr
+                            || (transfer->request->body && !transfer->request->body->isEmpty());
         const qint64 done = upload ? qint64(uploaded) : qint64(downloaded);
         const qint64 total = upload ? qint64(uploadTotal) : qint64(downloadTotal);
         // libcurl calls this about once a second even when nothing moved; the caller hears only of changes.

@@ -39,4 +39,11 @@ LocalProjectStoreError LocalProjectStoreError::unavailable(const QString& messag
     return {Kind::unavailable, message, message};
 }
 
+LocalProjectStoreError LocalProjectStoreError::unavailable(const LocalStoreFileNotice& notice, const QString& message)
+{
+    LocalProjectStoreError error{Kind::unavailable, message, message};
+    error.fileNotice_ = notice;
+    return error;
+}
+
 } // namespace yorvane

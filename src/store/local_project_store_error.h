@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/error.h"
+#include "store/local_store_file_notice.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace yorvane {
 
@@ -35,11 +38,15 @@ public:
     // `message` is the English sentence; a screen in another language words `refusal` itself.
     static LocalProjectStoreError unsupported(Refusal refusal, const QString& message);
     static LocalProjectStoreError unavailable(const QString& message);
+    // A store closed by a damaged or emptied file: `message` is the English sentence, `notice` says which file
+    // for a screen that words it in the person's language.
+    static LocalProjectStoreError unavailable(const LocalStoreFileNotice& notice, const QString& message);
 
     Kind kind() const noexcept { return kind_; }
     // The entity of notFound, the sentence of the other kinds.
     const QString& detail() const noexcept { return detail_; }
     Refusal refusal() const noexcept { return refusal_; }
+    const std::optional<LocalStoreFileNotice>& fileNotice() const noexcept { return fileNotice_; }
 
 private:
     LocalProjectStoreError(Kind kind, QString detail, QString message, Refusal refusal = Refusal::other);
@@ -47,6 +54,7 @@ private:
     Kind kind_;
     Refusal refusal_;
     QString detail_;
+    std::optional<LocalStoreFileNotice> fileNotice_;
 };
 
 } // namespace yorvane

@@ -4,6 +4,7 @@
 // stores); a feature model asks its store for this interface (dynamic_cast) and offers no moves without it.
 // Same calling conventions as ProjectDataStore: synchronous, any thread, throws a yorvane::Error.
 
+#include "store/project_move_progress.h"
 #include "store/project_transfer_result.h"
 
 #include <QUuid>
@@ -15,10 +16,12 @@ public:
     virtual ~ProjectSyncing();
 
     // Fails with "Only local projects can be moved to cloud." for a project that is not local; on success
-    // the local copy is gone.
-    virtual ProjectTransferResult transferLocalProjectToCloud(const QUuid& id) = 0;
+    // the local copy is gone. `progress` hears each step and each document as the move goes on.
+    virtual ProjectTransferResult transferLocalProjectToCloud(const QUuid& id,
+                                                              const ProjectMoveProgressSink& progress = {}) = 0;
     // Fails with "A local project with this id already exists." when this computer already holds the id.
-    virtual CloudProjectToLocalResult transferCloudProjectToLocal(const QUuid& id) = 0;
+    virtual CloudProjectToLocalResult transferCloudProjectToLocal(const QUuid& id,
+                                                                  const ProjectMoveProgressSink& progress = {}) = 0;
     // Whether moves can run at all; the demo workspace keeps every project on this computer and has no cloud
     // to move one to or from.
     virtual bool movesAvailable() const { return true; }

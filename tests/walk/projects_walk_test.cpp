@@ -54,6 +54,13 @@ const std::vector<Path> kProjectsPaths = {
     {"the task import, closed by Escape",
      {click("Lumen Mobile Beta", "listPane"), clickNamed("tab-tasks"), click("Import CSV"), sees("Choose CSV"),
       press(Qt::Key_Escape), misses("Choose CSV")}},
+    // Last: the project it makes stays in the list for any path after it. The screen shows a project only while
+    // the list holds it.
+    {"a project made here, still listed after another screen",
+     {click("New Project", "listPane"), clickNamed("nameField"), typeText("Bulk 2000"), click("Local"),
+      click("Create"), sees("Bulk 2000", "projectDetail"), clickNamed("module_home", "sidebar"),
+      clickNamed("module_projects", "sidebar"), sees("Bulk 2000", "projectDetail"), sees("Add Task", "sectionView"),
+      click("Lumen Mobile Beta", "listPane"), misses("Bulk 2000", "projectDetail")}},
 };
 
 TEST_P(ProjectsWalk, OpensAndClosesWhatThePersonReaches) { walk(u"projects"_s, kProjectsPaths); }

@@ -130,6 +130,13 @@ Item {
         }
     }
 
+    // What the store on this computer found wrong with one of its files as it opened. Made from its file, so
+    // that the shell is compiled without the projects module's views.
+    Loader {
+        objectName: "localStoreNotice"
+        Component.onCompleted: setSource("LocalStoreNoticeHost.qml", { appState: shell.appState })
+    }
+
     // The one-time region sheet, made afresh each time the account is asked for it; Escape sets it aside for
     // another time. Made from its file, so that a start without it does not compile its views.
     Loader {

@@ -6,9 +6,36 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane::storewording {
 
+QString fileNoticeText(const LocalStoreFileNotice& notice, const QString& languageCode)
+{
+    const auto t = [&languageCode](const QString& text) { return AppLocalization::localized(text, languageCode); };
+    using Kind = LocalStoreFileNotice::Kind;
+    QStringList sentences;
+    switch (notice.kind) {
+    case Kind::setAside:
+        sentences.append(t(u"The older data file %1 is damaged or incomplete, so nothing in it was imported."_s)
+                             .arg(notice.file));
+        sentences.append(t(u"It was renamed to %1 and is kept there unchanged."_s).arg(notice.keptAs.value_or(QString())));
+        return sentences.join(u' ');
+    case Kind::damaged:
+        sentences.append(t(u"The data file %1 is damaged. Yorvane will not change it."_s).arg(notice.file));
+        break;
+    case Kind::emptied:
+        sentences.append(t(u"The data file %1 is empty. Yorvane will not change it."_s).arg(notice.file));
+        break;
+    }
+    if (notice.keptAs)
+        sentences.append(t(u"A copy of it is kept as %1."_s).arg(*notice.keptAs));
+    sentences.append(
+        t(u"Put back a copy of the file from a backup, or move the file away to start with an empty store."_s));
+    return sentences.join(u' ');
+}
+
 QString refusalText(const LocalProjectStoreError& error, const QString& languageCode)
 {
     using Refusal = LocalProjectStoreError::Refusal;
+    if (error.fileNotice())
+        return fileNoticeText(*error.fileNotice(), languageCode);
     if (AppLocalization::languageCode(languageCode) == u"en")
         return error.message();
     const auto t = [&languageCode](const QString& text) { return AppLocalization::localized(text, languageCode); };

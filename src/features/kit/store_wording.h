@@ -4,10 +4,15 @@
 // the person's language. Anything else a store or the backend said stays as it came.
 
 #include "store/local_project_store_error.h"
+#include "store/local_store_file_notice.h"
 
 #include <QString>
 
 namespace yorvane::storewording {
+
+// What the store says about one of its files, in the language of `languageCode`: which file by its full path,
+// where it or its copy is now, and what the person can do.
+QString fileNoticeText(const LocalStoreFileNotice& notice, const QString& languageCode);
 
 // The refusal in the language of `languageCode`: in English, or for a refusal without wording of its own, the
 // store's sentence as it stands.
@@ -20,7 +25,7 @@ template <class Work> auto withRefusalsIn(const QString& languageCode, Work&& wo
     try {
         return work();
     } catch (const LocalProjectStoreError& error) {
-        if (error.refusal() == LocalProjectStoreError::Refusal::other)
+        if (error.refusal() == LocalProjectStoreError::Refusal::other && !error.fileNotice())
             throw;
         throw Error(refusalText(error, languageCode));
     }

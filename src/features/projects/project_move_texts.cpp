@@ -1,6 +1,7 @@
 #include "features/projects/project_move_texts.h"
 
 #include "localization/app_localization.h"
+#include "model/current_locale.h"
 
 using namespace Qt::StringLiterals;
 
@@ -175,6 +176,34 @@ QString cannotMoveToCloud(const QString& languageCode)
 QString cannotMoveToThisComputer(const QString& languageCode)
 {
     return t(u"This build cannot move cloud projects to local."_s, languageCode);
+}
+
+QString progressStep(const ProjectMoveProgress& progress, const QString& languageCode)
+{
+    using Step = ProjectMoveProgress::Step;
+    switch (progress.step) {
+    case Step::sentToCloud: return t(u"Sending to the cloud…"_s, languageCode);
+    case Step::copyingHere: return t(u"Copying to this computer…"_s, languageCode);
+    case Step::tellingCloud: return t(u"Telling the cloud the project moved…"_s, languageCode);
+    }
+    return {};
+}
+
+QString progressDocuments(const ProjectMoveProgress& progress, const QString& languageCode)
+{
+    if (progress.documentsTotal <= 0)
+        return {};
+    QStringList parts{AppLocalization::localizedCount(progress.documentsTotal, u"%2 of %1 document"_s,
+                                                      u"%2 of %1 documents"_s, languageCode)
+                          .arg(progress.documentsDone)};
+    // Sizes under a kilobyte pass too quickly to be worth a figure.
+    if (progress.bytesTotal >= 1000 && progress.documentsDone < progress.documentsTotal) {
+        const QLocale locale = currentQLocale();
+        parts.append(t(u"%1 of %2"_s, languageCode)
+                         .arg(locale.formattedDataSize(progress.bytesDone, 1, QLocale::DataSizeSIFormat),
+                              locale.formattedDataSize(progress.bytesTotal, 1, QLocale::DataSizeSIFormat)));
+    }
+    return parts.join(u" · "_s);
 }
 
 } // namespace yorvane::project_move

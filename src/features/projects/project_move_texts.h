@@ -5,6 +5,7 @@
 // reasons the store or the backend gave are kept as they were given (a reason with a row is shown translated).
 
 #include "store/project_move_error.h"
+#include "store/project_move_progress.h"
 #include "store/project_transfer_result.h"
 
 #include <QString>
@@ -22,6 +23,11 @@ QString toCloudNotice(const ProjectTransferResult& result, const QString& langua
 // The notice after a move to this computer: that it is here now, whether the cloud is still to be told, the
 // backend's warnings, then what this computer could not keep.
 QString toThisComputerNotice(const CloudProjectToLocalResult& result, const QString& languageCode);
+
+// What a running move is doing ("Sending to the cloud…"), and how far its documents got ("2 of 5 documents",
+// with the bytes of the one on its way where its size is known); the second is empty without documents.
+QString progressStep(const ProjectMoveProgress& progress, const QString& languageCode);
+QString progressDocuments(const ProjectMoveProgress& progress, const QString& languageCode);
 
 // Said when the store cannot move projects at all.
 QString cannotMoveToCloud(const QString& languageCode);

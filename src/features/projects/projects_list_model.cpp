@@ -3,12 +3,15 @@
 #include "core/days.h"
 #include "core/file_io.h"
 #include "features/kit/chosen_file.h"
+#include "features/kit/store_wording.h"
 #include "features/kit/view_ids.h"
 #include "features/projects/project_move_texts.h"
 #include "features/projects/project_tab.h"
 #include "localization/app_localization.h"
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <utility>
 
 namespace yorvane {
@@ -42,7 +45,66 @@ ProjectsListModel::ProjectsListModel(Stores stores, QObject* parent)
 {
 }
 
-ProjectsListModel::~ProjectsListModel() = default;
+// The move's thread keeps only the latest progress and posts one delivery at a time: however often a transfer
+// reports, the GUI thread gets at most one event per turn of its loop, and reads the newest then. Detached when
+// the model goes, under the same lock, so that nothing is posted to a model that is gone.
+class ProjectsListModel::ProgressRelay : public std::enable_shared_from_this<ProgressRelay> {
+public:
+    explicit ProgressRelay(ProjectsListModel* model)
+        : model_(model)
+    {
+    }
+
+    // On the move's thread.
+    void tell(const ProjectMoveProgress& progress)
+    {
+        std::lock_guard lock(mutex_);
+        latest_ = progress;
+        if (!model_ || posted_)
+            return;
+        posted_ = true;
+        QMetaObject::invokeMethod(
+            model_,
+            [weak = weak_from_this()] {
+                if (const std::shared_ptr<ProgressRelay> relay = weak.lock())
+                    relay->deliver();
+            },
+            Qt::QueuedConnection);
+    }
+
+    // On the GUI thread, when the move ends or the model goes.
+    void detach()
+    {
+        std::lock_guard lock(mutex_);
+        model_ = nullptr;
+    }
+
+private:
+    void deliver()
+    {
+        std::optional<ProjectMoveProgress> latest;
+        ProjectsListModel* model = nullptr;
+        {
+            std::lock_guard lock(mutex_);
+            posted_ = false;
+            latest = latest_;
+            model = model_;
+        }
+        if (model)
+            model->setMoveProgress(latest);
+    }
+
+    std::mutex mutex_;
+    ProjectsListModel* model_;
+    std::optional<ProjectMoveProgress> latest_;
+    bool posted_ = false;
+};
+
+ProjectsListModel::~ProjectsListModel()
+{
+    if (progressRelay_)
+        progressRelay_->detach();
+}
 
 void ProjectsListModel::setStore(const DataStoreHandle& handle)
 {
@@ -210,7 +272,10 @@ void ProjectsListModel::startLoad(std::function<void()> finished)
     const Generation::Ticket ticket = loadGeneration_.next();
     setLoading(true);
     runAsync(
-        this, [store = projectStore_] { return store->listProjects(); },
+        this,
+        [store = projectStore_, language = languageCode_] {
+            return storewording::withRefusalsIn(language, [&] { return store->listProjects(); });
+        },
         [this, ticket, finished](QList<YProject> projects) {
             if (!loadGeneration_.isCurrent(ticket)) {
                 if (finished)
@@ -474,8 +539,8 @@ void ProjectsListModel::transferLocalToCloud(const YProject& project)
         setMoveMessage(project_move::cannotMoveToCloud(languageCode_), project.id);
         return;
     }
-    move(project, [syncing = syncing_, id = project.id, language = languageCode_] {
-        const ProjectTransferResult result = syncing->transferLocalProjectToCloud(id);
+    move(project, [syncing = syncing_, id = project.id, language = languageCode_](const ProjectMoveProgressSink& sink) {
+        const ProjectTransferResult result = syncing->transferLocalProjectToCloud(id, sink);
         return std::pair{result.project, project_move::toCloudNotice(result, language)};
     });
 }
@@ -488,41 +553,73 @@ void ProjectsListModel::transferCloudToLocal(const YProject& project)
         setMoveMessage(project_move::cannotMoveToThisComputer(languageCode_), project.id);
         return;
     }
-    move(project, [syncing = syncing_, id = project.id, language = languageCode_] {
-        const CloudProjectToLocalResult result = syncing->transferCloudProjectToLocal(id);
+    move(project, [syncing = syncing_, id = project.id, language = languageCode_](const ProjectMoveProgressSink& sink) {
+        const CloudProjectToLocalResult result = syncing->transferCloudProjectToLocal(id, sink);
         return std::pair{result.project, project_move::toThisComputerNotice(result, language)};
     });
 }
 
-void ProjectsListModel::move(const YProject& project,
-                             std::function<std::pair<YProject, std::optional<QString>>()> work)
+void ProjectsListModel::move(const YProject& project, MoveWork work)
 {
     if (!hasStore() || !beginAction(project.id))
         return;
     setBusyProjectId(project.id);
+    if (progressRelay_)
+        progressRelay_->detach();
+    progressRelay_ = std::make_shared<ProgressRelay>(this);
+    const ProjectMoveProgressSink sink = [relay = std::weak_ptr<ProgressRelay>(progressRelay_)](
+                                             const ProjectMoveProgress& progress) {
+        if (const std::shared_ptr<ProgressRelay> alive = relay.lock())
+            alive->tell(progress);
+    };
+    const auto ended = [this] {
+        if (progressRelay_)
+            progressRelay_->detach();
+        progressRelay_.reset();
+        setMoveProgress(std::nullopt);
+        setBusyProjectId(std::nullopt);
+    };
     runAsync(
         this,
-        [work = std::move(work), language = languageCode_] {
+        [work = std::move(work), sink, language = languageCode_] {
             try {
-                return work();
+                return work(sink);
             } catch (const ProjectMoveError& stopped) {
                 // The store says why as values; the person reads it in their language.
                 throw Error(project_move::stopSentence(stopped.stop(), language));
             }
         },
-        [this, id = project.id](std::pair<YProject, std::optional<QString>> moved) {
+        [this, id = project.id, ended](std::pair<YProject, std::optional<QString>> moved) {
             setMoveMessage(moved.second, moved.first.id, true);
             setSelectedProjectId(moved.first.id);
-            startLoad([this, id] {
+            startLoad([this, id, ended] {
                 endAction(id);
-                setBusyProjectId(std::nullopt);
+                ended();
             });
         },
-        [this, id = project.id](const QString& message) {
+        [this, id = project.id, ended](const QString& message) {
             endAction(id);
             setMoveMessage(AppLocalization::localized(projectActionMessage(message), languageCode_), id);
-            setBusyProjectId(std::nullopt);
+            ended();
         });
+}
+
+void ProjectsListModel::setMoveProgress(const std::optional<ProjectMoveProgress>& progress)
+{
+    if (progress == moveProgress_)
+        return;
+    moveProgress_ = progress;
+    Q_EMIT moveProgressChanged();
+}
+
+QString ProjectsListModel::moveStepText() const
+{
+    return moveProgress_ ? project_move::progressStep(*moveProgress_, languageCode_) : QString();
+}
+
+QString ProjectsListModel::moveDocumentsText() const
+{
+    return moveProgress_ ? project_move::progressDocuments(*moveProgress_, languageCode_) : QString();
 }
 
 // ---- The same for views, by id text ----

@@ -7,6 +7,7 @@
 #include "features/projects/project_rules.h"
 #include "model/y_project.h"
 #include "store/data_store_handle.h"
+#include "store/project_move_progress.h"
 #include "store/project_store.h"
 #include "store/project_syncing.h"
 #include "store/task_store.h"
@@ -62,6 +63,10 @@ class ProjectsListModel : public QObject {
     // the move was asked for, shows it.
     Q_PROPERTY(QString moveMessage READ moveMessageText NOTIFY moveMessageChanged)
     Q_PROPERTY(QString moveMessageProjectId READ moveMessageProjectIdText NOTIFY moveMessageChanged)
+    // While a move runs (busyProjectId): what it is doing ("Sending to the cloud…"), and how far its documents
+    // got ("2 of 5 documents · 1.2 MB of 4.0 MB"), empty before the move says.
+    Q_PROPERTY(QString moveStepText READ moveStepText NOTIFY moveProgressChanged)
+    Q_PROPERTY(QString moveDocumentsText READ moveDocumentsText NOTIFY moveProgressChanged)
     // Whether the move message tells of a move that succeeded, not of one that stopped.
     Q_PROPERTY(bool moveSucceeded READ moveSucceeded NOTIFY moveMessageChanged)
     // What the list pane shows: "all" (not archived), "active" or "archived".
@@ -98,6 +103,8 @@ public:
     const std::optional<QString>& moveMessage() const { return moveMessage_; }
     const std::optional<QUuid>& moveMessageProjectId() const { return moveMessageProjectId_; }
     bool moveSucceeded() const { return moveSucceeded_; }
+    // The latest a running move told, as the GUI thread received it.
+    const std::optional<ProjectMoveProgress>& moveProgress() const { return moveProgress_; }
     // Projects with an action running; they take no other action until it ends.
     const QSet<QUuid>& pendingProjectIds() const { return pending_.ids(); }
     bool isCreating() const { return creating_; }
@@ -160,6 +167,8 @@ public:
     QString busyProjectIdText() const;
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
     QString moveMessageText() const { return moveMessage_.value_or(QString()); }
+    QString moveStepText() const;
+    QString moveDocumentsText() const;
     QString moveMessageProjectIdText() const;
     const QString& listFilter() const { return listFilter_; }
     void setListFilter(const QString& filter);
@@ -175,6 +184,7 @@ Q_SIGNALS:
     void busyProjectIdChanged();
     void errorMessageChanged();
     void moveMessageChanged();
+    void moveProgressChanged();
     void languageCodeChanged();
     void listFilterChanged();
 
@@ -200,8 +210,11 @@ private:
     // Marks the project pending; false (and nothing marked) when an action on it is already running.
     bool beginAction(const QUuid& id);
     void endAction(const QUuid& id);
-    // `work` returns the moved project under its new id and the notice to show, if any.
-    void move(const YProject& project, std::function<std::pair<YProject, std::optional<QString>>()> work);
+    // `work` returns the moved project under its new id and the notice to show, if any; it tells the sink it
+    // gets how far it got.
+    using MoveWork = std::function<std::pair<YProject, std::optional<QString>>(const ProjectMoveProgressSink&)>;
+    void move(const YProject& project, MoveWork work);
+    void setMoveProgress(const std::optional<ProjectMoveProgress>& progress);
     bool hasStore() const;
 
     DataStoreHandle handle_;
@@ -221,6 +234,10 @@ private:
     QString languageCode_ = QStringLiteral("en");
     std::optional<QUuid> moveMessageProjectId_;
     bool moveSucceeded_ = false;
+    std::optional<ProjectMoveProgress> moveProgress_;
+    // Carries the running move's progress from its thread to this one; see move().
+    class ProgressRelay;
+    std::shared_ptr<ProgressRelay> progressRelay_;
     BusyIds pending_;
     bool creating_ = false;
     Generation loadGeneration_;

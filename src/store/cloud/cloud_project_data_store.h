@@ -140,6 +140,10 @@ public:
     QList<YLocalFolder> listLocalFolders(const DocumentContext& in) override;
     YLocalFolder linkLocalFolder(const QUuid& id, const DocumentContext& context, const QUrl& url) override;
     void deleteLocalFolder(const QUuid& id) override;
+    // The same upload and download of bytes held in memory, with `progress` hearing how far they got.
+    YDocument uploadDocument(const QUuid& id, const DocumentContext& context, const QString& name,
+                             const QString& mimeType, const QByteArray& data, const TransferProgress& progress);
+    QByteArray downloadDocument(const QUuid& id, const TransferProgress& progress);
     // The same upload and download for files of any size: the bytes go from and to disk a piece at a time, never
     // whole in memory, and `progress` hears how far they got. The download lands in `destination` only once it
     // is complete (see APIClient::downloadToFile).

@@ -62,8 +62,16 @@ YDocumentList CloudProjectDataStore::listDocuments(const DocumentContext& in)
 YDocument CloudProjectDataStore::uploadDocument(const QUuid& id, const DocumentContext& context, const QString& name,
                                                 const QString& mimeType, const QByteArray& data)
 {
+    return uploadDocument(id, context, name, mimeType, data, {});
+}
+
+YDocument CloudProjectDataStore::uploadDocument(const QUuid& id, const DocumentContext& context, const QString& name,
+                                                const QString& mimeType, const QByteArray& data,
+                                                const TransferProgress& progress)
+{
     const QString path = contentPath(id);
-    return uploadedDocument(apiClient_->uploadData(path, uploadQuery(context, name, mimeType), data, mimeType), path);
+    return uploadedDocument(
+        apiClient_->uploadData(path, uploadQuery(context, name, mimeType), data, mimeType, {}, progress), path);
 }
 
 YDocument CloudProjectDataStore::uploadDocumentFile(const QUuid& id, const DocumentContext& context,
@@ -88,9 +96,11 @@ void CloudProjectDataStore::deleteDocument(const QUuid& id)
     apiClient_->request<EmptyAPIResponse>(documentPath(id), u"DELETE"_s);
 }
 
-QByteArray CloudProjectDataStore::downloadDocument(const QUuid& id)
+QByteArray CloudProjectDataStore::downloadDocument(const QUuid& id) { return downloadDocument(id, {}); }
+
+QByteArray CloudProjectDataStore::downloadDocument(const QUuid& id, const TransferProgress& progress)
 {
-    return apiClient_->download(documentPath(id) + u"/download"_s).data;
+    return apiClient_->download(documentPath(id) + u"/download"_s, {}, {}, progress).data;
 }
 
 APIFileSaved CloudProjectDataStore::downloadDocumentToFile(const QUuid& id, const QString& destination,

@@ -20,6 +20,16 @@ public:
     CloudProjectExport exportCloudProject(const QUuid& id) override;
     CloudProjectSoftDeleteReceipt completeCloudToLocalTransfer(const QUuid& id, const QUuid& localProjectId) override;
     void setLocaleId(const QString& localeId) override { store_->setLocaleId(localeId); }
+    QByteArray downloadDocument(const QUuid& id, const BytesMoved& bytes) override
+    {
+        return store_->downloadDocument(id, bytes);
+    }
+    void uploadDocument(const YDocument& document, const QUuid& projectId, const QByteArray& data,
+                        const BytesMoved& bytes) override
+    {
+        store_->uploadDocument(document.id, DocumentContext::project(projectId), document.name, document.mimeType,
+                               data, bytes);
+    }
 
 private:
     std::shared_ptr<CloudProjectDataStore> store_;

@@ -47,7 +47,10 @@
 
 namespace yorvane {
 
-class HybridProjectDataStore : public ProjectDataStore, public ProjectSyncing, public StoreReach {
+class HybridProjectDataStore : public ProjectDataStore,
+                               public ProjectSyncing,
+                               public StoreReach,
+                               public LocalStoreNotices {
 public:
     // Opens the half of a data scope on this computer; gets the normalized scope key.
     using LocalScopeOpener = std::function<std::shared_ptr<HybridLocalScope>(const QString& scopeKey)>;
@@ -76,6 +79,9 @@ public:
     // The locale (an ICU id) whose collation orders what the stores sort and what this store merges; handed
     // to both halves, and to each half of a scope opened later. See StoreLocale.
     void setLocaleId(const QString& localeId);
+
+    // The notice of the current scope's store on this computer.
+    std::optional<LocalStoreFileNotice> takeFileNotice() override { return scope()->takeFileNotice(); }
 
     // Active projects before archived ones, each group by creation time, oldest first; stable.
     static QList<YProject> sortedProjects(QList<YProject> projects);
@@ -266,10 +272,12 @@ public:
     // The project with everything the snapshot carries, its roadmap items and its documents goes to the
     // backend; the local copy is deleted only when all of it arrived without conflict. Linked folders stay
     // on this computer and are named in the report's warnings.
-    ProjectTransferResult transferLocalProjectToCloud(const QUuid& id) override;
+    ProjectTransferResult transferLocalProjectToCloud(const QUuid& id,
+                                                      const ProjectMoveProgressSink& progress = {}) override;
     // The backend's copy, its roadmap items and documents are written here; the backend is told to drop its
     // copy only when all of it arrived.
-    CloudProjectToLocalResult transferCloudProjectToLocal(const QUuid& id) override;
+    CloudProjectToLocalResult transferCloudProjectToLocal(const QUuid& id,
+                                                          const ProjectMoveProgressSink& progress = {}) override;
     // Not in demo mode, where no call reaches the cloud.
     bool movesAvailable() const override { return !demoMode(); }
     bool reachesCloud() const override { return !demoMode(); }

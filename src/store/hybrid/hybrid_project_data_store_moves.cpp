@@ -94,32 +94,63 @@ ProjectMoveStop because(const std::exception& error, ProjectMoveStop stop = {})
 
 // Where a move writes the roadmap items and documents it brings along: the cloud creates them anew, this
 // computer keeps their own times.
+// `bytes` hears how far a document on its way over the network got.
+using BytesMoved = HybridCloudSide::BytesMoved;
+
 struct ExtrasTarget {
     std::function<void(const YRoadmapItem&)> roadmapItem;
-    std::function<void(const YDocument&, const QByteArray&)> document;
+    std::function<void(const YDocument&, const QByteArray&, const BytesMoved&)> document;
 };
 
-ExtrasTarget cloudTarget(ProjectDataStore& cloud, const QUuid& projectId)
+ExtrasTarget cloudTarget(HybridCloudSide& cloud, const QUuid& projectId)
 {
-    return {[&cloud, projectId](const YRoadmapItem& item) { cloud.createRoadmapItem(roadmapBody(item, projectId)); },
-            [&cloud, projectId](const YDocument& document, const QByteArray& data) {
-                cloud.uploadDocument(document.id, DocumentContext::project(projectId), document.name,
-                                     document.mimeType, data);
+    return {[&cloud, projectId](const YRoadmapItem& item) {
+                cloud.store().createRoadmapItem(roadmapBody(item, projectId));
+            },
+            [&cloud, projectId](const YDocument& document, const QByteArray& data, const BytesMoved& bytes) {
+                cloud.uploadDocument(document, projectId, data, bytes);
             }};
 }
 
 ExtrasTarget localTarget(HybridLocalScope& local, const QUuid& projectId)
 {
     return {[&local, projectId](const YRoadmapItem& item) { local.copyRoadmapItem(item, projectId); },
-            [&local, projectId](const YDocument& document, const QByteArray& data) {
+            [&local, projectId](const YDocument& document, const QByteArray& data, const BytesMoved&) {
                 local.copyDocument(document, projectId, data);
             }};
 }
 
+// Where a move reads the documents it brings along.
+using ExtrasSource = std::function<QByteArray(const YDocument&, const BytesMoved&)>;
+
+ExtrasSource cloudSource(HybridCloudSide& cloud)
+{
+    return [&cloud](const YDocument& document, const BytesMoved& bytes) {
+        return cloud.downloadDocument(document.id, bytes);
+    };
+}
+
+ExtrasSource localSource(ProjectDataStore& local)
+{
+    return [&local](const YDocument& document, const BytesMoved&) { return local.downloadDocument(document.id); };
+}
+
 // Copies the roadmap items and documents into `target`. Throws ProjectMoveError with `stayed` (where the
 // project still is) and what did not arrive.
-void copyExtras(const ProjectExtras& extras, ProjectDataStore& source, const ExtrasTarget& target, const Stayed& stayed)
+// `progress` hears of each document as it arrives, from `step` on.
+void copyExtras(const ProjectExtras& extras, const ExtrasSource& source, const ExtrasTarget& target,
+                const Stayed& stayed, const ProjectMoveProgressSink& progress, ProjectMoveProgress step)
 {
+    const auto tell = [&] {
+        if (progress)
+            progress(step);
+    };
+    // The network half of a document's trip is the slow one: its bytes are told as they move.
+    const BytesMoved bytes = [&](qint64 done, qint64 total) {
+        step.bytesDone = done;
+        step.bytesTotal = total;
+        tell();
+    };
     try {
         for (const YRoadmapItem& item : extras.roadmapItems)
             target.roadmapItem(item);
@@ -130,11 +161,16 @@ void copyExtras(const ProjectExtras& extras, ProjectDataStore& source, const Ext
     }
     for (const YDocument& document : extras.documents) {
         try {
-            const QByteArray data = source.downloadDocument(document.id);
+            step.bytesDone = 0;
+            step.bytesTotal = document.sizeBytes;
+            const QByteArray data = source(document, bytes);
             // An answer cut short still reads as a file: the size the document is listed with tells.
             if (document.sizeBytes > 0 && data.size() != document.sizeBytes)
                 throw Error(u"The document arrived incomplete."_s);
-            target.document(document, data);
+            target.document(document, data, bytes);
+            ++step.documentsDone;
+            step.bytesDone = step.bytesTotal = 0;
+            tell();
         } catch (const std::exception& error) {
             const QString reason = messageOf(error);
             ProjectMoveStop stop = because(error);
@@ -415,7 +451,8 @@ void HybridProjectDataStore::settleEarlierMove(HybridLocalScope& local, const QU
     clearMove(local, id);
 }
 
-ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const QUuid& id)
+ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const QUuid& id,
+                                                                          const ProjectMoveProgressSink& progress)
 {
     // One scope for the whole move: a scope switch meanwhile must not delete from another account's store.
     const std::shared_ptr<HybridLocalScope> local = scope();
@@ -435,6 +472,9 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
     // Recorded before the project is sent: whatever ends the move from here on, the next start or attempt
     // knows that the cloud may hold a copy hidden behind this one.
     local->markMoveToCloud(id);
+    const ProjectMoveProgress sending{ProjectMoveProgress::Step::sentToCloud, 0, int(extras.documents.size())};
+    if (progress)
+        progress(sending);
     ProjectTransferResult result;
     try {
         result = cloud.importLocalProject(snapshot);
@@ -459,7 +499,7 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
             throw clashed(stayed, result.report);
         if (const QList<ProjectMoveStop::Missing> missing = notArrived(snapshot, result.report); !missing.isEmpty())
             throw notEverythingArrived(stayed, missing);
-        copyExtras(extras, localStore, cloudTarget(cloud.store(), result.project.id), stayed);
+        copyExtras(extras, localSource(localStore), cloudTarget(cloud, result.project.id), stayed, progress, sending);
     } catch (const ProjectMoveError& stopped) {
         discardCloudCopy(*local, cloud, id, result.project.id, stopped);
     }
@@ -487,7 +527,8 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
     return result;
 }
 
-CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(const QUuid& id)
+CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(const QUuid& id,
+                                                                              const ProjectMoveProgressSink& progress)
 {
     const std::shared_ptr<HybridLocalScope> local = scope();
     // A partial copy that an interrupted attempt left is no project here: the import replaces it.
@@ -495,6 +536,8 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
         throw LocalProjectStoreError::conflict(u"A local project with this id already exists."_s);
     HybridCloudSide& cloud = cloudSide();
     const MoveUnderWay underWay(*this, id);
+    if (progress)
+        progress({ProjectMoveProgress::Step::copyingHere});
 
     CloudProjectExport exported = cloud.exportCloudProject(id);
     const ProjectExtras extras = readExtras(cloud.store(), id);
@@ -518,7 +561,10 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
             throw clashed(stayed, imported.report);
         if (!missing.isEmpty())
             throw notEverythingArrived(stayed, missing);
-        copyExtras(extras, cloud.store(), localTarget(*local, imported.project.id), stayed);
+        const ProjectMoveProgress copying{ProjectMoveProgress::Step::copyingHere, 0, int(extras.documents.size())};
+        if (progress)
+            progress(copying);
+        copyExtras(extras, cloudSource(cloud), localTarget(*local, imported.project.id), stayed, progress, copying);
         // Only now is the copy here whole. Until this commits, a crash leaves a copy the store lists nowhere
         // and removes at its next opening; after it, the copy here is whole and the move stays recorded until
         // the backend has been told.
@@ -545,6 +591,10 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
     result.report = imported.report;
     result.warnings = exported.warnings + imported.report.warnings;
     result.losses = imported.losses;
+    if (progress) {
+        const int documents = int(extras.documents.size());
+        progress({ProjectMoveProgress::Step::tellingCloud, documents, documents});
+    }
     try {
         result.softDelete = cloud.completeCloudToLocalTransfer(id, imported.project.id);
     } catch (const std::exception& error) {

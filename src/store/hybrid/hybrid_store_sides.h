@@ -12,12 +12,15 @@
 #include "store/local/local_unfinished_moves.h"
 #include "store/local_project_export_snapshot.h"
 #include "store/local_project_store_error.h"
+#include "store/local_store_file_notice.h"
 #include "store/project_data_store.h"
 #include "store/project_transfer_report.h"
 #include "store/project_transfer_result.h"
 #include "store/store_route.h"
 
 #include <QUuid>
+
+#include <functional>
 
 namespace yorvane {
 
@@ -43,6 +46,20 @@ public:
     // The locale whose collation the half's store sorts by (see StoreLocale); a half that sorts nothing
     // ignores it.
     virtual void setLocaleId(const QString& /*localeId*/) {}
+
+    // A document travelling with a moved project, `bytes` hearing how far it got (bytes moved, bytes expected
+    // or 0). A half that cannot tell uses its store's own calls, and `bytes` hears nothing.
+    using BytesMoved = std::function<void(qint64 done, qint64 total)>;
+    virtual QByteArray downloadDocument(const QUuid& id, const BytesMoved& /*bytes*/)
+    {
+        return store().downloadDocument(id);
+    }
+    virtual void uploadDocument(const YDocument& document, const QUuid& projectId, const QByteArray& data,
+                                const BytesMoved& /*bytes*/)
+    {
+        store().uploadDocument(document.id, DocumentContext::project(projectId), document.name, document.mimeType,
+                               data);
+    }
 
 protected:
     HybridCloudSide() = default;
@@ -79,6 +96,8 @@ public:
     virtual void copyDocument(const YDocument& document, const QUuid& projectId, const QByteArray& data) = 0;
     // As HybridCloudSide::setLocaleId.
     virtual void setLocaleId(const QString& /*localeId*/) {}
+    // As LocalStoreNotices::takeFileNotice: a half with no files of its own has nothing to tell.
+    virtual std::optional<LocalStoreFileNotice> takeFileNotice() { return std::nullopt; }
 
 protected:
     HybridLocalScope() = default;

@@ -41,6 +41,7 @@ public:
         store_.copyDocument(document, projectId, data);
     }
     void setLocaleId(const QString& localeId) override { store_.setLocaleId(localeId); }
+    std::optional<LocalStoreFileNotice> takeFileNotice() override { return store_.takeFileNotice(); }
 
     LocalProjectDataStore& localStore() { return store_; }
 

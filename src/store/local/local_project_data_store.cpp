@@ -88,7 +88,7 @@ void LocalProjectDataStore::open()
         if (ownFolder)
             LocalDataScope::checkOwner(scopeDirectory, dataScopeKey_);
         const QString legacyPath = legacyJsonPath_;
-        std::optional<QString> setAside;
+        std::optional<LocalStoreFileNotice> setAside;
         std::unique_ptr<SqliteDatabase> database = LocalStoreOpener::open(
             storeFilePath_, {oneTimeWorkDue, [legacyPath, &setAside](LocalStoreContext& context) {
                                  runOneTimeWork(context, legacyPath, setAside);
@@ -98,6 +98,7 @@ void LocalProjectDataStore::open()
         database_ = std::move(database);
         initializationError_.reset();
         unavailableSentence_.reset();
+        closedBy_.reset();
         tidyAfterOpening();
         sweepDocumentFiles();
         if (ownFolder)
@@ -105,6 +106,7 @@ void LocalProjectDataStore::open()
         return;
     } catch (const LocalStoreFailure& failure) {
         initializationError_ = failure.message();
+        closedBy_ = failure.fileNotice();
         logged = failure.logSentence();
         retryOpening_ = failure.isTransient();
     } catch (const Error& error) {
@@ -136,10 +138,19 @@ std::optional<QString> LocalProjectDataStore::initializationError() const
     return initializationError_;
 }
 
-std::optional<QString> LocalProjectDataStore::setAsideNotice() const
+std::optional<LocalStoreFileNotice> LocalProjectDataStore::setAsideNotice() const
 {
     std::lock_guard lock(mutex_);
     return setAsideNotice_;
+}
+
+std::optional<LocalStoreFileNotice> LocalProjectDataStore::takeFileNotice()
+{
+    std::lock_guard lock(mutex_);
+    openIfNeeded();
+    if (closedBy_)
+        return closedBy_;
+    return std::exchange(setAsideNotice_, std::nullopt);
 }
 
 QString LocalProjectDataStore::normalizedScopeKey(const QString& key)
@@ -160,9 +171,12 @@ QString LocalProjectDataStore::defaultDirectory(const QString& scopeKey)
 LocalStoreContext& LocalProjectDataStore::context()
 {
     openIfNeeded();
-    if (!context_)
-        throw LocalProjectStoreError::unavailable(
-            unavailableSentence_.value_or(u"The local project store is not available."_s));
+    if (!context_) {
+        const QString sentence = unavailableSentence_.value_or(u"The local project store is not available."_s);
+        if (closedBy_)
+            throw LocalProjectStoreError::unavailable(*closedBy_, sentence);
+        throw LocalProjectStoreError::unavailable(sentence);
+    }
     return *context_;
 }
 
@@ -194,9 +208,10 @@ LocalProjectStoreError LocalProjectDataStore::failed(const SqliteError& error)
     const LocalStoreFailure named = LocalStoreFailure::damagedFile(
         QFileInfo(storeFilePath_).absoluteFilePath(), false, LocalStoreOpener::keepDamagedCopy(storeFilePath_));
     unavailableSentence_ = named.message();
+    closedBy_ = named.fileNotice();
     qCWarning(lcLocalStore) << "The store file of" << LocalDataScope::logName(dataScopeKey_)
                             << "is damaged; the store is closed.";
-    return LocalProjectStoreError::unavailable(named.message());
+    return LocalProjectStoreError::unavailable(*closedBy_, named.message());
 }
 
 template <class R> bool LocalProjectDataStore::containsRecord(const QUuid& id)

@@ -49,6 +49,7 @@
 #include "store/local/local_unfinished_moves.h"
 #include "store/local/sqlite_error.h"
 #include "store/local_project_store_error.h"
+#include "store/local_store_file_notice.h"
 #include "store/project_data_store.h"
 #include "store/store_locale.h"
 #include "store/store_route.h"
@@ -68,7 +69,7 @@ namespace yorvane {
 class LocalFinanceCacheStore;
 struct UserProfile;
 
-class LocalProjectDataStore : public ProjectDataStore {
+class LocalProjectDataStore : public ProjectDataStore, public LocalStoreNotices {
 public:
     // Opens the store of a scope. The key is normalized; without a store file path the scope's default file
     // is used (its folder is made when missing), without a legacy path the scope's default older data file.
@@ -88,9 +89,11 @@ public:
     bool isAvailable() const;
     // Why the latest opening failed (the sentence of the kept error); nothing when the store is usable.
     std::optional<QString> initializationError() const;
-    // When the opening found an older data file it could not read: which file, where it is now and why, for
-    // the person to be told once (the file is renamed, so no later opening finds it again).
-    std::optional<QString> setAsideNotice() const;
+    // When the opening found an older data file it could not read: which file and where it is now, for the
+    // person to be told once (the file is renamed, so no later opening finds it again).
+    std::optional<LocalStoreFileNotice> setAsideNotice() const;
+    // The damaged or emptied file that keeps the store closed, else the file set aside (handed out once).
+    std::optional<LocalStoreFileNotice> takeFileNotice() override;
 
     // The locale (an ICU id) whose collation orders the titles and names the store sorts: overview items,
     // categories, folders, companies, an export's companies and categories. See StoreLocale.
@@ -422,11 +425,11 @@ private:
     // local projects.
     static bool oneTimeWorkDue(LocalStoreContext& context);
     static void runOneTimeWork(LocalStoreContext& context, const QString& legacyJsonPath,
-                               std::optional<QString>& setAsideNotice);
+                               std::optional<LocalStoreFileNotice>& setAsideNotice);
     // An older file that cannot be read is renamed aside once the import's mark is committed, and
     // `setAsideNotice` says so.
     static void importLegacyJSONIfNeeded(LocalStoreContext& context, const QString& legacyJsonPath,
-                                         std::optional<QString>& setAsideNotice);
+                                         std::optional<LocalStoreFileNotice>& setAsideNotice);
     static void migrateLegacyTaskCategoriesIfNeeded(LocalStoreContext& context);
 
     // An upload, or with `times` (created, updated) a copy that keeps them and leaves its project as it was.
@@ -456,7 +459,9 @@ private:
     std::unique_ptr<SqliteDatabase> database_;
     std::unique_ptr<LocalStoreContext> context_;
     std::optional<QString> initializationError_;
-    std::optional<QString> setAsideNotice_;
+    std::optional<LocalStoreFileNotice> setAsideNotice_;
+    // The damaged or emptied file that closed the store, while it keeps it closed.
+    std::optional<LocalStoreFileNotice> closedBy_;
     // The sentence every operation throws while the store is not open.
     std::optional<QString> unavailableSentence_;
     // The latest failure may pass: the next call opens again.

@@ -46,7 +46,7 @@ bool LocalProjectDataStore::oneTimeWorkDue(LocalStoreContext& context)
 }
 
 void LocalProjectDataStore::runOneTimeWork(LocalStoreContext& context, const QString& legacyJsonPath,
-                                           std::optional<QString>& setAsideNotice)
+                                           std::optional<LocalStoreFileNotice>& setAsideNotice)
 {
     importLegacyJSONIfNeeded(context, legacyJsonPath, setAsideNotice);
     migrateLegacyTaskCategoriesIfNeeded(context);
@@ -55,7 +55,7 @@ void LocalProjectDataStore::runOneTimeWork(LocalStoreContext& context, const QSt
 // The import is recorded as done in the same transaction, whatever it found: a store that was filled from
 // the older file, or started without one, and later became empty again must not show that old data anew.
 void LocalProjectDataStore::importLegacyJSONIfNeeded(LocalStoreContext& context, const QString& legacyJsonPath,
-                                                     std::optional<QString>& setAsideNotice)
+                                                     std::optional<LocalStoreFileNotice>& setAsideNotice)
 {
     SqliteDatabase& database = context.database();
     if (LocalStoreSchema::isStepDone(database, LocalStoreSchema::legacyJsonImportStep))
@@ -82,8 +82,7 @@ void LocalProjectDataStore::importLegacyJSONIfNeeded(LocalStoreContext& context,
         const QString aside = original + u".unreadable-"_s
             + Clock::current().now().toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'"_s);
         qCWarning(lcLocalStore) << "The older local data file does not decode and is set aside:" << error.message();
-        setAsideNotice = u"The older data file %1 could not be read and was not imported: %2 It was renamed to %3."_s
-                             .arg(original, error.message(), aside);
+        setAsideNotice = LocalStoreFileNotice{LocalStoreFileNotice::Kind::setAside, original, aside};
         context.afterCommit([original, aside] {
             if (!QFile::rename(original, aside))
                 qCWarning(lcLocalStore) << "The older local data file could not be renamed aside.";

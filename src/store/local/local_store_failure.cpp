@@ -103,7 +103,10 @@ LocalStoreFailure LocalStoreFailure::damagedFile(const QString& file, bool empti
     if (copy)
         sentence += u" A copy of it is kept as %1."_s.arg(*copy);
     sentence += u" Put back a copy of the file from a backup, or move the file away to start with an empty store."_s;
-    return LocalStoreFailure(Kind::damaged, sentence);
+    LocalStoreFailure failure(Kind::damaged, sentence);
+    failure.fileNotice_ = LocalStoreFileNotice{
+        emptied ? LocalStoreFileNotice::Kind::emptied : LocalStoreFileNotice::Kind::damaged, file, copy};
+    return failure;
 }
 
 QString LocalStoreFailure::logSentence() const

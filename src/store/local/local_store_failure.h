@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/error.h"
+#include "store/local_store_file_notice.h"
 
 #include <QString>
 
@@ -34,6 +35,8 @@ public:
     static LocalStoreFailure damagedFile(const QString& file, bool emptied, const std::optional<QString>& copy);
 
     Kind kind() const noexcept { return kind_; }
+    // Which file, for a damaged or emptied one.
+    const std::optional<LocalStoreFileNotice>& fileNotice() const noexcept { return fileNotice_; }
     // The sentence of the kind, without the paths message() may name (they hold the person's e-mail address).
     QString logSentence() const;
     // A failure that can pass without the file changing (a lock, a full disk, permissions, a folder): a store
@@ -44,6 +47,7 @@ private:
     LocalStoreFailure(Kind kind, QString sentence);
 
     Kind kind_;
+    std::optional<LocalStoreFileNotice> fileNotice_;
 };
 
 } // namespace yorvane

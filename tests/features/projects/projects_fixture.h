@@ -28,8 +28,20 @@ inline const QString kToday = QStringLiteral("2026-03-10");
 
 class MockProjectSyncing : public ProjectSyncing {
 public:
-    MOCK_METHOD(ProjectTransferResult, transferLocalProjectToCloud, (const QUuid&), (override));
-    MOCK_METHOD(CloudProjectToLocalResult, transferCloudProjectToLocal, (const QUuid&), (override));
+    // The moves as the model asks for them; the progress they were handed is kept for the test to call.
+    ProjectTransferResult transferLocalProjectToCloud(const QUuid& id, const ProjectMoveProgressSink& sink) override
+    {
+        progress = sink;
+        return transferLocalProjectToCloud(id);
+    }
+    CloudProjectToLocalResult transferCloudProjectToLocal(const QUuid& id, const ProjectMoveProgressSink& sink) override
+    {
+        progress = sink;
+        return transferCloudProjectToLocal(id);
+    }
+    MOCK_METHOD(ProjectTransferResult, transferLocalProjectToCloud, (const QUuid&));
+    MOCK_METHOD(CloudProjectToLocalResult, transferCloudProjectToLocal, (const QUuid&));
+    ProjectMoveProgressSink progress;
     bool movesAvailable() const override { return available; }
     bool available = true;
 };

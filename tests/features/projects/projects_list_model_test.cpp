@@ -584,6 +584,62 @@ TEST_F(ProjectActions, AClickRepeatedWhileTheActionRunsIsDropped)
     }
 }
 
+// A running move's progress reaches the model from the move's thread: however often the transfer reports, the
+// GUI thread hears once per turn of its loop and reads the newest; it reads in the person's language, with the
+// document count's plural, and is gone once the move ends, also when its last word arrives late.
+TEST_F(ProjectActions, AMovesProgressArrivesOncePerTurnInThePersonsLanguageAndEndsWithIt)
+{
+    using Step = ProjectMoveProgress::Step;
+    const struct {
+        const char* name;
+        const char* language;
+        ProjectMoveProgress progress;
+        QString step;
+        QString documents;
+    } cases[] = {
+        {"sending, no documents", "en", {Step::sentToCloud}, "Sending to the cloud…", ""},
+        {"sending, one document on its way", "en", {Step::sentToCloud, 0, 1, 2500000, 10000000},
+         "Sending to the cloud…", "0 of 1 document · 2.5 MB of 10.0 MB"},
+        {"copying, documents counted", "en", {Step::copyingHere, 2, 5}, "Copying to this computer…", "2 of 5 documents"},
+        {"a size under a kilobyte is not given", "en", {Step::copyingHere, 1, 5, 200, 800}, "Copying to this computer…",
+         "1 of 5 documents"},
+        {"telling the cloud, every document there", "en", {Step::tellingCloud, 5, 5, 10, 10},
+         "Telling the cloud the project moved…", "5 of 5 documents"},
+        {"German, one document", "de", {Step::sentToCloud, 0, 1}, "Wird in die Cloud gesendet…", "0 von 1 Dokument"},
+        {"German, several", "de", {Step::copyingHere, 3, 4}, "Wird auf diesen Computer kopiert…", "3 von 4 Dokumenten"},
+        {"Russian, many", "ru", {Step::copyingHere, 2, 5}, "Копирование на этот компьютер…", "2 из 5 документов"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loaded({active, other});
+        model->setLanguageCode(c.language);
+        int changes = 0;
+        QObject::connect(model.get(), &ProjectsListModel::moveProgressChanged, [&] { ++changes; });
+        EXPECT_CALL(*syncing, transferLocalProjectToCloud(active.id)).WillOnce([&](const QUuid&) {
+            // A transfer that reports far more often than a screen can draw.
+            for (int i = 0; i < 50; ++i)
+                syncing->progress({Step::sentToCloud, 0, 1, i, 100});
+            syncing->progress(c.progress);
+            EXPECT_EQ(changes, 0) << "delivered on the GUI thread's loop, not from the move";
+            QCoreApplication::processEvents();
+            EXPECT_EQ(changes, 1) << "one delivery for every report since the last turn";
+            EXPECT_EQ(model->moveProgress(), c.progress) << "the newest";
+            EXPECT_EQ(model->moveStepText(), c.step);
+            EXPECT_EQ(model->moveDocumentsText(), c.documents);
+            // Its last word still on its way when the move ends.
+            syncing->progress({Step::tellingCloud, 1, 1});
+            return ProjectTransferResult{P("Active"), {}, {}, {}};
+        });
+        EXPECT_CALL(*projects, listProjects()).WillOnce(Return(QList<YProject>{active, other}));
+        model->transferLocalToCloud(active);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(model->busyProjectId());
+        EXPECT_EQ(model->moveProgress(), std::nullopt);
+        EXPECT_EQ(model->moveStepText(), QString());
+        ::testing::Mock::VerifyAndClearExpectations(syncing.get());
+    }
+}
+
 TEST_F(ProjectActions, ExportWritesTheStoresBytesOrSaysWhyNot)
 {
     QTemporaryDir dir;

@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 
@@ -146,6 +147,49 @@ TEST_F(HybridRealMovesTest, aLocalProjectMovesToTheCloudWholeAndItsLinkedFolders
 
     EXPECT_EQ(linkedFolders(id), QStringList{u"Invoices"_s});
     EXPECT_EQ(result.foldersLeftHere, QStringList{u"Invoices"_s});
+}
+
+// A move tells its step, each document as it arrives and, both ways, the bytes of the document on its way over
+// the network, to the last byte.
+TEST_F(HybridRealMovesTest, aMoveThereAndBackTellsItsStepsDocumentsAndBytes)
+{
+    using Step = ProjectMoveProgress::Step;
+    const QUuid id = QUuid::createUuid();
+    store->createProject(id, u"Garden"_s, ProjectMode::local);
+    const QUuid document = QUuid::createUuid();
+    const qint64 size = 300000;
+    store->uploadDocument(document, DocumentContext::project(id), u"Survey.bin"_s, u"application/octet-stream"_s,
+                          QByteArray(size, 'g'));
+    transfer.serve(id);
+    transfer.serveDocument(document);
+
+    const struct {
+        const char* name;
+        Step step;
+        std::function<void(const ProjectMoveProgressSink&)> move;
+        Step last;
+    } cases[] = {
+        {"to the cloud", Step::sentToCloud, [&](const auto& sink) { store->transferLocalProjectToCloud(id, sink); },
+         Step::sentToCloud},
+        {"back here", Step::copyingHere, [&](const auto& sink) { store->transferCloudProjectToLocal(id, sink); },
+         Step::tellingCloud},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<ProjectMoveProgress> heard;
+        c.move([&](const ProjectMoveProgress& progress) { heard.append(progress); });
+        ASSERT_FALSE(heard.isEmpty());
+        EXPECT_EQ(heard.first().step, c.step);
+        EXPECT_EQ(heard.last().step, c.last);
+        EXPECT_EQ(heard.last().documentsDone, 1);
+        EXPECT_EQ(heard.last().documentsTotal, 1);
+        const bool wholeDocumentTold = std::any_of(heard.cbegin(), heard.cend(), [&](const ProjectMoveProgress& p) {
+            return p.step == c.step && p.documentsDone == 0 && p.bytesDone == size && p.bytesTotal == size;
+        });
+        EXPECT_TRUE(wholeDocumentTold) << "the document's bytes were not told";
+        for (qsizetype i = 1; i < heard.size(); ++i)
+            EXPECT_GE(heard[i].documentsDone, heard[i - 1].documentsDone) << "documents counted back";
+    }
 }
 
 // A cloud project comes here with every record; what this computer has no place for is named before the

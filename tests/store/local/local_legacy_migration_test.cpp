@@ -280,27 +280,25 @@ TEST_F(LocalLegacyMigrationTest, AFileThatDoesNotDecodeIsSetAsideAndReportedOnce
     const struct {
         const char* name;
         std::function<void()> write;
-        QString why;
     } cases[] = {
-        {"no icons", [&] { writeLegacy([](QJsonObject& root) { root.remove("icons"); }); }, {}},
-        {"no notes", [&] { writeLegacy([](QJsonObject& root) { root.remove("notes"); }); }, {}},
+        {"no icons", [&] { writeLegacy([](QJsonObject& root) { root.remove("icons"); }); }},
+        {"no notes", [&] { writeLegacy([](QJsonObject& root) { root.remove("notes"); }); }},
         {"an icon that is not base64",
          [&] {
              writeLegacy([](QJsonObject& root) {
                  root.insert("icons", QJsonObject{{"AAAAAAAA-0000-0000-0000-000000000001", "**not base64**"}});
              });
-         },
-         {}},
-        {"an unknown project mode", [&] { writeLegacy(setIn("projects", 0, "mode", "remote")); }, {}},
-        {"an unknown task status", [&] { writeLegacy(setIn("tasks", 1, "status", "blocked")); }, {}},
-        {"an unknown note scope", [&] { writeLegacy(setIn("notes", 2, "scope", "team")); }, {}},
-        {"a malformed id", [&] { writeLegacy(setIn("projects", 1, "id", "aaaaaaaa-0000")); }, {}},
+         }},
+        {"an unknown project mode", [&] { writeLegacy(setIn("projects", 0, "mode", "remote")); }},
+        {"an unknown task status", [&] { writeLegacy(setIn("tasks", 1, "status", "blocked")); }},
+        {"an unknown note scope", [&] { writeLegacy(setIn("notes", 2, "scope", "team")); }},
+        {"a malformed id", [&] { writeLegacy(setIn("projects", 1, "id", "aaaaaaaa-0000")); }},
         {"a moment with a fraction of a second",
-         [&] { writeLegacy(setIn("tasks", 0, "createdAt", "2024-05-01T09:31:00.000Z")); }, {}},
-        {"a moment without a zone", [&] { writeLegacy(setIn("projects", 0, "updatedAt", "2024-05-02T10:00:00")); }, {}},
-        {"a task without a title", [&] { writeLegacy(setIn("tasks", 0, "title", QJsonValue::Undefined)); }, {}},
-        {"a note key of the wrong form", [&] { writeLegacy(setIn("notes", 0, "pinned", "yes")); }, {}},
-        {"cut off", [&] { writeLegacy(QByteArray(R"({"projects": [ {"id": 12)")); }, "The data is not valid JSON."},
+         [&] { writeLegacy(setIn("tasks", 0, "createdAt", "2024-05-01T09:31:00.000Z")); }},
+        {"a moment without a zone", [&] { writeLegacy(setIn("projects", 0, "updatedAt", "2024-05-02T10:00:00")); }},
+        {"a task without a title", [&] { writeLegacy(setIn("tasks", 0, "title", QJsonValue::Undefined)); }},
+        {"a note key of the wrong form", [&] { writeLegacy(setIn("notes", 0, "pinned", "yes")); }},
+        {"cut off", [&] { writeLegacy(QByteArray(R"({"projects": [ {"id": 12)")); }},
     };
     const QString original = QFileInfo(legacyPath()).absoluteFilePath();
     for (const auto& c : cases) {
@@ -320,14 +318,10 @@ TEST_F(LocalLegacyMigrationTest, AFileThatDoesNotDecodeIsSetAsideAndReportedOnce
         EXPECT_FALSE(QFileInfo::exists(legacyPath()));
         const QString now = QDir(path("LocalProjects")).absoluteFilePath(aside[0]);
         EXPECT_EQ(test::fileBytes(now), written) << "set aside as it was";
-        const std::optional<QString> notice = store.setAsideNotice();
-        ASSERT_TRUE(notice);
-        EXPECT_TRUE(notice->startsWith("The older data file " + original + " could not be read and was not imported: "))
-            << notice->toStdString();
-        EXPECT_TRUE(notice->endsWith("It was renamed to " + now + ".")) << notice->toStdString();
-        if (!c.why.isEmpty()) {
-            EXPECT_TRUE(notice->contains(c.why)) << notice->toStdString();
-        }
+        const LocalStoreFileNotice expected{LocalStoreFileNotice::Kind::setAside, original, now};
+        EXPECT_EQ(store.setAsideNotice(), expected);
+        EXPECT_EQ(store.takeFileNotice(), expected);
+        EXPECT_EQ(store.takeFileNotice(), std::nullopt) << "told once";
         store.createProject(QUuid::createUuid(), "Mine", ProjectMode::local);
 
         // Put back where it was, it is not imported a second time, nor reported.
@@ -335,6 +329,7 @@ TEST_F(LocalLegacyMigrationTest, AFileThatDoesNotDecodeIsSetAsideAndReportedOnce
         OpenLocalStore& again = open();
         ASSERT_TRUE(again.isAvailable());
         EXPECT_EQ(again.setAsideNotice(), std::nullopt);
+        EXPECT_EQ(again.takeFileNotice(), std::nullopt);
         EXPECT_EQ(again.listProjects().size(), 1);
         EXPECT_EQ(test::fileBytes(legacyPath()), written);
     }

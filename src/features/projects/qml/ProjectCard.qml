@@ -146,10 +146,19 @@ Item {
                 }
                 YText {
                     objectName: "taskSummary"
-                    text: root.moving ? Loc.t("Moving…")
+                    Layout.fillWidth: root.moving
+                    text: root.moving ? (root.model.moveStepText.length > 0 ? root.model.moveStepText : Loc.t("Moving…"))
                                       : ProjectsPresentation.taskSummary(root.hasProgress, root.done, root.total, Loc.languageCode)
                     size: YTheme.textSectionTitle
                     color: root.moving ? YTheme.accent : YTheme.textTertiary
+                    elide: Text.ElideRight
+                }
+                YText {
+                    objectName: "cardMoveDocuments"
+                    visible: root.moving && text.length > 0
+                    text: root.moving ? root.model.moveDocumentsText : ""
+                    size: YTheme.textSectionTitle
+                    color: YTheme.textSecondary
                 }
                 Item { Layout.fillWidth: true; Layout.minimumWidth: YTheme.spaceS }
                 YText {

@@ -311,6 +311,30 @@ Popup {
                                 systemImage: "arrow.left.arrow.right"
                                 tint: YTheme.accent
                             }
+                            // The step the move is at, and how far its documents got.
+                            ColumnLayout {
+                                objectName: "moveProgress"
+                                Layout.fillWidth: true
+                                visible: root.moving && root.listModel.moveStepText.length > 0
+                                spacing: YTheme.spaceXs
+                                YText {
+                                    objectName: "moveStep"
+                                    Layout.fillWidth: true
+                                    text: root.moving ? root.listModel.moveStepText : ""
+                                    size: ProjectSettingsMetrics.noticeText
+                                    color: YTheme.textPrimary
+                                    wrapMode: Text.Wrap
+                                }
+                                YText {
+                                    objectName: "moveDocuments"
+                                    Layout.fillWidth: true
+                                    visible: text.length > 0
+                                    text: root.moving ? root.listModel.moveDocumentsText : ""
+                                    size: ProjectSettingsMetrics.noticeText
+                                    color: YTheme.textSecondary
+                                    wrapMode: Text.Wrap
+                                }
+                            }
                             ProjectSettingsNotice {
                                 objectName: "noSyncNotice"
                                 visible: !root.canSyncProject && root.store.reachesCloud
