@@ -143,6 +143,10 @@ inline bool belongsIn(const QString& text, const QString& language, const QSet<Q
     static const QRegularExpression email(u"^[\\w.+-]+@[\\w-]+(\\.[\\w-]+)+$"_s);
     if (email.match(trimmed).hasMatch())
         return true;
+    // A colour as the person set it ("#A1A2AC").
+    static const QRegularExpression colour(u"^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"_s);
+    if (colour.match(trimmed).hasMatch())
+        return true;
     // The person's place, as they chose it: a town and its region's code ("Berlin, DE").
     static const QRegularExpression place(u"^[\\p{L}][\\p{L} .'-]*, [A-Z]{2}$"_s);
     if (place.match(trimmed).hasMatch())
@@ -167,7 +171,7 @@ inline bool belongsIn(const QString& text, const QString& language, const QSet<Q
     if (initials.match(trimmed).hasMatch())
         return true;
     // Parts a view sets side by side with a separator ("Lumen Mobile Beta • 1. Jan. 2027 • In Arbeit").
-    static const QRegularExpression separator(u"\\s+[•·|—]\\s+"_s);
+    static const QRegularExpression separator(u"\\s+[•·|—–-]\\s+"_s);
     if (separator.match(trimmed).hasMatch()) {
         const QStringList parts = trimmed.split(separator, Qt::SkipEmptyParts);
         if (std::all_of(parts.cbegin(), parts.cend(),
@@ -179,6 +183,23 @@ inline bool belongsIn(const QString& text, const QString& language, const QSet<Q
         if (lines.size() > 1 && std::all_of(lines.cbegin(), lines.cend(), [&](const QString& line) {
                 return belongsIn(line, language, own, depth);
             }))
+            return true;
+    }
+    // A row beside values the locale wrote, on either side ("Dez. 2026 Einnahmen", "Währungen USD / EUR", "Vormonat:
+    // 12,50 $", "Hauptwährung: USD"): the values carry no words of their own, so the row stands whole.
+    const auto isValue = [&](const QString& part) {
+        static const QRegularExpression figure(u"[\\d\\p{Sc}]|\\b[A-Z]{3}\\b"_s);
+        return figure.match(part).hasMatch() && isLocaleValue(part, language, false);
+    };
+    const auto isRow = [&](QString part) {
+        if (part.endsWith(u':'))
+            part.chop(1);
+        return !part.isEmpty() && fixed.contains(part);
+    };
+    for (qsizetype at = trimmed.indexOf(u' '); at > 0; at = trimmed.indexOf(u' ', at + 1)) {
+        const QString head = trimmed.left(at).trimmed();
+        const QString tail = trimmed.mid(at + 1).trimmed();
+        if ((isRow(head) && isValue(tail)) || (isValue(head) && isRow(tail)))
             return true;
     }
     if (depth >= 3)
