@@ -269,6 +269,45 @@ inline QStringList textsNotInLanguage(QQuickWindow& window, const QString& langu
     return faults;
 }
 
+// What a text, a field or a column of them before a text sized by its own width would give up for it: a row lays
+// that text out first and lets a text beside it that wraps or elides, or a field, take what is left, down to a
+// readable eight characters.
+inline double yieldOf(QQuickItem* item)
+{
+    // A field narrows as a text that elides does.
+    const bool field = item->inherits("QQuickTextInput");
+    if (item->inherits("QQuickText") || field) {
+        if (!field && item->property("elide").toInt() == Qt::ElideNone && item->property("wrapMode").toInt() == 0)
+            return 0;
+        const QFontMetricsF metrics(item->property("font").value<QFont>());
+        return std::max(0.0, item->width() - 8 * metrics.averageCharWidth());
+    }
+    // A column of texts narrows as far as the least yielding of them lets it.
+    std::optional<double> least;
+    for (QQuickItem* child : item->childItems()) {
+        if (child->isVisible() && child->width() > 0)
+            least = std::min(least.value_or(child->width()), yieldOf(child));
+    }
+    return least.value_or(0);
+}
+
+// The room the items before `item` in its rows, up to `holder`, give up for it.
+inline double roomGivenWayBefore(QQuickItem* item, QQuickItem* holder)
+{
+    double given = 0;
+    for (QQuickItem* at = item; at && at != holder; at = at->parentItem()) {
+        QQuickItem* row = at->parentItem();
+        if (!row || !row->inherits("QQuickRowLayout"))
+            continue;
+        const double left = at->mapToScene(QPointF()).x();
+        for (QQuickItem* sibling : row->childItems()) {
+            if (sibling != at && sibling->isVisible() && sibling->mapToScene(QPointF()).x() < left)
+                given += yieldOf(sibling);
+        }
+    }
+    return given;
+}
+
 // Each fixed text the window shows, measured in the other languages: its item's font, the text each other
 // language's row gives it, and the room the item has (its width when its width is set, times its lines when it
 // wraps to a few; the room to the edge of its card when it takes the width of its text). A row that does not fit
@@ -304,7 +343,8 @@ inline QStringList cutInOtherLanguages(QQuickWindow& window, const QString& lang
         double room = item->width() * (wraps ? std::max(1, lines) : 1);
         if (sizedByText) {
             QQuickItem* holder = holderOf(item);
-            room = holder->mapToScene(QPointF(holder->width(), 0)).x() - item->mapToScene(QPointF()).x();
+            room = holder->mapToScene(QPointF(holder->width(), 0)).x() - item->mapToScene(QPointF()).x()
+                   + roomGivenWayBefore(item, holder);
         }
         if (item->property("contentWidth").toDouble() > room + 1.0)
             return; // cut in its own language already: the walk's own rules tell it

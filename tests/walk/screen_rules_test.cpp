@@ -134,6 +134,7 @@ TEST(ScreenRules, TextsCutInOtherLanguagesAreFound)
     QQuickWindow* window = shownWindow(loader, R"(
         import QtQuick
         import QtQuick.Controls.Basic
+        import QtQuick.Layouts
         Window {
             width: 600; height: 300; visible: true
             Column {
@@ -144,14 +145,25 @@ TEST(ScreenRules, TextsCutInOtherLanguagesAreFound)
                     ToolTip { text: "Info" }
                 }
                 Text { objectName: "roomy"; width: 400; elide: Text.ElideRight; text: "Info" }
+                RowLayout {
+                    width: 600
+                    Text { Layout.fillWidth: true; elide: Text.ElideRight; text: "Lumen Mobile Beta Lumen Mobile" }
+                    Text { objectName: "besideAValueThatGivesWay"; text: "Info" }
+                }
+                RowLayout {
+                    width: 600
+                    Text { Layout.fillWidth: true; text: "Lumen Mobile Beta Lumen Mobile" }
+                    Text { objectName: "besideAValueThatStays"; text: "Info" }
+                }
             }
         }
     )");
     ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
     const QStringList faults = cutInOtherLanguages(*window, u"de"_s);
     EXPECT_TRUE(findsOnce(faults, u"cut in ru: \"Информация\""_s, u"narrow"_s));
+    EXPECT_TRUE(findsOnce(faults, u"cut in ru: \"Информация\""_s, u"besideAValueThatStays"_s));
     EXPECT_TRUE(findsNothingOf(faults, u"cut in fr"_s)) << "French writes it as German does";
-    for (const char* item : {"wraps", "tipped", "roomy"})
+    for (const char* item : {"wraps", "tipped", "roomy", "besideAValueThatGivesWay"})
         EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
 }
 
