@@ -269,9 +269,9 @@ inline QStringList textsNotInLanguage(QQuickWindow& window, const QString& langu
     return faults;
 }
 
-// What a text, a field or a column of them before a text sized by its own width would give up for it: a row lays
-// that text out first and lets a text beside it that wraps or elides, or a field, take what is left, down to a
-// readable eight characters.
+// What a spacer, a text, a field or a column of them before a text sized by its own width would give up for it: a
+// row lays that text out first and lets a spacer, a text beside it that wraps or elides, or a field, take what is
+// left, down to a readable eight characters.
 inline double yieldOf(QQuickItem* item)
 {
     // A field narrows as a text that elides does.
@@ -282,6 +282,9 @@ inline double yieldOf(QQuickItem* item)
         const QFontMetricsF metrics(item->property("font").value<QFont>());
         return std::max(0.0, item->width() - 8 * metrics.averageCharWidth());
     }
+    // A spacer gives all it has.
+    if (qstrcmp(item->metaObject()->className(), "QQuickItem") == 0 && item->childItems().isEmpty())
+        return item->width();
     // A column of texts narrows as far as the least yielding of them lets it.
     std::optional<double> least;
     for (QQuickItem* child : item->childItems()) {

@@ -155,6 +155,12 @@ TEST(ScreenRules, TextsCutInOtherLanguagesAreFound)
                     Text { Layout.fillWidth: true; text: "Lumen Mobile Beta Lumen Mobile" }
                     Text { objectName: "besideAValueThatStays"; text: "Info" }
                 }
+                RowLayout {
+                    width: 600
+                    Text { text: "Lumen Mobile Beta Lumen Mobile" }
+                    Item { Layout.fillWidth: true }
+                    Text { objectName: "afterASpacer"; text: "Info" }
+                }
             }
         }
     )");
@@ -163,7 +169,7 @@ TEST(ScreenRules, TextsCutInOtherLanguagesAreFound)
     EXPECT_TRUE(findsOnce(faults, u"cut in ru: \"Информация\""_s, u"narrow"_s));
     EXPECT_TRUE(findsOnce(faults, u"cut in ru: \"Информация\""_s, u"besideAValueThatStays"_s));
     EXPECT_TRUE(findsNothingOf(faults, u"cut in fr"_s)) << "French writes it as German does";
-    for (const char* item : {"wraps", "tipped", "roomy", "besideAValueThatGivesWay"})
+    for (const char* item : {"wraps", "tipped", "roomy", "besideAValueThatGivesWay", "afterASpacer"})
         EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
 }
 
