@@ -79,6 +79,8 @@ RegionSetupModel::RegionSetupModel(PreferencesState* preferences, ComputerRegion
     connect(cityInput_, &WeatherCityInputModel::locationAccessChanged, this, &RegionSetupModel::locationAccessChanged);
     // First, so that the rows are current when a view hears of the selection.
     connect(this, &RegionSetupModel::selectionChanged, this, &RegionSetupModel::publishOptions);
+    if (preferences_)
+        connect(preferences_, &PreferencesState::userChanged, this, &RegionSetupModel::followLanguage);
     propose();
 }
 
@@ -86,7 +88,11 @@ void RegionSetupModel::setPreferences(PreferencesState* preferences)
 {
     if (preferences_ == preferences)
         return;
+    if (preferences_)
+        disconnect(preferences_, nullptr, this, nullptr);
     preferences_ = preferences;
+    if (preferences_)
+        connect(preferences_, &PreferencesState::userChanged, this, &RegionSetupModel::followLanguage);
     propose();
     Q_EMIT preferencesChanged();
 }
@@ -96,8 +102,20 @@ QString RegionSetupModel::listLocaleId() const
     return preferences_ ? preferences_->localizationLocaleId() : AppLocalization::defaultLocaleIdentifier(u"en"_s);
 }
 
+void RegionSetupModel::followLanguage()
+{
+    if (listLocaleId() == writtenIn_)
+        return;
+    writtenIn_ = listLocaleId();
+    countries_ = {};
+    if (!country_.code.isEmpty())
+        country_ = AppCountryCatalog::option(country_.code, writtenIn_);
+    Q_EMIT selectionChanged();
+}
+
 void RegionSetupModel::propose()
 {
+    writtenIn_ = listLocaleId();
     const QString region = computer_.proposedCountry();
     country_ = region.isEmpty() ? CountryOption() : AppCountryCatalog::option(region, listLocaleId());
     timezone_ = computer_.timezone;

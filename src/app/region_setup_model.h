@@ -177,6 +177,9 @@ Q_SIGNALS:
 
 private:
     void propose();
+    // The person chose another language (or region) while the sheet is up: its names and samples are written
+    // again in it, the choices kept.
+    void followLanguage();
     // The pickers' rows for the selection and queries as they are now; a row whose text is unchanged keeps its
     // delegate.
     void publishOptions();
@@ -194,6 +197,8 @@ private:
     QPointer<PreferencesState> preferences_;
     ComputerRegion computer_;
     CountryOption country_;
+    // The locale the names and samples were last written in.
+    QString writtenIn_;
     QString timezone_;
     DateFormatStyle dateFormat_ = DateFormatStyle::longDMY;
     TimeFormatStyle timeFormat_ = TimeFormatStyle::h24;

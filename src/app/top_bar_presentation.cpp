@@ -104,10 +104,21 @@ QString TopBarPresentation::weatherTooltip(const HomeWeatherSnapshot& weather, c
         + localizedWeatherText(weather, weather.condition ? *weather.condition : weather.detail, languageCode);
 }
 
-QString TopBarPresentation::searchShortcutHint()
+QString TopBarPresentation::searchShortcutHint(const QString& languageCode)
 {
-    // The desktop's own names of the keys, so a translated desktop shows its own word for Ctrl.
-    return QKeySequence(Qt::CTRL | Qt::Key_K).toString(QKeySequence::NativeText).replace(u'+', u' ');
+    return shortcutText(QKeySequence(Qt::CTRL | Qt::Key_K), languageCode).replace(u'+', u' ');
+}
+
+QString TopBarPresentation::shortcutText(const QVariant& shortcut, const QString& /*languageCode*/)
+{
+    // Qt's catalogue of the person's language names the keys ("Strg"), so a translated screen shows its own
+    // word for Ctrl. The language itself is already in force: the binding only hands it over to follow it.
+    QKeySequence keys;
+    if (shortcut.metaType() == QMetaType::fromType<QKeySequence>())
+        keys = shortcut.value<QKeySequence>();
+    else
+        keys = QKeySequence::fromString(shortcut.toString(), QKeySequence::PortableText);
+    return keys.toString(QKeySequence::NativeText);
 }
 
 QString TopBarPresentation::syncLabel(const QString& syncMode)

@@ -41,8 +41,12 @@ public:
     static QString weatherTint(const HomeWeatherSnapshot& weather);
     static QString weatherTooltip(const HomeWeatherSnapshot& weather, const QString& languageCode);
 
-    // The hint beside the search field: its shortcut as this desktop names the keys ("Ctrl K").
-    Q_INVOKABLE static QString searchShortcutHint();
+    // The hint beside the search field: its shortcut as this desktop names the keys in the language whose Qt
+    // catalogue is loaded ("Ctrl K", "Strg K"). A binding passes the language so that it follows a change of it.
+    Q_INVOKABLE static QString searchShortcutHint(const QString& languageCode);
+    // A menu entry's shortcut ("Ctrl+Q", as the entry sets it) as the desktop names the keys
+    // in that language ("Strg+Q"); nothing for none.
+    Q_INVOKABLE static QString shortcutText(const QVariant& shortcut, const QString& languageCode);
     // How long from `now` until the clock's next minute begins (a few milliseconds into it, so that a timer
     // woken a little early still reads the new minute): the pill turns its minute on time.
     Q_INVOKABLE static int millisecondsToNextMinute(const QDateTime& now);

@@ -85,6 +85,14 @@ QString LocalizationEnvironment::tc(const QString& context, const QString& text)
     return AppLocalization::localizedInContext(context, text, boundLanguage());
 }
 
+QStringList LocalizationEnvironment::inEveryLanguage(const QString& text) const
+{
+    QStringList texts;
+    for (const QString& code : AppLocalization::supportedLanguageCodes())
+        texts.append(AppLocalization::localized(text, code));
+    return texts;
+}
+
 QString LocalizationEnvironment::count(qint64 n, const QString& one, const QString& other) const
 {
     return AppLocalization::localizedCount(n, one, other, boundLanguage());

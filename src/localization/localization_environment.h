@@ -46,6 +46,9 @@ public:
     // A count beside a noun in the current language: `Loc.count(n, "%1 record", "%1 records")`, "%1" replaced
     // by the count, in the plural form the language gives it (Russian "5 записей", "21 запись").
     Q_INVOKABLE QString count(qint64 n, const QString& one, const QString& other) const;
+    // The text in each language of the tables, English first: what a control that must hold its label in any
+    // language measures itself by.
+    Q_INVOKABLE QStringList inEveryLanguage(const QString& text) const;
 
 Q_SIGNALS:
     void languageCodeChanged();

@@ -190,6 +190,34 @@ public:
     PreferencesState& prefs() { return *app().preferences(); }
 };
 
+// A change of language while the sheet is up writes its samples and country names in the new language and
+// keeps what the person chose.
+TEST_F(RegionSetupTest, TheSamplesAndNamesFollowAChangeOfLanguage)
+{
+    startSignedIn();
+    RegionSetupModel model(&prefs(), {"de_DE.UTF-8", "Europe/Berlin", "DE"});
+    model.setDateFormat("longDMY");
+    const auto sample = [&] {
+        for (const PickerOption& option : model.dateFormatOptions())
+            if (option.value == QStringLiteral("longDMY"))
+                return option.title;
+        return QString();
+    };
+    const struct {
+        const char* language;
+        const char* month;
+        QString country;
+    } cases[] = {{"de", "Mai", QStringLiteral("Deutschland")}, {"fr", "mai", QStringLiteral("Allemagne")}, {"en", "May", QStringLiteral("Germany")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        prefs().updateLocale(QString::fromLatin1(c.language), {}, {});
+        EXPECT_TRUE(sample().contains(QString::fromLatin1(c.month))) << sample().toStdString();
+        EXPECT_TRUE(model.dateFormatTitle().contains(QString::fromLatin1(c.month)));
+        EXPECT_EQ(model.countryName(), c.country);
+        EXPECT_EQ(model.dateFormat(), "longDMY");
+    }
+}
+
 TEST_F(RegionSetupTest, ConfirmingSavesTheChoicesAndTheSheetDoesNotComeBack)
 {
     startSignedIn();

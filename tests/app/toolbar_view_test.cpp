@@ -1,13 +1,18 @@
 // The top bar in the main window over the seeded demo workspace: the search popover as the person uses it,
 // Ctrl+K, the weather pill fed by the weather services, and the glass plates in a dark and a light preset.
 #include "app/demo_window_fixture.h"
+#include "localization/localization_environment.h"
+#include "support/visual_items.h"
 
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <tuple>
 
 namespace yorvane::test {
 namespace {
@@ -148,6 +153,25 @@ TEST_F(ToolbarViewTest, CtrlKGivesTheFieldTheKeyboardAndTheHintSaysSo)
     startDemo();
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(text("searchHint"), "Ctrl K");
+    // A change of language names the keys as Qt's catalogue of that language does, in the hint and the menus.
+    auto* localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
+        qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+    ASSERT_NE(localization, nullptr);
+    // A menu's entries are made when it first opens.
+    QObject* fileMenu = window()->findChild<QObject*>(QStringLiteral("fileMenu"));
+    ASSERT_NE(fileMenu, nullptr);
+    QMetaObject::invokeMethod(fileMenu, "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fileMenu->property("opened").toBool(); }, 2000));
+    QMetaObject::invokeMethod(fileMenu, "close");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fileMenu->property("visible").toBool(); }, 2000));
+    for (const auto& [language, hint, quit] : {std::tuple{"de", "Strg K", "Strg+Q"}, {"en", "Ctrl K", "Ctrl+Q"}}) {
+        localization->setLanguageCode(QString::fromLatin1(language));
+        settleWindow(*window());
+        EXPECT_EQ(text("searchHint"), hint) << language;
+        QObject* quitEntry = window()->findChild<QObject*>(QStringLiteral("menuItem_quit"));
+        ASSERT_NE(quitEntry, nullptr);
+        EXPECT_EQ(quitEntry->property("shortcutText").toString(), QString::fromLatin1(quit)) << language;
+    }
     ASSERT_FALSE(field()->hasActiveFocus());
     QTest::keySequence(window(), QKeySequence(QStringLiteral("Ctrl+K")));
     EXPECT_TRUE(field()->hasActiveFocus());

@@ -1,8 +1,12 @@
 #include "app/top_bar_presentation.h"
+#include "localization/localization_environment.h"
 
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <QTimeZone>
+
+using namespace Qt::StringLiterals;
 
 namespace yorvane {
 namespace {
@@ -129,9 +133,25 @@ TEST(WeatherPill, LinesAreTranslatedButTheReadingIsShownAsGiven)
               "Partly cloudy");
 }
 
-TEST(SearchHint, NamesTheShortcutTheFieldAnswers)
+// The keys are named by Qt's catalogue of the person's language, for the search hint and the menus alike, and
+// follow a change of language.
+TEST(SearchHint, NamesTheShortcutsKeysInThePersonsLanguage)
 {
-    EXPECT_EQ(Texts::searchShortcutHint(), "Ctrl K");
+    LocalizationEnvironment environment;
+    const struct {
+        const char* language;
+        QString hint;
+        QString quit;
+    } cases[] = {{"de", u"Strg K"_s, u"Strg+Q"_s}, {"en", u"Ctrl K"_s, u"Ctrl+Q"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString language = QString::fromLatin1(c.language);
+        environment.setLanguageCode(language);
+        EXPECT_EQ(Texts::searchShortcutHint(language), c.hint);
+        EXPECT_EQ(Texts::shortcutText(u"Ctrl+Q"_s, language), c.quit);
+        EXPECT_EQ(Texts::shortcutText(QVariant::fromValue(QKeySequence(u"Ctrl+Q"_s)), language), c.quit);
+    }
+    EXPECT_EQ(Texts::shortcutText(QVariant(), u"en"_s), QString());
 }
 
 TEST(SyncPill, LabelSymbolAndDetailFollowTheModeAndTheConnection)

@@ -143,6 +143,10 @@ inline bool belongsIn(const QString& text, const QString& language, const QSet<Q
     static const QRegularExpression email(u"^[\\w.+-]+@[\\w-]+(\\.[\\w-]+)+$"_s);
     if (email.match(trimmed).hasMatch())
         return true;
+    // A colour as the person set it ("#A1A2AC").
+    static const QRegularExpression colour(u"^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"_s);
+    if (colour.match(trimmed).hasMatch())
+        return true;
     // The person's place, as they chose it: a town and its region's code ("Berlin, DE").
     static const QRegularExpression place(u"^[\\p{L}][\\p{L} .'-]*, [A-Z]{2}$"_s);
     if (place.match(trimmed).hasMatch())
@@ -167,7 +171,7 @@ inline bool belongsIn(const QString& text, const QString& language, const QSet<Q
     if (initials.match(trimmed).hasMatch())
         return true;
     // Parts a view sets side by side with a separator ("Lumen Mobile Beta • 1. Jan. 2027 • In Arbeit").
-    static const QRegularExpression separator(u"\\s+[•·|—]\\s+"_s);
+    static const QRegularExpression separator(u"\\s+[•·|—–-]\\s+"_s);
     if (separator.match(trimmed).hasMatch()) {
         const QStringList parts = trimmed.split(separator, Qt::SkipEmptyParts);
         if (std::all_of(parts.cbegin(), parts.cend(),
@@ -179,6 +183,23 @@ inline bool belongsIn(const QString& text, const QString& language, const QSet<Q
         if (lines.size() > 1 && std::all_of(lines.cbegin(), lines.cend(), [&](const QString& line) {
                 return belongsIn(line, language, own, depth);
             }))
+            return true;
+    }
+    // A row beside values the locale wrote, on either side ("Dez. 2026 Einnahmen", "Währungen USD / EUR", "Vormonat:
+    // 12,50 $", "Hauptwährung: USD"): the values carry no words of their own, so the row stands whole.
+    const auto isValue = [&](const QString& part) {
+        static const QRegularExpression figure(u"[\\d\\p{Sc}]|\\b[A-Z]{3}\\b"_s);
+        return figure.match(part).hasMatch() && isLocaleValue(part, language, false);
+    };
+    const auto isRow = [&](QString part) {
+        if (part.endsWith(u':'))
+            part.chop(1);
+        return !part.isEmpty() && fixed.contains(part);
+    };
+    for (qsizetype at = trimmed.indexOf(u' '); at > 0; at = trimmed.indexOf(u' ', at + 1)) {
+        const QString head = trimmed.left(at).trimmed();
+        const QString tail = trimmed.mid(at + 1).trimmed();
+        if ((isRow(head) && isValue(tail)) || (isValue(head) && isRow(tail)))
             return true;
     }
     if (depth >= 3)
@@ -248,6 +269,48 @@ inline QStringList textsNotInLanguage(QQuickWindow& window, const QString& langu
     return faults;
 }
 
+// What a spacer, a text, a field or a column of them before a text sized by its own width would give up for it: a
+// row lays that text out first and lets a spacer, a text beside it that wraps or elides, or a field, take what is
+// left, down to a readable eight characters.
+inline double yieldOf(QQuickItem* item)
+{
+    // A field narrows as a text that elides does.
+    const bool field = item->inherits("QQuickTextInput");
+    if (item->inherits("QQuickText") || field) {
+        if (!field && item->property("elide").toInt() == Qt::ElideNone && item->property("wrapMode").toInt() == 0)
+            return 0;
+        const QFontMetricsF metrics(item->property("font").value<QFont>());
+        return std::max(0.0, item->width() - 8 * metrics.averageCharWidth());
+    }
+    // A spacer gives all it has.
+    if (qstrcmp(item->metaObject()->className(), "QQuickItem") == 0 && item->childItems().isEmpty())
+        return item->width();
+    // A column of texts narrows as far as the least yielding of them lets it.
+    std::optional<double> least;
+    for (QQuickItem* child : item->childItems()) {
+        if (child->isVisible() && child->width() > 0)
+            least = std::min(least.value_or(child->width()), yieldOf(child));
+    }
+    return least.value_or(0);
+}
+
+// The room the items before `item` in its rows, up to `holder`, give up for it.
+inline double roomGivenWayBefore(QQuickItem* item, QQuickItem* holder)
+{
+    double given = 0;
+    for (QQuickItem* at = item; at && at != holder; at = at->parentItem()) {
+        QQuickItem* row = at->parentItem();
+        if (!row || !row->inherits("QQuickRowLayout"))
+            continue;
+        const double left = at->mapToScene(QPointF()).x();
+        for (QQuickItem* sibling : row->childItems()) {
+            if (sibling != at && sibling->isVisible() && sibling->mapToScene(QPointF()).x() < left)
+                given += yieldOf(sibling);
+        }
+    }
+    return given;
+}
+
 // Each fixed text the window shows, measured in the other languages: its item's font, the text each other
 // language's row gives it, and the room the item has (its width when its width is set, times its lines when it
 // wraps to a few; the room to the edge of its card when it takes the width of its text). A row that does not fit
@@ -283,7 +346,8 @@ inline QStringList cutInOtherLanguages(QQuickWindow& window, const QString& lang
         double room = item->width() * (wraps ? std::max(1, lines) : 1);
         if (sizedByText) {
             QQuickItem* holder = holderOf(item);
-            room = holder->mapToScene(QPointF(holder->width(), 0)).x() - item->mapToScene(QPointF()).x();
+            room = holder->mapToScene(QPointF(holder->width(), 0)).x() - item->mapToScene(QPointF()).x()
+                   + roomGivenWayBefore(item, holder);
         }
         if (item->property("contentWidth").toDouble() > room + 1.0)
             return; // cut in its own language already: the walk's own rules tell it

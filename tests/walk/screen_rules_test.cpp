@@ -92,6 +92,41 @@ TEST(ScreenRules, TextsNotInTheLanguageAreFound)
     EXPECT_TRUE(textsNotInLanguage(*window, u"en"_s).isEmpty()) << "English is the keys themselves";
 }
 
+// Values the locale wrote beside a row, a colour, a zone and what the demo seeds from code belong on the screen;
+// an English word beside the same values, or an English row beside them, does not.
+TEST(ScreenRules, RowsBesideLocaleValuesBelong)
+{
+    struct Case {
+        const char16_t* language;
+        const char16_t* text;
+        bool belongs;
+    };
+    const Case cases[] = {
+        {u"de", u"Dez. 2026 Einnahmen", true},
+        {u"de", u"Einnahmen USD", true},
+        {u"de", u"Währungen USD / EUR / GBP", true},
+        {u"de", u"1.234,50 $ netto", true},
+        {u"de", u"Vormonat: 12,50 $", true},
+        {u"de", u"Hauptwährung: USD · 5 Einträge", true},
+        {u"de", u"3 Zahlungen - Dez. 2026 - Alle Einträge", true},
+        {u"de", u"#A1A2AC", true},
+        {u"de", u"America/New York", true},
+        {u"de", u"Development", true},
+        {u"ru", u"через 3 дн.", true},
+        {u"zh", u"12月30日周三", true},
+        {u"de", u"Dez. 2026 Income", false},
+        {u"de", u"Payments USD", false},
+        {u"de", u"Einnahmen pending", false},
+        {u"de", u"Währungen USD / EUR / Pounds", false},
+        {u"de", u"#A1A2AG", false},
+        {u"zh", u"12月30日 Wed", false},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(belongsIn(text, QString::fromUtf16(c.language), {}), c.belongs) << text.toStdString();
+    }
+}
+
 // A label that fits in German is measured in the other languages' rows, in its own font and its own room.
 TEST(ScreenRules, TextsCutInOtherLanguagesAreFound)
 {
@@ -99,6 +134,7 @@ TEST(ScreenRules, TextsCutInOtherLanguagesAreFound)
     QQuickWindow* window = shownWindow(loader, R"(
         import QtQuick
         import QtQuick.Controls.Basic
+        import QtQuick.Layouts
         Window {
             width: 600; height: 300; visible: true
             Column {
@@ -109,14 +145,31 @@ TEST(ScreenRules, TextsCutInOtherLanguagesAreFound)
                     ToolTip { text: "Info" }
                 }
                 Text { objectName: "roomy"; width: 400; elide: Text.ElideRight; text: "Info" }
+                RowLayout {
+                    width: 600
+                    Text { Layout.fillWidth: true; elide: Text.ElideRight; text: "Lumen Mobile Beta Lumen Mobile" }
+                    Text { objectName: "besideAValueThatGivesWay"; text: "Info" }
+                }
+                RowLayout {
+                    width: 600
+                    Text { Layout.fillWidth: true; text: "Lumen Mobile Beta Lumen Mobile" }
+                    Text { objectName: "besideAValueThatStays"; text: "Info" }
+                }
+                RowLayout {
+                    width: 600
+                    Text { text: "Lumen Mobile Beta Lumen Mobile" }
+                    Item { Layout.fillWidth: true }
+                    Text { objectName: "afterASpacer"; text: "Info" }
+                }
             }
         }
     )");
     ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
     const QStringList faults = cutInOtherLanguages(*window, u"de"_s);
     EXPECT_TRUE(findsOnce(faults, u"cut in ru: \"Информация\""_s, u"narrow"_s));
+    EXPECT_TRUE(findsOnce(faults, u"cut in ru: \"Информация\""_s, u"besideAValueThatStays"_s));
     EXPECT_TRUE(findsNothingOf(faults, u"cut in fr"_s)) << "French writes it as German does";
-    for (const char* item : {"wraps", "tipped", "roomy"})
+    for (const char* item : {"wraps", "tipped", "roomy", "besideAValueThatGivesWay", "afterASpacer"})
         EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
 }
 

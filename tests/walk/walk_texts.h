@@ -98,9 +98,15 @@ inline const QSet<QString>& demoWorkspaceTexts()
                 collect(it.value());
         };
         collect(QJsonDocument::fromJson(file.readAll()).object());
-        // The personal task categories the demo workspace is seeded with.
-        for (const char* category : {"Focus", "Admin", "Follow-up", "Writing"})
-            all.insert(QString::fromLatin1(category));
+        // What the seeding writes from its own code rather than from the file: the task categories of every
+        // project and of the personal list, the notes and details of its vault records and roadmap items, and
+        // the demo project's team.
+        for (const char* own : {"Strategy", "Design", "Development", "Content", "Finance", "Launch", "Focus", "Admin",
+                                "Follow-up", "Writing", "Active project asset for the demo workspace.", "Active",
+                                "Quarterly", "Tracked product delivery milestone for the demo workspace.",
+                                "Product delivery roadmap history.", "Priya Nair", "Tomas Berg", "Lena Okafor",
+                                "Rafael Ortiz", "Hana Sato"})
+            all.insert(QString::fromLatin1(own));
         return all;
     }();
     return texts;
@@ -151,6 +157,23 @@ inline const QSet<QString>& localeWords(const QString& language)
     return words[language];
 }
 
+// The ideographs and kana of the locale's words, each on its own.
+inline const QSet<QChar>& localeCharacters(const QString& language)
+{
+    static QMutex mutex;
+    static QHash<QString, QSet<QChar>> characters;
+    const QSet<QString>& words = localeWords(language);
+    const QMutexLocker lock(&mutex);
+    if (!characters.contains(language)) {
+        QSet<QChar>& all = characters[language];
+        for (const QString& word : words) {
+            for (const QChar c : word)
+                all.insert(c);
+        }
+    }
+    return characters[language];
+}
+
 // Whether a text is a value the person's locale wrote and no fixed text: it has no letters at all ("0.00",
 // "14:30", "€ 12"), or each of its words is one a date, time or amount in `language` writes (or, with
 // `orEnglish`, in English: the texts a view hands the lookup as they came). "Address line 1" is no value.
@@ -158,11 +181,20 @@ inline bool isLocaleValue(const QString& text, const QString& language, bool orE
 {
     static const QRegularExpression run(u"[\\p{L}\\p{M}]+"_s);
     static const QRegularExpression code(u"^[A-Z]{3}$"_s);
+    // Chinese and Japanese write a date without spaces ("12月30日周三"): there each character is a word.
+    static const QRegularExpression ideographic(u"^[\\p{Han}\\p{Hiragana}\\p{Katakana}]+$"_s);
+    const auto written = [&](const QString& lower, const QString& in) {
+        if (localeWords(in).contains(lower))
+            return true;
+        if (!ideographic.match(lower).hasMatch())
+            return false;
+        return std::all_of(lower.cbegin(), lower.cend(),
+                           [&](QChar c) { return localeCharacters(in).contains(c); });
+    };
     for (auto it = run.globalMatch(text); it.hasNext();) {
         const QString word = it.next().captured();
         const QString lower = word.toLower();
-        if (!localeWords(language).contains(lower) && !(orEnglish && localeWords(u"en"_s).contains(lower))
-            && !code.match(word).hasMatch())
+        if (!written(lower, language) && !(orEnglish && written(lower, u"en"_s)) && !code.match(word).hasMatch())
             return false;
     }
     return true;
@@ -181,7 +213,8 @@ inline const QList<FilledRow>& filledRows(const QString& language)
     const QMutexLocker lock(&mutex);
     if (!rows.contains(language)) {
         QList<FilledRow>& all = rows[language];
-        static const QRegularExpression placeholder(u"%L?\\d"_s);
+        // "%1" and the C forms some rows keep ("in %d days").
+        static const QRegularExpression placeholder(u"%(L?\\d|d|@)"_s);
         for (const QString& text : textsOfLanguage(language)) {
             if (!placeholder.match(text).hasMatch())
                 continue;
@@ -279,7 +312,8 @@ public:
             u"Polski"_s,   u"Svenska"_s,       u"Русский"_s,            u"Português"_s,
             u"한국어"_s,   u"Türkçe"_s};
         static const QRegularExpression code(u"^([A-Z]{2,6}:)?[A-Z]{3,5}$"_s);
-        static const QRegularExpression zone(u"^(Etc|[A-Z][a-z]+)/[A-Za-z_/+-]+$"_s);
+        // A zone id as it stands, or as a view writes it for reading ("America/New York").
+        static const QRegularExpression zone(u"^(Etc|[A-Z][a-z]+)/[A-Za-z_/+ -]+$"_s);
         return names.contains(key) || code.match(key).hasMatch() || zone.match(key).hasMatch();
     }
 

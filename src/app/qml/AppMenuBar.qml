@@ -27,7 +27,8 @@ MenuBar {
     // An entry of these menus: its text, and after it the keys that do the same, as desktop menus show them.
     component ShortcutMenuItem: MenuItem {
         id: entry
-        readonly property string shortcutText: entry.action && entry.action.shortcut ? String(entry.action.shortcut) : ""
+        readonly property string shortcutText: entry.action && entry.action.shortcut
+                                               ? TopBarPresentation.shortcutText(entry.action.shortcut, Loc.languageCode) : ""
         objectName: entry.action && entry.action.objectName.length > 0 ? "menuItem_" + entry.action.objectName : ""
         readonly property color labelColor: entry.highlighted ? entry.palette.highlightedText : entry.palette.windowText
         // Return and Enter pick the marked entry, as Space does.

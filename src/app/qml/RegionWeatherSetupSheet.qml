@@ -240,8 +240,8 @@ Popup {
                         RegionSetupInfoRow {
                             Layout.topMargin: YTheme.spaceL
                             icon: "clock.badge.checkmark"
-                            text: Loc.t("This computer reports") + " " + sheet.setup.computerTimezone + ". "
-                                  + Loc.t("Linux does not require a permission prompt for system time or timezone.")
+                            text: Loc.t("This computer reports %1. Linux does not require a permission prompt for system time or timezone.")
+                                      .arg(sheet.setup.computerTimezone)
                         }
                     }
                 }

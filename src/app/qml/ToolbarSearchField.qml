@@ -124,7 +124,7 @@ TextField {
             leftPadding: 5
             rightPadding: 5
             verticalAlignment: Text.AlignVCenter
-            text: TopBarPresentation.searchShortcutHint()
+            text: TopBarPresentation.searchShortcutHint(Loc.languageCode)
             size: 10.5
             weight: Font.DemiBold
             color: YTheme.textTertiary

@@ -185,9 +185,9 @@ QString CalendarIntegrationsModel::hiddenEventsText() const
     const qsizetype hidden = calendar::hiddenEventCount(allEvents_.size(), visibleEvents().size());
     if (hidden == 0)
         return {};
-    return AppLocalization::localized(u"%1 more events are available in the current import window."_s,
-                                      languageCode_)
-        .arg(hidden);
+    return AppLocalization::localizedCount(hidden, u"%1 more event is available in the current import window."_s,
+                                           u"%1 more events are available in the current import window."_s,
+                                           languageCode_);
 }
 
 void CalendarIntegrationsModel::setSelectedEventIdText(const QString& id)
@@ -216,7 +216,7 @@ QString CalendarIntegrationsModel::selectedDestinationTitle() const
 
 QString CalendarIntegrationsModel::selectedForText() const
 {
-    return AppLocalization::localized(u"Selected for"_s, languageCode_) + u' ' + selectedDestinationTitle();
+    return AppLocalization::localized(u"Selected for %1"_s, languageCode_).arg(selectedDestinationTitle());
 }
 
 void CalendarIntegrationsModel::setSelectedDestinationText(const QString& id)

@@ -301,8 +301,8 @@ QString dateLabel(const QDateTime& date, const QString& languageCode, const Loca
     const QDate today = Clock::current().now().toTimeZone(zone).date();
     if (day == today) {
         const QString pattern = icu::clockPattern(preferences.timeFormat == TimeFormatStyle::h12, localeId);
-        return AppLocalization::localized(QStringLiteral("Today"), languageCode) + QLatin1Char(' ')
-               + icu::formatPattern(date, pattern, localeId, zone);
+        return AppLocalization::localized(QStringLiteral("Today %1"), languageCode)
+            .arg(icu::formatPattern(date, pattern, localeId, zone));
     }
     if (day == today.addDays(-1))
         return AppLocalization::localized(QStringLiteral("Yesterday"), languageCode);

@@ -45,6 +45,11 @@ QString ProfileSummary::appearance() const { return presetLabel(user_.themePrese
 
 QString ProfileSummary::emailStatus() const { return user_.emailVerified ? u"Verified"_s : u"Unverified"_s; }
 
+bool ProfileSummary::signsInWithEmail() const
+{
+    return user_.signupProvider.trimmed().compare(u"email"_s, Qt::CaseInsensitive) == 0;
+}
+
 bool ProfileSummary::isCloud() const { return syncMode_ == u"yorvaneCloud"; }
 
 QString ProfileSummary::syncModeLabel() const { return isCloud() ? u"Yorvane Cloud"_s : u"Local"_s; }

@@ -23,6 +23,9 @@ class ProfileSummary : public QObject {
     // "Verified" or "Unverified".
     Q_PROPERTY(QString emailStatus READ emailStatus NOTIFY changed)
     Q_PROPERTY(bool cloud READ isCloud NOTIFY changed)
+    // Whether the account signs in with its e-mail address: the pages then look "Email" up, where a social
+    // provider's name is shown as it is.
+    Q_PROPERTY(bool signsInWithEmail READ signsInWithEmail NOTIFY changed)
     // "Yorvane Cloud" or "Local", shown as it is.
     Q_PROPERTY(QString syncModeLabel READ syncModeLabel NOTIFY changed)
     Q_PROPERTY(QString syncPill READ syncPill NOTIFY changed)
@@ -40,6 +43,7 @@ public:
     QString appearance() const;
     QString emailStatus() const;
     bool isCloud() const;
+    bool signsInWithEmail() const;
     QString syncModeLabel() const;
     QString syncPill() const;
 

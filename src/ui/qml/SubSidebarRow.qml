@@ -20,7 +20,7 @@ AbstractButton {
     Accessible.selected: control.isSelected
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
-    implicitHeight: YTheme.iconFrameSize + 2 * YTheme.spaceM
+    implicitHeight: Math.max(YTheme.iconFrameSize, rowTitle.implicitHeight) + 2 * YTheme.spaceM
 
     background: Rectangle {
         radius: YTheme.radiusRow
@@ -33,7 +33,8 @@ AbstractButton {
 
     contentItem: Item {}
 
-    // The sidebar stays narrow: a title it cuts short is told whole on hover.
+    // The sidebar stays narrow: a long title takes a second line, and one it still cuts short is told whole
+    // on hover.
     ToolTip.visible: control.hovered && rowTitle.truncated
     ToolTip.delay: 600
     ToolTip.text: rowTitle.text
@@ -64,8 +65,9 @@ AbstractButton {
             size: YTheme.textBody
             weight: control.isSelected ? Font.DemiBold : Font.Normal
             color: control.isSelected ? YTheme.accent : YTheme.textPrimary
+            wrapMode: Text.Wrap
             elide: Text.ElideRight
-            maximumLineCount: 1
+            maximumLineCount: 2
         }
 
         Item {

@@ -55,19 +55,33 @@ TEST_F(CalendarModel, RowsOrderByStartThenProviderThenTitleWithUndatedLast)
     EXPECT_EQ(titles(), (QStringList{u"early"_s, u"A apple"_s, u"b apple"_s, u"A google"_s, u"undated"_s}));
 }
 
+// The count of the events past the first 120 takes the form its number asks for in the person's language.
 TEST_F(CalendarModel, At120EventsAllAreDrawnAndAbovePastOnesAreCounted)
 {
-    for (const int count : {120, 130}) {
-        SCOPED_TRACE(count);
+    const struct {
+        int count;
+        const char* language;
+        QString hidden;
+    } cases[] = {
+        {120, "en", QString()},
+        {130, "en", u"10 more events are available in the current import window."_s},
+        {121, "en", u"1 more event is available in the current import window."_s},
+        {121, "ru", u"В текущем периоде импорта доступно ещё 1 событие."_s},
+        {123, "ru", u"В текущем периоде импорта доступно ещё 3 события."_s},
+        {125, "ru", u"В текущем периоде импорта доступно ещё 5 событий."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        SCOPED_TRACE(c.language);
+        model().setLanguageCode(QString::fromLatin1(c.language));
         QList<YCalendarImportEvent> events;
-        for (int n = 0; n < count; ++n)
+        for (int n = 0; n < c.count; ++n)
             events.append(backendEvent(n, u"E%1"_s.arg(n, 3, 10, QLatin1Char('0')), utc(2025, 3, 11, 0, n % 60)));
         store->events = events;
         model().loadBackendEvents();
-        EXPECT_EQ(model().eventCount(), count);
+        EXPECT_EQ(model().eventCount(), c.count);
         EXPECT_EQ(model().eventEntries().size(), 120);
-        EXPECT_EQ(model().hiddenEventsText(),
-                  count == 120 ? QString() : u"10 more events are available in the current import window."_s);
+        EXPECT_EQ(model().hiddenEventsText(), c.hidden);
     }
 }
 

@@ -57,7 +57,7 @@ protected:
     QQuickItem* show(const QByteArray& body, int width = 1280, int height = 820)
     {
         loader.setInitialProperties({{u"fixtureUser"_s, QVariant::fromValue(user)}});
-        const QByteArray qml = "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Profile\nItem {\n width: "
+        const QByteArray qml = "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Localization\nimport Yorvane.Profile\nItem {\n width: "
                                + QByteArray::number(width) + "\n height: " + QByteArray::number(height)
                                + "\n property userProfile fixtureUser\n" + body + "\n}\n";
         auto* root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
@@ -130,7 +130,7 @@ TEST_F(ProfileViews, EveryViewLoadsWithoutAWarning)
         SCOPED_TRACE(view);
         QmlLoader one;
         one.setInitialProperties({{u"fixtureUser"_s, QVariant::fromValue(user)}});
-        EXPECT_NE(one.loadInline(QByteArray("import QtQuick\nimport Yorvane.UI\nimport Yorvane.Profile\nItem {\n"
+        EXPECT_NE(one.loadInline(QByteArray("import QtQuick\nimport Yorvane.UI\nimport Yorvane.Localization\nimport Yorvane.Profile\nItem {\n"
                                             " width: 1280; height: 820\n property userProfile fixtureUser\n")
                                  + view + "\n}\n"),
                   nullptr);
@@ -210,7 +210,37 @@ TEST_F(ProfileViews, TheAccountPageShowsTheVerificationAndWhereTheDataLives)
         // One looked-up text with the provider in its place.
         EXPECT_EQ(find(u"providerBadge"_s)->property("label").toString(), u"via %1"_s);
         EXPECT_EQ(find(u"providerBadge"_s)->findChild<QObject*>(u"badgeLabel"_s)->property("text").toString(),
-                  u"via "_s + user.signupProvider);
+                  u"via Email"_s);
+        root->setParentItem(nullptr);
+    }
+    loader.expectClean();
+}
+
+// In German an account that signs in with its address reads "E-Mail" wherever the way is named, and so does
+// its theme; a social provider keeps its own name.
+TEST_F(ProfileViews, TheSignInWayAndThemeReadInThePersonsLanguage)
+{
+    const struct {
+        QString provider;
+        QString shown;
+    } cases[] = {{u"Email"_s, u"E-Mail"_s}, {u"email"_s, u"E-Mail"_s}, {u"Google"_s, u"Google"_s}};
+    user.themePreset = ThemePreset::lightCalm;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.provider.toStdString());
+        user.signupProvider = c.provider;
+        QQuickItem* root = show("Binding { target: Loc; property: \"languageCode\"; value: \"de\" }\n"
+                                "Column { anchors.fill: parent\n"
+                                " ProfileAccountPage { width: parent.width; height: 500; user: fixtureUser }\n"
+                                " ProfileSecurityPage { width: parent.width; height: 300; user: fixtureUser }\n"
+                                " ProfilePreferencesPage { width: parent.width; height: 300; user: fixtureUser } }");
+        ASSERT_NE(root, nullptr);
+        for (const char* name : {"providerBadge", "providerFieldRow", "providerRow", "appearanceRow"})
+            ASSERT_NE(find(QString::fromLatin1(name)), nullptr) << name;
+        EXPECT_EQ(find(u"providerBadge"_s)->findChild<QObject*>(u"badgeLabel"_s)->property("text").toString(),
+                  u"über "_s + c.shown);
+        EXPECT_EQ(find(u"providerFieldRow"_s)->property("value").toString(), c.shown);
+        EXPECT_EQ(find(u"providerRow"_s)->property("value").toString(), c.shown);
+        EXPECT_EQ(find(u"appearanceRow"_s)->property("value").toString(), u"Hell & ruhig"_s);
         root->setParentItem(nullptr);
     }
     loader.expectClean();

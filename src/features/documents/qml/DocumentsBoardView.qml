@@ -188,6 +188,7 @@ Item {
                 delegate: DocumentsMetricCard {
                     required property documentsMetricCard modelData
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     card: modelData
                 }

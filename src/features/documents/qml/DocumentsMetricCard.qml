@@ -53,26 +53,23 @@ YSurface {
             Layout.preferredWidth: 0
             Layout.minimumWidth: 0
             spacing: 5
-            RowLayout {
+            // The badge stands beside the title where the card holds both, else under it; a title longer
+            // than the card wraps. Neither is cut.
+            Flow {
                 Layout.fillWidth: true
                 spacing: 8
-                // On a narrow card the title gives way, one line ending in "…"; the badge stays whole.
                 YText {
                     objectName: "metricTitle"
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
-                    Layout.minimumWidth: 0
+                    width: Math.min(Math.ceil(implicitWidth), parent.width)
                     text: Loc.t(root.card.title).toUpperCase()
                     size: 10
                     weight: Font.Bold
                     color: YTheme.textTertiary
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                 }
                 Item {
-                    Layout.preferredWidth: badge.implicitWidth + 12
-                    Layout.maximumWidth: badge.implicitWidth + 12
-                    Layout.minimumWidth: badge.implicitWidth + 12
-                    Layout.preferredHeight: 17
+                    width: badge.implicitWidth + 12
+                    height: 17
                     Rectangle {
                         anchors.fill: parent
                         radius: height / 2
@@ -91,10 +88,6 @@ YSurface {
                         color: root.tint
                     }
                 }
-                Item {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
-                }
             }
             YText {
                 objectName: "metricValue"
@@ -111,8 +104,8 @@ YSurface {
                 text: root.detail
                 size: 11.2
                 color: YTheme.textTertiary
-                elide: Text.ElideRight
-                maximumLineCount: 1
+                // The longer languages take a second line rather than lose the end of it.
+                wrapMode: Text.WordWrap
             }
             Item {
                 Layout.fillWidth: true

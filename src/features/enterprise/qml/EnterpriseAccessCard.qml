@@ -177,7 +177,7 @@ ContentCard {
 
             YText {
                 visible: root.model.selectedPolicyMemberLabel.length > 0
-                text: Loc.t("Selected member") + ": " + root.model.selectedPolicyMemberLabel
+                text: Loc.t("Selected member: %1").arg(root.model.selectedPolicyMemberLabel)
                 size: 11.5
                 color: YTheme.textSecondary
             }

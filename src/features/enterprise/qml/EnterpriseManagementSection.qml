@@ -134,7 +134,7 @@ ColumnLayout {
             color: YTheme.textPrimary
         }
         contentItem: YText {
-            text: Loc.t("This removes") + " " + section.pendingRemovalEmail + " " + Loc.t("from the company.")
+            text: Loc.t("This removes %1 from the company.").arg(section.pendingRemovalEmail)
             color: YTheme.textPrimary
             wrapMode: Text.WordWrap
         }

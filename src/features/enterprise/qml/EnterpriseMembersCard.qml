@@ -230,7 +230,7 @@ ContentCard {
                     onClicked: root.model.reloadMembersFromFilters()
                 }
                 YText {
-                    text: root.model.loadedMemberCount + " " + Loc.t("shown")
+                    text: Loc.count(root.model.loadedMemberCount, "%1 shown", "%1 shown")
                     size: 10.6
                     weight: Font.DemiBold
                     color: YTheme.textTertiary

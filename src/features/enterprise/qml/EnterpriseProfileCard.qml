@@ -61,7 +61,7 @@ ContentCard {
 
         YText {
             visible: root.model.lastUpdatedText.length > 0
-            text: Loc.t("Last updated") + " " + root.model.lastUpdatedText
+            text: Loc.t("Last updated %1").arg(root.model.lastUpdatedText)
             size: 11.5
             color: YTheme.textTertiary
         }

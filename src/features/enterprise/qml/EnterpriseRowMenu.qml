@@ -34,25 +34,6 @@ Item {
         shadow: false
     }
 
-    RowLayout {
-        anchors.centerIn: parent
-        spacing: 5
-        YIcon {
-            name: root.lockText.length > 0 ? "lock.fill" : root.systemImage
-            size: 10
-            color: root.lockText.length > 0 ? YTheme.textTertiary : YTheme.textSecondary
-        }
-        YText {
-            visible: root.label.length > 0
-            text: Loc.t(root.label)
-            size: 10.8
-            weight: Font.DemiBold
-            color: root.lockText.length > 0 ? YTheme.textTertiary : YTheme.textPrimary
-            elide: Text.ElideRight
-            Layout.maximumWidth: Math.max(0, root.width - 26)
-        }
-    }
-
     // A locked menu stays on Tab's way, so that a person with the keyboard or a screen reader learns why it
     // does not open.
     AbstractButton {
@@ -67,7 +48,27 @@ Item {
         Keys.onReturnPressed: opener.clicked()
         Keys.onEnterPressed: opener.clicked()
         background: Item {}
-        contentItem: Item {}
+        // The face is the button's own, so that what it says and where it is clicked are one control.
+        contentItem: Item {
+            RowLayout {
+                anchors.centerIn: parent
+                spacing: 5
+                YIcon {
+                    name: root.lockText.length > 0 ? "lock.fill" : root.systemImage
+                    size: 10
+                    color: root.lockText.length > 0 ? YTheme.textTertiary : YTheme.textSecondary
+                }
+                YText {
+                    visible: root.label.length > 0
+                    text: Loc.t(root.label)
+                    size: 10.8
+                    weight: Font.DemiBold
+                    color: root.lockText.length > 0 ? YTheme.textTertiary : YTheme.textPrimary
+                    elide: Text.ElideRight
+                    Layout.maximumWidth: Math.max(0, root.width - 26)
+                }
+            }
+        }
         YFocusRing {
             shown: opener.visualFocus
             radius: 8 + YTheme.strokeFocusRing

@@ -17,6 +17,24 @@ Item {
     signal chosen(string value)
 
     implicitHeight: NotesMetrics.controlHeight
+    // Each segment as wide as the widest of the labels in any language, so that none is cut in another.
+    readonly property real widestLabel: {
+        let widest = 0;
+        for (const option of root.options) {
+            for (const text of Loc.inEveryLanguage(option.label)) {
+                widest = Math.max(widest, boldMetrics.advanceWidth(text));
+            }
+        }
+        return Math.ceil(widest);
+    }
+    implicitWidth: root.options.length * (root.widestLabel + 12) + 6
+
+    FontMetrics {
+        id: boldMetrics
+        font.family: YTheme.fontFamily
+        font.pointSize: YTheme.pt(NotesMetrics.textControl)
+        font.weight: Font.DemiBold
+    }
 
     YRoundedSurfaceBackground {
         anchors.fill: parent

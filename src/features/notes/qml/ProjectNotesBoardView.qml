@@ -242,7 +242,7 @@ Item {
                         NotesSegmentedPicker {
                             id: viewPicker
                             objectName: "viewPicker"
-                            width: NotesMetrics.viewPickerWidth
+                            width: Math.max(NotesMetrics.viewPickerWidth, implicitWidth)
                             options: [{ value: "editor", label: "Editor" }, { value: "allNotes", label: "All Notes" }]
                             current: root.displayMode
                             onChosen: value => root.displayMode = value

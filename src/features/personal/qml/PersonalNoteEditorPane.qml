@@ -286,7 +286,7 @@ Item {
             }
             YText {
                 visible: noteDraft.updatedByLabel.length > 0
-                text: Loc.t("edited by") + " " + noteDraft.updatedByLabel + " - " + noteDraft.updatedDate
+                text: Loc.t("edited by %1 - %2").arg(noteDraft.updatedByLabel).arg(noteDraft.updatedDate)
                 size: 9.5
                 color: YTheme.opacity(YTheme.textTertiary, 0.88)
                 elide: Text.ElideMiddle

@@ -107,7 +107,7 @@ PageScroll {
                     // An account without a known sign-in provider has nothing to say here.
                     visible: root.user.signupProvider.length > 0
                     label: "via %1"
-                    argument: root.user.signupProvider
+                    argument: summary.signsInWithEmail ? Loc.t("Email") : root.user.signupProvider
                     systemImage: "person.badge.key"
                     tint: YTheme.textSecondary
                 }
@@ -175,7 +175,11 @@ PageScroll {
             STDivider {}
             PFFieldRow { objectName: "emailStatusRow"; label: "Email status"; value: Loc.t(summary.emailStatus) }
             STDivider {}
-            PFFieldRow { label: "Sign-in provider"; value: root.user.signupProvider }
+            PFFieldRow {
+                objectName: "providerFieldRow"
+                label: "Sign-in provider"
+                value: summary.signsInWithEmail ? Loc.t("Email") : root.user.signupProvider
+            }
             Item { implicitHeight: 10 }
             STInfoRow {
                 Layout.fillWidth: true

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
+import Yorvane.Localization
 import Yorvane.Profile
 
 // A read-only snapshot of the theme, language and currency, and the ways into the Settings pages that
@@ -33,7 +34,7 @@ PageScroll {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 0
-            PFFieldRow { objectName: "appearanceRow"; label: "Appearance"; value: summary.appearance }
+            PFFieldRow { objectName: "appearanceRow"; label: "Appearance"; value: Loc.t(summary.appearance) }
             STDivider {}
             PFFieldRow { label: "Language"; value: root.user.language }
             STDivider {}

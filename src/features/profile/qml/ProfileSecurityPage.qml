@@ -6,6 +6,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
+import Yorvane.Localization
 import Yorvane.Profile
 
 // How the person signs in, and which protections the desktop app does not offer yet. It changes nothing; it
@@ -21,6 +22,11 @@ PageScroll {
 
     objectName: "profileSecurityPage"
     maxWidth: YTheme.pageMaxWidth
+
+    ProfileSummary {
+        id: summary
+        user: root.user
+    }
 
     PageHeader {
         title: "Security & Sessions"
@@ -57,7 +63,7 @@ PageScroll {
             KVRow {
                 objectName: "providerRow"
                 label: "Provider"
-                value: root.user.signupProvider
+                value: summary.signsInWithEmail ? Loc.t("Email") : root.user.signupProvider
                 labelWidth: ProfileMetrics.securityLabelWidth
             }
             STDivider {}

@@ -170,6 +170,8 @@ PageScroll {
                 size: SettingsUpdatesMetrics.releaseText
                 weight: Font.Medium
                 color: YTheme.textSecondary
+                // A long value in a long language takes the room first; the title wraps under it.
+                wrapMode: Text.WordWrap
             }
             // One line: a long value gives way in its middle, never the title. Bounded by the page's
             // width, which the content does not change: bounding it by the row's own width, which
