@@ -30,16 +30,18 @@ Item {
     readonly property bool hovered: hover.hovered
     readonly property color mutedSecondary: YTheme.opacity(YTheme.textSecondary, YTheme.dark ? 0.72 : 0.92)
 
-    // Column widths of the tab (the work tab has a compact set).
-    readonly property real projectWidth: entry.compact ? 112 : 114
-    readonly property real modeWidth: entry.compact ? 28 : 52
-    readonly property real checklistWidth: workTab && entry.compact ? 28 : 50
-    readonly property real progressWidth: workTab && entry.compact ? 50 : 78
-    readonly property real dateWidth: workTab && entry.compact ? 68 : 96
-    readonly property real stateWidth: workTab && entry.compact ? 34 : 66
-    // The list's widest state pill; a row alone keeps its own pill whole.
-    property real stateColumnWidth: 0
+    // The list's column widths in the shown language, shared by its rows and its column titles; a row shown
+    // alone takes the design's widths and keeps its own pill whole.
+    property AllTasksColumnWidths columns: null
+    readonly property real projectWidth: columns ? columns.projectWidth : (entry.compact ? 112 : 114)
+    readonly property real modeWidth: columns ? columns.modeWidth : (entry.compact ? 28 : 52)
+    readonly property real checklistWidth: columns ? columns.checklistWidth : (workTab && entry.compact ? 28 : 50)
+    readonly property real progressWidth: columns ? columns.progressWidth : (workTab && entry.compact ? 50 : 78)
+    readonly property real dateWidth: columns ? columns.dateWidth : (workTab && entry.compact ? 68 : 96)
+    readonly property real stateWidth: columns ? columns.stateWidth : (workTab && entry.compact ? 34 : 66)
     readonly property bool cellsCompact: workTab && entry.compact
+    // Where the cells would leave the title too little, the state stands under it, beside the category.
+    readonly property bool stateBelow: columns !== null && columns.stateBelow && entry.tab !== "personal"
 
     // A theme colour by its token name; text secondary where the entry names none.
     function token(name: string): color {
@@ -282,8 +284,8 @@ Item {
                     width: parent.width
                     YText {
                         objectName: "rowTitle"
-                        width: Math.min(implicitWidth, parent.width - (inProgress.visible ? inProgress.width + 6 : 0)
-                                        - (repeat.visible ? repeat.width + 6 : 0))
+                        width: Math.max(0, Math.min(implicitWidth, parent.width - (inProgress.visible ? inProgress.width + 6 : 0)
+                                                    - (repeat.visible ? repeat.width + 6 : 0)))
                         text: row.entry.title
                         size: YTheme.textBody
                         weight: Font.Medium
@@ -295,13 +297,13 @@ Item {
                     }
                     Loader {
                         id: inProgress
-                        active: row.taskTab && row.entry.showsInProgress
+                        active: row.taskTab && row.entry.showsInProgress && !row.stateBelow
                         visible: active
                         sourceComponent: InProgressPill {}
                     }
                     Loader {
                         id: repeat
-                        active: row.entry.repeatText.length > 0
+                        active: row.entry.repeatText.length > 0 && !row.stateBelow
                         visible: active
                         sourceComponent: TinyBadge {
                             label: row.entry.repeatText
@@ -313,6 +315,7 @@ Item {
                 // Most rows show none of these: the line is made only for a row that does.
                 Loader {
                     active: row.entry.hasSecondaryBadges
+                            || (row.stateBelow && (row.entry.stateText.length > 0 || row.entry.repeatText.length > 0))
                     visible: active
                     width: parent.width
                     sourceComponent: secondaryBadges
@@ -335,7 +338,36 @@ Item {
                     symbol: "person"
                     tint: YTheme.textSecondary
                 }
-                InProgressPill { visible: !row.taskTab && row.entry.showsInProgress }
+                // Under a narrow title the state says it.
+                InProgressPill { visible: !row.taskTab && row.entry.showsInProgress && !row.stateBelow }
+                // Under a narrow title, the repeat that stood beside it and the state, which says "In Progress"
+                // for the pill that did.
+                TinyBadge {
+                    visible: row.stateBelow && row.entry.repeatText.length > 0
+                    label: row.entry.repeatText
+                    symbol: "repeat"
+                    tint: YTheme.textSecondary
+                }
+                Rectangle {
+                    id: stateBelowPill
+                    objectName: "stateBelowPill"
+                    visible: row.stateBelow && row.entry.stateText.length > 0
+                    readonly property color tint: row.token(row.entry.stateTint)
+                    width: stateBelowLabel.implicitWidth + 12
+                    height: 18
+                    radius: height / 2
+                    color: YTheme.opacity(tint, 0.13)
+                    YText {
+                        id: stateBelowLabel
+                        objectName: "stateLabel"
+                        anchors.centerIn: parent
+                        text: row.entry.stateText
+                        size: 10
+                        weight: Font.Bold
+                        color: stateBelowPill.tint
+                        maximumLineCount: 1
+                    }
+                }
                 TinyBadge {
                     visible: row.entry.showsReminderBadges
                     label: row.entry.kindLabel
@@ -434,10 +466,11 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
                     spacing: 5
-                    YIcon { name: row.entry.modeSymbol; size: row.entry.compact ? 11 : 10.5; color: modeCell.tint; anchors.verticalCenter: parent.verticalCenter }
+                    YIcon { id: modeIcon; name: row.entry.modeSymbol; size: row.entry.compact ? 11 : 10.5; color: modeCell.tint; anchors.verticalCenter: parent.verticalCenter }
                     YText {
+                        objectName: "modeText"
                         visible: !row.entry.compact
-                        width: parent.width - 20
+                        width: Math.max(0, Math.min(implicitWidth, parent.width - modeIcon.width - parent.spacing))
                         text: row.entry.modeText
                         size: 11.5
                         weight: Font.DemiBold
@@ -614,10 +647,9 @@ Item {
         Item {
             id: stateCell
             objectName: "stateCell"
-            visible: row.entry.tab !== "personal"
+            visible: row.entry.tab !== "personal" && !row.stateBelow
             // The pill keeps its whole word: a longer state widens the cell, taken from the title's share.
-            Layout.preferredWidth: row.cellsCompact ? row.stateWidth
-                                                    : Math.max(row.stateWidth, row.stateColumnWidth, stateContent.width)
+            Layout.preferredWidth: row.cellsCompact ? row.stateWidth : Math.max(row.stateWidth, stateContent.width)
             Layout.fillHeight: true
             ToolTip.visible: stateHover.hovered && row.cellsCompact && row.entry.stateText.length > 0
             ToolTip.delay: 600
