@@ -195,7 +195,35 @@ TEST_P(AllTasksNarrowWalk, BesideTheInspectorWorkTitlesKeepTwentyCharacters)
         window->grabWindow().save(renders + u"/alltasks-reminders-inspector-"_s + language() + u".png"_s);
 }
 
+// Every column title of the work and personal lists, and every mode word of the work rows, reads whole in each
+// language: the columns take the width the language's words need. (Beside the inspector, where only the date
+// keeps a title, the test above holds them in English and German.)
+using AllTasksColumnsWalk = WalkTest;
+TEST_P(AllTasksColumnsWalk, ColumnTitlesAndModeWordsReadWholeInEveryLanguage)
+{
+    ASSERT_TRUE(take(clickNamed(u"module_allTasks"_s, u"sidebar"_s)));
+    const auto everyLanguage = [&](const char* where, QQuickItem* scope, const char* mustShow) {
+        for (const QString& code : AppLocalization::supportedLanguageCodes()) {
+            SCOPED_TRACE(std::string(where) + " in " + code.toStdString());
+            state->preferences()->updateLocale(code, {}, {});
+            settleWindow(*window);
+            EXPECT_FALSE(findAllVisible(scope, QString::fromLatin1(mustShow)).isEmpty()) << mustShow;
+            const QStringList cut = cutColumnTexts(scope);
+            EXPECT_TRUE(cut.isEmpty()) << cut.join(u", "_s).toStdString();
+        }
+        state->preferences()->updateLocale(u"en"_s, {}, {});
+        settleWindow(*window);
+    };
+    ASSERT_TRUE(take(clickNamed(u"tab-work"_s)));
+    ASSERT_TRUE(take(sees(u"Date & Time"_s, u"allTasksList"_s)));
+    everyLanguage("the work list", person->named(u"allTasksList"_s), "modeText");
+    ASSERT_TRUE(take(clickNamed(u"tab-personal"_s)));
+    ASSERT_TRUE(take(seesNamed(u"personalRhythmTable"_s)));
+    everyLanguage("the personal table", person->named(u"personalRhythmTable"_s), "rhythmColumn");
+}
+
 INSTANTIATE_TEST_SUITE_P(Narrow, AllTasksNarrowWalk, ::testing::Values(kLooks[0], kLanguageLooks[0]), lookName);
+INSTANTIATE_TEST_SUITE_P(Narrow, AllTasksColumnsWalk, ::testing::Values(kLooks[0]), lookName);
 INSTANTIATE_TEST_SUITE_P(Looks, AllTasksWalk, ::testing::ValuesIn(kLooks), lookName);
 INSTANTIATE_TEST_SUITE_P(Languages, AllTasksLanguageWalk, ::testing::ValuesIn(kLanguageLooks), lookName);
 
