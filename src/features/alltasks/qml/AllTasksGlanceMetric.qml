@@ -44,7 +44,6 @@ YSurface {
             spacing: YTheme.spaceXxs
             YText {
                 id: titleText
-                objectName: "glanceTitle"
                 Layout.fillWidth: true
                 text: metric.title
                 size: 11.5
