@@ -284,8 +284,8 @@ Item {
                     width: parent.width
                     YText {
                         objectName: "rowTitle"
-                        width: Math.max(0, Math.min(implicitWidth, parent.width - (inProgress.visible ? inProgress.width + 6 : 0)
-                                                    - (repeat.visible ? repeat.width + 6 : 0)))
+                        width: Math.min(implicitWidth, parent.width - (inProgress.visible ? inProgress.width + 6 : 0)
+                                        - (repeat.visible ? repeat.width + 6 : 0))
                         text: row.entry.title
                         size: YTheme.textBody
                         weight: Font.Medium
