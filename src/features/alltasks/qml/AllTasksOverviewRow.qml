@@ -168,6 +168,27 @@ Item {
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     }
 
+    // The row's state as a word on its tint, in its column or under the title.
+    component StatePill: Rectangle {
+        id: pill
+        property real textSize: 10.5
+        property real padding: 14
+        readonly property color tint: row.token(row.entry.stateTint)
+        width: pillLabel.implicitWidth + padding
+        radius: height / 2
+        color: YTheme.opacity(tint, 0.13)
+        YText {
+            id: pillLabel
+            objectName: "stateLabel"
+            anchors.centerIn: parent
+            text: row.entry.stateText
+            size: pill.textSize
+            weight: Font.Bold
+            color: pill.tint
+            maximumLineCount: 1
+        }
+    }
+
     component TinyBadge: Rectangle {
         id: badge
         property string label
@@ -348,25 +369,12 @@ Item {
                     symbol: "repeat"
                     tint: YTheme.textSecondary
                 }
-                Rectangle {
-                    id: stateBelowPill
+                StatePill {
                     objectName: "stateBelowPill"
                     visible: row.stateBelow && row.entry.stateText.length > 0
-                    readonly property color tint: row.token(row.entry.stateTint)
-                    width: stateBelowLabel.implicitWidth + 12
+                    textSize: 10
+                    padding: 12
                     height: 18
-                    radius: height / 2
-                    color: YTheme.opacity(tint, 0.13)
-                    YText {
-                        id: stateBelowLabel
-                        objectName: "stateLabel"
-                        anchors.centerIn: parent
-                        text: row.entry.stateText
-                        size: 10
-                        weight: Font.Bold
-                        color: stateBelowPill.tint
-                        maximumLineCount: 1
-                    }
                 }
                 TinyBadge {
                     visible: row.entry.showsReminderBadges
@@ -677,27 +685,14 @@ Item {
                     size: 11
                     color: row.token(row.entry.stateTint)
                 }
-                Rectangle {
+                StatePill {
                     id: statePill
                     objectName: "statePill"
                     visible: !row.cellsCompact && row.entry.stateText.length > 0
                     anchors.verticalCenter: parent.verticalCenter
-                    readonly property color tint: row.token(row.entry.stateTint)
-                    width: stateLabel.implicitWidth + 14
+                    textSize: 10.5
+                    padding: 14
                     height: 20
-                    radius: height / 2
-                    color: YTheme.opacity(tint, 0.13)
-                    YText {
-                        id: stateLabel
-                        objectName: "stateLabel"
-                        anchors.centerIn: parent
-                        text: row.entry.stateText
-                        size: 10.5
-                        weight: Font.Bold
-                        color: statePill.tint
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                    }
                 }
             }
         }
