@@ -343,11 +343,12 @@ Item {
                 }
             }
         }
+        // The badges take a line of their own under the title, and another where a narrow title block cannot
+        // hold them all.
         Component {
             id: secondaryBadges
-            Row {
+            Flow {
                 spacing: 5
-                clip: true
                 TinyBadge {
                     visible: row.taskTab && row.entry.categoryLabel.length > 0
                     label: row.entry.categoryLabel
