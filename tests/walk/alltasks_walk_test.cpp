@@ -191,6 +191,14 @@ TEST_P(AllTasksNarrowWalk, BesideTheInspectorWorkTitlesKeepTwentyCharacters)
         QQuickItem* card = holderOf(text);
         EXPECT_LE(text->mapToScene(QPointF(text->width(), 0)).x(), card->mapToScene(QPointF(card->width(), 0)).x() + 0.5);
     }
+    // The inspector's labels break between words, never inside one.
+    const QList<QQuickItem*> labels = findAllVisible(person->named(u"allTasksInspector"_s), u"fieldLabel"_s);
+    EXPECT_FALSE(labels.isEmpty());
+    for (QQuickItem* label : labels) {
+        const QFontMetricsF metrics(label->property("font").value<QFont>());
+        for (const QString& word : label->property("text").toString().split(u' '))
+            EXPECT_LE(metrics.horizontalAdvance(word), label->width() + 0.5) << word.toStdString();
+    }
     if (!renders.isEmpty())
         window->grabWindow().save(renders + u"/alltasks-reminders-inspector-"_s + language() + u".png"_s);
 }
