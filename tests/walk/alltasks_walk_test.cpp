@@ -3,6 +3,8 @@
 
 #include "walk_fixture.h"
 
+#include <QDir>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -98,6 +100,138 @@ TEST_P(AllTasksWalk, WorkGroupsSayTheirHoursAndFoldAway)
     EXPECT_TRUE(firstRow->isVisible());
 }
 
+// What of a row's title the window shows: the title whole, or the part before its ellipsis.
+QString keptOfTitle(QQuickItem* title)
+{
+    const QString text = title->property("text").toString();
+    const QFontMetricsF metrics(title->property("font").value<QFont>());
+    if (metrics.horizontalAdvance(text) <= title->width() + 0.5)
+        return text;
+    QString kept = metrics.elidedText(text, Qt::ElideRight, title->width());
+    kept.chop(1);
+    return kept;
+}
+
+// The column titles and mode words the window shows that are not written whole inside their cell, measured in
+// each text's own font: "<text> (needs <width>, has <width>)". A column of the work header that has a title
+// and shows only its symbol counts as cut.
+QStringList cutColumnTexts(QQuickItem* scope)
+{
+    QStringList cut;
+    for (QQuickItem* column : findAllVisible(scope, u"workColumn"_s)) {
+        const bool titled = !column->property("shown").toString().isEmpty();
+        if (titled && !findVisual(column, u"workColumnText"_s))
+            cut.append(column->property("title").toString() + u" (only its symbol)"_s);
+    }
+    for (const QString& name : {u"workColumnText"_s, u"rhythmColumn"_s, u"modeText"_s}) {
+        for (QQuickItem* text : findAllVisible(scope, name)) {
+            // A list's row put aside in its pool keeps the texts it showed last.
+            QQuickItem* row = text;
+            while (row && row->parentItem() && row->parentItem()->parentItem()
+                   && !row->parentItem()->parentItem()->inherits("QQuickItemView"))
+                row = row->parentItem();
+            if (row && pooledRow(row))
+                continue;
+            const QString written = text->property("text").toString();
+            const double needs = QFontMetricsF(text->property("font").value<QFont>()).horizontalAdvance(written);
+            // Its cell is the item it stands in, as wide as the column.
+            QQuickItem* cell = text->parentItem();
+            const double has = cell->mapToScene(QPointF(cell->width(), 0)).x() - text->mapToScene(QPointF()).x();
+            if (text->property("truncated").toBool() || needs > has + 0.5)
+                cut.append(u"%1 (needs %2, has %3)"_s.arg(written).arg(qRound(needs)).arg(qRound(has)));
+        }
+    }
+    return cut;
+}
+
+// Beside a work task's inspector at the smallest window, the rows' titles stay readable: each keeps about
+// twenty characters, the state standing under the title where the cells beside it would leave it less.
+using AllTasksNarrowWalk = WalkTest;
+TEST_P(AllTasksNarrowWalk, BesideTheInspectorWorkTitlesKeepTwentyCharacters)
+{
+    ASSERT_TRUE(take(clickNamed(u"module_allTasks"_s, u"sidebar"_s)));
+    ASSERT_TRUE(take(clickNamed(u"tab-work"_s)));
+    ASSERT_TRUE(take(click(kWorkTask, u"allTasksList"_s)));
+    ASSERT_TRUE(take(sees(u"Add an item"_s)));
+    QQuickItem* list = person->named(u"allTasksList"_s);
+    const QList<QQuickItem*> titles = findAllVisible(list, u"rowTitle"_s);
+    ASSERT_GE(titles.size(), 3);
+    for (QQuickItem* title : titles) {
+        const QString text = title->property("text").toString();
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_GE(keptOfTitle(title).size(), std::min<qsizetype>(20, text.size())) << "shows " << keptOfTitle(title).toStdString();
+        EXPECT_GE(title->mapToScene(QPointF()).x(), list->mapToScene(QPointF()).x()) << "in sight";
+    }
+    // Every row still tells its state, in its column or, whole, under its title.
+    for (QQuickItem* row : findAllVisible(list, u"allTasksRow"_s)) {
+        SCOPED_TRACE(row->property("Accessible.name").toString().toStdString());
+        EXPECT_TRUE(findVisual(row, u"stateCell"_s) || findVisual(row, u"stateBelowPill"_s));
+    }
+    for (QQuickItem* label : findAllVisible(list, u"stateLabel"_s))
+        EXPECT_FALSE(label->property("truncated").toBool()) << label->property("text").toString().toStdString();
+    EXPECT_TRUE(cutColumnTexts(list).isEmpty()) << cutColumnTexts(list).join(u", "_s).toStdString();
+    const QString renders = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    if (!renders.isEmpty() && QDir().mkpath(renders))
+        window->grabWindow().save(renders + u"/alltasks-work-inspector-"_s + language() + u".png"_s);
+
+    // Beside a reminder's inspector, the tab's intro and the demo's notice take more lines and read whole.
+    ASSERT_TRUE(take(clickNamed(u"tab-reminders"_s)));
+    const QList<QQuickItem*> reminders = findAllVisible(person->named(u"allTasksList"_s), u"rowTitle"_s);
+    ASSERT_FALSE(reminders.isEmpty());
+    ASSERT_TRUE(person->click(reminders.first()));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* inspector = person->named(u"allTasksInspector"_s);
+        return inspector && inspector->isVisible();
+    }));
+    for (const QString& name : {u"addReminderUnavailable"_s, u"remindersIntroText"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        QQuickItem* text = person->named(name);
+        ASSERT_NE(text, nullptr);
+        EXPECT_FALSE(text->property("truncated").toBool());
+        QQuickItem* card = holderOf(text);
+        EXPECT_LE(text->mapToScene(QPointF(text->width(), 0)).x(), card->mapToScene(QPointF(card->width(), 0)).x() + 0.5);
+    }
+    // The inspector's labels break between words, never inside one.
+    const QList<QQuickItem*> labels = findAllVisible(person->named(u"allTasksInspector"_s), u"fieldLabel"_s);
+    EXPECT_FALSE(labels.isEmpty());
+    for (QQuickItem* label : labels) {
+        const QFontMetricsF metrics(label->property("font").value<QFont>());
+        for (const QString& word : label->property("text").toString().split(u' '))
+            EXPECT_LE(metrics.horizontalAdvance(word), label->width() + 0.5) << word.toStdString();
+    }
+    if (!renders.isEmpty())
+        window->grabWindow().save(renders + u"/alltasks-reminders-inspector-"_s + language() + u".png"_s);
+}
+
+// Every column title of the work and personal lists, and every mode word of the work rows, reads whole in each
+// language: the columns take the width the language's words need. (Beside the inspector, where only the date
+// keeps a title, the test above holds them in English and German.)
+using AllTasksColumnsWalk = WalkTest;
+TEST_P(AllTasksColumnsWalk, ColumnTitlesAndModeWordsReadWholeInEveryLanguage)
+{
+    ASSERT_TRUE(take(clickNamed(u"module_allTasks"_s, u"sidebar"_s)));
+    const auto everyLanguage = [&](const char* where, QQuickItem* scope, const char* mustShow) {
+        for (const QString& code : AppLocalization::supportedLanguageCodes()) {
+            SCOPED_TRACE(std::string(where) + " in " + code.toStdString());
+            state->preferences()->updateLocale(code, {}, {});
+            settleWindow(*window);
+            EXPECT_FALSE(findAllVisible(scope, QString::fromLatin1(mustShow)).isEmpty()) << mustShow;
+            const QStringList cut = cutColumnTexts(scope);
+            EXPECT_TRUE(cut.isEmpty()) << cut.join(u", "_s).toStdString();
+        }
+        state->preferences()->updateLocale(u"en"_s, {}, {});
+        settleWindow(*window);
+    };
+    ASSERT_TRUE(take(clickNamed(u"tab-work"_s)));
+    ASSERT_TRUE(take(sees(u"Date & Time"_s, u"allTasksList"_s)));
+    everyLanguage("the work list", person->named(u"allTasksList"_s), "modeText");
+    ASSERT_TRUE(take(clickNamed(u"tab-personal"_s)));
+    ASSERT_TRUE(take(seesNamed(u"personalRhythmTable"_s)));
+    everyLanguage("the personal table", person->named(u"personalRhythmTable"_s), "rhythmColumn");
+}
+
+INSTANTIATE_TEST_SUITE_P(Narrow, AllTasksNarrowWalk, ::testing::Values(kLooks[0], kLanguageLooks[0]), lookName);
+INSTANTIATE_TEST_SUITE_P(Narrow, AllTasksColumnsWalk, ::testing::Values(kLooks[0]), lookName);
 INSTANTIATE_TEST_SUITE_P(Looks, AllTasksWalk, ::testing::ValuesIn(kLooks), lookName);
 INSTANTIATE_TEST_SUITE_P(Languages, AllTasksLanguageWalk, ::testing::ValuesIn(kLanguageLooks), lookName);
 

@@ -83,6 +83,8 @@ Item {
             clip: true
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
+            // The arrows step it; the indicator says that it holds more than it shows.
+            ScrollIndicator.horizontal: ScrollIndicator {}
 
             NumberAnimation on contentX { id: scrollAnimation; running: false; duration: 180; easing.type: Easing.OutCubic }
 

@@ -26,7 +26,9 @@ YSurface {
         anchors.margins: YTheme.spaceXl
         spacing: 11
 
+        // A narrow card, beside the inspector, gives its symbol's room to a long name rather than cut it.
         Rectangle {
+            visible: metric.width - 2 * YTheme.spaceXl - 32 - content.spacing >= titleText.implicitWidth
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32
             Layout.alignment: Qt.AlignVCenter
@@ -41,6 +43,7 @@ YSurface {
             Layout.alignment: Qt.AlignVCenter
             spacing: YTheme.spaceXxs
             YText {
+                id: titleText
                 Layout.fillWidth: true
                 text: metric.title
                 size: 11.5

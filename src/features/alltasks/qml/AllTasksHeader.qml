@@ -217,10 +217,8 @@ YSurface {
                 size: 11.5
                 weight: Font.DemiBold
                 color: YTheme.textTertiary
-                // Longer languages take a second line.
+                // Longer languages take more lines, and read whole.
                 wrapMode: Text.WordWrap
-                elide: Text.ElideRight
-                maximumLineCount: 2
             }
 
             AllTasksStatusSummary {

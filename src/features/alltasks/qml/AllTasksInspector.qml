@@ -125,6 +125,16 @@ Item {
         Layout.fillWidth: true
         visible: fieldRows.count > 0
         implicitHeight: fieldColumn.implicitHeight
+        // The widest label word of the group, within a share of the line.
+        readonly property real labelWidth: {
+            let widest = 82;
+            for (let i = 0; i < fieldColumn.children.length; ++i) {
+                const child = fieldColumn.children[i];
+                if (child instanceof AllTasksInspectorField)
+                    widest = Math.max(widest, (child as AllTasksInspectorField).longestLabelWord);
+            }
+            return Math.min(widest, fields.width * 0.4);
+        }
         Column {
             id: fieldColumn
             width: fields.width
@@ -133,6 +143,7 @@ Item {
                 delegate: AllTasksInspectorField {
                     required property allTasksInspectorField modelData
                     width: fields.width
+                    labelWidth: fields.labelWidth
                     label: modelData.label
                     value: modelData.value
                     systemImage: modelData.symbol

@@ -25,9 +25,24 @@ RowLayout {
             color: YTheme.textTertiary
         }
     }
+    // The label's column holds its longest word, so a long German word ("Fälligkeitsdatum") wraps between
+    // words or not at all, never inside one; the value keeps most of the line.
+    FontMetrics {
+        id: labelMetrics
+        font: labelText.font
+    }
+    // A group of fields gives them all its widest label's width, so that their values stand in one column.
+    property real labelWidth: Math.max(82, Math.min(longestLabelWord, width * 0.4))
+    readonly property real longestLabelWord: {
+        let widest = 0;
+        for (const word of field.label.split(" "))
+            widest = Math.max(widest, labelMetrics.advanceWidth(word));
+        return Math.ceil(widest) + 1;
+    }
     YText {
         id: labelText
-        Layout.preferredWidth: 82
+        objectName: "fieldLabel"
+        Layout.preferredWidth: field.labelWidth
         Layout.alignment: Qt.AlignTop
         text: field.label
         size: 11.5

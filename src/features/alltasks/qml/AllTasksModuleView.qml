@@ -46,6 +46,21 @@ Item {
         id: stateFont
         font: YTheme.font(10.5, Font.Bold)
     }
+    AllTasksColumnWidths {
+        id: columnWidths
+        tab: screenModel.tab
+        compact: root.rows.compact
+        statePillWidth: root.stateColumnWidth
+        listWidth: root.layout.listWidth
+    }
+    // The list column keeps its rows' titles readable: narrower than the rows need, it takes their width and the
+    // content scrolls sideways.
+    readonly property real listWidth: Math.max(root.layout.listWidth, columnWidths.rowsNeed)
+    readonly property real totalWidth: root.layout.totalWidth + root.listWidth - root.layout.listWidth
+    function columnWidthAt(index: int): real {
+        return [columnWidths.projectWidth, columnWidths.modeWidth, columnWidths.checklistWidth,
+                columnWidths.progressWidth, columnWidths.dateWidth, columnWidths.stateWidth][index];
+    }
     // The rhythm groups folded away on the work tab, by key.
     property var collapsedSections: ({})
     // The parts of the day folded away in the personal tab's table, by key.
@@ -478,7 +493,7 @@ Item {
         Flickable {
             id: sideways
             objectName: "allTasksContent"
-            contentWidth: Math.max(root.layout.totalWidth, width)
+            contentWidth: Math.max(root.totalWidth, width)
             contentHeight: height
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
@@ -494,7 +509,7 @@ Item {
 
                 ColumnLayout {
                     id: listColumn
-                    width: root.layout.listWidth
+                    width: root.listWidth
                     height: parent.height
                     spacing: YTheme.spaceXl
 
@@ -750,14 +765,13 @@ Item {
                                                 }
                                                 YText {
                                                     objectName: "sectionTitle"
-                                                    Layout.fillWidth: true
                                                     text: rowItem.modelData.sectionTitle
                                                     size: 11.5
                                                     weight: Font.DemiBold
                                                     color: YTheme.textPrimary
-                                                    elide: Text.ElideRight
                                                     maximumLineCount: 1
                                                 }
+                                                Item { Layout.fillWidth: true }
                                             }
                                             YText {
                                                 objectName: "sectionSummary"
@@ -782,10 +796,11 @@ Item {
                                                     required property real columnWidth
                                                     required property int index
                                                     objectName: "workColumn"
-                                                    // The last column is the state's, as wide as its widest pill.
-                                                    width: index === root.rows.workColumns.count - 1 && !root.rows.compact
-                                                           ? Math.max(column.columnWidth, root.stateColumnWidth)
-                                                           : column.columnWidth
+                                                    // As wide as the rows' cells of the column in this language; the
+                                                    // state's goes with the state under the titles.
+                                                    readonly property bool stateColumn: index === root.rows.workColumns.count - 1
+                                                    visible: !column.stateColumn || columnWidths.showsStateColumn
+                                                    width: root.columnWidthAt(column.index)
                                                     height: columnLabel.implicitHeight
                                                     Accessible.name: column.title
                                                     ToolTip.visible: columnHover.hovered
@@ -803,19 +818,16 @@ Item {
                                                             size: 10.5
                                                             color: YTheme.textTertiary
                                                         }
-                                                        // A title that does not fit its column leaves the
-                                                        // symbol alone rather than a cut word.
+                                                        // The column is as wide as its title: the title
+                                                        // takes its own width.
                                                         YText {
                                                             objectName: "workColumnText"
-                                                            readonly property real room: Math.max(0, columnLabel.width - columnIcon.width - columnLabel.spacing)
                                                             anchors.verticalCenter: parent.verticalCenter
-                                                            visible: column.shown.length > 0 && implicitWidth <= room
-                                                            width: room
+                                                            visible: column.shown.length > 0
                                                             text: column.shown
                                                             size: 11
                                                             weight: Font.Medium
                                                             color: YTheme.textTertiary
-                                                            elide: Text.ElideRight
                                                             maximumLineCount: 1
                                                         }
                                                     }
@@ -840,7 +852,7 @@ Item {
                                 id: overviewRow
                                 visible: !rowItem.collapsed
                                 width: parent.width
-                                stateColumnWidth: root.stateColumnWidth
+                                columns: columnWidths
                                 height: visible ? implicitHeight : 0
                                 entry: rowItem.modelData
                                 onSelectRequested: screenModel.selectItem(rowItem.modelData.itemId)

@@ -30,16 +30,18 @@ Item {
     readonly property bool hovered: hover.hovered
     readonly property color mutedSecondary: YTheme.opacity(YTheme.textSecondary, YTheme.dark ? 0.72 : 0.92)
 
-    // Column widths of the tab (the work tab has a compact set).
-    readonly property real projectWidth: entry.compact ? 112 : 114
-    readonly property real modeWidth: entry.compact ? 28 : 52
-    readonly property real checklistWidth: workTab && entry.compact ? 28 : 50
-    readonly property real progressWidth: workTab && entry.compact ? 50 : 78
-    readonly property real dateWidth: workTab && entry.compact ? 68 : 96
-    readonly property real stateWidth: workTab && entry.compact ? 34 : 66
-    // The list's widest state pill; a row alone keeps its own pill whole.
-    property real stateColumnWidth: 0
+    // The list's column widths in the shown language, shared by its rows and its column titles; a row shown
+    // alone takes the design's widths and keeps its own pill whole.
+    property AllTasksColumnWidths columns: null
+    readonly property real projectWidth: columns ? columns.projectWidth : (entry.compact ? 112 : 114)
+    readonly property real modeWidth: columns ? columns.modeWidth : (entry.compact ? 28 : 52)
+    readonly property real checklistWidth: columns ? columns.checklistWidth : (workTab && entry.compact ? 28 : 50)
+    readonly property real progressWidth: columns ? columns.progressWidth : (workTab && entry.compact ? 50 : 78)
+    readonly property real dateWidth: columns ? columns.dateWidth : (workTab && entry.compact ? 68 : 96)
+    readonly property real stateWidth: columns ? columns.stateWidth : (workTab && entry.compact ? 34 : 66)
     readonly property bool cellsCompact: workTab && entry.compact
+    // Where the cells would leave the title too little, the state stands under it, beside the category.
+    readonly property bool stateBelow: columns !== null && columns.stateBelow && entry.tab !== "personal"
 
     // A theme colour by its token name; text secondary where the entry names none.
     function token(name: string): color {
@@ -164,6 +166,27 @@ Item {
         weight: Font.Medium
         color: YTheme.opacity(YTheme.textTertiary, 0.68)
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+    }
+
+    // The row's state as a word on its tint, in its column or under the title.
+    component StatePill: Rectangle {
+        id: pill
+        property real textSize: 10.5
+        property real padding: 14
+        readonly property color tint: row.token(row.entry.stateTint)
+        width: pillLabel.implicitWidth + padding
+        radius: height / 2
+        color: YTheme.opacity(tint, 0.13)
+        YText {
+            id: pillLabel
+            objectName: "stateLabel"
+            anchors.centerIn: parent
+            text: row.entry.stateText
+            size: pill.textSize
+            weight: Font.Bold
+            color: pill.tint
+            maximumLineCount: 1
+        }
     }
 
     component TinyBadge: Rectangle {
@@ -295,13 +318,13 @@ Item {
                     }
                     Loader {
                         id: inProgress
-                        active: row.taskTab && row.entry.showsInProgress
+                        active: row.taskTab && row.entry.showsInProgress && !row.stateBelow
                         visible: active
                         sourceComponent: InProgressPill {}
                     }
                     Loader {
                         id: repeat
-                        active: row.entry.repeatText.length > 0
+                        active: row.entry.repeatText.length > 0 && !row.stateBelow
                         visible: active
                         sourceComponent: TinyBadge {
                             label: row.entry.repeatText
@@ -313,17 +336,19 @@ Item {
                 // Most rows show none of these: the line is made only for a row that does.
                 Loader {
                     active: row.entry.hasSecondaryBadges
+                            || (row.stateBelow && (row.entry.stateText.length > 0 || row.entry.repeatText.length > 0))
                     visible: active
                     width: parent.width
                     sourceComponent: secondaryBadges
                 }
             }
         }
+        // The badges take a line of their own under the title, and another where a narrow title block cannot
+        // hold them all.
         Component {
             id: secondaryBadges
-            Row {
+            Flow {
                 spacing: 5
-                clip: true
                 TinyBadge {
                     visible: row.taskTab && row.entry.categoryLabel.length > 0
                     label: row.entry.categoryLabel
@@ -335,7 +360,23 @@ Item {
                     symbol: "person"
                     tint: YTheme.textSecondary
                 }
-                InProgressPill { visible: !row.taskTab && row.entry.showsInProgress }
+                // Under a narrow title the state says it.
+                InProgressPill { visible: !row.taskTab && row.entry.showsInProgress && !row.stateBelow }
+                // Under a narrow title, the repeat that stood beside it and the state, which says "In Progress"
+                // for the pill that did.
+                TinyBadge {
+                    visible: row.stateBelow && row.entry.repeatText.length > 0
+                    label: row.entry.repeatText
+                    symbol: "repeat"
+                    tint: YTheme.textSecondary
+                }
+                StatePill {
+                    objectName: "stateBelowPill"
+                    visible: row.stateBelow && row.entry.stateText.length > 0
+                    textSize: 10
+                    padding: 12
+                    height: 18
+                }
                 TinyBadge {
                     visible: row.entry.showsReminderBadges
                     label: row.entry.kindLabel
@@ -434,10 +475,11 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
                     spacing: 5
-                    YIcon { name: row.entry.modeSymbol; size: row.entry.compact ? 11 : 10.5; color: modeCell.tint; anchors.verticalCenter: parent.verticalCenter }
+                    YIcon { id: modeIcon; name: row.entry.modeSymbol; size: row.entry.compact ? 11 : 10.5; color: modeCell.tint; anchors.verticalCenter: parent.verticalCenter }
                     YText {
+                        objectName: "modeText"
                         visible: !row.entry.compact
-                        width: parent.width - 20
+                        width: Math.max(0, Math.min(implicitWidth, parent.width - modeIcon.width - parent.spacing))
                         text: row.entry.modeText
                         size: 11.5
                         weight: Font.DemiBold
@@ -614,10 +656,9 @@ Item {
         Item {
             id: stateCell
             objectName: "stateCell"
-            visible: row.entry.tab !== "personal"
+            visible: row.entry.tab !== "personal" && !row.stateBelow
             // The pill keeps its whole word: a longer state widens the cell, taken from the title's share.
-            Layout.preferredWidth: row.cellsCompact ? row.stateWidth
-                                                    : Math.max(row.stateWidth, row.stateColumnWidth, stateContent.width)
+            Layout.preferredWidth: row.cellsCompact ? row.stateWidth : Math.max(row.stateWidth, stateContent.width)
             Layout.fillHeight: true
             ToolTip.visible: stateHover.hovered && row.cellsCompact && row.entry.stateText.length > 0
             ToolTip.delay: 600
@@ -645,27 +686,14 @@ Item {
                     size: 11
                     color: row.token(row.entry.stateTint)
                 }
-                Rectangle {
+                StatePill {
                     id: statePill
                     objectName: "statePill"
                     visible: !row.cellsCompact && row.entry.stateText.length > 0
                     anchors.verticalCenter: parent.verticalCenter
-                    readonly property color tint: row.token(row.entry.stateTint)
-                    width: stateLabel.implicitWidth + 14
+                    textSize: 10.5
+                    padding: 14
                     height: 20
-                    radius: height / 2
-                    color: YTheme.opacity(tint, 0.13)
-                    YText {
-                        id: stateLabel
-                        objectName: "stateLabel"
-                        anchors.centerIn: parent
-                        text: row.entry.stateText
-                        size: 10.5
-                        weight: Font.Bold
-                        color: statePill.tint
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                    }
                 }
             }
         }

@@ -8,8 +8,8 @@ import Yorvane.Localization
 import Yorvane.AllTasks
 
 // The personal tab's rows by the time of day they fall due: one card for each part of the day that holds
-// any, opened by a header row that names the part, its hours and its count and titles the row's columns
-// above them; a click on the header folds the card's rows away. Without any row it says so. The host says
+// any, opened by a header row that names the part, its hours and its count, then the titles of the rows'
+// columns above them; a click on the header folds the card's rows away. Without any row it says so. The host says
 // which parts are folded and hears every click; the table keeps only where the keyboard goes when a row it
 // was on is ticked away.
 Column {
@@ -152,20 +152,10 @@ Column {
         root.watched_ = [];
     }
 
-    // A title as narrow as the cells below it; one cut short tells itself whole on hover.
-    component ColumnTitle: YText {
-        id: columnTitle
-        objectName: "rhythmColumn"
-        size: 11
-        weight: Font.Medium
-        color: YTheme.textTertiary
-        elide: Text.ElideRight
-        maximumLineCount: 1
-        HoverHandler { id: columnTitleHover }
-        YTextTip {
-            shown: columnTitle.truncated && columnTitleHover.hovered
-            text: columnTitle.text
-        }
+    // The widths of the personal rows' columns in the shown language, for the rows and their titles.
+    AllTasksColumnWidths {
+        id: columnWidths
+        tab: "personal"
     }
 
     // Without a row in any part of the day.
@@ -304,19 +294,14 @@ Column {
                             }
                             YText {
                                 objectName: "rhythmCount"
-                                Layout.fillWidth: true
                                 text: card.countText
                                 size: 10.5
                                 weight: Font.Medium
                                 color: YTheme.textTertiary
-                                elide: Text.ElideRight
                                 maximumLineCount: 1
                             }
+                            Item { Layout.fillWidth: true }
                         }
-                        // The titles of the personal row's checklist, progress and date cells, at their widths.
-                        ColumnTitle { text: Loc.t("Checklist"); Layout.preferredWidth: 50 }
-                        ColumnTitle { text: Loc.t("Progress"); Layout.preferredWidth: 78 }
-                        ColumnTitle { text: Loc.t("Date & Time"); Layout.preferredWidth: 96 }
                         Item { Layout.preferredWidth: 12; implicitHeight: 1 }
                         Item {
                             Layout.preferredWidth: 22
@@ -330,6 +315,15 @@ Column {
                             }
                         }
                     }
+                }
+                // The titles of the rows' columns, over the rows while they show.
+                AllTasksRhythmColumnHeader {
+                    objectName: "rhythmColumns-" + card.key
+                    visible: !card.collapsed
+                    width: parent.width
+                    height: visible ? implicitHeight : 0
+                    tab: "personal"
+                    columns: columnWidths
                 }
                 // Under the header even while the card is folded.
                 Rectangle {
@@ -358,6 +352,7 @@ Column {
                         width: rowsArea.width
                         height: rowHeight
                         entry: modelData
+                        columns: columnWidths
                         divided: false
                         onSelectRequested: root.selectRequested(rowView.itemId)
                         onToggleTaskRequested: {

@@ -95,7 +95,7 @@ YSurface {
     stroke: true
     shadow: false
     implicitWidth: 640
-    implicitHeight: composer.expanded ? form.implicitHeight + 22 : 44
+    implicitHeight: composer.expanded ? form.implicitHeight + 22 : Math.max(44, closedRow.implicitContentHeight + 20)
     clip: true
 
     component OptionPill: AbstractButton {
@@ -197,12 +197,14 @@ YSurface {
         onClicked: card.open()
         background: Rectangle { color: closedRow.hovered ? YTheme.hover : "transparent"; radius: 14 }
         contentItem: Item {
+            implicitHeight: children[0].implicitHeight
             Row {
                 anchors.left: parent.left
                 anchors.leftMargin: YTheme.spaceXl
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 9
                 Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
                     width: 20
                     height: 20
                     radius: 10
@@ -223,8 +225,9 @@ YSurface {
                     text: Loc.t("Reminders you add need a Yorvane Cloud account. The demo keeps its data on this computer.")
                     size: 11
                     color: YTheme.textSecondary
-                    width: Math.max(0, Math.min(implicitWidth, closedRow.width - 170))
-                    elide: Text.ElideRight
+                    // Read whole: beside the inspector it takes more lines.
+                    width: Math.max(0, Math.min(implicitWidth, closedRow.width - 2 * YTheme.spaceXl - x))
+                    wrapMode: Text.WordWrap
                 }
             }
         }

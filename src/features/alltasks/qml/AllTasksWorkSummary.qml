@@ -150,6 +150,8 @@ YSurface {
             clip: true
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
+            // The arrows step it; the indicator says that it holds more than it shows.
+            ScrollIndicator.horizontal: ScrollIndicator {}
 
             NumberAnimation on contentX { id: scrollAnimation; running: false; duration: 180; easing.type: Easing.OutCubic }
 
