@@ -330,16 +330,20 @@ T.Popup {
             Layout.fillWidth: true
             spacing: YTheme.spaceS
 
-            // The filters' lines are already in the person's language: they are shown as given.
-            Repeater {
-                model: dialog.choosingFolder || folder.nameFilters.length < 2 ? [] : folder.nameFilters
-                delegate: YButton {
-                    required property string modelData
-                    required property int index
-                    objectName: "fileDialogFilter" + index
-                    text: modelData
-                    variant: folder.filterIndex === index ? YButtonStyle.Primary : YButtonStyle.Secondary
-                    onClicked: folder.filterIndex = index
+            // The filters' lines are already in the person's language: they are shown as given. A Row holds
+            // them so that the buttons coming and going never remake the layout's own children.
+            Row {
+                spacing: YTheme.spaceS
+                Repeater {
+                    model: dialog.choosingFolder || folder.nameFilters.length < 2 ? [] : folder.nameFilters
+                    delegate: YButton {
+                        required property string modelData
+                        required property int index
+                        objectName: "fileDialogFilter" + index
+                        text: modelData
+                        variant: folder.filterIndex === index ? YButtonStyle.Primary : YButtonStyle.Secondary
+                        onClicked: folder.filterIndex = index
+                    }
                 }
             }
             Item {
