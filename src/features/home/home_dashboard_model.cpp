@@ -327,14 +327,18 @@ void HomeDashboardModel::loadProjects(Generation::Ticket fullLoad)
             Answer answer;
             answer.all = projects->listProjects();
             answer.pulse = home::pulseProjects(answer.all);
-            // At most four task lists; one that cannot be read leaves its project's earlier progress as it was.
-            for (const YProject& project : answer.pulse) {
-                try {
-                    answer.stats.insert(project.id,
-                                        home::projectStats(tasks->listTasks(TaskListContext::project(project.id)), today));
-                } catch (const std::exception& error) {
-                    qCInfo(lcHome) << "Task progress of a project could not be read:" << error.what();
-                }
+            // The progress of the four in one read, counted where the tasks are rather than listed; a project
+            // missing from the answer (or a read that fails) leaves its earlier progress as it was.
+            QList<QUuid> ids;
+            for (const YProject& project : std::as_const(answer.pulse))
+                ids.append(project.id);
+            try {
+                const QHash<QUuid, YTaskProgress> progress = ids.isEmpty() ? QHash<QUuid, YTaskProgress>()
+                                                                           : tasks->taskProgress(ids, today);
+                for (auto it = progress.begin(); it != progress.end(); ++it)
+                    answer.stats.insert(it.key(), HomeProjectStats{it->done, it->total});
+            } catch (const std::exception& error) {
+                qCInfo(lcHome) << "Task progress of the projects could not be read:" << error.what();
             }
             return answer;
         },

@@ -396,7 +396,7 @@ TEST_F(HomeModelTest, FailedBlocksKeepWhatTheyHadAndSayWhereTheyFailed)
         .WillOnce(Return(QList<YProject>{one}))
         .WillOnce(Throw(Error(QStringLiteral("Offline"))))
         .WillOnce(Throw(Error(QStringLiteral("Offline"))));
-    EXPECT_CALL(*tasks, listTasks(_)).WillOnce(Return(QList<YTask>{YTask()}));
+    EXPECT_CALL(*tasks, taskProgress(_, _)).WillOnce(Return(QHash<QUuid, YTaskProgress>{{one.id, {0, 1}}}));
     auto model = makeModel({overview, projects, tasks, {}, {}, {}});
 
     model->loadAll();
