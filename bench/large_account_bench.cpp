@@ -7,6 +7,8 @@
 //                    overview.
 //   HomeWindowRead   loadOverview of Home's window (30 days back, 30 ahead): the overview as most screens
 //                    read it, with fewer occurrences than rows.
+//   HomeFirstRead    loadNearestOccurrences of Home's window: what Home's first screen reads, one occurrence
+//                    of each record.
 //   BareSearchRead   loadOverview of the search's window (180 days back, 365 ahead): the local overview, and
 //                    the baseline of the search.
 //   OverviewAfterOneEdit  one task renamed, then the same overview read again: the change path of a list
@@ -138,6 +140,18 @@ void BareSearchRead(benchmark::State& state) { readWindow(state, 180, 365); }
 
 void HomeWindowRead(benchmark::State& state) { readWindow(state, 30, 30); }
 
+void HomeFirstRead(benchmark::State& state)
+{
+    FixedDevice device;
+    Account& account = accountOf(int(state.range(0)));
+    qsizetype read = 0;
+    for (auto _ : state) {
+        read = account.store->loadNearestOccurrences(dayOffset(-30), dayOffset(30), dayOffset(0)).size();
+        benchmark::DoNotOptimize(read);
+    }
+    state.counters["read"] = double(read);
+}
+
 void SearchCatalogue(benchmark::State& state)
 {
     FixedDevice device;
@@ -267,6 +281,7 @@ void sizes(benchmark::internal::Benchmark* bench)
 
 BENCHMARK(RawTaskRows)->Apply(sizes);
 BENCHMARK(HomeWindowRead)->Apply(sizes);
+BENCHMARK(HomeFirstRead)->Apply(sizes);
 BENCHMARK(BareSearchRead)->Apply(sizes);
 BENCHMARK(OverviewAfterOneEdit)->Apply(sizes);
 BENCHMARK(OverviewOrderNewTitles)->Apply(sizes);
@@ -286,6 +301,7 @@ int main(int argc, char** argv)
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("HomeWindowRead", "RawTaskRows", 2.0, false);
+    reporter.printRatio("HomeFirstRead", "RawTaskRows", 2.0, false);
     reporter.printRatio("BareSearchRead", "RawTaskRows", 0, false);
     reporter.printRatio("OverviewAfterOneEdit", "RawTaskRows", 0, false);
     reporter.printRatio("OverviewOrderNewTitles", "RawTaskRows", 0, false);

@@ -191,7 +191,7 @@ void HomeDashboardModel::loadAll()
     pendingStoreBlocks_ = 5;
     loading_ = true;
     Q_EMIT changed();
-    loadOverview(ticket, {});
+    loadOverview(ticket, {}, OverviewReach::firstScreen);
     loadProjects(ticket);
     loadDocsVault(ticket);
     loadFinance(ticket);
@@ -208,10 +208,12 @@ void HomeDashboardModel::blockDone(std::optional<Generation::Ticket> fullLoad, b
         loading_ = false;
 }
 
-void HomeDashboardModel::loadOverview(std::optional<Generation::Ticket> fullLoad, std::function<void()> after)
+void HomeDashboardModel::loadOverview(std::optional<Generation::Ticket> fullLoad, std::function<void()> after,
+                                     OverviewReach reach)
 {
     const Generation::Ticket ticket = overviewLoads_.next();
-    const home::Window window = home::overviewWindow(today_fn_());
+    const QString today = today_fn_();
+    const home::Window window = home::overviewWindow(today);
     if (!overviewStore_) {
         qCWarning(lcHome) << "The home dashboard was asked to load before it was given a store";
         blockDone(fullLoad);
@@ -223,21 +225,36 @@ void HomeDashboardModel::loadOverview(std::optional<Generation::Ticket> fullLoad
     };
     runAsync(
         this,
-        [store = overviewStore_, window] {
+        [store = overviewStore_, window, today, reach] {
+            Answer answer;
+            if (reach == OverviewReach::firstScreen) {
+                // Everything the cards show is among each record's nearest occurrence: an item of today is
+                // its record's nearest, and a roadmap target or a renewal has one item in the window. A
+                // repeating task then costs one item, not one per day of the window.
+                answer.snapshot = YOverviewSnapshot::makeSorted(
+                    {window.from, window.to, today}, store->loadNearestOccurrences(window.from, window.to, today),
+                    {}, {});
+            } else {
+                answer.snapshot = store->loadOverview(window.from, window.to);
+            }
             // The day's items are picked out here too: the whole window is long in a large account.
-            Answer answer{store->loadOverview(window.from, window.to), {}};
             answer.today = home::todayItems(answer.snapshot);
             return answer;
         },
-        [this, ticket, fullLoad, after](Answer answer) {
+        [this, ticket, fullLoad, after, reach](Answer answer) {
             blockDone(fullLoad);
             if (after)
                 after();
             if (overviewLoads_.isCurrent(ticket)) {
                 errorMessage_.reset();
-                // Every accepted overview goes to the reminders, also the one read after a tick.
-                notifications_.schedule(answer.snapshot);
+                // Every accepted whole window goes to the reminders, also the one read after a tick.
+                if (reach == OverviewReach::whole)
+                    notifications_.schedule(answer.snapshot);
                 setSnapshot(std::move(answer.snapshot), std::move(answer.today));
+                // The reminders need every occurrence of the window; it is read once the first screen has what
+                // it shows, and replaces it with the same cards.
+                if (reach == OverviewReach::firstScreen)
+                    loadOverview(std::nullopt, {}, OverviewReach::whole);
             }
             Q_EMIT changed();
         },
@@ -310,14 +327,18 @@ void HomeDashboardModel::loadProjects(Generation::Ticket fullLoad)
             Answer answer;
             answer.all = projects->listProjects();
             answer.pulse = home::pulseProjects(answer.all);
-            // At most four task lists; one that cannot be read leaves its project's earlier progress as it was.
-            for (const YProject& project : answer.pulse) {
-                try {
-                    answer.stats.insert(project.id,
-                                        home::projectStats(tasks->listTasks(TaskListContext::project(project.id)), today));
-                } catch (const std::exception& error) {
-                    qCInfo(lcHome) << "Task progress of a project could not be read:" << error.what();
-                }
+            // The progress of the four in one read, counted where the tasks are rather than listed; a project
+            // missing from the answer (or a read that fails) leaves its earlier progress as it was.
+            QList<QUuid> ids;
+            for (const YProject& project : std::as_const(answer.pulse))
+                ids.append(project.id);
+            try {
+                const QHash<QUuid, YTaskProgress> progress = ids.isEmpty() ? QHash<QUuid, YTaskProgress>()
+                                                                           : tasks->taskProgress(ids, today);
+                for (auto it = progress.begin(); it != progress.end(); ++it)
+                    answer.stats.insert(it.key(), HomeProjectStats{it->done, it->total});
+            } catch (const std::exception& error) {
+                qCInfo(lcHome) << "Task progress of the projects could not be read:" << error.what();
             }
             return answer;
         },

@@ -243,7 +243,11 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void loadOverview(std::optional<Generation::Ticket> fullLoad, std::function<void()> after);
+    // What an overview read brings: for the first screen, one occurrence of each record over Home's window
+    // (the one nearest today); the whole window, with every occurrence, for the reminders after it.
+    enum class OverviewReach { firstScreen, whole };
+    void loadOverview(std::optional<Generation::Ticket> fullLoad, std::function<void()> after,
+                      OverviewReach reach = OverviewReach::whole);
     void loadProjects(Generation::Ticket fullLoad);
     void startWeather(bool here, std::optional<Generation::Ticket> fullLoad, std::function<void()> after = {});
     void loadDocsVault(Generation::Ticket fullLoad);

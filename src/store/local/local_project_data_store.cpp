@@ -96,6 +96,7 @@ void LocalProjectDataStore::open()
         setAsideNotice_ = std::move(setAside);
         context_ = std::make_unique<LocalStoreContext>(*database);
         database_ = std::move(database);
+        readers_ = std::make_shared<LocalReadConnections>(storeFilePath_);
         initializationError_.reset();
         unavailableSentence_.reset();
         closedBy_.reset();
@@ -189,6 +190,9 @@ LocalProjectStoreError LocalProjectDataStore::failed(const SqliteError& error)
         return LocalProjectStoreError::conflict(u"A record with this id already exists."_s);
     if (failure.kind() != LocalStoreFailure::Kind::damaged)
         return LocalProjectStoreError::unavailable(failure.message());
+    // A read on another connection met the damage after this one closed the store.
+    if (!database_)
+        return LocalProjectStoreError::unavailable(unavailableSentence_.value_or(failure.message()));
 
     bool damaged = true;
     try {
@@ -202,6 +206,9 @@ LocalProjectStoreError LocalProjectDataStore::failed(const SqliteError& error)
         return LocalProjectStoreError::unavailable(error.message());
     // Closed for good, without the checkpoint that would write the file once more.
     database_->setCheckpointOnClose(false);
+    if (readers_)
+        readers_->close();
+    readers_.reset();
     context_.reset();
     database_.reset();
     retryOpening_ = false;

@@ -12,11 +12,12 @@
 // file, a file of a newer version or a failing one-time migration keeps the store unavailable. A file found
 // damaged later (SQLITE_CORRUPT, confirmed by a check) closes the store for good; it is never written again.
 //
-// Threads: one connection and one mutex per store. Every operation holds the mutex from its first read to
-// its commit and runs in one transaction, so operations from any thread run one after another and a failed
-// one leaves no trace. An operation that writes takes the write lock at its start (perform()); one that only
-// reads runs in a read transaction (read()), so that it neither waits for nor holds up a write of another
-// copy of Yorvane on the same file: a list must never fail because someone else is saving. SQLite's failures
+// Threads: one writing connection and one mutex per store. Every operation that writes holds the mutex from
+// its first read to its commit and runs in one transaction, so writes from any thread run one after another
+// and a failed one leaves no trace; it takes the write lock at its start (perform()). One that only reads
+// runs in a read transaction (read()) on a reading connection of its own, so that it neither waits for nor
+// holds up a write (of this or another copy of Yorvane on the same file) or another read: a list must never
+// fail because someone else is saving, nor queue behind a read of every task. SQLite's failures
 // leave an operation as LocalProjectStoreError with a sentence that says what happened ("The disk is full. …"),
 // never as SqliteError.
 //
@@ -43,6 +44,7 @@
 // another public operation of the store (the mutex is not recursive): share a static helper that takes the
 // context instead.
 
+#include "store/local/local_read_connections.h"
 #include "store/local/local_snapshot_import.h"
 #include "store/local/local_store_context.h"
 #include "store/local/local_store_transaction.h"
@@ -365,16 +367,49 @@ protected:
     {
         return run(SqliteTransaction::Mode::immediate, std::forward<Work>(work));
     }
-    // The same for an operation that only reads: a read transaction, which never waits for a writer (of this
-    // or another copy of Yorvane) and never holds one up.
+    // The same for an operation that only reads: a read transaction on one of the reading connections
+    // (LocalReadConnections), which never waits for a writer (of this or another copy of Yorvane), never holds
+    // one up and runs beside the store's other reads. Only the check that the store is open takes the mutex.
+    // Where no reading connection can be had, the read runs on the writing connection as an operation does.
     template <class Work> auto read(Work&& work) -> std::invoke_result_t<Work&, LocalStoreContext&>
     {
-        return run(SqliteTransaction::Mode::deferred, std::forward<Work>(work));
+        using Result = std::invoke_result_t<Work&, LocalStoreContext&>;
+        std::shared_ptr<LocalReadConnections> readers;
+        {
+            std::lock_guard lock(mutex_);
+            context();
+            readers = readers_;
+        }
+        std::optional<LocalReadConnections::Lease> lease = readers ? readers->acquire() : std::nullopt;
+        if (!lease)
+            return run(SqliteTransaction::Mode::deferred, std::forward<Work>(work));
+        try {
+            LocalStoreTransaction transaction(lease->context(), SqliteTransaction::Mode::deferred);
+            if (readBegunHook_)
+                readBegunHook_();
+            if constexpr (std::is_void_v<Result>) {
+                work(lease->context());
+                transaction.commit();
+            } else {
+                Result result = work(lease->context());
+                transaction.commit();
+                return result;
+            }
+        } catch (const SqliteError& error) {
+            // Back first: a damaged file closes every reading connection.
+            lease.reset();
+            std::lock_guard lock(mutex_);
+            throw failed(error);
+        }
     }
 
     // The unit of work, or `unavailable` ("... failed to open: <why>" after a failed opening). Call it only
     // with the mutex held; perform() does.
     LocalStoreContext& context();
+
+    // For tests: runs inside every read's transaction, before its work, on the reading thread; a test holds
+    // one read there to see what other operations do meanwhile. Set it before the reads begin.
+    void setReadBegunHook(std::function<void()> hook) { readBegunHook_ = std::move(hook); }
 
 private:
     // updateTask's work inside a transaction already begun.
@@ -403,6 +438,8 @@ private:
         try {
             const CommitDurabilityScope level(ctx.database(), durability);
             LocalStoreTransaction transaction(ctx, mode);
+            if (mode == SqliteTransaction::Mode::deferred && readBegunHook_)
+                readBegunHook_();
             if constexpr (std::is_void_v<Result>) {
                 work(ctx);
                 transaction.commit();
@@ -458,6 +495,8 @@ private:
     QString legacyJsonPath_;
     std::unique_ptr<SqliteDatabase> database_;
     std::unique_ptr<LocalStoreContext> context_;
+    // Made with each opening; closed with the writing connection when the file is found damaged.
+    std::shared_ptr<LocalReadConnections> readers_;
     std::optional<QString> initializationError_;
     std::optional<LocalStoreFileNotice> setAsideNotice_;
     // The damaged or emptied file that closed the store, while it keeps it closed.
@@ -471,6 +510,7 @@ private:
     StoreLocale locale_;
     std::once_flag financeCacheOnce_;
     std::shared_ptr<LocalFinanceCacheStore> financeCache_;
+    std::function<void()> readBegunHook_;
 };
 
 } // namespace yorvane

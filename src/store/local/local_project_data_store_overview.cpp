@@ -121,8 +121,24 @@ private:
     QHash<QString, QStringList> days_;
 };
 
+// Of a task's dated days, only the one nearestOccurrences() keeps for `today`: a repeating task of a long
+// window then costs one entry, not one per day, before anything is ordered. A task has one entry per day, so
+// no tie is left for the item order to settle.
+void keepNearestDay(std::vector<LocalOverviewBuilder::TaskDay>& days, const LocalOverviewBuilder::TaskWindow& window,
+                    QStringView today)
+{
+    if (days.size() < 2 || days.front().day < 0)
+        return;
+    size_t held = 0;
+    for (size_t i = 1; i < days.size(); ++i) {
+        if (YOverviewSnapshot::isNearerOccurrence(window.dayText(days[i].day), window.dayText(days[held].day), today))
+            held = i;
+    }
+    days = {days[held]};
+}
+
 void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, bool withPersonal,
-                 LocalStoreContext& ctx)
+                 const std::optional<QString>& nearestTo, LocalStoreContext& ctx)
 {
     const std::vector<YProject>& projects = gathered.projects;
     QHash<QByteArray, qsizetype> projectIndex;
@@ -165,6 +181,8 @@ void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, b
         LocalOverviewBuilder::appendTaskDays(task, repeats ? completed.of(task.id) : noDays, window, days);
         if (days.empty())
             continue;
+        if (nearestTo)
+            keepNearestDay(days, window, *nearestTo);
         if (task.dueAtMsecs)
             task.dueAt = window.dueAt(*task.dueAtMsecs);
         const auto taskIndex = qint32(gathered.tasks.size());
@@ -314,7 +332,7 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
     // The demo plays an account whose overview holds its personal tasks too; elsewhere they live in the cloud.
     const bool withPersonal = LocalDemoAccess::isEnabled();
     if (!gathered.projects.empty() || withPersonal)
-        gatherTasks(gathered, window, withPersonal, ctx);
+        gatherTasks(gathered, window, withPersonal, nearestTo, ctx);
     if (!gathered.projects.empty())
         financeRecords = gatherTheRest(gathered, from, to, ctx);
 

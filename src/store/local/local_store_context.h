@@ -1,8 +1,9 @@
 #pragma once
 
-// The unit of work of the local store: typed reads and writes of records over the store's one connection.
-// An operation gets it from LocalProjectDataStore::perform(), which holds the store's mutex and one
-// transaction around the whole operation; a write is therefore visible to the operation's later reads at
+// The unit of work of the local store: typed reads and writes of records over one of its connections (the
+// writing one, or for a read() one of the reading ones). An operation gets it from
+// LocalProjectDataStore::perform(), which holds the store's mutex and one transaction around the whole
+// operation; a write is therefore visible to the operation's later reads at
 // once and reaches the file only when the operation commits. There is no separate "save": the commit at the
 // end of perform() is it, and an exception anywhere rolls everything back.
 //

@@ -2,6 +2,7 @@
 // services: the full load, ticking the day's tasks (plain and repeating), what is ignored, failed blocks and
 // ticks (through mocks of the store areas), overtaken loads and the weather city.
 
+#include "features/agenda/agenda_model.h"
 #include "features/home/home_dashboard_model.h"
 #include "notifications/overview_notification_scheduler.h"
 #include "notifications/overview_notifications_handle.h"
@@ -183,6 +184,76 @@ TEST_F(HomeModelTest, AFullLoadFillsEveryBlock)
     EXPECT_EQ(model->focusRows().count(), 0);
 }
 
+// The store of this computer for Home's first screen only: its read of the whole window is refused, so what Home
+// shows comes from its first read alone.
+class FirstReadOfLocal : public MockOverviewStore {
+public:
+    explicit FirstReadOfLocal(std::shared_ptr<LocalProjectDataStore> store)
+        : local(std::move(store))
+    {
+        ON_CALL(*this, loadOverview(_, _))
+            .WillByDefault(Throw(LocalProjectStoreError::unavailable(QStringLiteral("not on the first screen"))));
+        EXPECT_CALL(*this, loadOverview(_, _)).Times(::testing::AnyNumber());
+    }
+    QList<YOverviewItem> loadNearestOccurrences(const QString& from, const QString& to, const QString& today) override
+    {
+        return local->loadNearestOccurrences(from, to, today);
+    }
+
+    std::shared_ptr<LocalProjectDataStore> local;
+};
+
+QStringList dayEntries(const QList<YOverviewItem>& items)
+{
+    QStringList out;
+    for (const YOverviewItem& item : items)
+        out.append(item.title + QStringLiteral(" | ") + item.date.value_or(QString())
+                   + (item.completed ? QStringLiteral(" done") : QStringLiteral(" open")));
+    out.sort();
+    return out;
+}
+
+// Home's first screen shows, for each day, the items the Agenda shows for it: repeating tasks by their rules and
+// their completed days, and single tasks by their day.
+TEST_F(HomeModelTest, TheFirstScreenShowsTheAgendasItemsOfTheDay)
+{
+    const YProject harbour = project("Harbour");
+    const YTask daily = task("Daily", harbour.id, at(1, 7), QStringLiteral("FREQ=DAILY"));
+    task("Fridays", harbour.id, at(1, 9), QStringLiteral("FREQ=WEEKLY;BYDAY=FR"));
+    task("Mondays", harbour.id, at(4, 9), QStringLiteral("FREQ=WEEKLY;BYDAY=MO"));
+    task("Every other day", harbour.id, at(2, 10), QStringLiteral("FREQ=DAILY;INTERVAL=2"));
+    task("Monthly", harbour.id, QDateTime(QDate(2026, 4, 15), QTime(12, 0), QTimeZone::utc()),
+         QStringLiteral("FREQ=MONTHLY"));
+    const YTask doneToday = task("Done today", harbour.id, at(15, 14));
+    task("Due today", harbour.id, at(15, 16));
+    task("Due tomorrow", harbour.id, at(16, 9));
+    task("Due yesterday", harbour.id, at(14, 9));
+    task("Late on Monday", harbour.id, at(18, 23));
+    task("Undated", harbour.id, std::nullopt);
+    local->completeOccurrence(daily.id, QStringLiteral("2026-05-15"));
+    UpdateTaskBody done;
+    done.status = YTaskStatus::done;
+    local->updateTask(doneToday.id, done);
+    const auto overview = std::make_shared<FirstReadOfLocal>(local);
+
+    for (const int day : {15, 16, 18}) {
+        clock.set(at(day, 8));
+        const QString today = personTodayKey();
+        SCOPED_TRACE(today.toStdString());
+        AgendaModuleModel agenda({local, local, local, local});
+        agenda.loadWindow();
+        ASSERT_FALSE(agenda.errorMessage());
+        const QStringList expected = dayEntries(agenda.selectedDayItems());
+        ASSERT_FALSE(expected.isEmpty());
+
+        auto model = makeModel({overview, local, local, local, local, local});
+        model->loadAll();
+        ASSERT_TRUE(model->hasSnapshot());
+        EXPECT_TRUE(model->storeBlocksIn());
+        EXPECT_EQ(dayEntries(model->todayItems()), expected);
+    }
+}
+
 TEST_F(HomeModelTest, TickingATaskWritesTheStoreAndShowsTheNewState)
 {
     const YProject harbour = project("Harbour Site");
@@ -315,15 +386,17 @@ TEST_F(HomeModelTest, FailedBlocksKeepWhatTheyHadAndSayWhereTheyFailed)
     YProject one;
     one.id = QUuid::createUuid();
     one.name = QStringLiteral("One");
+    // A load that reads its first screen reads the whole window after it.
     EXPECT_CALL(*overview, loadOverview(_, _))
         .WillOnce(Throw(Error(QStringLiteral("Store locked"))))
+        .WillOnce(Return(snapshotOf({})))
         .WillOnce(Return(snapshotOf({})))
         .WillOnce(Throw(Error(QStringLiteral("Store locked"))));
     EXPECT_CALL(*projects, listProjects())
         .WillOnce(Return(QList<YProject>{one}))
         .WillOnce(Throw(Error(QStringLiteral("Offline"))))
         .WillOnce(Throw(Error(QStringLiteral("Offline"))));
-    EXPECT_CALL(*tasks, listTasks(_)).WillOnce(Return(QList<YTask>{YTask()}));
+    EXPECT_CALL(*tasks, taskProgress(_, _)).WillOnce(Return(QHash<QUuid, YTaskProgress>{{one.id, {0, 1}}}));
     auto model = makeModel({overview, projects, tasks, {}, {}, {}});
 
     model->loadAll();

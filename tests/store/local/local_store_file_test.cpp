@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -419,6 +420,93 @@ TEST_F(LocalStoreFileTest, ListsAndLoadsAnswerWhileAnotherCopyWrites)
         "Document already exists.");
     other.exec(u"ROLLBACK");
     otherCache.exec(u"ROLLBACK");
+}
+
+// A long read holds up nothing that comes while it runs: a list answers, writes are committed, and the reads
+// after them see what was written. The long read is held inside its transaction until the others are done.
+TEST_F(LocalStoreFileTest, OperationsGoOnWhileALongReadRuns)
+{
+    OpenLocalStore store("readers@example.com");
+    ASSERT_TRUE(store.isAvailable());
+    const QUuid p = QUuid::createUuid();
+    store.createProject(p, "Atlas", ProjectMode::local);
+    test::seed(store, test::taskRecord(QUuid::createUuid(), p, "Water the plants", QDateTime::currentDateTimeUtc()));
+    const auto projectNames = [&] {
+        QStringList names;
+        for (const YProject& project : store.listProjects())
+            names.append(project.name);
+        return names;
+    };
+    const auto taskTitles = [&] {
+        QStringList titles;
+        for (const YTask& task : store.listTasks(TaskListContext::project(p)))
+            titles.append(task.title);
+        titles.sort();
+        return titles;
+    };
+
+    std::atomic<std::thread::id> held{};
+    std::promise<void> inside;
+    std::promise<void> othersDone;
+    const std::shared_future<void> release = othersDone.get_future().share();
+    std::atomic<bool> releasedByTheOthers{false};
+    store.setReadBegunHook([&] {
+        if (std::this_thread::get_id() != held.load())
+            return;
+        inside.set_value();
+        // Only a guard against a deadlock where reads wait for each other; nothing here is timed.
+        releasedByTheOthers = release.wait_for(20s) == std::future_status::ready;
+    });
+    QStringList longRead;
+    std::thread reader([&] {
+        held = std::this_thread::get_id();
+        longRead = taskTitles();
+    });
+    inside.get_future().wait();
+
+    const QStringList projectsMeanwhile = projectNames();
+    CreateTaskBody task;
+    task.id = QUuid::createUuid();
+    task.context = TaskListContext::project(p);
+    task.title = "Feed the cat";
+    store.createTask(task);
+    UpdateProjectBody rename;
+    rename.name = "Orion";
+    store.updateProject(p, rename);
+    const QStringList tasksAfter = taskTitles();
+    const QStringList projectsAfter = projectNames();
+    othersDone.set_value();
+    reader.join();
+
+    EXPECT_TRUE(releasedByTheOthers) << "the operations waited for the long read";
+    EXPECT_EQ(projectsMeanwhile, QStringList{"Atlas"});
+    EXPECT_EQ(tasksAfter, (QStringList{"Feed the cat", "Water the plants"}));
+    EXPECT_EQ(projectsAfter, QStringList{"Orion"});
+    EXPECT_TRUE(longRead.contains("Water the plants")) << longRead.join(u',').toStdString();
+}
+
+// More reads at once than the store has reading connections: those that find none free wait for one and
+// every read answers in full.
+TEST_F(LocalStoreFileTest, MoreReadsAtOnceThanConnectionsAllAnswer)
+{
+    OpenLocalStore store("many-readers@example.com");
+    ASSERT_TRUE(store.isAvailable());
+    const QUuid p = QUuid::createUuid();
+    store.createProject(p, "Atlas", ProjectMode::local);
+    for (int i = 0; i < 20; ++i)
+        test::seed(store, test::taskRecord(QUuid::createUuid(), p, QString("Task %1").arg(i),
+                                           QDateTime::currentDateTimeUtc()));
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 3 * LocalReadConnections::maximum; ++t)
+        threads.emplace_back([&] {
+            for (int round = 0; round < 20; ++round)
+                if (store.listTasks(TaskListContext::project(p)).size() != 20 || store.listProjects().size() != 1)
+                    ++wrong;
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 // SQLite's failures reach callers as sentences that say what happened; the operation leaves nothing behind and

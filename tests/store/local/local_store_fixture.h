@@ -85,6 +85,7 @@ class OpenLocalStore : public LocalProjectDataStore {
 public:
     using LocalProjectDataStore::LocalProjectDataStore;
     using LocalProjectDataStore::perform;
+    using LocalProjectDataStore::setReadBegunHook;
 };
 
 // A fresh store file in a temporary folder per test (the XDG folders point there too).
