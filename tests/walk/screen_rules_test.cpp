@@ -192,6 +192,14 @@ TEST(ScreenRules, TabRoundFindsControlsMissedUnringedAndStopsOnNothing)
                     Accessible.role: Accessible.Button; Accessible.name: "Ringless"
                 }
                 Item { objectName: "stopOnNothing"; width: 40; height: 20; activeFocusOnTab: true }
+                // A row whose action shows only while the keyboard is in the row: Tab goes on to it.
+                Row {
+                    Button { id: rowBox; objectName: "rowBox"; text: "Box" }
+                    Button {
+                        objectName: "rowAction"; text: "Action"
+                        visible: rowBox.activeFocus || activeFocus
+                    }
+                }
                 Button { objectName: "last"; text: "Last" }
             }
         }
@@ -201,7 +209,7 @@ TEST(ScreenRules, TabRoundFindsControlsMissedUnringedAndStopsOnNothing)
     EXPECT_TRUE(findsOnce(faults, u"Tab never reaches"_s, u"skipped"_s));
     EXPECT_TRUE(findsOnce(faults, u"no focus ring"_s, u"ringless"_s));
     EXPECT_TRUE(findsOnce(faults, u"Tab stops on what is no control"_s, u"stopOnNothing"_s));
-    for (const char* item : {"first", "last"})
+    for (const char* item : {"first", "rowBox", "rowAction", "last"})
         EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
 }
 

@@ -354,13 +354,13 @@ HomeCardFrame {
                         color: YTheme.divider
                     }
                     // The whole row opens its project.
-                    Item {
+                    YClickable {
                         objectName: "financeRowButton"
                         Layout.fillWidth: true
                         implicitHeight: layouts.implicitHeight + 12
-                        TapHandler {
-                            onTapped: card.openProject(row.id)
-                        }
+                        text: row.name
+                        ringRadius: 6
+                        onClicked: card.openProject(row.id)
                         // A Column: only the layout that fits is made; the other is made if the card's width
                         // changes.
                         Column {

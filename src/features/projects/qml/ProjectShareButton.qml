@@ -5,12 +5,13 @@ import Yorvane.Localization
 import Yorvane.Projects
 
 // The header's "Share" button, filled with the accent while the share pane is open.
-Item {
+YClickable {
     id: root
 
     property bool active: false
 
-    signal clicked()
+    text: Loc.t("Share")
+    ringRadius: YTheme.radiusCard + YTheme.strokeFocusRing
 
     implicitWidth: Math.max(ProjectsMetrics.shareMinWidth, row.implicitWidth + 2 * YTheme.spaceXl)
     implicitHeight: ProjectsMetrics.tabHeight
@@ -53,13 +54,6 @@ Item {
             color: root.active ? "white" : YTheme.textSecondary
         }
     }
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.clicked()
-    }
-    ToolTip.visible: mouse.containsMouse
+    ToolTip.visible: root.hovered
     ToolTip.text: Loc.t("Share project")
 }
