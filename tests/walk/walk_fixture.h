@@ -371,7 +371,11 @@ public:
                                          + u')'
                                    : u"what the step sat in"_s)});
         }
-        bool again = stillThere && takeOnce(step);
+        // Clicked again where it is, not found again by its text: a click may change that text (the composer's
+        // "Date" shows the day it proposes).
+        bool again = stillThere
+                     && (step.kind == Step::Kind::key ? takeOnce(step)
+                                                      : person->click(clicked, QString::fromStdString(describe(step))));
         if (!again) {
             for (const Step& earlier : stepsOpen)
                 takeOnce(earlier);

@@ -36,6 +36,11 @@ Item {
         menu.popup(root, 0, root.height + YTheme.spaceXs);
     }
 
+    // A click takes the keyboard too, as a stock combo box does, so that the menu gives it back here when it
+    // closes (Escape included); no ring for the pointer's focus.
+    property bool pointerFocus: false
+    onActiveFocusChanged: if (!root.activeFocus && !menu.visible) root.pointerFocus = false
+
     // A combo box to the keyboard and to a screen reader: Tab reaches it, Space, Return or Down opens its menu.
     activeFocusOnTab: true
     Accessible.role: Accessible.ComboBox
@@ -57,7 +62,7 @@ Item {
         shadow: false
         fill: opener.containsMouse || menu.visible ? YTheme.hover : undefined
         YFocusRing {
-            shown: root.activeFocus
+            shown: root.activeFocus && !root.pointerFocus
             radius: YTheme.radiusControl + YTheme.strokeFocusRing
         }
     }
@@ -95,7 +100,13 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: root.openMenu()
+        onClicked: {
+            if (!root.activeFocus) {
+                root.pointerFocus = true;
+                root.forceActiveFocus(Qt.MouseFocusReason);
+            }
+            root.openMenu();
+        }
     }
 
     Menu {
