@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -248,6 +249,39 @@ inline QStringList textsNotInLanguage(QQuickWindow& window, const QString& langu
     return faults;
 }
 
+// Whether a layout gives the item the width its row leaves free (`Layout.fillWidth`).
+inline bool fillsWidth(const QQuickItem* item)
+{
+    for (const QObject* child : item->children()) {
+        if (child->inherits("QQuickLayoutAttached"))
+            return child->property("fillWidth").toBool();
+    }
+    return false;
+}
+
+// What the row layouts a label stands in would give it before it: a spacer that takes the free width, and the
+// blank end of a text that takes it and elides (a title gives way to what stands after it). A plain row gives
+// nothing: its items keep their widths.
+inline double roomGivenBefore(QQuickItem* item, const QQuickItem* holder)
+{
+    double given = 0;
+    for (QQuickItem* at = item; at && at != holder; at = at->parentItem()) {
+        QQuickItem* row = at->parentItem();
+        if (!row || !row->inherits("QQuickRowLayout"))
+            continue;
+        for (QQuickItem* before : row->childItems()) {
+            if (before == at || !before->isVisible() || before->x() + before->width() > at->x() + 0.5
+                || !fillsWidth(before))
+                continue;
+            if (before->inherits("QQuickText") && before->property("elide").toInt() != Qt::ElideNone)
+                given += std::max(0.0, before->width() - before->property("contentWidth").toDouble());
+            else if (QByteArrayView(before->metaObject()->className()) == "QQuickItem" && before->childItems().isEmpty())
+                given += before->width();
+        }
+    }
+    return given;
+}
+
 // Each fixed text the window shows, measured in the other languages: its item's font, the text each other
 // language's row gives it, and the room the item has (its width when its width is set, times its lines when it
 // wraps to a few; the room to the edge of its card when it takes the width of its text). A row that does not fit
@@ -278,12 +312,14 @@ inline QStringList cutInOtherLanguages(QQuickWindow& window, const QString& lang
         if (elides && !inControl && hasTipWith(item, text))
             return;
         // A label that neither elides nor wraps takes the width of its text, whatever sets its width: its room
-        // is what its card leaves it. So does one that elides but is as wide as its text.
+        // is what its card leaves it and what its row would give it. So does one that elides but is as wide as
+        // its text.
         const bool sizedByText = !wraps && (!elides || std::abs(item->width() - item->implicitWidth()) < 1.5);
         double room = item->width() * (wraps ? std::max(1, lines) : 1);
         if (sizedByText) {
             QQuickItem* holder = holderOf(item);
-            room = holder->mapToScene(QPointF(holder->width(), 0)).x() - item->mapToScene(QPointF()).x();
+            room = holder->mapToScene(QPointF(holder->width(), 0)).x() - item->mapToScene(QPointF()).x()
+                   + roomGivenBefore(item, holder);
         }
         if (item->property("contentWidth").toDouble() > room + 1.0)
             return; // cut in its own language already: the walk's own rules tell it

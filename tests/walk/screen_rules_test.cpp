@@ -99,6 +99,7 @@ TEST(ScreenRules, TextsCutInOtherLanguagesAreFound)
     QQuickWindow* window = shownWindow(loader, R"(
         import QtQuick
         import QtQuick.Controls.Basic
+        import QtQuick.Layouts
         Window {
             width: 600; height: 300; visible: true
             Column {
@@ -110,13 +111,31 @@ TEST(ScreenRules, TextsCutInOtherLanguagesAreFound)
                 }
                 Text { objectName: "roomy"; width: 400; elide: Text.ElideRight; text: "Info" }
             }
+            // Labels that take the width of their text at the window's right edge: one after a title that
+            // gives way, one after a spacer, and one after a title of a set width, which does not.
+            RowLayout {
+                y: 200; width: parent.width
+                Text { Layout.fillWidth: true; elide: Text.ElideRight; text: "A title" }
+                Text { objectName: "afterTitle"; text: "Info" }
+            }
+            RowLayout {
+                y: 230; width: parent.width
+                Item { Layout.fillWidth: true }
+                Text { objectName: "afterSpacer"; text: "Info" }
+            }
+            RowLayout {
+                y: 260; width: parent.width
+                Text { Layout.preferredWidth: 560; elide: Text.ElideRight; text: "A title" }
+                Text { objectName: "atTheEdge"; Layout.fillWidth: true; text: "Info" }
+            }
         }
     )");
     ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
     const QStringList faults = cutInOtherLanguages(*window, u"de"_s);
     EXPECT_TRUE(findsOnce(faults, u"cut in ru: \"Информация\""_s, u"narrow"_s));
     EXPECT_TRUE(findsNothingOf(faults, u"cut in fr"_s)) << "French writes it as German does";
-    for (const char* item : {"wraps", "tipped", "roomy"})
+    EXPECT_TRUE(findsOnce(faults, u"cut in ru: \"Информация\""_s, u"atTheEdge"_s));
+    for (const char* item : {"wraps", "tipped", "roomy", "afterTitle", "afterSpacer"})
         EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
 }
 

@@ -113,7 +113,15 @@ Item {
         id: menu
         objectName: "menuPickerMenu"
         padding: YTheme.spaceXs
-        width: Math.max(root.width, SettingsControlMetrics.menuMinWidth)
+        // As wide as its widest entry, so that no entry is cut short in a longer language, within the window.
+        width: {
+            var widest = Math.max(root.width, SettingsControlMetrics.menuMinWidth);
+            for (var i = 0; i < menu.count; ++i) {
+                if (menu.itemAt(i))
+                    widest = Math.max(widest, menu.itemAt(i).implicitWidth + menu.leftPadding + menu.rightPadding);
+            }
+            return root.Window.width > 0 ? Math.min(widest, root.Window.width - 2 * YTheme.spaceL) : widest;
+        }
         background: YRoundedSurfaceBackground {
             kind: YTheme.Card
             radius: SettingsControlMetrics.popoverRadius
