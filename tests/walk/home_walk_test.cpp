@@ -178,7 +178,7 @@ TEST_P(HomeWalk, TabTakesOneCardWhollyThenTheNextInReadingOrder)
         }
         EXPECT_TRUE(jumps.isEmpty()) << jumps.join(u", "_s).toStdString();
         tabOrder.removeDuplicates();
-        EXPECT_EQ(tabOrder, readingOrder);
+        EXPECT_EQ(tabOrder.join(u' ').toStdString(), readingOrder.join(u' ').toStdString());
     };
     ASSERT_TRUE(person->clickNamed(u"module_home"_s, person->named(u"sidebar"_s)));
     tabThroughHome("as Home opens");
