@@ -371,11 +371,12 @@ public:
                                          + u')'
                                    : u"what the step sat in"_s)});
         }
-        // Clicked again where it is, not found again by its text: a click may change that text (the composer's
-        // "Date" shows the day it proposes).
+        // A click may change the text it was found by (the composer's "Date" shows the day it proposes): then
+        // the very control clicked is clicked again.
+        const bool textGone = step.kind == Step::Kind::clickText && clicked
+                              && !person->withText(shown(step.target), scopeItem(step.scope));
         bool again = stillThere
-                     && (step.kind == Step::Kind::key ? takeOnce(step)
-                                                      : person->click(clicked, QString::fromStdString(describe(step))));
+                     && (textGone ? person->click(clicked, QString::fromStdString(describe(step))) : takeOnce(step));
         if (!again) {
             for (const Step& earlier : stepsOpen)
                 takeOnce(earlier);
