@@ -304,6 +304,15 @@ QStringList tabRoundFaults(QQuickWindow* window)
             break;
         stops.insert(focus);
         QQuickItem* control = ownerOf(focus, controls);
+        // Controls that show while the keyboard is in their row (a row's actions) join the round as they appear.
+        if (!control && focus) {
+            QList<QQuickItem*> now;
+            tabStops(popup ? popup : window->contentItem(), now);
+            for (QQuickItem* appeared : std::as_const(now))
+                if (!controls.contains(appeared))
+                    controls.append(appeared);
+            control = ownerOf(focus, controls);
+        }
         if (!control)
             faults.append(QStringLiteral("Tab stops on what is no control: %1").arg(itemLabel(focus)));
         else if (reached.contains(control) && reached.last() != control)

@@ -32,17 +32,27 @@ public:
         return out.trimmed();
     }
 
-    // Whether the screen rules made with the list hold a walk to them: with YORVANE_WALK_RULES=strict a fault
-    // not on the list fails; otherwise every fault they find is told on stderr and the walk goes on. The rules
-    // themselves are held to their fault cases (screen_rules_test) in every run.
+    // Whether the screen rules made with the list hold a walk to them. Those whose findings are the same in every
+    // run gate: keyboard reach, the Tab round, Escape and texts not in the language; a fault of theirs not on the
+    // list fails. The layout rules and the measure in other languages still find a little more or less from run
+    // to run (a drawer measured as it slides, a width still changing), so they only tell what they find; with
+    // YORVANE_WALK_RULES=strict they gate too. The rules themselves are held to their fault cases
+    // (screen_rules_test) in every run.
     static bool strict() { return qEnvironmentVariable("YORVANE_WALK_RULES") == QStringLiteral("strict"); }
+    static bool gates(const QString& fault)
+    {
+        static const QRegularExpression toldOnly(
+            QStringLiteral("^(cut by |cut in [a-z]+: |outside the window: |outside its card |overlap in |elided on a "
+                           "control: |elided to )"));
+        return !toldOnly.match(fault).hasMatch();
+    }
 
-    // Whether a fault of those rules lets the walk pass: known, or told only (see strict()).
+    // Whether a fault of those rules lets the walk pass: known, or of a rule that only tells (see gates()).
     static bool letsPass(const QString& fault)
     {
         if (contains(fault))
             return true;
-        if (strict())
+        if (strict() || gates(fault))
             return false;
         std::fprintf(stderr, "screen rule found, not gating: %s\n", qPrintable(key(fault)));
         return true;

@@ -3,6 +3,7 @@
 #include "walk_fixture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace yorvane::test {
 namespace {
@@ -105,6 +106,93 @@ TEST_P(HomeWalk, ListsKeepTheirRowsApartAfterComingBack)
         ASSERT_TRUE(homeShown());
         expectRowsStacked(other == size ? "back, at its own size again" : "back, at another size");
     }
+}
+
+// Tab from the first card's first control to the end of Home: the keyboard takes one card wholly, then the
+// next, in the order a person reads them as they stand (top to bottom, a row left to right), in the
+// arrangement each window size gives.
+TEST_P(HomeWalk, TabTakesOneCardWhollyThenTheNextInReadingOrder)
+{
+    const QStringList cardNames = {u"financeCard"_s,   u"todayFocusCard"_s, u"weatherCard"_s,
+                                   u"syncStatusCard"_s, u"docsVaultCard"_s,  u"projectPulseCard"_s,
+                                   u"roadmapsCard"_s,  u"agendaTimelineCard"_s};
+    const auto tabThroughHome = [&](const char* arrangement) {
+        SCOPED_TRACE(arrangement);
+        ASSERT_TRUE(waitUntil([&] {
+            return std::all_of(cardNames.cbegin(), cardNames.cend(), [&](const QString& name) { return person->named(name); })
+                   && shownRows(*window, "financeRow").size() >= 2 && shownRows(*window, "focusRow").size() >= 2;
+        }));
+        QQuickItem* scroll = person->named(u"homeScroll"_s);
+        ASSERT_NE(scroll, nullptr);
+        QQuickItem* page = qobject_cast<QQuickItem*>(scroll->property("contentItem").value<QObject*>());
+        ASSERT_NE(page, nullptr);
+
+        // The reading order: by the card's top, then its left; cards whose tops meet stand in one row.
+        QList<QQuickItem*> cards;
+        for (const QString& name : cardNames)
+            cards.append(person->named(name));
+        std::sort(cards.begin(), cards.end(), [&](QQuickItem* a, QQuickItem* b) {
+            const QPointF at = a->mapToItem(page, QPointF()), bt = b->mapToItem(page, QPointF());
+            return std::abs(at.y() - bt.y()) > 1 ? at.y() < bt.y() : at.x() < bt.x();
+        });
+        // Only the cards that hold a control Tab takes.
+        const std::function<bool(QQuickItem*)> holdsTabStop = [&](QQuickItem* item) {
+            if (!item->isVisible() || !item->isEnabled())
+                return false;
+            if (item->activeFocusOnTab())
+                return true;
+            const QList<QQuickItem*> children = item->childItems();
+            return std::any_of(children.cbegin(), children.cend(), holdsTabStop);
+        };
+        QStringList readingOrder;
+        for (QQuickItem* card : cards)
+            if (holdsTabStop(card))
+                readingOrder.append(card->objectName());
+        ASSERT_GE(readingOrder.size(), 4) << readingOrder.join(u' ').toStdString();
+
+        const auto cardOf = [&](QQuickItem* item) -> QString {
+            for (; item; item = item->parentItem())
+                if (cards.contains(item))
+                    return item->objectName();
+            return {};
+        };
+        QQuickItem* first = cards.constFirst()->nextItemInFocusChain(true);
+        ASSERT_EQ(cardOf(first), readingOrder.constFirst());
+        first->forceActiveFocus(Qt::TabFocusReason);
+        settleWindow(*window);
+
+        // Each card once, in the order Tab met them; a card met again after another is a jump.
+        QStringList tabOrder;
+        QStringList jumps;
+        for (int presses = 0; presses < 400; ++presses) {
+            const QString card = cardOf(window->activeFocusItem());
+            if (card.isEmpty())
+                break;
+            if (tabOrder.isEmpty() || tabOrder.constLast() != card) {
+                if (tabOrder.contains(card))
+                    jumps.append(tabOrder.constLast() + u" back to "_s + card);
+                tabOrder.append(card);
+            }
+            QTest::keyClick(window, Qt::Key_Tab);
+            settleWindow(*window);
+        }
+        EXPECT_TRUE(jumps.isEmpty()) << jumps.join(u", "_s).toStdString();
+        tabOrder.removeDuplicates();
+        EXPECT_EQ(tabOrder.join(u' ').toStdString(), readingOrder.join(u' ').toStdString());
+    };
+    ASSERT_TRUE(person->clickNamed(u"module_home"_s, person->named(u"sidebar"_s)));
+    tabThroughHome("as Home opens");
+
+    // The window takes the other look's size and comes back: the cards move to the other arrangement's slots
+    // and back again, and Tab follows them.
+    const QSize size = GetParam().size;
+    const QSize otherSize = size == PersonWindow::compact ? PersonWindow::roomy : PersonWindow::compact;
+    window->resize(otherSize);
+    settleWindow(*window);
+    tabThroughHome("at the other size");
+    window->resize(size);
+    settleWindow(*window);
+    tabThroughHome("back at its own size");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, HomeWalk, ::testing::ValuesIn(kLooks), lookName);

@@ -3,6 +3,7 @@
 
 #include "language_checks.h"
 #include "support/accessibility_checks.h"
+#include "support/known_faults.h"
 #include "support/layout_checks.h"
 #include "support/person_window.h"
 #include "support/popup_checks.h"
@@ -245,6 +246,14 @@ TEST(ScreenRules, TabRoundFindsControlsMissedUnringedAndStopsOnNothing)
                     Accessible.role: Accessible.Button; Accessible.name: "Ringless"
                 }
                 Item { objectName: "stopOnNothing"; width: 40; height: 20; activeFocusOnTab: true }
+                // A row whose action shows only while the keyboard is in the row: Tab goes on to it.
+                Row {
+                    Button { id: rowBox; objectName: "rowBox"; text: "Box" }
+                    Button {
+                        objectName: "rowAction"; text: "Action"
+                        visible: rowBox.activeFocus || activeFocus
+                    }
+                }
                 Button { objectName: "last"; text: "Last" }
             }
         }
@@ -254,7 +263,7 @@ TEST(ScreenRules, TabRoundFindsControlsMissedUnringedAndStopsOnNothing)
     EXPECT_TRUE(findsOnce(faults, u"Tab never reaches"_s, u"skipped"_s));
     EXPECT_TRUE(findsOnce(faults, u"no focus ring"_s, u"ringless"_s));
     EXPECT_TRUE(findsOnce(faults, u"Tab stops on what is no control"_s, u"stopOnNothing"_s));
-    for (const char* item : {"first", "last"})
+    for (const char* item : {"first", "rowBox", "rowAction", "last"})
         EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
 }
 
@@ -368,6 +377,45 @@ TEST(ScreenRules, CutCrowdedAndElidedItemsAreFound)
     EXPECT_TRUE(finds(faults, u"cut by chips"_s, u"hiddenChip"_s));
     for (const char* item : {"barChips", "longElided"})
         EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
+}
+
+// Which rules fail a walk on a fault not on the list, without YORVANE_WALK_RULES=strict: those whose findings
+// are the same from run to run; the layout rules and the other languages' measure only tell.
+TEST(ScreenRules, TheSteadyRulesGateAndTheOthersTell)
+{
+    struct Case {
+        const char* fault;
+        bool gates;
+    };
+    const Case cases[] = {
+        {"click out of the keyboard's reach: Main/a (QQuickMouseArea in A.qml)", true},
+        {"Tab stops on what is no control: Main/a (Item)", true},
+        {"Tab never reaches: Main/a (Button)", true},
+        {"no focus ring: Main/a (Button)", true},
+        {"after Escape the keyboard is not back on Button in Main/a but on Button in Main/b", true},
+        {"Escape leaves open: Main/a", true},
+        {"Escape after click a: Escape leaves open: Main/a", true},
+        {"not de: \"Open\" in Main/a", true},
+        {"cut in de: \"Öffnen\" for \"Open\" in Main/a", false},
+        {"cut by Main/a (QQuickFlickable): Main/a/b (Button)", false},
+        {"outside the window: Main/a (YText)", false},
+        {"outside its card Main/a (Card): Main/a/b (YText)", false},
+        {"overlap in Main/a (Card): Main/a/b (YText) and Main/a/c (YText)", false},
+        {"elided on a control: \"Open\" in Main/a (YText)", false},
+        {"elided to \"Op…\": \"Open things\" in Main/a (YText)", false},
+    };
+    if (KnownFaults::strict())
+        GTEST_SKIP() << "with YORVANE_WALK_RULES=strict every rule gates";
+    // These made-up faults stay out of a list being recorded.
+    const QByteArray recording = qgetenv("YORVANE_RECORD_FAULTS");
+    qunsetenv("YORVANE_RECORD_FAULTS");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        EXPECT_EQ(KnownFaults::gates(QString::fromUtf8(c.fault)), c.gates);
+        EXPECT_EQ(KnownFaults::letsPass(QString::fromUtf8(c.fault)), !c.gates) << "no such fault is on the list";
+    }
+    if (!recording.isEmpty())
+        qputenv("YORVANE_RECORD_FAULTS", recording);
 }
 
 } // namespace

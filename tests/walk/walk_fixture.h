@@ -371,7 +371,12 @@ public:
                                          + u')'
                                    : u"what the step sat in"_s)});
         }
-        bool again = stillThere && takeOnce(step);
+        // A click may change the text it was found by (the composer's "Date" shows the day it proposes): then
+        // the very control clicked is clicked again.
+        const bool textGone = step.kind == Step::Kind::clickText && clicked
+                              && !person->withText(shown(step.target), scopeItem(step.scope));
+        bool again = stillThere
+                     && (textGone ? person->click(clicked, QString::fromStdString(describe(step))) : takeOnce(step));
         if (!again) {
             for (const Step& earlier : stepsOpen)
                 takeOnce(earlier);

@@ -26,6 +26,10 @@ T.AbstractButton {
         color: tile.isSelected ? Qt.rgba(tile.tint.r, tile.tint.g, tile.tint.b, 0.12) : YTheme.controlSurface
         border.width: 0.8
         border.color: tile.isSelected ? Qt.rgba(tile.tint.r, tile.tint.g, tile.tint.b, 0.45) : YTheme.cardStroke
+        YFocusRing {
+            shown: tile.visualFocus
+            radius: 10 + YTheme.strokeFocusRing
+        }
     }
 
     contentItem: RowLayout {

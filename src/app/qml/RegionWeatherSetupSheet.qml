@@ -208,9 +208,14 @@ Popup {
                                 maxWidth: RegionSetupMetrics.timezonePickerMaxWidth
                                 onPicked: value => sheet.setup.selectTimezone(value)
                             }
-                            Item {
+                            YClickable {
+                                id: computerZone
+                                objectName: "useComputerTimezone"
                                 implicitWidth: RegionSetupMetrics.iconButton
                                 implicitHeight: RegionSetupMetrics.iconButton
+                                text: Loc.t("Use this computer's timezone")
+                                ringRadius: YTheme.radiusRow + YTheme.strokeFocusRing
+                                onClicked: sheet.setup.useComputerTimezone()
                                 YSurface {
                                     anchors.fill: parent
                                     kind: YTheme.Control
@@ -224,16 +229,8 @@ Popup {
                                     size: RegionSetupMetrics.iconButtonSymbol
                                     color: YTheme.textSecondary
                                 }
-                                MouseArea {
-                                    id: computerZone
-                                    objectName: "useComputerTimezone"
-                                    anchors.fill: parent
-                                    hoverEnabled: true
-                                    cursorShape: Qt.PointingHandCursor
-                                    onClicked: sheet.setup.useComputerTimezone()
-                                }
-                                ToolTip.visible: computerZone.containsMouse
-                                ToolTip.text: Loc.t("Use this computer's timezone")
+                                ToolTip.visible: computerZone.hovered
+                                ToolTip.text: computerZone.text
                             }
                         }
 
@@ -299,11 +296,17 @@ Popup {
                                     spacing: YTheme.spaceXxs
                                     Repeater {
                                         model: [{ value: "h24", title: "24h" }, { value: "h12", title: "12h" }]
-                                        delegate: Item {
+                                        delegate: YClickable {
                                             id: segment
                                             required property var modelData
                                             readonly property bool selected: sheet.setup.timeFormat === modelData.value
                                             objectName: "timeFormat_" + modelData.value
+                                            text: Loc.t(segment.modelData.title)
+                                            ringRadius: YTheme.radiusRow + YTheme.strokeFocusRing
+                                            Accessible.role: Accessible.RadioButton
+                                            Accessible.checkable: true
+                                            Accessible.checked: segment.selected
+                                            onClicked: sheet.setup.timeFormat = segment.modelData.value
                                             implicitWidth: segmentRow.implicitWidth + 2 * YTheme.spaceL
                                             implicitHeight: YTheme.actionButtonHeight - 2 * YTheme.spaceXxs
                                             Rectangle {
@@ -328,11 +331,6 @@ Popup {
                                                     weight: segment.selected ? Font.DemiBold : Font.Normal
                                                     color: segment.selected ? YTheme.accent : YTheme.textPrimary
                                                 }
-                                            }
-                                            MouseArea {
-                                                anchors.fill: parent
-                                                cursorShape: Qt.PointingHandCursor
-                                                onClicked: sheet.setup.timeFormat = segment.modelData.value
                                             }
                                         }
                                     }

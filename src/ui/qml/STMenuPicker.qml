@@ -36,6 +36,11 @@ Item {
         menu.popup(root, 0, root.height + YTheme.spaceXs);
     }
 
+    // A click takes the keyboard too, as a stock combo box does, so that the menu gives it back here when it
+    // closes (Escape included); no ring for the pointer's focus.
+    property bool pointerFocus: false
+    onActiveFocusChanged: if (!root.activeFocus && !menu.visible) root.pointerFocus = false
+
     // A combo box to the keyboard and to a screen reader: Tab reaches it, Space, Return or Down opens its menu.
     activeFocusOnTab: true
     Accessible.role: Accessible.ComboBox
@@ -57,7 +62,7 @@ Item {
         shadow: false
         fill: opener.containsMouse || menu.visible ? YTheme.hover : undefined
         YFocusRing {
-            shown: root.activeFocus
+            shown: root.activeFocus && !root.pointerFocus
             radius: YTheme.radiusControl + YTheme.strokeFocusRing
         }
     }
@@ -95,14 +100,28 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: root.openMenu()
+        onClicked: {
+            if (!root.activeFocus) {
+                root.pointerFocus = true;
+                root.forceActiveFocus(Qt.MouseFocusReason);
+            }
+            root.openMenu();
+        }
     }
 
     Menu {
         id: menu
         objectName: "menuPickerMenu"
         padding: YTheme.spaceXs
-        width: Math.max(root.width, SettingsControlMetrics.menuMinWidth)
+        // As wide as its widest entry, so that no entry is cut short in a longer language, within the window.
+        width: {
+            var widest = Math.max(root.width, SettingsControlMetrics.menuMinWidth);
+            for (var i = 0; i < menu.count; ++i) {
+                if (menu.itemAt(i))
+                    widest = Math.max(widest, menu.itemAt(i).implicitWidth + menu.leftPadding + menu.rightPadding);
+            }
+            return root.Window.width > 0 ? Math.min(widest, root.Window.width - 2 * YTheme.spaceL) : widest;
+        }
         background: YRoundedSurfaceBackground {
             kind: YTheme.Card
             radius: SettingsControlMetrics.popoverRadius

@@ -161,9 +161,15 @@ ColumnLayout {
         id: chips
         objectName: "agendaDayChips"
         Layout.fillWidth: true
-        implicitHeight: 44
+        // Room under the chips for the bar that shows while they run past the panel's edge.
+        implicitHeight: 44 + (chipsBar.policy === ScrollBar.AlwaysOn ? chipsBar.implicitHeight + 2 : 0)
         visible: root.model.datedDayCount > 0
         orientation: ListView.Horizontal
+        ScrollBar.horizontal: ScrollBar {
+            id: chipsBar
+            objectName: "agendaDayChipsBar"
+            policy: chips.contentWidth > chips.width + 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
         // Its rows' strip is as tall as the row, also when the panel is made in slices and laid out before
         // the list is complete (a sideways list otherwise keeps the height its strip had when it was made).
         contentHeight: height

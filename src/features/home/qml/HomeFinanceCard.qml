@@ -24,6 +24,26 @@ HomeCardFrame {
 
     readonly property homeFinanceFigures figures: card.model.financeFigures
 
+    // The figures of a wide project row: each of the three columns as wide as the widest amount any row shows,
+    // so that an amount with its currency written out ("18 400,00 $US") reads whole and the rows stay in line.
+    FontMetrics {
+        id: amountFont
+        font: YTheme.font(9.5, Font.DemiBold)
+    }
+    // The widest amount of each row by its place, told by the rows as they are made and as their texts change.
+    property var rowAmounts: ({})
+    function noteRowAmount(index: int, width: real) {
+        const amounts = Object.assign({}, card.rowAmounts);
+        amounts[index] = width;
+        card.rowAmounts = amounts;
+    }
+    readonly property real valueColumnsWidth: {
+        let widest = 0;
+        for (let i = 0; i < rows.count; ++i)
+            widest = Math.max(widest, card.rowAmounts[i] ?? 0);
+        return Math.max(156, 3 * Math.ceil(widest) + 2 * 4);
+    }
+
     component Kpi: ColumnLayout {
         id: kpi
         property string label
@@ -342,6 +362,12 @@ HomeCardFrame {
                     required property real expenseShare
                     // Decided on the card's inner width: the row itself widens to whatever layout it holds.
                     readonly property bool wide: HomePresentation.financeRowFitsWide(card.width - 2 * card.padding)
+                                                 && card.width - 2 * card.padding >= 112 + 10 + card.valueColumnsWidth
+                    readonly property real widestAmount: Math.max(amountFont.advanceWidth(row.incomeText),
+                                                                  amountFont.advanceWidth(row.expenseText),
+                                                                  amountFont.advanceWidth(row.balanceText))
+                    onWidestAmountChanged: card.noteRowAmount(row.index, row.widestAmount)
+                    Component.onCompleted: card.noteRowAmount(row.index, row.widestAmount)
                     readonly property color balanceTint: row.balanceNegative ? YTheme.danger : YTheme.success
                     objectName: "financeRow"
                     width: projectRows.width
@@ -354,13 +380,13 @@ HomeCardFrame {
                         color: YTheme.divider
                     }
                     // The whole row opens its project.
-                    Item {
+                    YClickable {
                         objectName: "financeRowButton"
                         Layout.fillWidth: true
                         implicitHeight: layouts.implicitHeight + 12
-                        TapHandler {
-                            onTapped: card.openProject(row.id)
-                        }
+                        text: row.name
+                        ringRadius: 6
+                        onClicked: card.openProject(row.id)
                         // A Column: only the layout that fits is made; the other is made if the card's width
                         // changes.
                         Column {
@@ -415,7 +441,7 @@ HomeCardFrame {
                                     }
                                     Row {
                                         id: values
-                                        Layout.preferredWidth: 156
+                                        Layout.preferredWidth: card.valueColumnsWidth
                                         Layout.alignment: Qt.AlignTop
                                         spacing: 4
                                         RowValue {

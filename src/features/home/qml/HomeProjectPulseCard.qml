@@ -115,27 +115,41 @@ HomeCardFrame {
                     ColumnLayout {
                         Layout.preferredWidth: 86
                         spacing: 3
-                        RowLayout {
-                            Layout.alignment: Qt.AlignRight
-                            spacing: 5
+                        // The status takes the column's whole width, right-aligned, and wraps in a longer
+                        // language; its dot stands just before its widest line.
+                        Item {
+                            Layout.fillWidth: true
+                            implicitHeight: statusText.implicitHeight
                             Rectangle {
-                                implicitWidth: 6
-                                implicitHeight: 6
+                                x: statusText.x + statusText.width - statusText.contentWidth - 5 - width
+                                y: statusText.height / Math.max(1, statusText.lineCount) / 2 - height / 2
+                                width: 6
+                                height: 6
                                 radius: 3
                                 color: row.tint
                             }
                             YText {
+                                id: statusText
+                                anchors.right: parent.right
+                                width: parent.width - 11
+                                horizontalAlignment: Text.AlignRight
                                 text: Loc.t(row.statusLabel)
                                 size: 10.5
                                 weight: Font.DemiBold
                                 color: row.tint
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
                             }
                         }
+                        // The column keeps its width; a longer language's words go onto a second line.
                         YText {
-                            Layout.alignment: Qt.AlignRight
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignRight
                             text: Loc.t(row.modeLabel)
                             size: 10.5
                             color: YTheme.textTertiary
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
                         }
                     }
                 }

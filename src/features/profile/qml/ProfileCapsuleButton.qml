@@ -21,6 +21,10 @@ AbstractButton {
     background: Rectangle {
         radius: height / 2
         color: root.down ? Qt.darker(YTheme.primaryAction, 1.1) : YTheme.primaryAction
+        YFocusRing {
+            shown: root.visualFocus
+            radius: parent.radius + YTheme.strokeFocusRing
+        }
     }
     contentItem: Row {
         spacing: 5

@@ -36,8 +36,8 @@ Popup {
             implicitHeight: 18
             radius: width / 2
             color: "transparent"
-            border.width: choice.visualFocus ? YTheme.strokeFocusRing : 1.5
-            border.color: choice.checked || choice.visualFocus ? YTheme.accent : YTheme.borderStrong
+            border.width: 1.5
+            border.color: choice.checked ? YTheme.accent : YTheme.borderStrong
             Rectangle {
                 anchors.centerIn: parent
                 width: 10
@@ -45,6 +45,13 @@ Popup {
                 radius: width / 2
                 color: YTheme.accent
                 visible: choice.checked
+            }
+        }
+        // Around the whole choice, its words too, as on every other control the keyboard stops on.
+        background: Item {
+            YFocusRing {
+                shown: choice.visualFocus
+                radius: 6
             }
         }
     }

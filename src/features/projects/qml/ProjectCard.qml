@@ -204,6 +204,9 @@ Item {
                 Item {
                     id: menuButton
                     objectName: "cardMenu"
+                    // Shown under the pointer only: the keyboard opens the same menu with the Menu key or
+                    // Shift+F10 on the card, which Tab reaches.
+                    readonly property bool secondWayToControl: true
 
                     function openMenu() {
                         menu.active = true;

@@ -88,10 +88,14 @@ Item {
                 color: YTheme.textTertiary
             }
             Item { Layout.fillWidth: true }
-            Item {
+            YClickable {
+                id: addCompany
                 objectName: "addCompany"
                 implicitWidth: YTheme.iconFrameSize
                 implicitHeight: YTheme.iconFrameSize
+                text: ProjectsPresentation.addCompanyTooltip(root.projectName, Loc.languageCode)
+                ringRadius: YTheme.iconFrameSize / 2 + YTheme.strokeFocusRing
+                onClicked: root.openCompanyEditor()
                 YCircleSurfaceBackground {
                     anchors.fill: parent
                     kind: YTheme.Control
@@ -104,15 +108,8 @@ Item {
                     size: ProjectsMetrics.addCompanyIcon
                     color: YTheme.textSecondary
                 }
-                MouseArea {
-                    id: addMouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.openCompanyEditor()
-                }
-                ToolTip.visible: addMouse.containsMouse
-                ToolTip.text: ProjectsPresentation.addCompanyTooltip(root.projectName, Loc.languageCode)
+                ToolTip.visible: addCompany.hovered
+                ToolTip.text: addCompany.text
             }
         }
 

@@ -104,20 +104,27 @@ Item {
                             id: tabContent
                             anchors.centerIn: parent
                             spacing: root.compact ? YTheme.spaceXs : ProjectsMetrics.filterIconSpacing
+                            // The word matters more than its symbol: the symbol gives way when both cannot fit.
+                            readonly property real room: tab.width - 2 * YTheme.spaceXs
                             YIcon {
                                 id: tabIcon
                                 anchors.verticalCenter: parent.verticalCenter
+                                visible: tabTitle.implicitWidth + width + tabContent.spacing <= tabContent.room
                                 name: tab.modelData.symbol
                                 size: root.compact ? YTheme.iconS : ProjectsMetrics.filterIcon
                                 color: tab.current ? YTheme.accent : YTheme.textSecondary
                             }
-                            // A longer language's word ("アーカイブ済み") stays inside its third of the bar, cut
-                            // short and told whole on hover.
+                            // A longer language's word ("Zarchiwizowane") stays inside its third of the bar: it
+                            // takes a smaller size, and only a word too long even so is cut short and told whole
+                            // on hover.
                             YText {
                                 id: tabTitle
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: Math.min(implicitWidth,
-                                                tab.width - tabIcon.width - tabContent.spacing - 2 * YTheme.spaceXs)
+                                width: Math.min(implicitWidth, tabIcon.visible
+                                                                   ? tabContent.room - tabIcon.width - tabContent.spacing
+                                                                   : tabContent.room)
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPointSize: font.pointSize * 0.8
                                 text: Loc.t(tab.modelData.title)
                                 size: root.compact ? YTheme.textLabel : YTheme.textSubtitle
                                 weight: Font.DemiBold

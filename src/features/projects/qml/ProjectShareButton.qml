@@ -6,12 +6,13 @@ import Yorvane.Projects
 
 // The header's "Share" button, a selected plate while the share pane is open: the theme's selected fill and the
 // content colour readable on it (white on the accent is not, in the dark presets).
-Item {
+YClickable {
     id: root
 
     property bool active: false
 
-    signal clicked()
+    text: Loc.t("Share")
+    ringRadius: YTheme.radiusCard + YTheme.strokeFocusRing
 
     implicitWidth: Math.max(ProjectsMetrics.shareMinWidth, row.implicitWidth + 2 * YTheme.spaceXl)
     implicitHeight: ProjectsMetrics.tabHeight
@@ -55,13 +56,6 @@ Item {
             color: root.active ? YTheme.selectedContent : YTheme.textSecondary
         }
     }
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.clicked()
-    }
-    ToolTip.visible: mouse.containsMouse
+    ToolTip.visible: root.hovered
     ToolTip.text: Loc.t("Share project")
 }

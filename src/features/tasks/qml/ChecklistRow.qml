@@ -21,7 +21,15 @@ Item {
 
     readonly property bool done: item ? item.done === true : false
     readonly property bool isEditing: editor.isEditing
-    readonly property bool actionsShown: hover.hovered || editor.isEditing
+    // The actions show for the keyboard too, while it is on this row, so that Tab reaches them from the box.
+    readonly property bool keyboardInside: {
+        for (let at = root.Window.activeFocusItem; at; at = at.parent) {
+            if (at === root)
+                return true;
+        }
+        return false;
+    }
+    readonly property bool actionsShown: hover.hovered || editor.isEditing || keyboardInside
 
     signal toggle()
     signal rename(string title)
@@ -155,6 +163,8 @@ Item {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
+            // A double click is the pointer's shortcut to "Rename item", which Tab reaches.
+            readonly property bool secondWayToControl: true
 
             TapHandler {
                 acceptedButtons: Qt.LeftButton

@@ -141,6 +141,8 @@ ColumnLayout {
             systemImage: "calendar"
             text: root.composer.dateText
             active: root.composer.dueEnabled
+            // A click takes the keyboard too, so that the popover gives it back here when Escape closes it.
+            focusPolicy: Qt.StrongFocus
             onClicked: {
                 root.composer.prepareDateButton();
                 datePopup.open();

@@ -30,7 +30,12 @@ AbstractButton {
         value: root.value
         isPlaceholder: root.isPlaceholder
     }
-    background: Item {}
+    background: Item {
+        YFocusRing {
+            shown: root.visualFocus
+            radius: 8
+        }
+    }
 
     Popup {
         id: popover

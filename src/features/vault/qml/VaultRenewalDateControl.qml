@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Vault
 
@@ -39,7 +40,12 @@ AbstractButton {
         value: dateModel.displayText
         isPlaceholder: dateModel.isPlaceholder
     }
-    background: Item {}
+    background: Item {
+        YFocusRing {
+            shown: root.visualFocus
+            radius: 8
+        }
+    }
 
     // Under the button, kept inside the window; an outside click or Escape closes it.
     Popup {
@@ -50,7 +56,12 @@ AbstractButton {
         focus: true
         padding: 0
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-        background: Item {}
+        background: Item {
+        YFocusRing {
+            shown: root.visualFocus
+            radius: 8
+        }
+    }
         contentItem: VaultRenewalCalendarPopover {
             objectName: "vaultRenewalPopover"
             model: dateModel

@@ -18,10 +18,17 @@ AbstractButton {
     ToolTip.text: Loc.t(help)
     Accessible.name: Loc.t(help)
 
-    background: Rectangle {
-        radius: 6
-        color: YTheme.controlSurface
-        opacity: 0.86
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: 6
+            color: YTheme.controlSurface
+            opacity: 0.86
+        }
+        YFocusRing {
+            shown: root.visualFocus
+            radius: 6 + YTheme.strokeFocusRing
+        }
     }
     contentItem: Item {
         YIcon {
