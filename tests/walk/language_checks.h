@@ -170,8 +170,9 @@ inline bool belongsIn(const QString& text, const QString& language, const QSet<Q
     static const QRegularExpression initials(u"^\\p{Lu}{1,2}$"_s);
     if (initials.match(trimmed).hasMatch())
         return true;
-    // Parts a view sets side by side with a separator ("Lumen Mobile Beta • 1. Jan. 2027 • In Arbeit").
-    static const QRegularExpression separator(u"\\s+[•·|—–-]\\s+"_s);
+    // Parts a view sets side by side with a separator ("Lumen Mobile Beta • 1. Jan. 2027 • In Arbeit"), or with
+    // a wider gap than a word's ("Aktie  ACME  Ersparnisse").
+    static const QRegularExpression separator(u"\\s+[•·|—–-]\\s+|\\s{2,}"_s);
     if (separator.match(trimmed).hasMatch()) {
         const QStringList parts = trimmed.split(separator, Qt::SkipEmptyParts);
         if (std::all_of(parts.cbegin(), parts.cend(),

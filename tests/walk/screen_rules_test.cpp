@@ -115,12 +115,15 @@ TEST(ScreenRules, RowsBesideLocaleValuesBelong)
         {u"de", u"Development", true},
         {u"ru", u"через 3 дн.", true},
         {u"zh", u"12月30日周三", true},
+        {u"de", u"Aktie  Ersparnisse", true},
+        {u"de", u"Marketing", true},
         {u"de", u"Dez. 2026 Income", false},
         {u"de", u"Payments USD", false},
         {u"de", u"Einnahmen pending", false},
         {u"de", u"Währungen USD / EUR / Pounds", false},
         {u"de", u"#A1A2AG", false},
         {u"zh", u"12月30日 Wed", false},
+        {u"de", u"Aktie  Savings", false},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf16(c.text);

@@ -6,6 +6,7 @@
 #include "core/icu_locale.h"
 #include "localization/app_localization.h"
 #include "localization/translation_tables.h"
+#include "store/local/local_default_categories.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -107,6 +108,9 @@ inline const QSet<QString>& demoWorkspaceTexts()
                                 "Product delivery roadmap history.", "Priya Nair", "Tomas Berg", "Lena Okafor",
                                 "Rafael Ortiz", "Hana Sato"})
             all.insert(QString::fromLatin1(own));
+        // A project made here starts with the store's own category labels, which are the person's data from then on.
+        for (const QString& label : LocalDefaultCategories::defaultLabels({u"en"_s}))
+            all.insert(label);
         return all;
     }();
     return texts;
