@@ -674,11 +674,17 @@ TEST_F(VaultViews, ALockedOrMissingRealKeyringIsNamedInTheInspectorAndTheDeletio
         const char* title;
         const char* label;
         const char* notice;
+        const char* deletion;
     } cases[] = {
         {"locked", true, SecretStoreError::Reason::locked, "Keyring locked", "Locked",
-         "The keyring is locked. Unlock it and press Refresh to see which records keep a password."},
+         "The keyring is locked. Unlock it and press Refresh to see which records keep a password.",
+         "The record was deleted, but the system keyring is locked, so its password is still stored there. It will be "
+         "removed once the keyring is unlocked."},
+        // Nothing to unlock here: the notice must not send the person looking for a lock.
         {"no keyring service", false, SecretStoreError::Reason::unavailable, "No keyring", "Unknown",
-         "No keyring is available on this computer, so passwords cannot be saved."},
+         "No keyring is available on this computer, so passwords cannot be saved.",
+         "The record was deleted, but its password could not be removed from the system keyring. It will be removed "
+         "the next time the keyring can be reached."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -756,7 +762,7 @@ TEST_F(VaultViews, ALockedOrMissingRealKeyringIsNamedInTheInspectorAndTheDeletio
             QQuickItem* message = shown.item("vaultKeyringMessage");
             QQuickItem* messageText = message ? findVisual(message, u"vaultStatusText"_s) : nullptr;
             expect("deletion notice", messageText ? messageText->property("text").toString() : QString(),
-                   vault::passwordLeftInKeyringMessage(u"en"_s));
+                   QString::fromUtf8(c.deletion));
             expectWhole("deletion notice", messageText, shown.window);
             if (!shown.loader.warnings().isEmpty())
                 wrong.append(shown.loader.warnings());
