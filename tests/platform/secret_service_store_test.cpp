@@ -152,29 +152,16 @@ TEST(SecretServiceStoreUnreachable, EveryCallFailsWithTheReasonOfALockedOrMissin
         // before the child does, since std::exit runs no destructor of a scope it leaves.
         const auto run = [&c]() -> int {
             test::PrivateKeyring keyring;
-            if (!keyring.isRunning()) {
-                std::fprintf(stderr, "no private bus\n");
-                return 2;
-            }
-            keyring.useSessionBus();
             SecretServiceStore store;
             const SecretKey key{QStringLiteral("com.yorvane.tests"), QStringLiteral("account")};
-            if (c.daemon) {
-                const QString started = keyring.startDaemon();
-                if (!started.isEmpty()) {
-                    std::fprintf(stderr, "%s\n", qPrintable(started));
-                    return 2;
-                }
+            const QString prepared = keyring.prepare(c.daemon, [&] {
                 store.save(key, QStringLiteral("a.b.c"));
-                if (store.load(key) != QStringLiteral("a.b.c")) {
-                    std::fprintf(stderr, "the open keyring did not keep the secret\n");
-                    return 3;
-                }
-                const QString locked = test::PrivateKeyring::lockDefaultCollection();
-                if (!locked.isEmpty()) {
-                    std::fprintf(stderr, "%s\n", qPrintable(locked));
-                    return 2;
-                }
+                return store.load(key) == QStringLiteral("a.b.c") ? QString()
+                                                                  : QStringLiteral("the open keyring did not keep the secret");
+            });
+            if (!prepared.isEmpty()) {
+                std::fprintf(stderr, "%s\n", qPrintable(prepared));
+                return 2;
             }
             int wrong = 0;
             const auto expectFailure = [&](const char* call, const auto& piece) {

@@ -5,7 +5,7 @@
 // and no other test running at the same time on the shared session keyring notices.
 //
 // The process reaches the Secret Service through the session bus, which it connects to once: point the process
-// at this bus (useSessionBus) before anything of it touches D-Bus, in a fresh process (a death test in the
+// at this bus (prepare) before anything of it touches D-Bus, in a fresh process (a death test in the
 // "threadsafe" style) when the binary may have connected already.
 
 #include <QByteArray>
@@ -27,6 +27,7 @@
 #include <sys/prctl.h>
 
 #include <csignal>
+#include <functional>
 
 namespace yorvane::test {
 
@@ -36,7 +37,7 @@ public:
 
     static bool hasDaemon() { return !QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty(); }
 
-    // The bus only; startDaemon() adds the keyring.
+    // The bus only; prepare() may add the keyring.
     PrivateKeyring()
     {
         // The session configuration would name the system's service folders, and a call to the keyring would
@@ -124,6 +125,22 @@ public:
         }
         return QStringLiteral("the daemon's default keyring did not appear: ")
             + QString::fromUtf8(daemon_.readAllStandardError());
+    }
+
+    // Points this process at the bus. With `locked`, starts the keyring, lets `keepWhileOpen` store what the
+    // test needs (empty when kept, or why not) and locks the keyring; without, the bus stays without one.
+    // Empty when all went well, or why not.
+    QString prepare(bool locked, const std::function<QString()>& keepWhileOpen)
+    {
+        if (!isRunning())
+            return QStringLiteral("no private bus");
+        useSessionBus();
+        if (!locked)
+            return {};
+        QString failure = startDaemon();
+        if (failure.isEmpty())
+            failure = keepWhileOpen();
+        return failure.isEmpty() ? lockDefaultCollection() : failure;
     }
 
     // The path of the default keyring, or empty while there is none.

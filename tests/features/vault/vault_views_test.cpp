@@ -692,28 +692,14 @@ TEST_F(VaultViews, ALockedOrMissingRealKeyringIsNamedInTheInspectorAndTheDeletio
         // window end before the child does, since std::exit runs no destructor of a scope it leaves.
         const auto run = [&]() -> int {
             PrivateKeyring keyring;
-            if (!keyring.isRunning()) {
-                std::fprintf(stderr, "no private bus\n");
-                return 2;
-            }
-            keyring.useSessionBus();
             const VaultPasswordStore passwords(std::make_shared<SecretServiceStore>(), u"email-ana@example.com"_s);
-            if (c.daemon) {
-                const QString started = keyring.startDaemon();
-                if (!started.isEmpty()) {
-                    std::fprintf(stderr, "%s\n", qPrintable(started));
-                    return 2;
-                }
+            const QString prepared = keyring.prepare(c.daemon, [&] {
                 passwords.save(u"s3cret"_s, first);
-                if (passwords.load(first) != u"s3cret"_s) {
-                    std::fprintf(stderr, "the open keyring did not keep the password\n");
-                    return 3;
-                }
-                const QString locked = PrivateKeyring::lockDefaultCollection();
-                if (!locked.isEmpty()) {
-                    std::fprintf(stderr, "%s\n", qPrintable(locked));
-                    return 2;
-                }
+                return passwords.load(first) == u"s3cret"_s ? QString() : u"the open keyring did not keep the password"_s;
+            });
+            if (!prepared.isEmpty()) {
+                std::fprintf(stderr, "%s\n", qPrintable(prepared));
+                return 2;
             }
             QStringList wrong;
             const auto expect = [&wrong](const char* what, const QString& seen, const QString& wanted) {
