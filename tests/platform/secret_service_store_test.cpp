@@ -1,5 +1,6 @@
 #include "platform/in_memory_secret_store.h"
 #include "platform/secret_service_store.h"
+#include "support/private_keyring.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,63 @@ TEST(SecretServiceStoreMissingService, FailsWithAClearMessageInsteadOfWritingAny
             std::exit(1);
         },
         ::testing::ExitedWithCode(0), "The system keyring is not available: no Secret Service is running\\.\\|0");
+}
+
+// On a bus of its own: a keyring that is there but locked, and a bus with no keyring service at all. Every call
+// fails with the reason a person can act on, and nothing prompts or waits for an answer.
+TEST(SecretServiceStoreUnreachable, EveryCallFailsWithTheReasonOfALockedOrMissingKeyring)
+{
+    if (!test::PrivateKeyring::hasDaemon())
+        GTEST_SKIP() << "gnome-keyring-daemon is not installed: the keyring cannot be locked for real.";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* name;
+        bool daemon;
+        SecretStoreError::Reason reason;
+        const char* message;
+    } cases[] = {
+        {"locked", true, SecretStoreError::Reason::locked, "The system keyring is locked."},
+        {"no keyring service", false, SecretStoreError::Reason::unavailable,
+         "The system keyring is not available: no Secret Service is running."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Run in a fresh process, so that its session bus is the private one; the keyring's processes end
+        // before the child does, since std::exit runs no destructor of a scope it leaves.
+        const auto run = [&c]() -> int {
+            test::PrivateKeyring keyring;
+            SecretServiceStore store;
+            const SecretKey key{QStringLiteral("com.yorvane.tests"), QStringLiteral("account")};
+            const QString prepared = keyring.prepare(c.daemon, [&] {
+                store.save(key, QStringLiteral("a.b.c"));
+                return store.load(key) == QStringLiteral("a.b.c") ? QString()
+                                                                  : QStringLiteral("the open keyring did not keep the secret");
+            });
+            if (!prepared.isEmpty()) {
+                std::fprintf(stderr, "%s\n", qPrintable(prepared));
+                return 2;
+            }
+            int wrong = 0;
+            const auto expectFailure = [&](const char* call, const auto& piece) {
+                try {
+                    piece();
+                    std::fprintf(stderr, "%s: no failure\n", call);
+                    ++wrong;
+                } catch (const SecretStoreError& error) {
+                    if (error.reason() != c.reason || error.message() != QString::fromUtf8(c.message)) {
+                        std::fprintf(stderr, "%s: %d %s\n", call, int(error.reason()), qPrintable(error.message()));
+                        ++wrong;
+                    }
+                }
+            };
+            expectFailure("load", [&] { store.load(key); });
+            expectFailure("save", [&] { store.save(key, QStringLiteral("d.e.f")); });
+            expectFailure("remove", [&] { store.remove(key); });
+            expectFailure("accountsWithSecret", [&] { store.accountsWithSecret(key.service, QString()); });
+            return wrong == 0 ? 0 : 1;
+        };
+        EXPECT_EXIT(std::exit(run()), ::testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST(InMemorySecretStoreTest, KeepsSecretsPerKeyAndFailsLikeTheKeyringWhenUnavailable)

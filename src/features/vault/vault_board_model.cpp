@@ -560,9 +560,9 @@ void VaultBoardModel::deleteRecord(const QUuid& id)
             // Only after the store let the record go: a failed delete keeps its password.
             return passwords.remove(id);
         },
-        [this, id](bool passwordRemoved) {
-            if (!passwordRemoved)
-                keyringMessage_ = vault::passwordLeftInKeyringMessage(languageCode_);
+        [this, id](std::optional<SecretStoreError::Reason> passwordLeft) {
+            if (passwordLeft)
+                keyringMessage_ = vault::passwordLeftInKeyringMessage(*passwordLeft, languageCode_);
             if (selectedRecordId_ == id) {
                 selectedRecordId_.reset();
                 inspectorPresented_ = false;

@@ -96,20 +96,22 @@ std::optional<QString> VaultPasswordStore::load(const QUuid& recordId) const
     }
 }
 
-bool VaultPasswordStore::remove(const QUuid& recordId) const
+std::optional<SecretStoreError::Reason> VaultPasswordStore::remove(const QUuid& recordId) const
 {
     if (!secrets_)
-        return true;
+        return std::nullopt;
+    SecretStoreError::Reason reason;
     try {
         secrets_->remove(key(recordId));
-        return true;
+        return std::nullopt;
     } catch (const SecretStoreError& error) {
         qCWarning(lcVaultSecrets) << "The password of a deleted vault record stays in the keyring for now:"
                                   << int(error.reason());
+        reason = error.reason();
     }
     const QString account = key(recordId).account;
     editPending([&account](QStringList& accounts) { accounts.append(account); });
-    return false;
+    return reason;
 }
 
 bool VaultPasswordStore::removePending() const

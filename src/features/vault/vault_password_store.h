@@ -71,8 +71,8 @@ public:
     // Throws VaultRecordEditorError unless the keyring can be reached and is unlocked now.
     void checkAvailable() const;
     // Removes the record's item. When the keyring cannot be reached, the item stays, is put on the list of
-    // pending removals, and the answer is false.
-    bool remove(const QUuid& recordId) const;
+    // pending removals, and the answer is the keyring's reason; nothing when the item is gone.
+    std::optional<SecretStoreError::Reason> remove(const QUuid& recordId) const;
     // Removes the items on the list of pending removals of this scope that the keyring lets go now. True when
     // none of this scope is left on the list.
     bool removePending() const;

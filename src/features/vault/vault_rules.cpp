@@ -121,10 +121,16 @@ QString keyringUnreadableText(const QString& keyringState)
     return u"The keyring could not be read, so this password cannot be shown."_s;
 }
 
-QString passwordLeftInKeyringMessage(const QString& languageCode)
+QString passwordLeftInKeyringMessage(SecretStoreError::Reason reason, const QString& languageCode)
 {
+    if (reason == SecretStoreError::Reason::locked) {
+        return AppLocalization::localized(
+            u"The record was deleted, but the system keyring is locked, so its password is still stored there. It will be removed once the keyring is unlocked."_s,
+            languageCode);
+    }
+    // With no keyring service, or one that refused, "locked" would send the person to unlock what is not there.
     return AppLocalization::localized(
-        u"The record was deleted, but the system keyring is locked, so its password is still stored there. It will be removed once the keyring is unlocked."_s,
+        u"The record was deleted, but its password could not be removed from the system keyring. It will be removed the next time the keyring can be reached."_s,
         languageCode);
 }
 

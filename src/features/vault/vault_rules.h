@@ -68,8 +68,8 @@ std::optional<YCompany> companyOf(const YVaultRecord& record, const QList<YCompa
 // The sentence shown for a failure, from its message, in the language of `languageCode`; a message this
 // module does not know is shown as it came.
 QString friendlyVaultError(const QString& message, const QString& languageCode);
-// The status line while a deleted record's password waits in the locked keyring.
-QString passwordLeftInKeyringMessage(const QString& languageCode);
+// The status line while a deleted record's password waits in a keyring that is locked or cannot be reached.
+QString passwordLeftInKeyringMessage(SecretStoreError::Reason reason, const QString& languageCode);
 // The keyring state a board publishes for a failed listing: "locked", "unavailable" or "failed".
 QString keyringStateName(SecretStoreError::Reason reason);
 // Why a record's password cannot be shown, for a keyring state of keyringStateName (English, looked up by views).

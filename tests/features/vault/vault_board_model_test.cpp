@@ -513,13 +513,13 @@ TEST_F(VaultBoardTest, APasswordTheLockedKeyringKeptIsRemovedOnceItOpens)
     EXPECT_CALL(*vault, deleteVaultRecord(Eq(a.id)));
     answerLoad({});
     board->deleteRecord(a.id);
-    EXPECT_EQ(board->keyringMessage(), vault::passwordLeftInKeyringMessage(u"en"_s));
+    EXPECT_EQ(board->keyringMessage(), vault::passwordLeftInKeyringMessage(SecretStoreError::Reason::locked, u"en"_s));
     EXPECT_EQ(board->content(), u"ready"_s) << "the board itself did not fail";
 
     // Still locked at the next reload: the message stays.
     answerLoad({});
     board->reload();
-    EXPECT_EQ(board->keyringMessage(), vault::passwordLeftInKeyringMessage(u"en"_s));
+    EXPECT_EQ(board->keyringMessage(), vault::passwordLeftInKeyringMessage(SecretStoreError::Reason::locked, u"en"_s));
     secrets->setUnavailable(std::nullopt);
     EXPECT_EQ(secrets->load(keyOf(a.id)), u"pw-a"_s);
 

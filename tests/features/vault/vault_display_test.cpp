@@ -259,8 +259,12 @@ TEST_F(VaultDisplayTest, ErrorsAndImportLinesAreInThePersonsLanguage)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.shown, c.expected) << c.language;
-    for (const QString& language : {u"de"_s, u"ru"_s})
-        EXPECT_NE(vault::passwordLeftInKeyringMessage(language), vault::passwordLeftInKeyringMessage(u"en"_s));
+    for (const QString& language : {u"de"_s, u"ru"_s}) {
+        for (const auto reason : {SecretStoreError::Reason::locked, SecretStoreError::Reason::unavailable}) {
+            EXPECT_NE(vault::passwordLeftInKeyringMessage(reason, language),
+                      vault::passwordLeftInKeyringMessage(reason, u"en"_s));
+        }
+    }
 }
 
 // The import's counts, the importer's own row problems and the keyring's refusal read whole in the person's

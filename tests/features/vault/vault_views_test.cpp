@@ -6,10 +6,13 @@
 #include "features/vault/vault_record_editor_model.h"
 #include "features/vault/vault_secrets_handle.h"
 #include "model/finance/money_format.h"
+#include "features/vault/vault_rules.h"
 #include "model/wire_enum.h"
+#include "platform/secret_service_store.h"
 #include "store/data_store_handle.h"
 #include "store/local/local_project_data_store.h"
 #include "support/accessibility_checks.h"
+#include "support/private_keyring.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
 #include "support/temp_dir.h"
@@ -652,6 +655,108 @@ TEST_F(VaultViews, TheScreenRendersInALightAndADarkPreset)
         EXPECT_EQ(personal.item("vaultCompany"), nullptr) << "the personal vault links no company";
         personal.save(dir, u"vault-personal-editor"_s);
         personal.loader.expectClean();
+    }
+}
+
+
+// The vault on a real keyring of its own bus, locked, and on a bus with no keyring service: the password store
+// cannot tell, and says why; the inspector and the list's notice say so, whole; a record deleted meanwhile
+// leaves its password in the keyring, and the notice that says so reads whole inside the panel.
+TEST_F(VaultViews, ALockedOrMissingRealKeyringIsNamedInTheInspectorAndTheDeletionNotice)
+{
+    if (!PrivateKeyring::hasDaemon())
+        GTEST_SKIP() << "gnome-keyring-daemon is not installed: the keyring cannot be locked for real.";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* name;
+        bool daemon;
+        SecretStoreError::Reason reason;
+        const char* title;
+        const char* label;
+        const char* notice;
+        const char* deletion;
+    } cases[] = {
+        {"locked", true, SecretStoreError::Reason::locked, "Keyring locked", "Locked",
+         "The keyring is locked. Unlock it and press Refresh to see which records keep a password.",
+         "The record was deleted, but the system keyring is locked, so its password is still stored there. It will be "
+         "removed once the keyring is unlocked."},
+        // Nothing to unlock here: the notice must not send the person looking for a lock.
+        {"no keyring service", false, SecretStoreError::Reason::unavailable, "No keyring", "Unknown",
+         "No keyring is available on this computer, so passwords cannot be saved.",
+         "The record was deleted, but its password could not be removed from the system keyring. It will be removed "
+         "the next time the keyring can be reached."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Run in a fresh process, so that its session bus is the private one; the keyring's processes and the
+        // window end before the child does, since std::exit runs no destructor of a scope it leaves.
+        const auto run = [&]() -> int {
+            PrivateKeyring keyring;
+            const VaultPasswordStore passwords(std::make_shared<SecretServiceStore>(), u"email-ana@example.com"_s);
+            const QString prepared = keyring.prepare(c.daemon, [&] {
+                passwords.save(u"s3cret"_s, first);
+                return passwords.load(first) == u"s3cret"_s ? QString() : u"the open keyring did not keep the password"_s;
+            });
+            if (!prepared.isEmpty()) {
+                std::fprintf(stderr, "%s\n", qPrintable(prepared));
+                return 2;
+            }
+            QStringList wrong;
+            const auto expect = [&wrong](const char* what, const QString& seen, const QString& wanted) {
+                if (seen != wanted)
+                    wrong.append(QString::fromLatin1(what) + u": \""_s + seen + u"\", not \""_s + wanted + u'"');
+            };
+            const auto expectWhole = [&](const char* what, QQuickItem* text, QQuickWindow& window) {
+                if (!text || !text->isVisible()) {
+                    wrong.append(QString::fromLatin1(what) + u": not shown"_s);
+                    return;
+                }
+                const double right = text->mapToScene(QPointF(text->property("contentWidth").toDouble(), 0)).x();
+                if (text->property("truncated").toBool() || !fitsOrElides(text) || right > window.width() + 0.5)
+                    wrong.append(QString::fromLatin1(what) + u": cut"_s);
+            };
+
+            const VaultPasswordListing listing = passwords.recordsWithPassword({first});
+            expect("listing", listing.unreadable ? vault::keyringStateName(*listing.unreadable) : u"readable"_s,
+                   vault::keyringStateName(c.reason));
+
+            Shown shown(handle(), VaultSecretsHandle(passwords), ids::lower(project), 1280, 820);
+            if (!shown.board())
+                return 4;
+            waitForBoard(shown, [&] { return shown.board()->content() == u"ready"_s; });
+            expect("board", shown.board()->keyringState(), vault::keyringStateName(c.reason));
+            QQuickItem* notice = shown.item("vaultKeyringNotice");
+            expect("keyring notice", notice ? notice->property("text").toString() : QString(), QString::fromUtf8(c.notice));
+            expectWhole("keyring notice", notice, shown.window);
+
+            shown.board()->select(first);
+            shown.board()->setProperty("isInspectorPresented", true);
+            shown.settle();
+            QQuickItem* title = shown.item("passwordStateTitle");
+            QQuickItem* detail = shown.item("passwordStateDetail");
+            expect("title", title ? title->property("text").toString() : QString(), QString::fromUtf8(c.title));
+            expect("detail", detail ? detail->property("text").toString() : QString(),
+                   vault::keyringUnreadableText(vault::keyringStateName(c.reason)));
+            expectWhole("title", title, shown.window);
+            expectWhole("detail", detail, shown.window);
+            expect("row label", shown.board()->selectedEntry().passwordLabel(), QString::fromUtf8(c.label));
+
+            shown.click(shown.item("vaultDelete"));
+            shown.click(shown.item("vaultConfirm"));
+            waitForBoard(shown, [&] { return shown.board()->totalCount() == 3 && shown.board()->keyringMessage(); });
+            expect("records left", QString::number(shown.board()->totalCount()), u"3"_s);
+            QQuickItem* message = shown.item("vaultKeyringMessage");
+            QQuickItem* messageText = message ? findVisual(message, u"vaultStatusText"_s) : nullptr;
+            expect("deletion notice", messageText ? messageText->property("text").toString() : QString(),
+                   QString::fromUtf8(c.deletion));
+            expectWhole("deletion notice", messageText, shown.window);
+            if (!shown.loader.warnings().isEmpty())
+                wrong.append(shown.loader.warnings());
+            for (const QString& line : std::as_const(wrong))
+                std::fprintf(stderr, "%s\n", qPrintable(line));
+            return wrong.isEmpty() ? 0 : 1;
+        };
+        EXPECT_EXIT(std::exit(run()), ::testing::ExitedWithCode(0), "");
     }
 }
 
