@@ -1,5 +1,6 @@
-// A control that is on, chosen or ready to send draws a solid plate with its label and symbol on it. Whatever the
-// preset, what stands on that plate must stay readable: a light accent under white text is the fault this finds.
+// A control that is on, chosen or ready to send draws a plate, solid or tinted, with its label and symbol on it.
+// Whatever the preset, what stands on that plate must stay readable: white on a light accent, or the accent on its
+// own soft tint, are the faults this finds.
 
 #include "app/qml_plugins.h"
 #include "model/wire_enum.h"
@@ -33,6 +34,8 @@ const PlateCase kPlates[] = {
     {"the chosen agenda view", "AgendaViewModeToggle { selection: \"timeline\" }"},
     {"the active corner button", "CornerIconButton { systemImage: \"plus\"; active: true }"},
     {"the category Add button", "CategoryManagerActionButton { systemImage: \"plus\"; text: \"Add\" }"},
+    {"the chosen row of a side list",
+     "SubSidebarRow { width: 220; title: \"Inbox\"; systemImage: \"tray\"; isSelected: true }"},
 };
 
 struct OnPlate {
@@ -42,29 +45,46 @@ struct OnPlate {
 
 bool isRectangle(const QQuickItem* item) { return item->inherits("QQuickRectangle"); }
 
-// Each visible text and symbol under `root`, with the last solid rectangle drawn before it that covers its centre:
-// the plate it is read on. Items with no solid plate under them stand on the page and are left out.
-QList<OnPlate> labelsOnPlates(QQuickItem* root)
+// `top` laid over the opaque `under`.
+QColor over(const QColor& top, const QColor& under)
+{
+    const float a = top.alphaF();
+    return QColor::fromRgbF(top.redF() * a + under.redF() * (1 - a), top.greenF() * a + under.greenF() * (1 - a),
+                            top.blueF() * a + under.blueF() * (1 - a));
+}
+
+// Each visible text and symbol under `root` that stands on a filled rectangle, with the colour it is read on: the
+// rectangles drawn before it under its centre, tinted ones laid over what is beneath them, the page at the bottom.
+QList<OnPlate> labelsOnPlates(QQuickItem* root, const QColor& page)
 {
     QList<OnPlate> found;
-    QList<QQuickItem*> drawn; // solid rectangles in painting order so far
+    QList<QQuickItem*> drawn; // filled rectangles in painting order so far
     const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
         if (!item->isVisible() || item->opacity() < 1.0)
             return;
-        if (isRectangle(item) && item->property("color").value<QColor>().alphaF() == 1.0)
+        if (isRectangle(item) && item->property("color").value<QColor>().alphaF() > 0)
             drawn.append(item);
         const QByteArrayView type(item->metaObject()->className());
         if (type.startsWith("YText") || type.startsWith("YTabularText") || type.startsWith("YIcon")) {
             const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            QList<QColor> layers; // the topmost first
             for (auto it = drawn.crbegin(); it != drawn.crend(); ++it) {
-                if ((*it)->contains((*it)->mapFromScene(centre))) {
-                    found.append({item, (*it)->property("color").value<QColor>()});
+                if (!(*it)->contains((*it)->mapFromScene(centre)))
+                    continue;
+                layers.append((*it)->property("color").value<QColor>());
+                if (layers.last().alphaF() == 1.0)
                     break;
-                }
+            }
+            if (!layers.isEmpty()) {
+                QColor plate = page;
+                for (auto layer = layers.crbegin(); layer != layers.crend(); ++layer)
+                    plate = over(*layer, plate);
+                found.append({item, plate});
             }
         }
         QList<QQuickItem*> children = item->childItems();
-        std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+        std::stable_sort(children.begin(), children.end(),
+                         [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
         for (QQuickItem* child : children)
             visit(child);
     };
@@ -96,8 +116,10 @@ TEST(SelectedPlates, WhatStandsOnAnActiveOrChosenPlateIsReadableInEveryPreset)
                            "import Yorvane.Agenda\nimport Yorvane.Finance\nItem {\n width: 400; height: 80\n ")
                 + plate.view + "\n}\n"));
             ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
-            const QList<OnPlate> labels = labelsOnPlates(root);
-            ASSERT_FALSE(labels.isEmpty()) << "nothing stands on a solid plate";
+            QColor page = YTheme::palette().background;
+            page.setAlphaF(1.0);
+            const QList<OnPlate> labels = labelsOnPlates(root, page);
+            ASSERT_FALSE(labels.isEmpty()) << "nothing stands on a plate";
             for (const OnPlate& label : labels) {
                 EXPECT_GE(contrast(label.item->property("color").value<QColor>(), label.plate),
                           neededContrast(*label.item))
