@@ -52,7 +52,7 @@ AbstractButton {
                 anchors.centerIn: parent
                 name: "building.2.crop.circle"
                 size: YTheme.iconStrip
-                color: shortcut.selected ? YTheme.accent : YTheme.info
+                color: shortcut.selected ? YTheme.textPrimary : YTheme.info
             }
         }
         ColumnLayout {
@@ -64,7 +64,7 @@ AbstractButton {
                 text: Loc.t("Enterprise Management")
                 size: 12.5
                 weight: shortcut.selected ? Font.DemiBold : Font.Medium
-                color: shortcut.selected ? YTheme.accent : YTheme.textPrimary
+                color: YTheme.textPrimary
                 elide: Text.ElideRight
             }
             YText {

@@ -52,7 +52,7 @@ AbstractButton {
                     anchors.centerIn: parent
                     name: row.entry.icon
                     size: row.compact ? YTheme.iconStrip : YTheme.iconTile
-                    color: row.selected ? YTheme.accent : YTheme.textSecondary
+                    color: row.selected ? YTheme.textPrimary : YTheme.textSecondary
                 }
             }
             YText {
@@ -61,7 +61,7 @@ AbstractButton {
                 text: Loc.t(row.entry.title)
                 size: YTheme.textPopoverTitle
                 weight: row.selected ? Font.DemiBold : Font.Normal
-                color: row.selected ? YTheme.accent : YTheme.textPrimary
+                color: YTheme.textPrimary
                 elide: Text.ElideRight
             }
     }

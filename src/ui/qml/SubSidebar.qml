@@ -218,7 +218,7 @@ Item {
                                 anchors.centerIn: parent
                                 name: iconButton.systemImage
                                 size: YTheme.iconStrip
-                                color: iconButton.isSelected ? YTheme.accent : YTheme.textSecondary
+                                color: iconButton.isSelected ? YTheme.textPrimary : YTheme.textSecondary
                             }
                         }
                     }

@@ -54,7 +54,7 @@ AbstractButton {
                 anchors.centerIn: parent
                 name: control.systemImage
                 size: YTheme.iconM
-                color: control.isSelected ? YTheme.accent : YTheme.textSecondary
+                color: control.isSelected ? YTheme.textPrimary : YTheme.textSecondary
             }
         }
 
@@ -64,7 +64,7 @@ AbstractButton {
             text: Loc.t(control.title)
             size: YTheme.textBody
             weight: control.isSelected ? Font.DemiBold : Font.Normal
-            color: control.isSelected ? YTheme.accent : YTheme.textPrimary
+            color: YTheme.textPrimary
             wrapMode: Text.Wrap
             elide: Text.ElideRight
             maximumLineCount: 2

@@ -15,7 +15,8 @@ AbstractButton {
 
     property string title
     property string systemImage: "plus"
-    property color fill: YTheme.accent
+    // White stands on it, so its default is the filled-action colour, dark enough for white in every preset.
+    property color fill: YTheme.primaryAction
 
     implicitHeight: FinanceMetrics.submitHeight
     implicitWidth: implicitContentWidth + 2 * FinanceMetrics.cardPadding

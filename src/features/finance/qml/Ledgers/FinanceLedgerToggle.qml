@@ -33,7 +33,7 @@ AbstractButton {
                 width: FinanceMetrics.checkboxSize
                 height: FinanceMetrics.checkboxSize
                 radius: YTheme.radiusStepper
-                color: root.checked ? YTheme.accent : YTheme.controlSurface
+                color: root.checked ? YTheme.selectedFill : YTheme.controlSurface
                 border.width: root.checked ? 0 : 1
                 border.color: YTheme.borderStrong
                 YIcon {
@@ -41,7 +41,7 @@ AbstractButton {
                     visible: root.checked
                     name: "checkmark"
                     size: YTheme.iconS
-                    color: "white"
+                    color: YTheme.selectedContent
                 }
             }
             YText {
