@@ -1,6 +1,7 @@
 #include "features/alltasks/alltasks_row_entry.h"
 
 #include "core/icu_locale.h"
+#include "features/kit/overview_wording.h"
 #include "localization/app_localization.h"
 #include "localization/app_localized_format.h"
 #include "model/recurrence_spec.h"
@@ -160,7 +161,7 @@ AllTasksRowEntry presentRow(const YOverviewItem& item, const RowInput& input)
     e.kindSymbol = overviewKindSymbol(item.kind);
     e.kindTint = overviewKindTint(item);
 
-    e.title = item.title;
+    e.title = overviewwording::shownTitle(item, lang);
     e.struck = item.completed && item.kind == YOverviewItemKind::task;
     const bool inProgress = (input.taskDetail && input.taskDetail->status == YTaskStatus::inProgress)
                             || item.status == u"in_progress";
