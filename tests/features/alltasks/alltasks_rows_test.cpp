@@ -177,6 +177,33 @@ TEST_F(AllTasksRowTest, TitlesBadgesAndTheStrikeThrough)
               QStringLiteral(" ") + AppLocalization::localized(QStringLiteral("Personal Vault"), QStringLiteral("de")));
 }
 
+// Each "Label: value" a cell shows is one row of the language with the value in it, so a language can set its
+// own punctuation: French puts a space before the colon, Chinese writes a full-width one.
+TEST_F(AllTasksRowTest, LabelledCellsAreWholeRowsOfTheLanguage)
+{
+    const struct {
+        const char* language;
+        const char* source;
+        const char* project;
+        const char* finance;
+    } cases[] = {
+        {"en", "Source: Personal", "Project: Launch", "Finance: Launch"},
+        {"fr", "Origine : Personnel", "Projet : Launch", "Finances : Launch"},
+        {"zh", "来源：个人", "项目：Launch", "财务：Launch"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        RowInput reminders = inputFor(Tab::reminders);
+        reminders.languageCode = QString::fromLatin1(c.language);
+        EXPECT_EQ(presentRow(I(u"r"_s, YOverviewItemKind::reminder), reminders).sourceText, QString::fromUtf8(c.source));
+        const AllTasksRowEntry payment =
+            presentRow(I(u"p"_s, YOverviewItemKind::subscriptionPayment).project(QUuid::createUuid()).named(u"Launch"_s),
+                       reminders);
+        EXPECT_EQ(payment.sourceText, QString::fromUtf8(c.finance));
+        EXPECT_EQ(payment.projectHelp, QString::fromUtf8(c.project));
+    }
+}
+
 TEST_F(AllTasksRowTest, ChecklistProgressAndProjectCells)
 {
     YTask withItems = task(QUuid::createUuid(), QStringLiteral("t"));
