@@ -1,6 +1,7 @@
 #include "app/toolbar_search.h"
 
 #include "core/days.h"
+#include "features/kit/overview_wording.h"
 #include "localization/app_localization.h"
 #include "store/overview_item_look.h"
 
@@ -259,7 +260,11 @@ ToolbarSearchResult itemResult(const YOverviewItem& item)
 
 QString shownTitle(const ToolbarSearchResult& result, const QString& languageCode)
 {
-    return result.isPage() ? AppLocalization::localized(result.title, languageCode) : result.title;
+    if (result.isPage())
+        return AppLocalization::localized(result.title, languageCode);
+    if (result.destination.kind == ToolbarSearchDestination::Kind::item)
+        return overviewwording::shownTitle(result.destination.item, languageCode);
+    return result.title;
 }
 
 QString shownSubtitle(const ToolbarSearchResult& result, const QString& language)

@@ -179,11 +179,8 @@ std::optional<int> minuteOfDay(const YOverviewItem& item, const QTimeZone& zone)
 
 QString displayLocale(const QString& languageCode, const LocalePreferences& preferences)
 {
-    const QString code = AppLocalization::languageCode(languageCode);
-    const QString country = preferences.countryCode.trimmed().toUpper();
-    if (country.size() == 2)
-        return code + u'_' + country;
-    return AppLocalization::defaultLocaleIdentifier(code);
+    // The same locale every other screen writes in: Chinese in simplified characters whatever the region.
+    return AppLocalization::localeIdentifier(languageCode, preferences.countryCode, std::nullopt);
 }
 
 QString DateTexts::display(const std::optional<QString>& key) const

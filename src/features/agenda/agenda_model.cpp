@@ -3,6 +3,7 @@
 #include "core/days.h"
 #include "core/new_day_notice.h"
 #include "features/agenda/agenda_rules.h"
+#include "features/kit/overview_wording.h"
 #include "localization/app_localization.h"
 #include "store/overview_item_look.h"
 #include "store/overview_store.h"
@@ -495,7 +496,7 @@ AgendaItemEntry AgendaModuleModel::makeEntry(const YOverviewItem& item) const
     const agenda::DateTexts texts{locale};
     AgendaItemEntry entry;
     entry.id = item.id;
-    entry.title = item.title;
+    entry.title = overviewwording::shownTitle(item, languageCode_);
     entry.kindLabel = localized(overviewKindWord(item.kind));
     entry.kindSymbol = agenda::kindSymbol(item.kind);
     entry.tint = overviewKindTint(item);
@@ -526,7 +527,7 @@ AgendaDetailEntry AgendaModuleModel::detail() const
     const AgendaItemEntry entry = entryOf(item, std::nullopt);
     const agenda::DetailLook look = agenda::detailLook(item);
     out.id = item.id;
-    out.title = item.title;
+    out.title = overviewwording::shownTitle(item, languageCode_);
     out.kindLabel = entry.kindLabel;
     out.tint = entry.tint;
     out.headerSymbol = look.headerSymbol;

@@ -1,6 +1,7 @@
 #include "features/alltasks/alltasks_inspector.h"
 
 #include "core/icu_locale.h"
+#include "features/kit/overview_wording.h"
 #include "localization/app_localization.h"
 #include "localization/app_localized_format.h"
 #include "model/finance/money_format.h"
@@ -136,7 +137,7 @@ AllTasksInspectorEntry presentInspector(const std::optional<YOverviewItem>& mayb
     e.kindLabel = tr(englishKind);
     e.kindSymbol = overviewKindSymbol(item.kind);
     e.kindTint = overviewKindTint(item);
-    e.title = item.title;
+    e.title = overviewwording::shownTitle(item, input.languageCode);
     const QString status = tr(statusText(item, input.today));
     e.stateText = status;
     e.stateTint = item.completed ? u"success"_s : isPast(item, input.today) ? u"danger"_s : e.kindTint;

@@ -1,6 +1,7 @@
 #include "features/alltasks/alltasks_row_entry.h"
 
 #include "core/icu_locale.h"
+#include "features/kit/overview_wording.h"
 #include "localization/app_localization.h"
 #include "localization/app_localized_format.h"
 #include "model/recurrence_spec.h"
@@ -13,10 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// "Word: value", the form of every cell's tooltip.
-QString labelled(const QString& word, const QString& value, const QString& languageCode)
+// "Word: %1", the form of every cell's tooltip: one row per word, so a language can set the value where its
+// grammar puts it.
+QString labelled(const QString& pattern, const QString& value, const QString& languageCode)
 {
-    return AppLocalization::localized(word, languageCode) + u": "_s + value;
+    return AppLocalization::localized(pattern, languageCode).arg(value);
 }
 
 std::optional<QString> recurrenceText(const YOverviewItem& item)
@@ -160,7 +162,7 @@ AllTasksRowEntry presentRow(const YOverviewItem& item, const RowInput& input)
     e.kindSymbol = overviewKindSymbol(item.kind);
     e.kindTint = overviewKindTint(item);
 
-    e.title = item.title;
+    e.title = overviewwording::shownTitle(item, lang);
     e.struck = item.completed && item.kind == YOverviewItemKind::task;
     const bool inProgress = (input.taskDetail && input.taskDetail->status == YTaskStatus::inProgress)
                             || item.status == u"in_progress";
@@ -174,7 +176,7 @@ AllTasksRowEntry presentRow(const YOverviewItem& item, const RowInput& input)
         e.showsReminderBadges = true;
         e.kindLabel = tr(overviewKindLabel(item));
         const SourceContext source = sourceContext(item);
-        e.sourceText = tr(source.prefix.chopped(2)) + u": "_s + (source.nameIsData ? source.name : tr(source.name));
+        e.sourceText = tr(source.pattern).arg(source.nameIsData ? source.name : tr(source.name));
         e.sourceSymbol = source.symbol;
         e.sourceTint = source.tint;
         e.providerText = trimmedOrNil(QStringView(item.metadata.value(u"provider"_s))).value_or(QString());
@@ -196,7 +198,7 @@ AllTasksRowEntry presentRow(const YOverviewItem& item, const RowInput& input)
         e.stateText = tr(state.text);
         e.stateTint = state.tint;
         e.stateSymbol = state.symbol;
-        e.stateHelp = labelled(u"Status"_s, e.stateText, lang);
+        e.stateHelp = labelled(u"Status: %1"_s, e.stateText, lang);
     }
 
     const DateInfo date = dateInfo(item, input.today, lang, input.localeId, input.twelveHour);
@@ -205,19 +207,18 @@ AllTasksRowEntry presentRow(const YOverviewItem& item, const RowInput& input)
     e.dateLine2 = date.line2.value_or(QString());
     e.dateTint = date.tint;
     e.dateUrgent = date.urgent;
-    e.dateHelp = labelled(u"Date & Time"_s, date.line2 ? date.line1 + u", "_s + *date.line2 : date.line1, lang);
+    e.dateHelp = labelled(u"Date & Time: %1"_s, date.line2 ? date.line1 + u", "_s + *date.line2 : date.line1, lang);
 
     if (const std::optional<ChecklistProgress> checklist = checklistProgress(item, input.taskDetail)) {
         e.checklistText = checklist->text();
-        e.checklistHelp = labelled(u"Checklist"_s, e.checklistText, lang);
-        e.checklistAccessibleText = labelled(u"Checklist"_s,
-                                             QString::number(checklist->done) + u' ' + tr(u"of"_s) + u' '
-                                                 + QString::number(checklist->total),
-                                             lang);
+        e.checklistHelp = labelled(u"Checklist: %1"_s, e.checklistText, lang);
+        e.checklistAccessibleText = labelled(
+            u"Checklist: %1"_s,
+            tr(u"%1 of %2"_s).arg(QString::number(checklist->done), QString::number(checklist->total)), lang);
         e.percentText = QString::number(checklist->percent()) + u'%';
         e.progress = checklist->fraction();
         e.progressFull = checklist->fraction() >= 1.0;
-        e.progressHelp = labelled(u"Progress"_s, e.percentText, lang);
+        e.progressHelp = labelled(u"Progress: %1"_s, e.percentText, lang);
     }
 
     if (item.projectId)
@@ -225,7 +226,7 @@ AllTasksRowEntry presentRow(const YOverviewItem& item, const RowInput& input)
     e.canOpenProject = input.project.has_value();
     e.projectLabel = projectLabel(item);
     e.projectInitials = projectInitials(e.projectLabel);
-    e.projectHelp = labelled(u"Project"_s, e.projectLabel, lang);
+    e.projectHelp = labelled(u"Project: %1"_s, e.projectLabel, lang);
     const std::optional<ProjectMode> mode = input.project ? std::optional<ProjectMode>(input.project->mode) : std::nullopt;
     const ModeTint modeTint = projectModeTint(mode);
     e.modeTint = modeTint.token;
@@ -240,7 +241,7 @@ AllTasksRowEntry presentRow(const YOverviewItem& item, const RowInput& input)
         e.modeText = tr(u"Cloud"_s);
         e.modeSymbol = u"icloud"_s;
     }
-    e.modeHelp = labelled(u"Mode"_s, e.modeText, lang);
+    e.modeHelp = labelled(u"Mode: %1"_s, e.modeText, lang);
     return e;
 }
 

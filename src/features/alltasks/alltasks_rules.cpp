@@ -338,25 +338,25 @@ SourceContext sourceContext(const YOverviewItem& item)
 {
     const std::optional<QString> name = trimmedOrNil(item.projectName);
     const bool personal = item.scope == YTaskScope::personal;
-    const auto make = [&](const QString& prefix, const QString& fallback, const char16_t* symbol,
+    const auto make = [&](const QString& pattern, const QString& fallback, const char16_t* symbol,
                           const char16_t* tint) {
-        return SourceContext{prefix, name.value_or(fallback), name.has_value(), QString::fromUtf16(symbol),
+        return SourceContext{pattern, name.value_or(fallback), name.has_value(), QString::fromUtf16(symbol),
                              QString::fromUtf16(tint)};
     };
     switch (item.kind) {
     case YOverviewItemKind::task:
     case YOverviewItemKind::reminder:
         if (personal)
-            return SourceContext{u"Source: "_s, u"Personal"_s, false, u"person"_s, u"accent"_s};
-        return make(u"Project: "_s, u"Project"_s, u"folder", u"info");
+            return SourceContext{u"Source: %1"_s, u"Personal"_s, false, u"person"_s, u"accent"_s};
+        return make(u"Project: %1"_s, u"Project"_s, u"folder", u"info");
     case YOverviewItemKind::vaultRenewal:
         if (personal)
-            return SourceContext{u"Vault: "_s, u"Personal Vault"_s, false, u"key.fill"_s, u"warning"_s};
-        return make(u"Vault: "_s, u"Project Vault"_s, u"key.fill", u"warning");
+            return SourceContext{u"Vault: %1"_s, u"Personal Vault"_s, false, u"key.fill"_s, u"warning"_s};
+        return make(u"Vault: %1"_s, u"Project Vault"_s, u"key.fill", u"warning");
     case YOverviewItemKind::subscriptionPayment:
-        return make(u"Finance: "_s, personal ? u"Personal Finance"_s : u"Project Finance"_s, u"receipt", u"info");
+        return make(u"Finance: %1"_s, personal ? u"Personal Finance"_s : u"Project Finance"_s, u"receipt", u"info");
     case YOverviewItemKind::roadmapTarget:
-        return make(u"Project: "_s, u"Project Roadmap"_s, u"folder", u"danger");
+        return make(u"Project: %1"_s, u"Project Roadmap"_s, u"folder", u"danger");
     }
     return {};
 }

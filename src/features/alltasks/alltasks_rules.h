@@ -103,9 +103,9 @@ std::optional<ChecklistProgress> checklistProgress(const YOverviewItem& item, co
 std::optional<qint64> wholeNumber(QStringView text);
 
 struct SourceContext {
-    // English: the prefix ("Project: ") and, when there is one, the name shown as written; else a fixed
-    // English name ("Personal Vault").
-    QString prefix;
+    // English: the row ("Project: %1") the name goes into and, when there is one, the name shown as written;
+    // else a fixed English name ("Personal Vault").
+    QString pattern;
     QString name;
     bool nameIsData = false;
     QString symbol;

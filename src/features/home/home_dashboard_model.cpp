@@ -2,6 +2,7 @@
 
 #include "core/days.h"
 #include "core/icu_locale.h"
+#include "features/kit/overview_wording.h"
 #include "localization/app_localization.h"
 #include "model/finance/money_format.h"
 #include "store/overview_item_look.h"
@@ -293,7 +294,7 @@ void HomeDashboardModel::publishFocus()
     for (const YOverviewItem& item : home::focusRows(chosen)) {
         HomeFocusEntry entry;
         entry.id = item.id;
-        entry.title = item.title;
+        entry.title = overviewwording::shownTitle(item, languageCode_);
         entry.completed = item.completed;
         entry.isTask = item.kind == YOverviewItemKind::task;
         entry.toggling = toggling_.contains(item.id);
@@ -630,7 +631,7 @@ void HomeDashboardModel::publishOverviewCards()
     for (const YOverviewItem& item : targets.mid(0, 3)) {
         HomeRoadmapRow row;
         row.id = item.id;
-        row.title = item.title;
+        row.title = overviewwording::shownTitle(item, languageCode_);
         row.meta = home::roadmapMeta(item, languageCode_, preferences_);
         row.tint = home::roadmapTint(item);
         row.completed = item.completed;
@@ -664,7 +665,7 @@ void HomeDashboardModel::publishOverviewCards()
             const home::TimedEntry& entry = timeline_.timed.at(lane.entries.at(i));
             HomeTimelineBlock block;
             block.id = entry.item.id;
-            block.title = entry.item.title;
+            block.title = overviewwording::shownTitle(entry.item, languageCode_);
             block.timeText = home::dueTime(entry.item.dueAt, languageCode_, preferences_) +
                              (entry.item.completed ? doneSuffix : QString());
             block.tint = overviewKindTint(entry.item);
@@ -683,7 +684,7 @@ void HomeDashboardModel::publishOverviewCards()
     for (const YOverviewItem& item : std::as_const(timeline_.untimed)) {
         HomeAnytimeChip chip;
         chip.id = item.id;
-        chip.title = item.title;
+        chip.title = overviewwording::shownTitle(item, languageCode_);
         chip.symbol = laneSymbol(item.kind);
         chip.tint = overviewKindTint(item);
         chip.completed = item.completed;

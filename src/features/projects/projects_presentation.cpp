@@ -159,7 +159,7 @@ bool ProjectsPresentation::showsSettings(const QVariant& project)
 
 QString ProjectsPresentation::deleteTitle(const QString& projectName, const QString& languageCode)
 {
-    return AppLocalization::localized(QStringLiteral("Delete"), languageCode) + QStringLiteral(" \"") + projectName + QStringLiteral("\"?");
+    return AppLocalization::localized(QStringLiteral("Delete “%1”?"), languageCode).arg(projectName);
 }
 
 QString ProjectsPresentation::moveTitle(const QString& projectName, bool toCloud, const QString& languageCode)

@@ -92,7 +92,7 @@ QVariantList RoadmapPresentation::kindChoices()
 
 QString RoadmapPresentation::deleteTitle(const QString& itemTitle, const QString& languageCode)
 {
-    return AppLocalization::localized(u"Delete"_s, languageCode) + u" \""_s + itemTitle + u"\"?"_s;
+    return AppLocalization::localized(u"Delete “%1”?"_s, languageCode).arg(itemTitle);
 }
 
 } // namespace yorvane

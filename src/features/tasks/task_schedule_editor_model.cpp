@@ -198,7 +198,7 @@ QString TaskScheduleEditorModel::timeValue() const { return taskformats::time(du
 
 QString TaskScheduleEditorModel::timeFieldTitle() const
 {
-    return repeatEnabled_ && !dueEnabled_ ? u"Repeat time"_s : u"Time"_s;
+    return AppLocalization::localized(repeatEnabled_ && !dueEnabled_ ? u"Repeat time"_s : u"Time"_s, languageCode_);
 }
 
 void TaskScheduleEditorModel::turnOnDueDate() { setDueDate(dueEnabled_ ? dueDate_ : taskformats::defaultDueDate()); }

@@ -53,6 +53,17 @@ TEST(AgendaDates, DisplayLocaleTakesATwoLetterCountryElseTheLanguagesOwn)
         EXPECT_EQ(agenda::displayLocale(u"de"_s, preferences), AppLocalization::defaultLocaleIdentifier(u"de"_s))
             << country.toStdString();
     }
+    // Chinese with a region keeps the simplified script the interface is written in: "周一", never "週一".
+    const struct {
+        const char* country;
+        const char* monday;
+    } chinese[] = {{"US", "周一"}, {"TW", "周一"}, {"", "周一"}};
+    for (const auto& c : chinese) {
+        SCOPED_TRACE(c.country);
+        preferences.countryCode = QString::fromLatin1(c.country);
+        const agenda::DateTexts texts{agenda::displayLocale(u"zh"_s, preferences)};
+        EXPECT_EQ(texts.weekday(QDate(2026, 3, 9)), QString::fromUtf8(c.monday));
+    }
 }
 
 TEST(AgendaDates, DateTextsAndTheirFallbacks)

@@ -5,9 +5,11 @@
 #include "features/alltasks/alltasks_row_window.h"
 #include "features/alltasks/alltasks_section_rows.h"
 #include "localization/app_localization.h"
+#include "store/local/local_project_data_store.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -175,6 +177,33 @@ TEST_F(AllTasksRowTest, TitlesBadgesAndTheStrikeThrough)
               QStringLiteral(" ") + AppLocalization::localized(QStringLiteral("Personal Vault"), QStringLiteral("de")));
 }
 
+// Each "Label: value" a cell shows is one row of the language with the value in it, so a language can set its
+// own punctuation: French puts a space before the colon, Chinese writes a full-width one.
+TEST_F(AllTasksRowTest, LabelledCellsAreWholeRowsOfTheLanguage)
+{
+    const struct {
+        const char* language;
+        const char* source;
+        const char* project;
+        const char* finance;
+    } cases[] = {
+        {"en", "Source: Personal", "Project: Launch", "Finance: Launch"},
+        {"fr", "Origine : Personnel", "Projet : Launch", "Finances : Launch"},
+        {"zh", "来源：个人", "项目：Launch", "财务：Launch"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        RowInput reminders = inputFor(Tab::reminders);
+        reminders.languageCode = QString::fromLatin1(c.language);
+        EXPECT_EQ(presentRow(I(u"r"_s, YOverviewItemKind::reminder), reminders).sourceText, QString::fromUtf8(c.source));
+        const AllTasksRowEntry payment =
+            presentRow(I(u"p"_s, YOverviewItemKind::subscriptionPayment).project(QUuid::createUuid()).named(u"Launch"_s),
+                       reminders);
+        EXPECT_EQ(payment.sourceText, QString::fromUtf8(c.finance));
+        EXPECT_EQ(payment.projectHelp, QString::fromUtf8(c.project));
+    }
+}
+
 TEST_F(AllTasksRowTest, ChecklistProgressAndProjectCells)
 {
     YTask withItems = task(QUuid::createUuid(), QStringLiteral("t"));
@@ -333,6 +362,45 @@ TEST_F(AllTasksRowTest, TheRowsOfATabFollowTheModel)
     store->setItems({});
     m.load();
     EXPECT_TRUE(rows.rows().isEmpty());
+}
+
+// A project's payment the store of this computer lists reads in the person's language, with the subscription's
+// own name as it was typed; the row's English stays as the store writes it.
+TEST_F(AllTasksRowTest, APaymentFromTheLocalStoreIsTitledInThePersonsLanguage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto local = std::make_shared<LocalProjectDataStore>(u"alltasks-payment"_s, dir.filePath(u"store.sqlite"_s));
+    CreateSubscriptionBody body;
+    body.id = QUuid::createUuid();
+    body.context = FinanceContext::project(local->createProject(QUuid::createUuid(), u"Home"_s, ProjectMode::local).id);
+    body.name = u"Cloud Drive"_s;
+    body.amountMinor = 999;
+    body.currency = u"EUR"_s;
+    body.nextBillingOn = u"2026-03-12"_s;
+    local->createSubscription(body);
+
+    AllTasksModel m(AllTasksModel::Stores{local, local, projects, team, local});
+    m.setLocaleId(u"en_US"_s);
+    m.load();
+    AllTasksRows rows;
+    rows.setModel(&m);
+    rows.setTab(u"reminders"_s);
+    const auto titles = [&] {
+        QStringList out;
+        for (const AllTasksRowEntry& row : rows.rows())
+            out.append(row.title);
+        return out;
+    };
+    const struct {
+        const char* language;
+        QString title;
+    } cases[] = {{"en", u"Pay Cloud Drive"_s}, {"de", u"Cloud Drive bezahlen"_s}, {"ru", u"Оплатить Cloud Drive"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        rows.setLanguageCode(QString::fromLatin1(c.language));
+        EXPECT_EQ(titles(), QStringList{c.title});
+    }
 }
 
 // The personal rows open and tick in the personal board: the row of the board's selected task is the selected

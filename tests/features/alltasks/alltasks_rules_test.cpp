@@ -255,7 +255,7 @@ TEST_F(AllTasksRulesTest, WhereAReminderRowComesFrom)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const SourceContext context = sourceContext(c.item);
-        EXPECT_EQ(context.prefix + context.name, c.label);
+        EXPECT_EQ(context.pattern.arg(context.name), c.label);
         EXPECT_EQ(context.symbol, c.symbol);
         EXPECT_EQ(context.tint, c.tint);
     }

@@ -138,7 +138,12 @@ TEST(ProjectsPresentationRules, TilesSummariesAndTitles)
     for (const auto& s : summaries)
         EXPECT_EQ(ProjectsPresentation::taskSummary(s.hasProgress, s.done, s.total, QString::fromLatin1(s.language)), QString::fromUtf8(s.text));
 
-    EXPECT_EQ(ProjectsPresentation::deleteTitle("Site", "en"), "Delete \"Site\"?");
+    const struct {
+        const char* language;
+        const char* title;
+    } deletes[] = {{"en", "Delete “Site”?"}, {"de", "„Site“ löschen?"}};
+    for (const auto& d : deletes)
+        EXPECT_EQ(ProjectsPresentation::deleteTitle("Site", QString::fromLatin1(d.language)), QString::fromUtf8(d.title));
     EXPECT_EQ(ProjectsPresentation::moveTitle("Site", true, "en"), "Move \"Site\" to Cloud?");
     EXPECT_EQ(ProjectsPresentation::moveTitle("Site", false, "en"), "Move \"Site\" to Local?");
     EXPECT_EQ(ProjectsPresentation::moreCompaniesText(3, "en"), "");

@@ -104,7 +104,7 @@ Item {
     QObject* confirm = root->findChild<QObject*>(u"sectionConfirm"_s);
     ASSERT_NE(confirm, nullptr);
     EXPECT_TRUE(confirm->property("visible").toBool());
-    EXPECT_EQ(confirm->property("title").toString(), u"Delete \"Survey\"?"_s);
+    EXPECT_EQ(confirm->property("title").toString(), u"Delete “Survey”?"_s);
     EXPECT_EQ(store->listRoadmapItems(project.id).size(), 2) << "nothing is deleted before the answer";
 
     QQuickItem* accept = itemsNamed(window.contentItem(), u"confirm"_s).value(0);

@@ -149,7 +149,16 @@ TEST_F(TaskScheduleEditor, IntervalLineAndTimeFieldTitle)
         const auto model = editor(at(3, 12, 8), QString::fromUtf8(rule), std::nullopt, QString::fromUtf8(language));
         EXPECT_EQ(model->intervalText(), QString::fromUtf8(text)) << rule << " " << language;
     }
-    EXPECT_EQ(editor(std::nullopt, u"FREQ=DAILY"_s)->timeFieldTitle(), u"Repeat time"_s);
+    const struct {
+        std::optional<QDateTime> due;
+        const char* language;
+        QString title;
+    } titles[] = {{std::nullopt, "en", u"Repeat time"_s}, {std::nullopt, "de", u"Wiederholungszeit"_s},
+                  {at(3, 12, 8), "de", u"Uhrzeit"_s}, {at(3, 12, 8), "ru", u"Время"_s}};
+    for (const auto& c : titles) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(editor(c.due, u"FREQ=DAILY"_s, std::nullopt, QString::fromLatin1(c.language))->timeFieldTitle(), c.title);
+    }
     const auto h12 = editor(at(3, 12, 21, 5), std::nullopt);
     LocalePreferences preferences = LocalizationEnvironment::defaultLocalePreferences();
     preferences.timeFormat = TimeFormatStyle::h12;
