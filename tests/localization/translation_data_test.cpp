@@ -64,13 +64,13 @@ QStringList placeholders(const QString& text)
 bool sameAsEnglish(const QString& language, const QString& key)
 {
     static const QHash<QString, QSet<QString>> words = {
-        {"de", {"Agenda", "Domain", "Domains", "Info", "Limit", "Minute", "Optional", "Phase", "Portfolio", "Region", "Roadmap", "Sepia", "Status", "Symbol"}},
+        {"de", {"Agenda", "Domain", "Domains", "Info", "Limit", "Minute", "Optional", "Phase", "Portfolio", "Region", "Roadmap", "Sepia", "Status", "Status: %1", "Symbol"}},
         {"es", {"Agenda", "Personal", "Sepia"}},
         {"fr", {"1 active", "Accent", "Actions", "Agenda", "Consultant", "Date", "Dates", "Designer", "Documents", "Graphite", "Images", "Info", "Local / Cloud", "Minute", "Mode", "Notes", "Notifications", "Page", "Phase", "Quota", "Sources", "Surface"}},
         {"it", {"Account", "Agenda", "Designer", "File", "Home", "Password", "Quota", "Roadmap"}},
-        {"pl", {"Agenda", "Region", "Sepia", "Status", "Symbol"}},
+        {"pl", {"Agenda", "Region", "Sepia", "Status", "Status: %1", "Symbol"}},
         {"pt", {"%1 item", "Agenda", "Designer", "Item"}},
-        {"sv", {"Accent", "Agenda", "Designer", "Region", "Sepia", "Start", "Status", "Symbol"}},
+        {"sv", {"Accent", "Agenda", "Designer", "Region", "Sepia", "Start", "Status", "Status: %1", "Symbol"}},
         {"tr", {"Beta"}},
     };
     return words.value(language).contains(key);
