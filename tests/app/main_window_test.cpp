@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QWindow>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace yorvane {
@@ -42,11 +43,16 @@ TEST(MainWindowDeathTest, ClosingTheWindowEndsTheProgramWhileAnotherWindowIsOnSc
             other.resize(200, 100);
             other.show();
             QCoreApplication::processEvents();
-            // The program's end as the application wires it; a close that ends nothing comes back here.
-            QObject::connect(&loader.engine(), &QQmlEngine::exit, [](int code) { std::exit(code); });
+            // The program's end as the application wires it; a close that ends nothing comes back here. The
+            // child ends on the spot: a normal exit would tear down statics under the live window and engine.
+            QObject::connect(&loader.engine(), &QQmlEngine::exit, [](int code) {
+                std::fflush(nullptr);
+                std::_Exit(code);
+            });
             // As the window manager's close does.
             window->close();
-            std::exit(3);
+            std::fflush(nullptr);
+            std::_Exit(3);
         },
         ::testing::ExitedWithCode(0), "inviteWindow stayed on screen");
 }
