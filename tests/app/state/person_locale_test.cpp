@@ -7,11 +7,14 @@
 
 #include <QLocale>
 
+#include <optional>
+
 namespace yorvane::test {
 namespace {
 
 // The process environment of a desktop session in another language: its variables and the Qt default
-// locale a program started in it would have.
+// locale a program started in it would have. setenv is not safe while another thread may read the
+// environment, so the fixture changes it only while no application state (and none of its workers) lives.
 class ProcessEnvironment {
 public:
     explicit ProcessEnvironment(const char* lang)
@@ -41,11 +44,20 @@ protected:
     void TearDown() override
     {
         state.reset();
+        environment_.reset();
         setCurrentLocaleId(QStringLiteral("C"));
         AppStateTest::TearDown();
     }
 
     PreferencesState& prefs() { return *app().preferences(); }
+
+    void startIn(const char* lang)
+    {
+        state.reset();
+        environment_.reset();
+        environment_.emplace(lang);
+        app().start();
+    }
 
     // A German speaker in Germany with the 24-hour clock.
     static UserProfile german()
@@ -59,6 +71,9 @@ protected:
         user.locale.numberFormat = NumberFormatStyle::dotComma;
         return user;
     }
+
+private:
+    std::optional<ProcessEnvironment> environment_;
 };
 
 TEST_F(PersonLocaleTest, ThePersonsChoiceWinsOverTheProcessEnvironment)
@@ -66,9 +81,7 @@ TEST_F(PersonLocaleTest, ThePersonsChoiceWinsOverTheProcessEnvironment)
     const QChar nbsp(0x00a0);
     for (const char* lang : {"C.UTF-8", "tr_TR.UTF-8"}) {
         SCOPED_TRACE(lang);
-        const ProcessEnvironment environment(lang);
-        state.reset();
-        app().start();
+        startIn(lang);
         prefs().setUser(german(), true);
 
         EXPECT_EQ(currentLocaleId(), "de_DE@hours=h23");
@@ -84,8 +97,7 @@ TEST_F(PersonLocaleTest, ThePersonsChoiceWinsOverTheProcessEnvironment)
 
 TEST_F(PersonLocaleTest, FollowsEveryChangeOfLanguageRegionAndClock)
 {
-    const ProcessEnvironment environment("tr_TR.UTF-8");
-    app().start();
+    startIn("tr_TR.UTF-8");
     prefs().setUser(german(), true);
     ASSERT_EQ(currentLocaleId(), "de_DE@hours=h23");
 
