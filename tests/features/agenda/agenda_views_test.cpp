@@ -1029,6 +1029,8 @@ TEST(AgendaScreen, ItsCountsReadInThePersonsLanguageAndAreLookedUpOnce)
     }
 
     QmlLoader loader;
+    // The language is set before the screen is made, as at a start in German.
+    ASSERT_NE(loader.loadInline("import QtQuick\nimport Yorvane.Localization\nQtObject {}\n"), nullptr);
     auto* localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
         qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
     ASSERT_NE(localization, nullptr);
