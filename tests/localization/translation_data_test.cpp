@@ -70,7 +70,7 @@ bool sameAsEnglish(const QString& language, const QString& key)
         {"it", {"Account", "Agenda", "Designer", "File", "Home", "Password", "Quota", "Roadmap"}},
         {"pl", {"Agenda", "Region", "Sepia", "Status", "Status: %1", "Symbol"}},
         {"pt", {"%1 item", "Agenda", "Designer", "Item"}},
-        {"sv", {"Accent", "Agenda", "Designer", "Region", "Sepia", "Start", "Status", "Status: %1", "Symbol"}},
+        {"sv", {"Accent", "Agenda", "Designer", "HR", "Region", "Sepia", "Start", "Status", "Status: %1", "Symbol"}},
         {"tr", {"Beta"}},
     };
     return words.value(language).contains(key);

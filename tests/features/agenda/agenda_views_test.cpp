@@ -8,6 +8,8 @@
 
 #include "core/ids.h"
 #include "core/new_day_notice.h"
+#include "localization/app_localization.h"
+#include "localization/localization_environment.h"
 #include "model/scoped_device_zone.h"
 #include "model/wire_enum.h"
 #include "store/local/local_project_data_store.h"
@@ -1000,6 +1002,65 @@ TEST(AgendaScreen, LoadsItsWindowOnceItHasAStore)
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->hasSnapshot(); }, 5000));
     EXPECT_THAT(titles(model->filteredItems()), ::testing::ElementsAre("Send the invoice"));
     EXPECT_EQ(model->detail().title, u"Send the invoice"_s);
+    loader.expectClean();
+}
+
+
+// The lookup's misses while a test runs, as "<language>: <text>".
+QStringList gMisses;
+void noteMiss(const QString& key, const QString& language) { gMisses.append(language + u": "_s + key); }
+
+// The screen made in German, its model made by the screen: the timeline card's count reads in German from the
+// first frame on, and no text the model already wrote in the language is handed to the lookup again (the model
+// is made in English and hears of the language a moment later, so a second lookup met an English count).
+TEST(AgendaScreen, ItsCountsReadInThePersonsLanguageAndAreLookedUpOnce)
+{
+    FixedDevice device;
+    QTemporaryDir dir;
+    auto store = std::make_shared<LocalProjectDataStore>(u"agenda-screen"_s, dir.filePath(u"store.sqlite"_s));
+    const QUuid project = store->createProject(QUuid::createUuid(), u"Launch"_s, ProjectMode::local).id;
+    for (const QString& title : {u"Send the invoice"_s, u"Call the bank"_s}) {
+        CreateTaskBody task;
+        task.id = QUuid::createUuid();
+        task.context = TaskListContext::project(project);
+        task.title = title;
+        task.dueAt = berlin(2025, 3, 15, 9, 30);
+        store->createTask(task);
+    }
+
+    QmlLoader loader;
+    // The language is set before the screen is made, as at a start in German.
+    ASSERT_NE(loader.loadInline("import QtQuick\nimport Yorvane.Localization\nQtObject {}\n"), nullptr);
+    auto* localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
+        qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+    ASSERT_NE(localization, nullptr);
+    localization->setLanguageCode(u"de"_s);
+    const struct Restore {
+        LocalizationEnvironment* localization;
+        ~Restore()
+        {
+            AppLocalization::setMissObserver(nullptr);
+            localization->setLanguageCode(u"en"_s);
+        }
+    } restore{localization};
+    gMisses.clear();
+    AppLocalization::setMissObserver(noteMiss);
+
+    loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(store))}});
+    QObject* root = loader.loadInline("import QtQuick\nimport Yorvane.Kit\nimport Yorvane.Agenda\n"
+                                      "Item { width: 1280; height: 820; property dataStoreHandle handle\n"
+                                      " AgendaModuleView { objectName: \"screen\"; anchors.fill: parent;"
+                                      " store: parent.handle } }\n");
+    ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+    auto* model = root->findChild<QObject*>(u"screen"_s)->property("model").value<AgendaModuleModel*>();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->hasSnapshot(); }, 5000));
+
+    auto* subtitle = root->findChild<QObject*>(u"agendaCardSubtitle"_s);
+    ASSERT_NE(subtitle, nullptr);
+    EXPECT_EQ(subtitle->property("text").toString(), u"2 Einträge am ausgewählten Tag."_s);
+    AppLocalization::setMissObserver(nullptr);
+    EXPECT_TRUE(gMisses.isEmpty()) << gMisses.join(u'\n').toStdString();
     loader.expectClean();
 }
 

@@ -4,6 +4,8 @@
 
 #include "fake_enterprise_source.h"
 
+#include "localization/localization_environment.h"
+
 #include "support/accessibility_checks.h"
 #include "support/backend/loopback_backend.h"
 #include "support/qml_loader.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QQmlEngine>
 #include <QSet>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -225,6 +228,34 @@ TEST_F(EnterpriseViews, PolicyRightsShowAsBadgesAndTheFormsSwitchesFollowTheForm
         model->setProperty("policyJobFunction", u"accountant"_s);
         EXPECT_FALSE(tasks->property("checked").toBool());
     });
+}
+
+// A section's name is never cut from its badge: in the languages with the longest names, on a card as narrow as
+// beside the settings' sidebars, each badge shows its name whole and stays inside the row.
+TEST_F(EnterpriseViews, EveryPolicyBadgeShowsItsSectionsNameWholeInEveryLanguage)
+{
+    for (const char* language : {"fr", "ru", "de", "en"}) {
+        SCOPED_TRACE(language);
+        show(800, 820, u"access"_s, [&](QQuickItem* root, QQuickWindow&) {
+            auto* localization = qmlEngine(root)->singletonInstance<LocalizationEnvironment*>(
+                qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+            ASSERT_NE(localization, nullptr);
+            localization->setLanguageCode(QString::fromLatin1(language));
+            QCoreApplication::processEvents();
+            QQuickItem* badges = find(root, u"policySections"_s);
+            ASSERT_NE(badges, nullptr);
+            for (const char* key : {"tasks", "notes", "roadmap", "finance", "vault", "docs"}) {
+                QQuickItem* badge = find(badges, u"badge-"_s + QString::fromLatin1(key));
+                ASSERT_NE(badge, nullptr) << key;
+                QQuickItem* label = find(badge, u"badgeLabel"_s);
+                ASSERT_NE(label, nullptr) << key;
+                EXPECT_FALSE(label->property("truncated").toBool())
+                    << key << ": " << label->property("text").toString().toStdString();
+                EXPECT_LE(badge->x() + badge->width(), badges->width() + 0.5) << key;
+            }
+            localization->setLanguageCode(u"en"_s);
+        });
+    }
 }
 
 TEST_F(EnterpriseViews, LoadingRowsSpinWhileNothingIsThereYet)

@@ -1,10 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
-import Yorvane.Localization
 
-// The Agenda's two large cards: symbol, title (looked up) and controls on the trailing side of the header, an
-// optional subtitle, then the body.
+// The Agenda's two large cards: symbol, title and controls on the trailing side of the header, an optional
+// subtitle, then the body. Title and subtitle come in the person's language: the timeline's are counts and days
+// its model writes, and a second lookup of those would meet them in whatever language the model had before.
 Item {
     id: root
 
@@ -50,7 +50,7 @@ Item {
                 YText {
                     objectName: "agendaCardTitle"
                     Layout.fillWidth: true
-                    text: Loc.t(root.title)
+                    text: root.title
                     size: YTheme.textCardTitle
                     weight: Font.DemiBold
                     elide: Text.ElideRight
@@ -61,9 +61,10 @@ Item {
                 }
             }
             YText {
+                objectName: "agendaCardSubtitle"
                 visible: root.subtitle.length > 0
                 Layout.fillWidth: true
-                text: Loc.t(root.subtitle)
+                text: root.subtitle
                 size: YTheme.textSubtitle
                 color: YTheme.textTertiary
                 wrapMode: Text.WordWrap

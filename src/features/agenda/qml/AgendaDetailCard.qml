@@ -19,7 +19,7 @@ AgendaCard {
 
     signal openSource(string itemId)
 
-    title: "Details"
+    title: Loc.t("Details")
     icon: "sidebar.right"
     iconTint: YTheme.info
     Layout.minimumHeight: 560

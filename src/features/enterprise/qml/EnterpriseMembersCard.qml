@@ -1,4 +1,8 @@
-pragma ComponentBehavior: Bound
+// The state pill is a component of this file that the card's title row creates through its Loader, in this
+// file's context; Qt 6.4 cannot create it through a Loader once it is marked bound, so the linter is told that
+// names from this file are meant.
+// qmllint disable unqualified
+
 import QtQuick
 import Yorvane.Style
 import QtQuick.Layouts
@@ -41,15 +45,13 @@ ContentCard {
         function onChanged() { root.answerArrived(); }
     }
 
-    // In the card's title row, not in its content.
-    StatusPill {
-        parent: root
-        anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.margins: root.padding
-        withDot: true
-        label: root.model.manages ? "Manage members" : "Read-only"
-        tint: root.model.manages ? YTheme.info : YTheme.textSecondary
+    // In the card's title row, where the titles wrap to give it its room.
+    trailing: Component {
+        StatusPill {
+            withDot: true
+            label: root.model.manages ? "Manage members" : "Read-only"
+            tint: root.model.manages ? YTheme.info : YTheme.textSecondary
+        }
     }
 
     ColumnLayout {

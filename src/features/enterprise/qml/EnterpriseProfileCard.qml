@@ -1,4 +1,8 @@
-pragma ComponentBehavior: Bound
+// The state pill is a component of this file that the card's title row creates through its Loader, in this
+// file's context; Qt 6.4 cannot create it through a Loader once it is marked bound, so the linter is told that
+// names from this file are meant.
+// qmllint disable unqualified
+
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
@@ -17,15 +21,13 @@ ContentCard {
                                           : "Read-only company and billing contact details."
     padding: 18
 
-    // In the card's title row, not in its content.
-    StatusPill {
-        parent: root
-        anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.margins: root.padding
-        withDot: true
-        label: root.model.canUpdateProfile ? "Editable" : "Read-only"
-        tint: root.model.canUpdateProfile ? YTheme.info : YTheme.textSecondary
+    // In the card's title row, where the titles wrap to give it its room.
+    trailing: Component {
+        StatusPill {
+            withDot: true
+            label: root.model.canUpdateProfile ? "Editable" : "Read-only"
+            tint: root.model.canUpdateProfile ? YTheme.info : YTheme.textSecondary
+        }
     }
 
     ColumnLayout {
