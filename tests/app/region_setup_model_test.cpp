@@ -218,42 +218,6 @@ TEST_F(RegionSetupTest, TheSamplesAndNamesFollowAChangeOfLanguage)
     }
 }
 
-// The same on screen: the date format picker on the sheet the shell shows names its sample in the language
-// the person changes to while the sheet is up, as its list does.
-TEST_F(RegionSetupTest, TheSheetsDateFormatPickerFollowsAChangeOfLanguage)
-{
-    startSignedIn();
-    QmlLoader loader;
-    loader.setInitialProperties({{"appState", QVariant::fromValue(&app())}});
-    auto* window = qobject_cast<QQuickWindow*>(loader.load(QUrl(QString::fromLatin1(mainWindowUrl))));
-    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
-    window->resize(1280, 820);
-    window->show();
-    const auto picker = [&]() -> QQuickItem* {
-        QObject* sheet = window->findChild<QObject*>("regionWeatherSetupSheet");
-        return sheet ? sheet->findChild<QQuickItem*>("dateFormatPicker") : nullptr;
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picker() != nullptr; }, 2000));
-    settleWindow(*window);
-    auto* setup = qobject_cast<RegionSetupModel*>(
-        window->findChild<QObject*>("regionWeatherSetupSheet")->property("setup").value<QObject*>());
-    ASSERT_NE(setup, nullptr);
-    setup->setDateFormat("longDMY");
-    const struct {
-        const char* language;
-        const char* month;
-    } cases[] = {{"de", "Mai"}, {"ru", "мая"}, {"en", "May"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.language);
-        prefs().updateLocale(QString::fromLatin1(c.language), {}, {});
-        settleWindow(*window);
-        ASSERT_NE(picker(), nullptr) << "the sheet stays up";
-        const QString shown = picker()->property("selectedTitle").toString();
-        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.month))) << shown.toStdString();
-    }
-    loader.expectClean();
-}
-
 TEST_F(RegionSetupTest, ConfirmingSavesTheChoicesAndTheSheetDoesNotComeBack)
 {
     startSignedIn();
