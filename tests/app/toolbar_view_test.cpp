@@ -100,6 +100,50 @@ TEST_F(ToolbarViewTest, FocusOpensGoToAndTypingFindsTheDemosProjectsAndWork)
     loader.expectClean();
 }
 
+// A project the person has just made is found at once, though the search had read the projects a moment
+// before.
+TEST_F(ToolbarViewTest, AProjectJustMadeIsFoundAtOnce)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    field()->forceActiveFocus();
+    type(QStringLiteral("orchard"));
+    EXPECT_FALSE(rowTitles().contains(QStringLiteral("Orchard Planning")));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    ASSERT_FALSE(field()->hasActiveFocus());
+
+    // Quick Add › Project, the name typed, on this computer, Return.
+    QQuickItem* quickAdd = find(QStringLiteral("quickAdd"));
+    QMetaObject::invokeMethod(quickAdd, "clicked");
+    QObject* entry = find<QObject>(QStringLiteral("quickAddProject"));
+    ASSERT_NE(entry, nullptr);
+    QMetaObject::invokeMethod(entry, "triggered");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("nameField")) != nullptr; }, 5000));
+    settleWindow(*window());
+    QQuickItem* name = find(QStringLiteral("nameField"));
+    name->forceActiveFocus();
+    type(QStringLiteral("Orchard Planning"));
+    // On this computer: the demo's backend takes no new projects.
+    QMetaObject::invokeMethod(find(QStringLiteral("localChoice")), "clicked");
+    name->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_Return);
+    const auto made = [&] {
+        const QList<YProject> all = app().store().area<ProjectStore>()->listProjects();
+        return std::any_of(all.cbegin(), all.cend(), [](const YProject& p) { return p.name == "Orchard Planning"; });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(made, 5000));
+    settleWindow(*window());
+
+    // Back in the field, the earlier query chosen whole and typed over.
+    field()->forceActiveFocus();
+    QTest::keySequence(window(), QKeySequence::SelectAll);
+    type(QStringLiteral("orchard"));
+    EXPECT_EQ(field()->property("text").toString(), "orchard");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowTitles().contains(QStringLiteral("Orchard Planning")); }, 2000))
+        << rowTitles().join(", ").toStdString();
+    loader.expectClean();
+}
+
 TEST_F(ToolbarViewTest, ReturnOpensTheFirstResultAndResetsTheField)
 {
     startDemo();
