@@ -77,8 +77,6 @@ RegionSetupModel::RegionSetupModel(PreferencesState* preferences, ComputerRegion
       cityInput_(new WeatherCityInputModel(std::move(weather), std::move(suggestionTimer), this))
 {
     connect(cityInput_, &WeatherCityInputModel::locationAccessChanged, this, &RegionSetupModel::locationAccessChanged);
-    // First, so that the rows are current when a view hears of the selection.
-    connect(this, &RegionSetupModel::selectionChanged, this, &RegionSetupModel::publishOptions);
     if (preferences_)
         connect(preferences_, &PreferencesState::userChanged, this, &RegionSetupModel::followLanguage);
     propose();
@@ -110,7 +108,7 @@ void RegionSetupModel::followLanguage()
     countries_ = {};
     if (!country_.code.isEmpty())
         country_ = AppCountryCatalog::option(country_.code, writtenIn_);
-    Q_EMIT selectionChanged();
+    tellSelection();
 }
 
 void RegionSetupModel::propose()
@@ -123,7 +121,7 @@ void RegionSetupModel::propose()
     timeFormat_ = proposedTimeFormat(computer_.localeName);
     countries_ = {};
     proposeCity();
-    Q_EMIT selectionChanged();
+    tellSelection();
 }
 
 void RegionSetupModel::setWeather(const WeatherServices& weather)
@@ -283,7 +281,7 @@ void RegionSetupModel::setDateFormat(const QString& wireName)
     if (!style || *style == dateFormat_)
         return;
     dateFormat_ = *style;
-    Q_EMIT selectionChanged();
+    tellSelection();
 }
 
 void RegionSetupModel::setTimeFormat(const QString& wireName)
@@ -292,7 +290,7 @@ void RegionSetupModel::setTimeFormat(const QString& wireName)
     if (!style || *style == timeFormat_)
         return;
     timeFormat_ = *style;
-    Q_EMIT selectionChanged();
+    tellSelection();
 }
 
 QList<PickerOption> RegionSetupModel::dateFormatOptions() const
@@ -329,6 +327,14 @@ void RegionSetupModel::setTimezoneQuery(const QString& query)
     timezoneQuery_ = query;
     timezoneRows_.setItemsKeepingRows(timezoneOptions(timezoneQuery_), sameOption);
     Q_EMIT queriesChanged();
+}
+
+void RegionSetupModel::tellSelection()
+{
+    // The rows before the signal: a QML binding hears a signal before any connected slot runs, so a slot that
+    // published them in answer would leave a title read from the rows before.
+    publishOptions();
+    Q_EMIT selectionChanged();
 }
 
 void RegionSetupModel::publishOptions()
@@ -371,7 +377,7 @@ void RegionSetupModel::selectCountry(const QString& code)
         return;
     country_ = chosen;
     updateSuggestedCity();
-    Q_EMIT selectionChanged();
+    tellSelection();
     // The confirm button waits for a country on a computer that proposed none.
     Q_EMIT weatherChanged();
 }
@@ -382,7 +388,7 @@ void RegionSetupModel::selectTimezone(const QString& identifier)
         return;
     timezone_ = identifier;
     updateSuggestedCity();
-    Q_EMIT selectionChanged();
+    tellSelection();
 }
 
 void RegionSetupModel::useComputerTimezone() { selectTimezone(computer_.timezone); }

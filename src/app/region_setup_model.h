@@ -180,6 +180,8 @@ private:
     // The person chose another language (or region) while the sheet is up: its names and samples are written
     // again in it, the choices kept.
     void followLanguage();
+    // Publishes the pickers' rows, then tells of the new selection.
+    void tellSelection();
     // The pickers' rows for the selection and queries as they are now; a row whose text is unchanged keeps its
     // delegate.
     void publishOptions();

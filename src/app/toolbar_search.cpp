@@ -237,7 +237,7 @@ ToolbarSearchResult projectResult(const YProject& project)
     ToolbarSearchResult result;
     result.id = u"project:"_s + project.id.toString(QUuid::WithoutBraces).toUpper();
     result.title = project.name;
-    result.subtitle = (cloud ? u"Cloud"_s : u"Local"_s) + u" project · "_s + projectStatusWord(project.status);
+    result.subtitle = (cloud ? u"Cloud project"_s : u"Local project"_s) + u" · "_s + projectStatusWord(project.status);
     result.systemImage = cloud ? u"icloud"_s : u"internaldrive"_s;
     result.kindLabel = u"Project"_s;
     result.destination.kind = Kind::project;

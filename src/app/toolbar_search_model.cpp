@@ -85,7 +85,6 @@ void ToolbarSearchModel::setAccount(const QString& key)
     readProjects_.reset();
     readItems_.reset();
     pendingReads_ = 0;
-    readAt_.reset();
     progressTimer_.stop();
     showsProgress_ = false;
     rematch();
@@ -124,10 +123,7 @@ void ToolbarSearchModel::loadIfDue()
     if (account_.isEmpty() || pendingReads_ > 0 || !stores_.projects || !stores_.overview)
         return;
     const QDateTime now = now_();
-    if (readAt_ && readAt_->secsTo(now) < freshSeconds)
-        return;
     const Generation::Ticket ticket = loads_.next();
-    readAt_ = now;
     readProjects_.reset();
     readItems_.reset();
     pendingReads_ = 2;

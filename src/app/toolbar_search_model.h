@@ -71,8 +71,6 @@ public:
         std::shared_ptr<ProjectStore> projects;
         std::shared_ptr<OverviewStore> overview;
     };
-    // The reads are kept this long before a focus reads again.
-    static constexpr qint64 freshSeconds = 300;
     // How long the reads run before the popover says it is busy; a shorter wait shows nothing.
     static constexpr std::chrono::milliseconds noticeableWait{400};
 
@@ -99,8 +97,8 @@ public:
     // key drops what was read for the last one.
     void setAccount(const QString& key);
 
-    // The field took the keyboard: reads the account's projects and work when nothing fresh is kept and no
-    // read runs.
+    // The field took the keyboard: reads the account's projects and work again unless a read runs, so that
+    // what the person made a moment ago is found. What was read before answers until the new read lands.
     Q_INVOKABLE void loadIfDue();
     // Opens the row and empties the query; false when there is no such row.
     Q_INVOKABLE bool open(int row);
@@ -133,7 +131,6 @@ private:
     std::optional<ToolbarSearchProjects> readProjects_;
     std::optional<ToolbarSearchItems> readItems_;
     int pendingReads_ = 0;
-    std::optional<QDateTime> readAt_;
     Generation loads_;
     // The newest catalogue asked for; one prepared on the pool for an older ask is dropped.
     Generation catalogs_;

@@ -10,6 +10,7 @@
 #include "support/printers.h"
 
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <QAbstractItemModelTester>
@@ -84,6 +85,23 @@ public:
     }
 
     std::optional<QString> storedCity() const { return defaults->text(HomeWeatherReader::manualLocationKey); }
+
+    // The main window of the signed-in account at the size people meet it, and the sheet's model on show: the
+    // shell makes the sheet again when the account's state settles, so a test always takes the one on show.
+    QQuickWindow* showMainWindow(QmlLoader& loader)
+    {
+        loader.setInitialProperties({{"appState", QVariant::fromValue(&app())}});
+        auto* window = qobject_cast<QQuickWindow*>(loader.load(QUrl(QString::fromLatin1(mainWindowUrl))));
+        EXPECT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+        if (window)
+            window->resize(1280, 820);
+        return window;
+    }
+    static RegionSetupModel* sheetOn(QQuickWindow& window)
+    {
+        QObject* sheet = window.findChild<QObject*>("regionWeatherSetupSheet");
+        return sheet ? qobject_cast<RegionSetupModel*>(sheet->property("setup").value<QObject*>()) : nullptr;
+    }
 
     // What the weather views see.
     struct {
@@ -337,6 +355,34 @@ TEST_F(RegionWeatherTest, LocationAccessRowFollowsTheDesktop)
     EXPECT_FALSE(sheet->locationAccessOff());
 }
 
+// The date format picker on the sheet names its sample in the language the person changes to while the sheet
+// is up, as the sheet's list of formats does.
+TEST_F(RegionWeatherTest, TheDateFormatPickerFollowsAChangeOfLanguage)
+{
+    startSignedIn();
+    QmlLoader loader;
+    QQuickWindow* window = showMainWindow(loader);
+    ASSERT_NE(window, nullptr);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheetOn(*window) != nullptr; }, 2000));
+    settleWindow(*window);
+    sheetOn(*window)->setDateFormat("longDMY");
+    const struct {
+        const char* language;
+        const char* month;
+    } cases[] = {{"de", "Mai"}, {"ru", "мая"}, {"en", "May"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        prefs().updateLocale(QString::fromLatin1(c.language), {}, {});
+        settleWindow(*window);
+        QObject* sheet = window->findChild<QObject*>("regionWeatherSetupSheet");
+        ASSERT_NE(sheet, nullptr) << "the sheet stays up";
+        const QString shown = sheet->findChild<QQuickItem*>("dateFormatPicker")->property("selectedTitle").toString();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.month))) << shown.toStdString();
+    }
+    loader.expectClean();
+}
+
 } // namespace
 } // namespace yorvane::test
 
@@ -349,15 +395,9 @@ TEST_F(RegionWeatherTest, TheSheetShowsEachSourceWithoutAWarning)
 {
     startSignedIn();
     QmlLoader loader;
-    loader.setInitialProperties({{"appState", QVariant::fromValue(&app())}});
-    auto* window = qobject_cast<QQuickWindow*>(loader.load(QUrl(QString::fromLatin1(mainWindowUrl))));
-    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
-    window->resize(1280, 820);
-    // The shell makes the sheet again when the account's state settles: always take the one on show.
-    const auto current = [&]() -> RegionSetupModel* {
-        QObject* sheet = window->findChild<QObject*>("regionWeatherSetupSheet");
-        return sheet ? qobject_cast<RegionSetupModel*>(sheet->property("setup").value<QObject*>()) : nullptr;
-    };
+    QQuickWindow* window = showMainWindow(loader);
+    ASSERT_NE(window, nullptr);
+    const auto current = [&] { return sheetOn(*window); };
     ASSERT_TRUE(QTest::qWaitFor([&] { return current() != nullptr; }, 2000));
     QTest::qWait(200);
     QPointer<RegionSetupModel> setup = current();

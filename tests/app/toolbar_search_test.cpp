@@ -462,9 +462,9 @@ public:
     QAbstractItemModelTester tester{model.rows(), QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
-TEST_F(SearchModelTest, ReadsOncePerAccountUntilTheReadsAreFiveMinutesOld)
+TEST_F(SearchModelTest, ReadsEachTimeTheFieldTakesTheKeyboardButNotWhileAReadRuns)
 {
-    answer({project("Roof")}, {item("t1", YOverviewItemKind::task, "Roof tiles")}, 2);
+    answer({project("Roof")}, {item("t1", YOverviewItemKind::task, "Roof tiles")}, 3);
     // Nobody signed in: nothing is read, and the pages still answer.
     model.loadIfDue();
     model.setText("roof");
@@ -476,12 +476,16 @@ TEST_F(SearchModelTest, ReadsOncePerAccountUntilTheReadsAreFiveMinutesOld)
     EXPECT_FALSE(model.isLoading());
     EXPECT_EQ(model.header(), "Search Results");
 
-    // A burst of focus changes reads nothing more while the reads are fresh.
-    now = now.addSecs(ToolbarSearchModel::freshSeconds - 1);
+    // The keyboard back in the field reads again, so that a project made meanwhile is found.
+    model.loadIfDue();
+    EXPECT_EQ(titles(), (QStringList{"Roof", "Roof tiles"}));
+    // A burst of focus changes while a read runs reads nothing more.
+    readOnThePool();
     model.loadIfDue();
     model.loadIfDue();
-    now = now.addSecs(1);
-    model.loadIfDue();
+    EXPECT_TRUE(model.isLoading());
+    settle();
+    EXPECT_FALSE(model.isLoading());
     ::testing::Mock::VerifyAndClearExpectations(projects.get());
     ::testing::Mock::VerifyAndClearExpectations(overview.get());
 }
@@ -525,7 +529,6 @@ TEST_F(SearchModelTest, AReadOnThePoolReplacesTheCatalogueOnceBothHalvesLanded)
     EXPECT_EQ(titles(), QStringList{"Gutter check"});
     EXPECT_EQ(model.catalog().items().size(), 1);
 
-    now = now.addSecs(ToolbarSearchModel::freshSeconds);
     model.loadIfDue();
     EXPECT_TRUE(model.isLoading());
     settle();

@@ -1,6 +1,7 @@
 // The top bar in the main window over the seeded demo workspace: the search popover as the person uses it,
 // Ctrl+K, the weather pill fed by the weather services, and the glass plates in a dark and a light preset.
 #include "app/demo_window_fixture.h"
+#include "localization/app_localization.h"
 #include "localization/localization_environment.h"
 #include "support/visual_items.h"
 
@@ -99,6 +100,50 @@ TEST_F(ToolbarViewTest, FocusOpensGoToAndTypingFindsTheDemosProjectsAndWork)
     loader.expectClean();
 }
 
+// A project the person has just made is found at once, though the search had read the projects a moment
+// before.
+TEST_F(ToolbarViewTest, AProjectJustMadeIsFoundAtOnce)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    field()->forceActiveFocus();
+    type(QStringLiteral("orchard"));
+    EXPECT_FALSE(rowTitles().contains(QStringLiteral("Orchard Planning")));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    ASSERT_FALSE(field()->hasActiveFocus());
+
+    // Quick Add › Project, the name typed, on this computer, Return.
+    QQuickItem* quickAdd = find(QStringLiteral("quickAdd"));
+    QMetaObject::invokeMethod(quickAdd, "clicked");
+    QObject* entry = find<QObject>(QStringLiteral("quickAddProject"));
+    ASSERT_NE(entry, nullptr);
+    QMetaObject::invokeMethod(entry, "triggered");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("nameField")) != nullptr; }, 5000));
+    settleWindow(*window());
+    QQuickItem* name = find(QStringLiteral("nameField"));
+    name->forceActiveFocus();
+    type(QStringLiteral("Orchard Planning"));
+    // On this computer: the demo's backend takes no new projects.
+    QMetaObject::invokeMethod(find(QStringLiteral("localChoice")), "clicked");
+    name->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_Return);
+    const auto made = [&] {
+        const QList<YProject> all = app().store().area<ProjectStore>()->listProjects();
+        return std::any_of(all.cbegin(), all.cend(), [](const YProject& p) { return p.name == "Orchard Planning"; });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(made, 5000));
+    settleWindow(*window());
+
+    // Back in the field, the earlier query chosen whole and typed over.
+    field()->forceActiveFocus();
+    QTest::keySequence(window(), QKeySequence::SelectAll);
+    type(QStringLiteral("orchard"));
+    EXPECT_EQ(field()->property("text").toString(), "orchard");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowTitles().contains(QStringLiteral("Orchard Planning")); }, 2000))
+        << rowTitles().join(", ").toStdString();
+    loader.expectClean();
+}
+
 TEST_F(ToolbarViewTest, ReturnOpensTheFirstResultAndResetsTheField)
 {
     startDemo();
@@ -188,6 +233,36 @@ TEST_F(ToolbarViewTest, TheWeatherPillShowsTheReadersDemoReading)
     EXPECT_EQ(find(QStringLiteral("weather"))->property("tooltip").toString().left(12), "Berlin, DE ·");
     QMetaObject::invokeMethod(find(QStringLiteral("weather")), "clicked");
     EXPECT_TRUE(app().preferences()->regionSheetPresented());
+    loader.expectClean();
+}
+
+// A long weather word ("Переменная облачность") reads whole: the pill widens for it into the room the search
+// field gives up, and the bar's middle group still keeps clear of what stands on either side.
+TEST_F(ToolbarViewTest, TheWeatherPillReadsItsLineWholeInEveryLanguage)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text("weatherHeadline") == QString::fromUtf8("22°C"); }, 5000));
+    QQuickItem* pill = find(QStringLiteral("weather"));
+    QQuickItem* subline = find(QStringLiteral("weatherSubline"));
+    QQuickItem* trailing = find(QStringLiteral("trailingRegion"));
+    QQuickItem* leading = find(QStringLiteral("leadingRegion"));
+    ASSERT_TRUE(pill && subline && trailing && leading);
+    for (const QString& language : AppLocalization::supportedLanguageCodes()) {
+        SCOPED_TRACE(language.toStdString());
+        app().preferences()->updateLocale(language, {}, {});
+        const QString condition = AppLocalization::localizedInContext(QStringLiteral("weather"),
+                                                                      QStringLiteral("Partly cloudy"), language);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return text("weatherSubline") == condition; }, 5000))
+            << text("weatherSubline").toStdString();
+        settleWindow(*window());
+        screenshot(QStringLiteral("topbar-weather-") + language);
+        EXPECT_FALSE(subline->property("truncated").toBool()) << condition.toStdString();
+        const QRectF box = pill->mapRectToScene(QRectF(0, 0, pill->width(), pill->height()));
+        EXPECT_LE(box.right(), trailing->mapToScene(QPointF()).x());
+        EXPECT_GE(box.left(), leading->mapToScene(QPointF(leading->width(), 0)).x());
+        EXPECT_GE(find(QStringLiteral("searchField"))->width(), 140);
+    }
     loader.expectClean();
 }
 

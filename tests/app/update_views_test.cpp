@@ -216,7 +216,8 @@ TEST_F(UpdateViewsTest, TheUpdatesPageOfSettingsShowsTheControllerAndChecks)
     ASSERT_TRUE(QTest::qWaitFor([&] { return find("updateServerAlert")->property("opened").toBool(); }, 3000));
     EXPECT_FALSE(find("updateServerAlert")->property("modal").toBool());
     EXPECT_EQ(find("updateServerAlertText")->property("text").toString(),
-              "Yorvane could not reach the update server. The server could not be reached: refused\n\n"
+              "Yorvane could not reach the update server. The server could not be reached: refused");
+    EXPECT_EQ(find("updateServerAlertAdvice")->property("text").toString(),
               "This does not affect local app data. Try again after the update service is reachable.");
     save("update-page-unreachable-lightCalm");
     loader.expectClean();

@@ -17,7 +17,7 @@ Item {
     readonly property string mutatingId: appState ? appState.notifications.mutatingItemId : ""
     readonly property bool isMutating: mutatingId.length > 0 && (mutatingId === item.id || mutatingId === "__category__")
     readonly property string userEmail: appState ? appState.preferences.user.email : ""
-    readonly property string inviteEmailWarning: item.inviteEmailWarning(userEmail)
+    readonly property string inviteEmailWarning: item.inviteEmailWarning(userEmail, Loc.languageCode)
     readonly property bool canAnswer: item.canRespond && inviteEmailWarning.length === 0 && mutatingId.length === 0
 
     objectName: "notification_" + item.id

@@ -28,7 +28,7 @@ Item {
         YText {
             objectName: "modeLine"
             Layout.alignment: Qt.AlignHCenter
-            text: Loc.t("Connecting to") + " " + root.modeName
+            text: Loc.t("Connecting to %1").arg(root.modeName)
             size: YTheme.textBody
             weight: Font.DemiBold
             color: YTheme.textSecondary
@@ -37,7 +37,7 @@ Item {
             objectName: "detailLine"
             Layout.alignment: Qt.AlignHCenter
             visible: root.detail.length > 0
-            text: root.detail
+            text: Loc.t(root.detail)
             size: YTheme.textCaption
             color: YTheme.textTertiary
         }

@@ -22,11 +22,21 @@ Dialog {
     title: Loc.t("Update Server Unavailable")
     standardButtons: Dialog.Ok
 
-    YText {
-        objectName: "updateServerAlertText"
+    // What went wrong, then what it means for the person, as two paragraphs.
+    Column {
         width: alert.availableWidth
-        wrapMode: Text.Wrap
-        text: Loc.t(alert.message) + "\n\n"
-              + Loc.t("This does not affect local app data. Try again after the update service is reachable.")
+        spacing: YTheme.spaceL
+        YText {
+            objectName: "updateServerAlertText"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: Loc.t(alert.message)
+        }
+        YText {
+            objectName: "updateServerAlertAdvice"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: Loc.t("This does not affect local app data. Try again after the update service is reachable.")
+        }
     }
 }

@@ -42,6 +42,9 @@ Item {
     readonly property real leadingExtent: leading.x + (sidebarCollapsed ? toggle.x + toggle.width : context.x + context.width)
     readonly property real trailingExtent: bar.width - trailing.x
     readonly property real centreRoom: bar.width - 2 * (Math.max(leadingExtent, trailingExtent) + YTheme.spaceM)
+    // The weather widens for a long reading into what the search field can give up.
+    readonly property real weatherRoom: Math.max(126, centreRoom - quickAdd.implicitWidth - dateTime.implicitWidth - 140
+                                                      - 3 * centre.spacing)
     readonly property real searchWidth: Math.max(140, Math.min(360, centreRoom - quickAdd.implicitWidth
                                                                     - dateTime.implicitWidth - weather.implicitWidth
                                                                     - 3 * centre.spacing))
@@ -100,6 +103,7 @@ Item {
         ToolbarWeatherPill {
             id: weather
             appState: bar.appState
+            widthLimit: bar.weatherRoom
         }
     }
 

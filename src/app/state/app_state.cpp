@@ -110,9 +110,8 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
         QMetaObject::invokeMethod(
             this, [this, seconds] { refreshAccountSnapshotIfStale(seconds); }, Qt::QueuedConnection);
     });
-    const auto inPersonsLanguage = [this](const QString& text) {
-        return AppLocalization::localized(text, preferences_->user().language);
-    };
+    const auto inPersonsLanguage = [this](const QString& text) { return worded(text); };
+    enterprise_->setTranslate(inPersonsLanguage);
     updates_ = new SoftwareUpdateController(
         {isDemo() ? std::make_shared<DemoUpdateEngine>() : setup_.updates, setup_.clock, RunningBuild::compiledIn(),
          inPersonsLanguage},
@@ -267,6 +266,11 @@ void AppState::finishBootstrap()
     Q_EMIT screenChanged();
 }
 
+QString AppState::worded(const QString& text) const
+{
+    return AppLocalization::localized(text, preferences_->user().language);
+}
+
 void AppState::reportFailure(const QString& message)
 {
     session_->setConnectionState(BackendConnectionState::offline(message));
@@ -280,8 +284,9 @@ void AppState::loadInitialData(bool selectHomeOnSuccess, std::function<void()> d
         return;
     }
     const SyncMode mode = workspace_->dataMode();
-    session_->setConnectionState(BackendConnectionState::loading(
-        u"Loading "_s + (mode == SyncMode::local ? u"Local"_s : u"Yorvane Cloud"_s) + u"..."_s));
+    // The mode's name stands as it is in every language; the views look the whole line up.
+    session_->setConnectionState(BackendConnectionState::loading(mode == SyncMode::local ? u"Loading Local..."_s
+                                                                                         : u"Loading Yorvane Cloud..."_s));
     session_->setLastBackendError(std::nullopt);
     // Later loads run behind the screens already open: only the first one shows the start-up status, and
     // a refresh updates the state objects in place.
@@ -357,7 +362,7 @@ void AppState::loadDemo(bool selectHomeOnSuccess, std::function<void()> done)
             } else {
                 // The person's own sign-in is no part of the demo and stays.
                 clearRuntimeData(false);
-                reportFailure(u"Marketing demo could not be loaded: "_s + outcome.failure.message);
+                reportFailure(worded(u"Marketing demo could not be loaded: %1"_s).arg(outcome.failure.message));
             }
             finishBootstrap();
             if (done)
@@ -530,8 +535,8 @@ void AppState::respondToNotificationInvite(const QString& itemId, bool accept)
     }
     const QString invitee = item->inviteeEmail.value_or(QString()).trimmed().toLower();
     if (!invitee.isEmpty() && invitee != preferences_->user().email.trimmed().toLower()) {
-        notifications_->showActionMessage(u"This invite belongs to "_s + *item->inviteeEmail
-                                          + u". Sign in with that email to respond."_s);
+        notifications_->showActionMessage(
+            worded(u"This invite belongs to %1. Sign in with that email to respond."_s).arg(*item->inviteeEmail));
         return;
     }
     if (!item->canRespondToInvite()) {
@@ -594,14 +599,14 @@ void AppState::handleCalendarCallback(const QString& url)
     const QString error = items.value(u"calendar_error"_s);
     const QString provider = items.value(u"provider"_s);
     if (!error.isEmpty()) {
-        calendarMessage_ = u"Calendar connection could not be completed: "_s + error + u"."_s;
+        calendarMessage_ = worded(u"Calendar connection could not be completed: %1."_s).arg(error);
     } else if (!provider.isEmpty()) {
         QStringList words = provider.split(u' ');
         for (QString& word : words) {
             if (!word.isEmpty())
                 word = word.left(1).toUpper() + word.mid(1).toLower();
         }
-        calendarMessage_ = words.join(u' ') + u" Calendar connected. Reloading calendar connections."_s;
+        calendarMessage_ = worded(u"%1 Calendar connected. Reloading calendar connections."_s).arg(words.join(u' '));
     } else {
         calendarMessage_ = u"Calendar connected. Reloading calendar connections."_s;
     }

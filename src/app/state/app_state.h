@@ -189,6 +189,8 @@ Q_SIGNALS:
 
 private:
     bool isDemo() const;
+    // A fixed text in the person's language; a sentence with a placeholder is worded before it is filled.
+    QString worded(const QString& text) const;
     AccountContext accountContext();
     void loadDemo(bool selectHomeOnSuccess, std::function<void()> done);
     void apply(const AppDataSnapshot& snapshot, bool demo);

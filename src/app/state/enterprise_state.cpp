@@ -178,6 +178,13 @@ bool EnterpriseState::isSelf(const EnterpriseMember& member) const
     return !self.isNull() && *member.userId == self;
 }
 
+QString EnterpriseState::worded(const QString& pattern, const QString& reason) const
+{
+    if (!translate_)
+        return pattern.arg(reason);
+    return translate_(pattern).arg(translate_(reason));
+}
+
 void EnterpriseState::fail(std::optional<EnterpriseMessage>& slot, const QString& text, const BackendFailure& failure)
 {
     slot = EnterpriseMessage{text, Kind::failure};
@@ -245,7 +252,7 @@ void EnterpriseState::loadAccountProfile(bool allowWithoutMembership, bool silen
                 if (!(silentIfUnavailable && !account_)) {
                     const QString description = profileMessage(outcome.failure);
                     fail(accountMessage_,
-                         account_ ? u"Could not refresh Enterprise profile: "_s + description : description,
+                         account_ ? worded(u"Could not refresh Enterprise profile: %1"_s, description) : description,
                          outcome.failure);
                 }
                 Q_EMIT changed();
@@ -377,7 +384,7 @@ void EnterpriseState::loadMembers(const EnterpriseMemberListQuery& asked, bool a
                 context_.succeeded();
             } else {
                 const QString text = actionMessage(outcome.failure);
-                fail(membersMessage_, members_.isEmpty() ? text : u"Could not refresh company members: "_s + text,
+                fail(membersMessage_, members_.isEmpty() ? text : worded(u"Could not refresh company members: %1"_s, text),
                      outcome.failure);
             }
             Q_EMIT changed();
@@ -646,7 +653,7 @@ void EnterpriseState::loadPolicies()
             } else {
                 const QString text = actionMessage(outcome.failure);
                 fail(policiesMessage_,
-                     policies_.isEmpty() ? text : u"Could not refresh project access policies: "_s + text,
+                     policies_.isEmpty() ? text : worded(u"Could not refresh project access policies: %1"_s, text),
                      outcome.failure);
             }
             Q_EMIT changed();

@@ -96,6 +96,8 @@ public:
     void refreshAccountSnapshotIfStale(int minimumIntervalSeconds) override;
     // What reloads the account's data when it is old enough; the application state sets it.
     void setSnapshotRefresh(std::function<void(int minimumIntervalSeconds)> refresh) { snapshotRefresh_ = std::move(refresh); }
+    // Words a sentence with a placeholder in the person's language before the reason fills it.
+    void setTranslate(std::function<QString(const QString&)> translate) { translate_ = std::move(translate); }
     QUuid signedInUserId() const override { return userId_ ? userId_() : QUuid(); }
 
     // --- Company profile ---------------------------------------------------------------------------------
@@ -157,6 +159,8 @@ private:
     void applySeatSummary(const EnterpriseSeatSummary& counts);
     void mergePolicy(const EnterpriseProjectAccessPolicy& policy);
     // A failed call: the text in its slot, and the connection told.
+    // A sentence around a reason, both in the person's language.
+    QString worded(const QString& pattern, const QString& reason) const;
     void fail(std::optional<EnterpriseMessage>& slot, const QString& text, const BackendFailure& failure);
     bool isSelf(const EnterpriseMember& member) const;
     // One check an action makes before it runs: whether it holds, and the refusal it says when not.
@@ -171,6 +175,7 @@ private:
     AccountContext context_;
     std::function<QUuid()> userId_;
     std::function<void(int)> snapshotRefresh_;
+    std::function<QString(const QString&)> translate_;
     std::optional<EnterpriseBillingSummary> membership_;
     std::optional<EnterpriseAccountProfile> account_;
     std::optional<EnterpriseMessage> accountMessage_;

@@ -1,5 +1,7 @@
 #include "app/state/notification_row.h"
 
+#include "localization/app_localization.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -70,12 +72,13 @@ QString NotificationRow::statusTintRole() const
     return item.unread ? u"warning"_s : u"textTertiary"_s;
 }
 
-QString NotificationRow::inviteEmailWarning(const QString& userEmail) const
+QString NotificationRow::inviteEmailWarning(const QString& userEmail, const QString& languageCode) const
 {
     const QString invitee = item.inviteeEmail.value_or(QString()).trimmed();
     if (!item.canRespondToInvite() || invitee.isEmpty() || invitee.toLower() == userEmail.trimmed().toLower())
         return {};
-    return u"This invite belongs to "_s + invitee + u". Sign in with that email to respond."_s;
+    return AppLocalization::localized(u"This invite belongs to %1. Sign in with that email to respond."_s, languageCode)
+        .arg(invitee);
 }
 
 } // namespace yorvane

@@ -69,8 +69,8 @@ public:
     bool showsSections() const;
     YProjectSectionPermissions sections() const { return item.permissions.value_or(YProjectSectionPermissions()); }
     // For a pending invite addressed to another e-mail than the signed-in one (both compared trimmed and
-    // without case): the warning that says so; empty otherwise.
-    Q_INVOKABLE QString inviteEmailWarning(const QString& userEmail) const;
+    // without case): the warning that says so, in the language given; empty otherwise.
+    Q_INVOKABLE QString inviteEmailWarning(const QString& userEmail, const QString& languageCode) const;
 
 private:
     QString labelOf(YNotificationActionKind kind) const;

@@ -86,8 +86,7 @@ QString SoftwareUpdateController::updateActionDetail() const
         const QString version = availableUpdate_->displayVersion == availableUpdate_->build
                                     ? availableUpdate_->displayVersion
                                     : availableUpdate_->displayVersion + u" ("_s + availableUpdate_->build + u")"_s;
-        const QString pattern = u"Yorvane %1 is available."_s;
-        return (translate_ ? translate_(pattern) : pattern).arg(version);
+        return worded(u"Yorvane %1 is available."_s).arg(version);
     }
     if (checking_)
         return u"Checking for a newer signed build."_s;
@@ -146,11 +145,11 @@ void SoftwareUpdateController::preflightAndRun(Mode mode)
         this, [engine = engine_] { return engine->preflight(); },
         [this, mode](const FeedPreflight& answer) {
             if (!answer.reached())
-                return finishUnavailable(mode, u"Yorvane could not reach the update server. "_s + answer.failure);
+                return finishUnavailable(mode, worded(u"Yorvane could not reach the update server. %1"_s).arg(answer.failure));
             if (answer.status == 0)
                 return finishUnavailable(mode, u"The update server did not return a valid response."_s);
             if (answer.status < 200 || answer.status > 299)
-                return finishUnavailable(mode, u"The update server returned HTTP %1."_s.arg(answer.status));
+                return finishUnavailable(mode, worded(u"The update server returned HTTP %1."_s).arg(answer.status));
             lastCheckMessage_.clear();
             if (mode == Mode::user)
                 downloading_ = userRequestedDownload_; // the interactive check has started
@@ -158,8 +157,13 @@ void SoftwareUpdateController::preflightAndRun(Mode mode)
             runCheck(mode);
         },
         [this, mode](const QString& message) {
-            finishUnavailable(mode, u"Yorvane could not reach the update server. "_s + message);
+            finishUnavailable(mode, worded(u"Yorvane could not reach the update server. %1"_s).arg(message));
         });
+}
+
+QString SoftwareUpdateController::worded(const QString& pattern) const
+{
+    return translate_ ? translate_(pattern) : pattern;
 }
 
 void SoftwareUpdateController::finishUnavailable(Mode mode, const QString& message)

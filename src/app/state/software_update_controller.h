@@ -111,6 +111,8 @@ private:
     void preflightAndRun(Mode mode);
     void runCheck(Mode mode);
     void startDownload(const UpdateItem& item);
+    // A sentence with a placeholder, in the person's language before it is filled.
+    QString worded(const QString& pattern) const;
     void finishUnavailable(Mode mode, const QString& message);
     void flagsOff();
     void setBusy(bool busy);

@@ -111,8 +111,8 @@ QString policyHint(const EntityIconUploadPolicy& policy, const QString& language
 {
     const auto t = [&](const QString& text) { return AppLocalization::localized(text, languageCode); };
     const QString dot = u" \u00B7 "_s;
-    return t(u"PNG only"_s) + dot + t(u"max"_s) + u' ' + EntityIconByteLabel::string(policy.maxInputBytes) + dot
-        + QString::number(policy.outputSize) + u"px "_s + t(u"workspace image"_s);
+    return t(u"PNG only"_s) + dot + t(u"max %1"_s).arg(EntityIconByteLabel::string(policy.maxInputBytes)) + dot
+        + t(u"%1px workspace image"_s).arg(policy.outputSize);
 }
 
 bool canSave(const QString& typedName, const QString& currentName, bool loading, bool cloudData, bool signedIn)

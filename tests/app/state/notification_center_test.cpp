@@ -283,5 +283,24 @@ TEST_F(NotificationCenterTest, AnInviteIsAnsweredOnlyWhenItIsPendingAndAddressed
     }
 }
 
+// The refusal that names the address is one sentence of the person's language, the address standing in it.
+TEST_F(NotificationCenterTest, AnInviteForAnotherAddressIsRefusedInThePersonsLanguage)
+{
+    backend.on("GET", "notifications",
+               ScriptedReply::envelope(page({QJsonObject{
+                   {"id", "n1"}, {"type", "project_invite"}, {"category", "invites"}, {"unread", true},
+                   {"action_status", "pending"}, {"invitee_email", "bob@example.test"},
+                   {"actions", QJsonArray{QJsonObject{{"kind", "accept"}, {"method", "POST"}, {"href", "/projects/invites/t1/accept"}},
+                                          QJsonObject{{"kind", "decline"}, {"method", "POST"}, {"href", "/projects/invites/t1/decline"}}}}}})));
+    app().start();
+    app().preferences()->updateLocale("de", {}, {});
+
+    app().respondToNotificationInvite("n1", true);
+
+    EXPECT_EQ(app().notifications()->actionMessage(),
+              QString::fromUtf8("Diese Einladung gilt für bob@example.test. Melde dich mit dieser E-Mail-Adresse an, um zu "
+                                "antworten."));
+}
+
 } // namespace
 } // namespace yorvane::test

@@ -136,6 +136,7 @@ TEST(NotificationItemTest, WarnsOnlyAboutAPendingInviteForAnotherAddress)
         QJsonObject record;
         QString userEmail;
         QString warning;
+        const char* language = "en";
     };
     const QString elsewhere = "This invite belongs to bob@example.test. Sign in with that email to respond.";
     const Row rows[] = {
@@ -149,11 +150,18 @@ TEST(NotificationItemTest, WarnsOnlyAboutAPendingInviteForAnotherAddress)
         {"noLongerPending", {{"actionStatus", "accepted"}, {"inviteeEmail", "bob@example.test"}, {"actions", answers}},
          "ann@example.test", ""},
         {"noAnswersOffered", {{"actionStatus", "pending"}, {"inviteeEmail", "bob@example.test"}}, "ann@example.test", ""},
+        // One sentence of the person's language, the address standing in it as sent.
+        {"otherAddressInGerman",
+         {{"actionStatus", "pending"}, {"inviteeEmail", " bob@example.test "}, {"actions", answers}}, "ann@example.test",
+         QString::fromUtf8("Diese Einladung gilt für bob@example.test. Melde dich mit dieser E-Mail-Adresse an, um zu "
+                           "antworten."),
+         "de"},
     };
     for (const Row& row : rows) {
         QJsonObject record = row.record;
         record.insert("type", "project_invite");
-        EXPECT_EQ(read(record).inviteEmailWarning(row.userEmail), row.warning) << row.name;
+        EXPECT_EQ(read(record).inviteEmailWarning(row.userEmail, QString::fromLatin1(row.language)), row.warning)
+            << row.name;
     }
 }
 

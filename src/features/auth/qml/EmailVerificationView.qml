@@ -17,9 +17,9 @@ ColumnLayout {
     spacing: 16
 
     AuthScreenHeader {
-        // Two sentences translated apart; the address stands between them as typed.
+        // The address stands in the sentence as typed.
         title: "Check your email"
-        subtitle: Loc.t("We sent a verification link to") + " " + root.email + ". " + Loc.t("Click the link to continue.")
+        subtitle: Loc.t("We sent a verification link to %1. Click the link to continue.").arg(root.email)
     }
     Rectangle {
         Layout.fillWidth: true

@@ -60,7 +60,7 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 3
                 YText {
-                    text: Loc.t("Workspace") + " " + Loc.t("Icon")
+                    text: Loc.t("Workspace Icon")
                     size: 14
                     weight: Font.DemiBold
                 }

@@ -34,7 +34,7 @@ AbstractButton {
     padding: 0
     hoverEnabled: true
     ToolTip.visible: root.hovered && !popover.visible
-    ToolTip.text: Loc.t("Change") + " " + Loc.t("Workspace").toLowerCase() + " " + Loc.t("icon")
+    ToolTip.text: Loc.t("Change workspace icon")
     Accessible.name: root.ToolTip.text
     onClicked: popover.open()
 

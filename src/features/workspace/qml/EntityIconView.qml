@@ -26,7 +26,7 @@ Item {
     implicitWidth: root.size
     implicitHeight: root.size
     Accessible.role: Accessible.Graphic
-    Accessible.name: root.name + " " + Loc.t("icon")
+    Accessible.name: Loc.t("%1 icon").arg(root.name)
 
     EntityIconLook {
         id: look
