@@ -117,6 +117,16 @@ void HomeDashboardModel::setWeather(const WeatherServices& weather)
     Q_EMIT changed();
 }
 
+void HomeDashboardModel::setWindow(QQuickWindow* window)
+{
+    if (window == window_)
+        return;
+    window_ = window;
+    Q_EMIT windowChanged();
+    if (wholeAwaitsFrame_)
+        waitForFrame();
+}
+
 void HomeDashboardModel::setLanguageCode(const QString& code)
 {
     if (code == languageCode_)
@@ -255,7 +265,7 @@ void HomeDashboardModel::loadOverview(std::optional<Generation::Ticket> fullLoad
                 // The reminders need every occurrence of the window; it is read once the first screen has what
                 // it shows, and replaces it with the same cards.
                 if (reach == OverviewReach::firstScreen)
-                    loadOverview(std::nullopt, {}, OverviewReach::whole);
+                    loadWholeAfterDrawing();
             }
             Q_EMIT changed();
         },
@@ -267,6 +277,38 @@ void HomeDashboardModel::loadOverview(std::optional<Generation::Ticket> fullLoad
                 errorMessage_ = message;
             Q_EMIT changed();
         });
+}
+
+void HomeDashboardModel::loadWholeAfterDrawing()
+{
+    wholeAwaitsFrame_ = true;
+    waitForFrame();
+}
+
+void HomeDashboardModel::waitForFrame()
+{
+    disconnect(nextFrame_);
+    const auto loadWhole = [this] {
+        disconnect(nextFrame_);
+        wholeAwaitsFrame_ = false;
+        loadOverview(std::nullopt, {}, OverviewReach::whole);
+    };
+    // A hidden window is drawn once it is shown (the start shows it when its first screen is ready); a
+    // minimised one draws nothing until it is restored, and the reminders would wait for that.
+    if (!window_ || (window_->isVisible() && !window_->isExposed())) {
+        loadWhole();
+        return;
+    }
+    nextFrame_ = connect(
+        window_, &QQuickWindow::frameSwapped, this,
+        [this, loadWhole] {
+            // A picture of the hidden window, taken to have its scene made before it is mapped, is no frame a
+            // person saw.
+            if (window_ && window_->isVisible())
+                loadWhole();
+        },
+        Qt::QueuedConnection);
+    window_->update();
 }
 
 void HomeDashboardModel::setSnapshot(YOverviewSnapshot snapshot, std::optional<QList<YOverviewItem>> today)
