@@ -209,6 +209,8 @@ TEST_F(FirstScreenGateTest, HomeReadsTheRemindersWindowAfterTheFirstFrame)
     };
     app().overviewNotificationScheduler()->setPlanningHook(
         [&](const YOverviewWindow&) { record(QStringLiteral("whole")); });
+    // As the application starts: Home's reads begin as soon as the start-up load ends on it.
+    readFirstScreenAhead(app());
     ASSERT_NE(makeWindow(std::chrono::milliseconds(5000)), nullptr);
     bool drawn = false;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {

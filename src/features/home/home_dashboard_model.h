@@ -174,6 +174,11 @@ public:
     const HomeWeatherSnapshot& weatherSnapshot() const { return weather_; }
     const QString& manualWeatherLocation() const { return manualLocation_; }
 
+    // Begins the reads of a full load on `handle`'s store now, for the first full load of a dashboard on that
+    // store today to take: a start that opens on Home calls it as soon as it knows, and the reads run while
+    // the screen is being made.
+    static void readAhead(const DataStoreHandle& handle);
+
     // ---- Actions ----
 
     // The overview (whose reminders go to the scheduler), the projects, the documents and vault, the finance and
