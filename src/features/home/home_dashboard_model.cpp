@@ -777,7 +777,7 @@ void HomeDashboardModel::publishOverviewCards()
     QList<HomeTimelineLane> lanes;
     QList<HomeTimelineBlock> blocks;
     double top = 0;
-    const QString doneSuffix = u" · "_s + AppLocalization::localized(u"Done"_s, languageCode_);
+    const QString doneTime = AppLocalization::localized(u"%1 · Done"_s, languageCode_);
     for (const home::Lane& lane : std::as_const(timeline_.lanes)) {
         HomeTimelineLane laneRow;
         laneRow.label = laneLabel(lane.kind);
@@ -793,8 +793,8 @@ void HomeDashboardModel::publishOverviewCards()
             HomeTimelineBlock block;
             block.id = entry.item.id;
             block.title = overviewwording::shownTitle(entry.item, languageCode_);
-            block.timeText = home::dueTime(entry.item.dueAt, languageCode_, preferences_) +
-                             (entry.item.completed ? doneSuffix : QString());
+            const QString due = home::dueTime(entry.item.dueAt, languageCode_, preferences_);
+            block.timeText = entry.item.completed ? QString(doneTime).replace(u"%1"_s, due) : due;
             block.tint = overviewKindTint(entry.item);
             block.completed = entry.item.completed;
             block.hourOffset = home::hourOffset(entry.at, timeline_.start, zone);

@@ -179,6 +179,19 @@ TEST_F(HomeModelTest, AFullLoadFillsEveryBlock)
     EXPECT_EQ(model->bannerText(), "none");
 
     EXPECT_EQ(model->focusRows().at(2).title, "Survey") << "completed ones last";
+    // On the day's timeline a completed item says so beside its time, in the person's language.
+    const auto blockTime = [&model](const char* title) {
+        for (int i = 0; i < model->timelineBlocks().count(); ++i) {
+            if (model->timelineBlocks().at(i).title == QLatin1String(title))
+                return model->timelineBlocks().at(i).timeText;
+        }
+        return QString();
+    };
+    EXPECT_EQ(blockTime("Survey"), "11:00 · Done");
+    EXPECT_EQ(blockTime("Pour concrete"), "09:00");
+    model->setLanguageCode(QStringLiteral("de"));
+    EXPECT_EQ(blockTime("Survey"), "11:00 · Erledigt");
+    model->setLanguageCode(QStringLiteral("en"));
     // This computer's store keeps no personal tasks: the personal scope is empty.
     model->setFocusScope(QStringLiteral("personal"));
     EXPECT_EQ(model->focusRows().count(), 0);
