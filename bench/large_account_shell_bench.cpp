@@ -8,16 +8,21 @@
 // from drawing frames, and the memory after visiting everything. Three starts per account; each start in
 // fresh folders with a copy of the account's store. Offscreen unless QT_QPA_PLATFORM says otherwise.
 //
+// The start is measured apart (FirstScreen): rounds of one start of each account, the accounts in turn and the order
+// turned round from one round to the next, so that a change of the machine's load falls on every account alike,
+// each start with no steps after its first screen.
+//
 // After the table: the start (from exec to the first frame, and to the first screen standing still, on the
-// software renderer unless QT_QUICK_BACKEND says otherwise) at each size over the demo's, with the longest the
-// GUI thread was held at a stretch until then apart from drawing; each step at each size over the demo's same
-// step, over the raw read of the account's task rows, and its growth from 50 to 200 projects beside the raw
-// read's.
+// software renderer unless QT_QUICK_BACKEND says otherwise) at each size over the demo's, medians of the
+// rounds, with the longest the GUI thread was held at a stretch until then apart from drawing; each step at
+// each size over the demo's same step, over the raw read of the account's task rows, and its growth from 50 to
+// 200 projects beside the raw read's.
 
 #include "raw_rows.h"
 
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -179,6 +184,10 @@ const Seeded& seeded(int projects)
     return account;
 }
 
+// The accounts of every figure: 0 is the demo.
+constexpr int kAccounts[] = {0, 10, 50, 200};
+constexpr int kStartRounds = 7;
+
 // The median of each step over the starts of an account (0: the demo).
 std::map<int, std::map<std::string, double>> medianWork;
 std::map<int, std::map<std::string, double>> medianLongest;
@@ -233,7 +242,6 @@ void Shell(benchmark::State& state)
         state.counters[step + "_ms"] = median(values);
     }
     medianMemory[projects] = {median(resident), median(peak)};
-    medianStart[projects] = {median(firstFrame), median(settled), median(stretch)};
     state.counters["first_frame_ms"] = median(firstFrame);
     state.counters["settled_ms"] = median(settled);
     state.counters["resident_MiB"] = median(resident);
@@ -243,22 +251,79 @@ void Shell(benchmark::State& state)
 // The demo first, then the sizes; three starts each.
 BENCHMARK(Shell)->Arg(0)->Arg(10)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void printFigures()
+std::vector<std::string> startArguments(int projects)
 {
-    const auto& demo = medianWork[0];
-    if (demo.empty())
+    std::vector<std::string> arguments{"--marketing-demo", "--steps="};
+    if (projects == 0)
+        arguments.emplace_back("--demo-seeding");
+    return arguments;
+}
+
+// The start alone, in alternated rounds: its time is the median first frame of the largest account.
+void FirstScreen(benchmark::State& state)
+{
+    for (const int projects : kAccounts) {
+        if (projects > 0)
+            (void)seeded(projects);
+    }
+    std::map<int, std::vector<double>> firstFrame, settled, stretch;
+    for (auto _ : state) {
+        for (int round = 0; round < kStartRounds; ++round) {
+            for (size_t i = 0; i < std::size(kAccounts); ++i) {
+                const int projects = kAccounts[(i + size_t(round)) % std::size(kAccounts)];
+                const Start start
+                    = runProbe(projects > 0 ? seeded(projects).data : fs::path(), startArguments(projects));
+                if (!start.ok) {
+                    state.SkipWithError("the probe failed");
+                    return;
+                }
+                firstFrame[projects].push_back(start.firstFrameMs);
+                settled[projects].push_back(start.settledMs);
+                stretch[projects].push_back(start.longestStretchMs);
+            }
+        }
+        state.SetIterationTime(median(firstFrame[kAccounts[std::size(kAccounts) - 1]]) / 1000.0);
+    }
+    for (const int projects : kAccounts) {
+        medianStart[projects] = {median(firstFrame[projects]), median(settled[projects]), median(stretch[projects])};
+        const std::string name = projects == 0 ? "demo" : std::to_string(projects);
+        state.counters[name + "_first_frame_ms"] = medianStart[projects].firstFrameMs;
+        state.counters[name + "_settled_ms"] = medianStart[projects].settledMs;
+    }
+}
+
+BENCHMARK(FirstScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void printStart()
+{
+    if (!medianStart.count(0))
         return;
     const StartFigures& demoStart = medianStart[0];
-    std::printf("\nThe start, from exec (median ms) and over the demo's (goal: <= 1.20x):\n");
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const int usable = sched_getaffinity(0, sizeof(allowed), &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
+    double load[3] = {};
+    (void)getloadavg(load, 3);
+    std::printf("\nThe start, from exec (median ms of %d alternated rounds) and over the demo's (goal: <= 1.20x), "
+                "on %d of %ld processors, load %.1f:\n",
+                kStartRounds, usable, sysconf(_SC_NPROCESSORS_ONLN), load[0]);
     std::printf("  %-8s %12s %7s %12s %7s %14s\n", "account", "first frame", "x demo", "settled", "x demo",
                 "longest busy");
-    for (int size : {0, 10, 50, 200}) {
+    for (const int size : kAccounts) {
         const StartFigures& figures = medianStart[size];
         std::printf("  %-8s %12.1f %6.2fx %12.1f %6.2fx %14.1f\n", size == 0 ? "demo" : std::to_string(size).c_str(),
                     figures.firstFrameMs, demoStart.firstFrameMs > 0 ? figures.firstFrameMs / demoStart.firstFrameMs : 0,
                     figures.settledMs, demoStart.settledMs > 0 ? figures.settledMs / demoStart.settledMs : 0,
                     figures.longestStretchMs);
     }
+}
+
+void printFigures()
+{
+    printStart();
+    const auto& demo = medianWork[0];
+    if (demo.empty())
+        return;
 
     std::printf("\nGUI-thread work of each step (median ms) and over the demo's same step:\n");
     std::printf("  %-16s %9s", "step", "demo");

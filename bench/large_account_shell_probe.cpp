@@ -361,6 +361,7 @@ int main(int argc, char* argv[])
     if (!arguments.contains(u"--demo-seeding"_s))
         setup.demo.seed = [] {};
     state.emplace(std::move(setup));
+    yorvane::readFirstScreenAhead(*state);
     state->start();
 
     QQmlComponent component(&engine, mainWindow);

@@ -2,6 +2,7 @@
 
 #include "app/state/app_state.h"
 #include "app/state/navigation_state.h"
+#include "features/home/home_dashboard_model.h"
 #include "platform/native_window_background.h"
 #include "ui/y_theme.h"
 
@@ -25,6 +26,18 @@ QQuickItem* findNamedItem(QQuickItem* root, const QString& objectName)
             return found;
     }
     return nullptr;
+}
+
+void readFirstScreenAhead(AppState& state)
+{
+    auto heard = std::make_shared<QMetaObject::Connection>();
+    *heard = QObject::connect(&state, &AppState::screenChanged, &state, [&state, heard] {
+        if (state.isBootstrapping())
+            return;
+        QObject::disconnect(*heard);
+        if (state.screen() == u"shell"_s && state.navigation()->selectedModule() == u"home"_s)
+            HomeDashboardModel::readAhead(state.store());
+    });
 }
 
 FirstScreenGate::FirstScreenGate(QQuickWindow* window, const AppState& state, std::chrono::milliseconds limit)

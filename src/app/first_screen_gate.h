@@ -39,6 +39,11 @@ private:
     QMetaObject::Connection firstFrame_;
 };
 
+// Once the start-up load ends on the shell at Home, Home's reads begin, while the shell and Home's screen are
+// still being made. Call it before the state starts and before the window is made, so that it hears of the end
+// before the window begins to make the shell.
+void readFirstScreenAhead(AppState& state);
+
 // The item named `objectName` in the item tree under `root` (screens a Loader or Repeater made are found there,
 // not among QObject children); null when there is none.
 QQuickItem* findNamedItem(QQuickItem* root, const QString& objectName);

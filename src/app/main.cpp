@@ -255,6 +255,7 @@ int main(int argc, char* argv[])
     // The state begins its start-up load here, on workers, before anything else may keep this thread; the
     // links that came with this start wait until the window is up, as do those of later starts.
     state.emplace(yorvane::productionSetup());
+    yorvane::readFirstScreenAhead(*state);
     state->start();
     // A build staged while the application ran becomes the one started next, once the person has quit.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &*state, [&state] { state->updates()->finishOnQuit(); });

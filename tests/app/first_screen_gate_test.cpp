@@ -2,8 +2,10 @@
 #include "app/qml_plugins.h"
 #include "app/state/app_state_fixture.h"
 #include "app/state/navigation_state.h"
+#include "notifications/overview_notification_scheduler.h"
 #include "support/qml_loader.h"
 
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -11,6 +13,7 @@
 #include <QTest>
 
 #include <functional>
+#include <mutex>
 
 namespace yorvane::test {
 namespace {
@@ -18,6 +21,8 @@ namespace {
 // The main window made hidden, as the application makes it, with the gate over it.
 class FirstScreenGateTest : public AppStateTest {
 public:
+    using AppStateTest::path;
+
     QQuickWindow* makeWindow(std::chrono::milliseconds limit)
     {
         loader.setInitialProperties(
@@ -77,6 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
                      t.app().start();
                  },
                  "homeModule"},
+        // A store file that is no database: Home's failed read is the first screen, with its error.
+        GateCase{"storeUnreadable",
+                 [](FirstScreenGateTest& t) {
+                     QFile file(t.path(QStringLiteral("local.store")));
+                     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                     file.write(QByteArray(8192, 'x'));
+                     file.close();
+                     t.demo = true;
+                     t.app().start();
+                 },
+                 "homeError"},
         GateCase{"signedOut", [](FirstScreenGateTest& t) { t.app().start(); }, "signIn"},
         // A start-up load that does not end: the status, once the time limit is over.
         GateCase{"loadStillRunning", [](FirstScreenGateTest&) {}, "startupStatus"}),
@@ -178,6 +194,45 @@ TEST_F(FirstScreenGateTest, HomeIsReadyOnceEveryCardsReadIsIn)
         home.setProperty("model", QVariant::fromValue(&model));
         EXPECT_EQ(FirstScreenGate::firstScreenReady(&window, app()), c.ready);
     }
+}
+
+// At a start on Home the first screen is read first, the window shows it, and only then is the whole window
+// read that the reminders need: read before, it would hold back the first frame of a large account.
+TEST_F(FirstScreenGateTest, HomeReadsTheRemindersWindowAfterTheFirstFrame)
+{
+    demo = true;
+    std::mutex guard;
+    QStringList order;
+    const auto record = [&](const QString& step) {
+        const std::lock_guard lock(guard);
+        order.append(step);
+    };
+    app().overviewNotificationScheduler()->setPlanningHook(
+        [&](const YOverviewWindow&) { record(QStringLiteral("whole")); });
+    // As the application starts: Home's reads begin as soon as the start-up load ends on it.
+    readFirstScreenAhead(app());
+    ASSERT_NE(makeWindow(std::chrono::milliseconds(5000)), nullptr);
+    bool drawn = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (drawn || !window->isVisible())
+            return;
+        drawn = true;
+        QQuickItem* home = findNamedItem(window->contentItem(), QStringLiteral("homeModule"));
+        auto* model = home ? home->property("model").value<QObject*>() : nullptr;
+        if (model && model->property("hasSnapshot").toBool())
+            record(QStringLiteral("first"));
+        record(QStringLiteral("frame"));
+    });
+    app().start();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::lock_guard lock(guard);
+            return order.contains(QStringLiteral("whole"));
+        },
+        3000));
+    const std::lock_guard lock(guard);
+    EXPECT_EQ(order, (QStringList{QStringLiteral("first"), QStringLiteral("frame"), QStringLiteral("whole")}));
+    loader.expectClean();
 }
 
 // While the window is hidden its screens are made without their entrance: when it opens, what it shows is

@@ -100,10 +100,6 @@ double usageFraction(const std::optional<YDocumentUsage>& usage)
     return double(usage->usedBytes) / double(usage->quotaBytes);
 }
 
-// ---- Docs and vault ----
-
-QString renewalsKey(int count) { return count == 1 ? u"1 renewal"_s : u"%1 renewals"_s; }
-
 // ---- Roadmaps ----
 
 QString roadmapTint(const YOverviewItem& item)

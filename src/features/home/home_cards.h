@@ -65,11 +65,6 @@ QString usageText(const std::optional<YDocumentUsage>& usage, const QString& lan
 // Used over quota, not clamped; 0 without usage or quota.
 double usageFraction(const std::optional<YDocumentUsage>& usage);
 
-// ---- Docs and vault ----
-
-// "1 renewal", else "N renewals" (English source text with the number in place).
-QString renewalsKey(int count);
-
 // ---- Roadmaps ----
 
 // A palette token name: completed or done green, under way the accent, anything else blue.

@@ -2,6 +2,7 @@
 
 #include "core/days.h"
 #include "core/icu_locale.h"
+#include "features/home/home_read_ahead.h"
 #include "features/kit/overview_wording.h"
 #include "localization/app_localization.h"
 #include "model/finance/money_format.h"
@@ -61,6 +62,115 @@ StatusLook statusLook(YProjectStatus status)
     return {u"Done"_s, u"success"_s};
 }
 
+struct ProjectFinanceAnswer {
+    QList<YProject> projects;
+    // Per project, in the order above; nothing where its records could not be read.
+    std::vector<std::optional<QList<YFinanceRecord>>> records;
+};
+
+// Only the person's own space is counted, not the projects' vaults and documents.
+QList<YVaultRecord> personalVault(VaultStore& vault) { return vault.listVaultRecords(VaultContext::personal(), std::nullopt); }
+YDocumentList personalDocuments(DocumentStore& documents) { return documents.listDocuments(DocumentContext::personal()); }
+YFinanceRecordList personalFinance(FinanceStore& finance) { return finance.listFinanceRecords(FinanceContext::personal()); }
+
+ProjectFinanceAnswer readProjectFinance(const std::shared_ptr<ProjectStore>& projects,
+                                        const std::shared_ptr<FinanceStore>& finance)
+{
+    ProjectFinanceAnswer answer;
+    answer.projects = home::financeProjects(projects->listProjects());
+    answer.records.resize(size_t(answer.projects.size()));
+    if (answer.projects.isEmpty())
+        return answer;
+    QList<QUuid> ids;
+    for (const YProject& project : std::as_const(answer.projects))
+        ids.append(project.id);
+    // One read for every project; a read that fails as a whole fails each of them.
+    QHash<QUuid, QList<YFinanceRecord>> read;
+    try {
+        read = finance->listFinanceRecordsOfProjects(ids);
+    } catch (const std::exception& error) {
+        qCInfo(lcHome) << "Finance records of the projects could not be read:" << error.what();
+    }
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (const auto found = read.constFind(ids.at(i)); found != read.constEnd())
+            answer.records[size_t(i)] = *found;
+    }
+    return answer;
+}
+
+// The names under which the start's reads are begun ahead.
+const QString kOverviewRead = u"overview"_s;
+const QString kProjectsRead = u"projects"_s;
+const QString kVaultRead = u"vault"_s;
+const QString kDocumentsRead = u"documents"_s;
+const QString kPersonalFinanceRead = u"personalFinance"_s;
+const QString kProjectFinanceRead = u"projectFinance"_s;
+
+// The answer of the read claimed ahead, else `read` now.
+template <class Answer, class Read> Answer claimedOr(const home_read_ahead::Claimed& claimed, Read read)
+{
+    if (claimed)
+        return std::any_cast<Answer>(home_read_ahead::answer(claimed));
+    return read();
+}
+
+// What a full load claims of the reads begun ahead; nothing for the other loads.
+template <class Area>
+home_read_ahead::Claimed claimAhead(std::optional<Generation::Ticket> fullLoad, const std::shared_ptr<Area>& area,
+                                    const QString& name, const QString& day)
+{
+    return fullLoad ? home_read_ahead::claim(area.get(), name, day) : nullptr;
+}
+
+struct OverviewAnswer {
+    YOverviewSnapshot snapshot;
+    QList<YOverviewItem> today;
+};
+
+OverviewAnswer readOverview(OverviewStore& store, const home::Window& window, const QString& today, bool firstScreen)
+{
+    OverviewAnswer answer;
+    if (firstScreen) {
+        // Everything the cards show is among each record's nearest occurrence: an item of today is its
+        // record's nearest, and a roadmap target or a renewal has one item in the window. A repeating task
+        // then costs one item, not one per day of the window.
+        answer.snapshot = YOverviewSnapshot::makeSorted(
+            {window.from, window.to, today}, store.loadNearestOccurrences(window.from, window.to, today), {}, {});
+    } else {
+        answer.snapshot = store.loadOverview(window.from, window.to);
+    }
+    // The day's items are picked out here too: the whole window is long in a large account.
+    answer.today = home::todayItems(answer.snapshot);
+    return answer;
+}
+
+struct ProjectsAnswer {
+    QList<YProject> all;
+    QList<YProject> pulse;
+    QHash<QUuid, HomeProjectStats> stats;
+};
+
+ProjectsAnswer readProjects(ProjectStore& projects, TaskStore& tasks, const QString& today)
+{
+    ProjectsAnswer answer;
+    answer.all = projects.listProjects();
+    answer.pulse = home::pulseProjects(answer.all);
+    // The progress of the four in one read, counted where the tasks are rather than listed; a project missing
+    // from the answer (or a read that fails) leaves its earlier progress as it was.
+    QList<QUuid> ids;
+    for (const YProject& project : std::as_const(answer.pulse))
+        ids.append(project.id);
+    try {
+        const QHash<QUuid, YTaskProgress> progress
+            = ids.isEmpty() ? QHash<QUuid, YTaskProgress>() : tasks.taskProgress(ids, today);
+        for (auto it = progress.begin(); it != progress.end(); ++it)
+            answer.stats.insert(it.key(), HomeProjectStats{it->done, it->total});
+    } catch (const std::exception& error) {
+        qCInfo(lcHome) << "Task progress of the projects could not be read:" << error.what();
+    }
+    return answer;
+}
+
 } // namespace
 
 QString HomeDashboardModel::noOccurrenceMessage() { return u"No occurrence is available for this recurring task."_s; }
@@ -115,6 +225,16 @@ void HomeDashboardModel::setWeather(const WeatherServices& weather)
     manualLocation_ = storedCity();
     Q_EMIT storeChanged();
     Q_EMIT changed();
+}
+
+void HomeDashboardModel::setWindow(QQuickWindow* window)
+{
+    if (window == window_)
+        return;
+    window_ = window;
+    Q_EMIT windowChanged();
+    if (wholeAwaitsFrame_)
+        waitForFrame();
 }
 
 void HomeDashboardModel::setLanguageCode(const QString& code)
@@ -197,6 +317,37 @@ void HomeDashboardModel::loadAll()
     loadDocsVault(ticket);
     loadFinance(ticket);
     startWeather(false, ticket);
+    // The reads begun ahead for it are claimed; any others are for no one.
+    home_read_ahead::end();
+}
+
+void HomeDashboardModel::readAhead(const DataStoreHandle& handle)
+{
+    const auto overview = handle.area<OverviewStore>();
+    const auto projects = handle.area<ProjectStore>();
+    const auto tasks = handle.area<TaskStore>();
+    const auto vault = handle.area<VaultStore>();
+    const auto documents = handle.area<DocumentStore>();
+    const auto finance = handle.area<FinanceStore>();
+    if (!overview)
+        return;
+    // The day as the dashboard made by a view finds it.
+    const QString today = personTodayKey();
+    const home::Window window = home::overviewWindow(today);
+    std::vector<home_read_ahead::Read> reads;
+    reads.push_back({overview, kOverviewRead, [overview, window, today] {
+                         return std::any(readOverview(*overview, window, today, true));
+                     }});
+    reads.push_back({projects, kProjectsRead, [projects, tasks, today] {
+                         return std::any(readProjects(*projects, *tasks, today));
+                     }});
+    reads.push_back({vault, kVaultRead, [vault] { return std::any(personalVault(*vault)); }});
+    reads.push_back({documents, kDocumentsRead, [documents] { return std::any(personalDocuments(*documents)); }});
+    reads.push_back({finance, kPersonalFinanceRead, [finance] { return std::any(personalFinance(*finance)); }});
+    reads.push_back({finance, kProjectFinanceRead, [projects, finance] {
+                         return std::any(readProjectFinance(projects, finance));
+                     }});
+    home_read_ahead::begin(today, std::move(reads));
 }
 
 void HomeDashboardModel::blockDone(std::optional<Generation::Ticket> fullLoad, bool fromStore)
@@ -220,29 +371,16 @@ void HomeDashboardModel::loadOverview(std::optional<Generation::Ticket> fullLoad
         blockDone(fullLoad);
         return;
     }
-    struct Answer {
-        YOverviewSnapshot snapshot;
-        QList<YOverviewItem> today;
-    };
     runAsync(
         this,
-        [store = overviewStore_, window, today, reach] {
-            Answer answer;
-            if (reach == OverviewReach::firstScreen) {
-                // Everything the cards show is among each record's nearest occurrence: an item of today is
-                // its record's nearest, and a roadmap target or a renewal has one item in the window. A
-                // repeating task then costs one item, not one per day of the window.
-                answer.snapshot = YOverviewSnapshot::makeSorted(
-                    {window.from, window.to, today}, store->loadNearestOccurrences(window.from, window.to, today),
-                    {}, {});
-            } else {
-                answer.snapshot = store->loadOverview(window.from, window.to);
-            }
-            // The day's items are picked out here too: the whole window is long in a large account.
-            answer.today = home::todayItems(answer.snapshot);
-            return answer;
+        [store = overviewStore_, window, today, reach,
+         ahead = reach == OverviewReach::firstScreen ? claimAhead(fullLoad, overviewStore_, kOverviewRead, today)
+                                                     : nullptr] {
+            return claimedOr<OverviewAnswer>(ahead, [&] {
+                return readOverview(*store, window, today, reach == OverviewReach::firstScreen);
+            });
         },
-        [this, ticket, fullLoad, after, reach](Answer answer) {
+        [this, ticket, fullLoad, after, reach](OverviewAnswer answer) {
             blockDone(fullLoad);
             if (after)
                 after();
@@ -255,7 +393,7 @@ void HomeDashboardModel::loadOverview(std::optional<Generation::Ticket> fullLoad
                 // The reminders need every occurrence of the window; it is read once the first screen has what
                 // it shows, and replaces it with the same cards.
                 if (reach == OverviewReach::firstScreen)
-                    loadOverview(std::nullopt, {}, OverviewReach::whole);
+                    loadWholeAfterDrawing();
             }
             Q_EMIT changed();
         },
@@ -267,6 +405,38 @@ void HomeDashboardModel::loadOverview(std::optional<Generation::Ticket> fullLoad
                 errorMessage_ = message;
             Q_EMIT changed();
         });
+}
+
+void HomeDashboardModel::loadWholeAfterDrawing()
+{
+    wholeAwaitsFrame_ = true;
+    waitForFrame();
+}
+
+void HomeDashboardModel::waitForFrame()
+{
+    disconnect(nextFrame_);
+    const auto loadWhole = [this] {
+        disconnect(nextFrame_);
+        wholeAwaitsFrame_ = false;
+        loadOverview(std::nullopt, {}, OverviewReach::whole);
+    };
+    // A hidden window is drawn once it is shown (the start shows it when its first screen is ready); a
+    // minimised one draws nothing until it is restored, and the reminders would wait for that.
+    if (!window_ || (window_->isVisible() && !window_->isExposed())) {
+        loadWhole();
+        return;
+    }
+    nextFrame_ = connect(
+        window_, &QQuickWindow::frameSwapped, this,
+        [this, loadWhole] {
+            // A picture of the hidden window, taken to have its scene made before it is mapped, is no frame a
+            // person saw.
+            if (window_ && window_->isVisible())
+                loadWhole();
+        },
+        Qt::QueuedConnection);
+    window_->update();
 }
 
 void HomeDashboardModel::setSnapshot(YOverviewSnapshot snapshot, std::optional<QList<YOverviewItem>> today)
@@ -319,31 +489,11 @@ void HomeDashboardModel::loadProjects(Generation::Ticket fullLoad)
     const QString today = today_fn_();
     runAsync(
         this,
-        [projects = projectStore_, tasks = taskStore_, today] {
-            struct Answer {
-                QList<YProject> all;
-                QList<YProject> pulse;
-                QHash<QUuid, HomeProjectStats> stats;
-            };
-            Answer answer;
-            answer.all = projects->listProjects();
-            answer.pulse = home::pulseProjects(answer.all);
-            // The progress of the four in one read, counted where the tasks are rather than listed; a project
-            // missing from the answer (or a read that fails) leaves its earlier progress as it was.
-            QList<QUuid> ids;
-            for (const YProject& project : std::as_const(answer.pulse))
-                ids.append(project.id);
-            try {
-                const QHash<QUuid, YTaskProgress> progress = ids.isEmpty() ? QHash<QUuid, YTaskProgress>()
-                                                                           : tasks->taskProgress(ids, today);
-                for (auto it = progress.begin(); it != progress.end(); ++it)
-                    answer.stats.insert(it.key(), HomeProjectStats{it->done, it->total});
-            } catch (const std::exception& error) {
-                qCInfo(lcHome) << "Task progress of the projects could not be read:" << error.what();
-            }
-            return answer;
+        [projects = projectStore_, tasks = taskStore_, today,
+         ahead = claimAhead(fullLoad, projectStore_, kProjectsRead, today)] {
+            return claimedOr<ProjectsAnswer>(ahead, [&] { return readProjects(*projects, *tasks, today); });
         },
-        [this, ticket, fullLoad](const auto& answer) {
+        [this, ticket, fullLoad](const ProjectsAnswer& answer) {
             blockDone(fullLoad);
             if (projectLoads_.isCurrent(ticket)) {
                 pulse_ = answer.pulse;
@@ -395,11 +545,15 @@ void HomeDashboardModel::loadDocsVault(Generation::Ticket fullLoad)
         blockDone(fullLoad);
         return;
     }
-    // Only the person's own space is counted, not the projects' vaults and documents.
     runAll(
         this,
-        std::make_tuple([vault = vaultStore_] { return vault->listVaultRecords(VaultContext::personal(), std::nullopt); },
-                        [documents = documentStore_] { return documents->listDocuments(DocumentContext::personal()); }),
+        std::make_tuple(
+            [vault = vaultStore_, ahead = claimAhead(fullLoad, vaultStore_, kVaultRead, today_fn_())] {
+                return claimedOr<QList<YVaultRecord>>(ahead, [&] { return personalVault(*vault); });
+            },
+            [documents = documentStore_, ahead = claimAhead(fullLoad, documentStore_, kDocumentsRead, today_fn_())] {
+                return claimedOr<YDocumentList>(ahead, [&] { return personalDocuments(*documents); });
+            }),
         [this, ticket, fullLoad](const QList<YVaultRecord>& records, const YDocumentList& list) {
             blockDone(fullLoad);
             if (docsLoads_.isCurrent(ticket)) {
@@ -437,40 +591,6 @@ QString HomeDashboardModel::projectCountsText() const
 
 // ---- Finance ----
 
-namespace {
-
-struct ProjectFinanceAnswer {
-    QList<YProject> projects;
-    // Per project, in the order above; nothing where its records could not be read.
-    std::vector<std::optional<QList<YFinanceRecord>>> records;
-};
-
-ProjectFinanceAnswer readProjectFinance(const std::shared_ptr<ProjectStore>& projects,
-                                        const std::shared_ptr<FinanceStore>& finance)
-{
-    ProjectFinanceAnswer answer;
-    answer.projects = home::financeProjects(projects->listProjects());
-    answer.records.resize(size_t(answer.projects.size()));
-    if (answer.projects.isEmpty())
-        return answer;
-    QList<QUuid> ids;
-    for (const YProject& project : std::as_const(answer.projects))
-        ids.append(project.id);
-    // One read for every project; a read that fails as a whole fails each of them.
-    QHash<QUuid, QList<YFinanceRecord>> read;
-    try {
-        read = finance->listFinanceRecordsOfProjects(ids);
-    } catch (const std::exception& error) {
-        qCInfo(lcHome) << "Finance records of the projects could not be read:" << error.what();
-    }
-    for (qsizetype i = 0; i < ids.size(); ++i) {
-        if (const auto found = read.constFind(ids.at(i)); found != read.constEnd())
-            answer.records[size_t(i)] = *found;
-    }
-    return answer;
-}
-
-} // namespace
 
 void HomeDashboardModel::loadFinance(Generation::Ticket fullLoad)
 {
@@ -483,7 +603,10 @@ void HomeDashboardModel::loadFinance(Generation::Ticket fullLoad)
     }
     const QString today = today_fn_();
     runAsync(
-        this, [finance = financeStore_] { return finance->listFinanceRecords(FinanceContext::personal()); },
+        this,
+        [finance = financeStore_, ahead = claimAhead(fullLoad, financeStore_, kPersonalFinanceRead, today)] {
+            return claimedOr<YFinanceRecordList>(ahead, [&] { return personalFinance(*finance); });
+        },
         [this, personalTicket, fullLoad, today](const YFinanceRecordList& list) {
             blockDone(fullLoad);
             if (personalFinanceLoads_.isCurrent(personalTicket)) {
@@ -504,7 +627,11 @@ void HomeDashboardModel::loadFinance(Generation::Ticket fullLoad)
             Q_EMIT changed();
         });
     runAsync(
-        this, [projects = projectStore_, finance = financeStore_] { return readProjectFinance(projects, finance); },
+        this,
+        [projects = projectStore_, finance = financeStore_,
+         ahead = claimAhead(fullLoad, financeStore_, kProjectFinanceRead, today)] {
+            return claimedOr<ProjectFinanceAnswer>(ahead, [&] { return readProjectFinance(projects, finance); });
+        },
         [this, projectTicket, fullLoad, today](const ProjectFinanceAnswer& answer) {
             blockDone(fullLoad);
             if (projectFinanceLoads_.isCurrent(projectTicket)) {
@@ -650,7 +777,7 @@ void HomeDashboardModel::publishOverviewCards()
     QList<HomeTimelineLane> lanes;
     QList<HomeTimelineBlock> blocks;
     double top = 0;
-    const QString doneSuffix = u" · "_s + AppLocalization::localized(u"Done"_s, languageCode_);
+    const QString doneTime = AppLocalization::localized(u"%1 · Done"_s, languageCode_);
     for (const home::Lane& lane : std::as_const(timeline_.lanes)) {
         HomeTimelineLane laneRow;
         laneRow.label = laneLabel(lane.kind);
@@ -666,8 +793,8 @@ void HomeDashboardModel::publishOverviewCards()
             HomeTimelineBlock block;
             block.id = entry.item.id;
             block.title = overviewwording::shownTitle(entry.item, languageCode_);
-            block.timeText = home::dueTime(entry.item.dueAt, languageCode_, preferences_) +
-                             (entry.item.completed ? doneSuffix : QString());
+            const QString due = home::dueTime(entry.item.dueAt, languageCode_, preferences_);
+            block.timeText = entry.item.completed ? QString(doneTime).replace(u"%1"_s, due) : due;
             block.tint = overviewKindTint(entry.item);
             block.completed = entry.item.completed;
             block.hourOffset = home::hourOffset(entry.at, timeline_.start, zone);

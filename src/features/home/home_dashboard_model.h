@@ -23,6 +23,8 @@
 #include <QMap>
 #include <QLoggingCategory>
 #include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
 #include <QSet>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
@@ -51,6 +53,9 @@ class HomeDashboardModel : public QObject {
     Q_PROPERTY(yorvane::DataStoreHandle store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(yorvane::WeatherServices weather READ weather WRITE setWeather NOTIFY storeChanged)
     Q_PROPERTY(yorvane::OverviewNotificationsHandle notifications MEMBER notifications_ NOTIFY storeChanged)
+    // The window the cards are drawn in. With one, the whole window the reminders need is read once the first
+    // screen's cards have been drawn there: at a start that read would otherwise hold back the first frame.
+    Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged)
     // The language and region the weather and the due times are written in; the view binds them.
     Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
     Q_PROPERTY(yorvane::LocalePreferences localePreferences READ localePreferences WRITE setLocalePreferences NOTIFY
@@ -169,6 +174,11 @@ public:
     const HomeWeatherSnapshot& weatherSnapshot() const { return weather_; }
     const QString& manualWeatherLocation() const { return manualLocation_; }
 
+    // Begins the reads of a full load on `handle`'s store now, for the first full load of a dashboard on that
+    // store today to take: a start that opens on Home calls it as soon as it knows, and the reads run while
+    // the screen is being made.
+    static void readAhead(const DataStoreHandle& handle);
+
     // ---- Actions ----
 
     // The overview (whose reminders go to the scheduler), the projects, the documents and vault, the finance and
@@ -196,6 +206,8 @@ public:
     void setStore(const DataStoreHandle& handle);
     const WeatherServices& weather() const { return services_; }
     void setWeather(const WeatherServices& weather);
+    QQuickWindow* window() const { return window_; }
+    void setWindow(QQuickWindow* window);
     QString languageCode() const { return languageCode_; }
     void setLanguageCode(const QString& code);
     LocalePreferences localePreferences() const { return preferences_; }
@@ -239,6 +251,7 @@ public:
 
 Q_SIGNALS:
     void storeChanged();
+    void windowChanged();
     // Once per operation (or its continuation) that changed anything views show.
     void changed();
 
@@ -253,6 +266,10 @@ private:
     void loadDocsVault(Generation::Ticket fullLoad);
     void loadFinance(Generation::Ticket fullLoad);
     void blockDone(std::optional<Generation::Ticket> fullLoad, bool fromStore = true);
+    // The whole window after the first screen: once the window has drawn what was published, or at once
+    // where no window draws (none given, or one that is minimised and draws nothing).
+    void loadWholeAfterDrawing();
+    void waitForFrame();
     // With the day's items when they were picked out already.
     void setSnapshot(YOverviewSnapshot snapshot, std::optional<QList<YOverviewItem>> today = std::nullopt);
     void publishFocus();
@@ -267,6 +284,9 @@ private:
     DataStoreHandle handle_;
     WeatherServices services_;
     OverviewNotificationsHandle notifications_;
+    QPointer<QQuickWindow> window_;
+    QMetaObject::Connection nextFrame_;
+    bool wholeAwaitsFrame_ = false;
     std::shared_ptr<OverviewStore> overviewStore_;
     std::shared_ptr<ProjectStore> projectStore_;
     std::shared_ptr<TaskStore> taskStore_;

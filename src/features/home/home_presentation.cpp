@@ -57,14 +57,14 @@ QString HomePresentation::connectionDetail(const QString& kind, const QString& m
 
 QString HomePresentation::renewalsText(int count, const QString& languageCode)
 {
-    return AppLocalization::localized(home::renewalsKey(count), languageCode).replace(u"%1"_s, QString::number(count));
+    return AppLocalization::localizedCount(count, u"%1 renewal"_s, u"%1 renewals"_s, languageCode);
 }
 
 bool HomePresentation::financeRowFitsWide(double width) { return home::financeRowFitsWide(width); }
 
 QString HomePresentation::refreshFailed(const QString& message, const QString& languageCode)
 {
-    return AppLocalization::localized(u"Refresh failed: "_s, languageCode) + message;
+    return AppLocalization::localized(u"Refresh failed: %1"_s, languageCode).replace(u"%1"_s, message);
 }
 
 } // namespace yorvane

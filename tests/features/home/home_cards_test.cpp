@@ -3,6 +3,7 @@
 // status and progress, medium days and due times, and the timeline's hours, lanes and rows.
 
 #include "features/home/home_cards.h"
+#include "features/home/home_presentation.h"
 
 #include "core/days.h"
 
@@ -147,9 +148,26 @@ TEST(HomeCardsTest, TheConnectionPillAndTheStorageLine)
         EXPECT_DOUBLE_EQ(home::usageFraction(c.usage), c.fraction) << c.text.toStdString();
     }
 
-    EXPECT_EQ(home::renewalsKey(1), u"1 renewal"_s);
-    EXPECT_EQ(home::renewalsKey(0), u"%1 renewals"_s);
-    EXPECT_EQ(home::renewalsKey(4), u"%1 renewals"_s);
+    // The count picks the language's own form.
+    const struct {
+        int count;
+        const char* language;
+        QString text;
+    } renewals[] = {
+        {1, "en", u"1 renewal"_s},
+        {0, "en", u"0 renewals"_s},
+        {4, "en", u"4 renewals"_s},
+        {1, "ru", u"1 продление"_s},
+        {3, "ru", u"3 продления"_s},
+        {5, "ru", u"5 продлений"_s},
+        {21, "ru", u"21 продление"_s},
+        {2, "de", u"2 Verlängerungen"_s},
+    };
+    for (const auto& c : renewals)
+        EXPECT_EQ(HomePresentation::renewalsText(c.count, QString::fromLatin1(c.language)), c.text)
+            << c.count << " " << c.language;
+    EXPECT_EQ(HomePresentation::refreshFailed(u"Der Speicher ist gesperrt."_s, u"de"_s),
+              u"Aktualisierung fehlgeschlagen: Der Speicher ist gesperrt."_s);
 }
 
 TEST(HomeCardsTest, RoadmapRowsColourStatusAndProgress)

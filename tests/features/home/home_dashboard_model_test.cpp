@@ -3,6 +3,7 @@
 // ticks (through mocks of the store areas), overtaken loads and the weather city.
 
 #include "features/agenda/agenda_model.h"
+#include "core/async.h"
 #include "features/home/home_dashboard_model.h"
 #include "notifications/overview_notification_scheduler.h"
 #include "notifications/overview_notifications_handle.h"
@@ -24,8 +25,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimeZone>
+
+using namespace Qt::StringLiterals;
 
 namespace yorvane::test {
 namespace {
@@ -179,6 +184,19 @@ TEST_F(HomeModelTest, AFullLoadFillsEveryBlock)
     EXPECT_EQ(model->bannerText(), "none");
 
     EXPECT_EQ(model->focusRows().at(2).title, "Survey") << "completed ones last";
+    // On the day's timeline a completed item says so beside its time, in the person's language.
+    const auto blockTime = [&model](const char* title) {
+        for (int i = 0; i < model->timelineBlocks().count(); ++i) {
+            if (model->timelineBlocks().at(i).title == QLatin1String(title))
+                return model->timelineBlocks().at(i).timeText;
+        }
+        return QString();
+    };
+    EXPECT_EQ(blockTime("Survey"), "11:00 · Done");
+    EXPECT_EQ(blockTime("Pour concrete"), "09:00");
+    model->setLanguageCode(QStringLiteral("de"));
+    EXPECT_EQ(blockTime("Survey"), "11:00 · Erledigt");
+    model->setLanguageCode(QStringLiteral("en"));
     // This computer's store keeps no personal tasks: the personal scope is empty.
     model->setFocusScope(QStringLiteral("personal"));
     EXPECT_EQ(model->focusRows().count(), 0);
@@ -252,6 +270,61 @@ TEST_F(HomeModelTest, TheFirstScreenShowsTheAgendasItemsOfTheDay)
         EXPECT_TRUE(model->storeBlocksIn());
         EXPECT_EQ(dayEntries(model->todayItems()), expected);
     }
+}
+
+// A start that opens on Home reads ahead: the dashboard's first full load takes those answers, which are what
+// the store held when the reads began, and they serve that one load of that day only.
+TEST_F(HomeModelTest, AFullLoadTakesTheReadsBegunAheadForItsStoreAndDay)
+{
+    const YProject harbour = project("Harbour Site");
+    task("Pour concrete", harbour.id, at(15, 9));
+    task("Order rails", harbour.id, at(15, 11));
+    // Every card's figures, as text.
+    const auto shown = [](const HomeDashboardModel& model) {
+        QStringList out;
+        for (const YOverviewItem& item : model.todayItems())
+            out.append(u"today "_s + item.title);
+        for (const YProject& p : model.pulseProjects())
+            out.append(u"pulse %1 %2/%3"_s.arg(p.name).arg(model.projectStats().value(p.id).done).arg(
+                model.projectStats().value(p.id).total));
+        out.append(u"counts "_s + model.projectCountsText() + u' ' + model.docsTileCounts().join(u','));
+        out.append(u"finance %1 %2 %3"_s.arg(model.financeBody(), model.financeFigures().balanceText)
+                       .arg(model.projectFinanceSummaries().size()));
+        out.append(u"roadmap %1"_s.arg(model.roadmapCount()));
+        out.sort();
+        return out;
+    };
+    auto plain = makeModel();
+    plain->loadAll();
+    ASSERT_EQ(plain->todayItems().size(), 2);
+
+    HomeDashboardModel::readAhead(DataStoreHandle(local));
+    asyncPool().waitForDone();
+    task("Written after the reads began", harbour.id, at(15, 14));
+    auto ahead = makeModel();
+    // The whole window, read once the window has drawn the first screen, waits while it stays hidden.
+    QQuickWindow hidden;
+    ahead->setWindow(&hidden);
+    ahead->loadAll();
+    ASSERT_TRUE(ahead->hasSnapshot());
+    EXPECT_TRUE(ahead->storeBlocksIn());
+    EXPECT_FALSE(ahead->errorMessage());
+    EXPECT_EQ(shown(*ahead), shown(*plain)) << "the answers begun ahead";
+    ahead->setWindow(nullptr);
+    EXPECT_EQ(ahead->todayItems().size(), 3) << "the whole window is read afresh";
+    EXPECT_EQ(shown(*ahead).filter(u"pulse"_s), QStringList{u"pulse Harbour Site 0/2"_s});
+    ahead->loadAll();
+    EXPECT_EQ(shown(*ahead).filter(u"pulse"_s), QStringList{u"pulse Harbour Site 0/3"_s}) << "the next load reads again";
+
+    // Begun for the day before, they are not taken.
+    HomeDashboardModel::readAhead(DataStoreHandle(local));
+    asyncPool().waitForDone();
+    clock.set(at(16, 8));
+    task("Due the next day", harbour.id, at(16, 9));
+    auto nextDay = makeModel();
+    nextDay->loadAll();
+    ASSERT_EQ(nextDay->todayItems().size(), 1);
+    EXPECT_EQ(nextDay->todayItems().first().title, "Due the next day");
 }
 
 TEST_F(HomeModelTest, TickingATaskWritesTheStoreAndShowsTheNewState)

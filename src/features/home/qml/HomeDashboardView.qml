@@ -25,6 +25,7 @@ Item {
         store: screen.store
         weather: screen.weather
         notifications: screen.notifications
+        window: screen.Window.window
         languageCode: Loc.languageCode
         localePreferences: Loc.localePreferences
     }
