@@ -140,17 +140,22 @@ void BareSearchRead(benchmark::State& state) { readWindow(state, 180, 365); }
 
 void HomeWindowRead(benchmark::State& state) { readWindow(state, 30, 30); }
 
-void HomeFirstRead(benchmark::State& state)
+// loadNearestOccurrences of the days from `back` days before today to `ahead` after it.
+void readNearest(benchmark::State& state, int back, int ahead)
 {
     FixedDevice device;
     Account& account = accountOf(int(state.range(0)));
     qsizetype read = 0;
     for (auto _ : state) {
-        read = account.store->loadNearestOccurrences(dayOffset(-30), dayOffset(30), dayOffset(0)).size();
+        read = account.store->loadNearestOccurrences(dayOffset(-back), dayOffset(ahead), dayOffset(0)).size();
         benchmark::DoNotOptimize(read);
     }
     state.counters["read"] = double(read);
 }
+
+void HomeFirstRead(benchmark::State& state) { readNearest(state, 30, 30); }
+
+void SearchRead(benchmark::State& state) { readNearest(state, 180, 365); }
 
 void SearchCatalogue(benchmark::State& state)
 {
@@ -283,6 +288,7 @@ BENCHMARK(RawTaskRows)->Apply(sizes);
 BENCHMARK(HomeWindowRead)->Apply(sizes);
 BENCHMARK(HomeFirstRead)->Apply(sizes);
 BENCHMARK(BareSearchRead)->Apply(sizes);
+BENCHMARK(SearchRead)->Apply(sizes);
 BENCHMARK(OverviewAfterOneEdit)->Apply(sizes);
 BENCHMARK(OverviewOrderNewTitles)->Apply(sizes);
 BENCHMARK(OverviewOrderKnownTitles)->Apply(sizes);
@@ -303,6 +309,7 @@ int main(int argc, char** argv)
     reporter.printRatio("HomeWindowRead", "RawTaskRows", 2.0, false);
     reporter.printRatio("HomeFirstRead", "RawTaskRows", 2.0, false);
     reporter.printRatio("BareSearchRead", "RawTaskRows", 0, false);
+    reporter.printRatio("SearchRead", "RawTaskRows", 2.0, false);
     reporter.printRatio("OverviewAfterOneEdit", "RawTaskRows", 0, false);
     reporter.printRatio("OverviewOrderNewTitles", "RawTaskRows", 0, false);
     reporter.printRatio("OverviewOrderKnownTitles", "RawTaskRows", 0, false);
