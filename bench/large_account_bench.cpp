@@ -9,15 +9,17 @@
 //                    read it, with fewer occurrences than rows.
 //   HomeFirstRead    loadNearestOccurrences of Home's window: what Home's first screen reads, one occurrence
 //                    of each record.
-//   BareSearchRead   loadOverview of the search's window (180 days back, 365 ahead): the local overview, and
-//                    the baseline of the search.
+//   BareSearchRead   loadOverview of the search's window (180 days back, 365 ahead): the whole local overview
+//                    of a long window, every occurrence of every repeating task.
+//   SearchRead       loadNearestOccurrences of that window: what the search reads, one occurrence of each
+//                    record, and the baseline of the search.
 //   OverviewAfterOneEdit  one task renamed, then the same overview read again: the change path of a list
 //                    that shows the overview.
 //   OverviewOrder    the item order of that read's items alone, their titles new to the process (each run
 //                    renames them all) or as the last read had them: what ordering adds to a first and to a
 //                    repeated read.
-//   SearchCatalogue  what the search field's worker does with it: the same read, one item kept per record
-//                    and their search texts made (the GUI thread only takes the result).
+//   SearchCatalogue  what the search field's worker does: that read and the items' search texts made (the
+//                    GUI thread only takes the result).
 //   BareAgendaRead   loadAgenda of the Agenda's window: the baseline.
 //   AgendaDayRows    a fresh Agenda model loading that window until the selected day's timeline is published
 //                    and the lines of its first screen are read, as the view does.
@@ -140,17 +142,22 @@ void BareSearchRead(benchmark::State& state) { readWindow(state, 180, 365); }
 
 void HomeWindowRead(benchmark::State& state) { readWindow(state, 30, 30); }
 
-void HomeFirstRead(benchmark::State& state)
+// loadNearestOccurrences of the days from `back` days before today to `ahead` after it.
+void readNearest(benchmark::State& state, int back, int ahead)
 {
     FixedDevice device;
     Account& account = accountOf(int(state.range(0)));
     qsizetype read = 0;
     for (auto _ : state) {
-        read = account.store->loadNearestOccurrences(dayOffset(-30), dayOffset(30), dayOffset(0)).size();
+        read = account.store->loadNearestOccurrences(dayOffset(-back), dayOffset(ahead), dayOffset(0)).size();
         benchmark::DoNotOptimize(read);
     }
     state.counters["read"] = double(read);
 }
+
+void HomeFirstRead(benchmark::State& state) { readNearest(state, 30, 30); }
+
+void SearchRead(benchmark::State& state) { readNearest(state, 180, 365); }
 
 void SearchCatalogue(benchmark::State& state)
 {
@@ -158,8 +165,8 @@ void SearchCatalogue(benchmark::State& state)
     Account& account = accountOf(int(state.range(0)));
     qsizetype kept = 0;
     for (auto _ : state) {
-        const ToolbarSearchItems items(toolbar_search::searchedOccurrences(
-            account.store->loadOverview(dayOffset(-180), dayOffset(365)).items, dayOffset(0)));
+        const ToolbarSearchItems items(
+            account.store->loadNearestOccurrences(dayOffset(-180), dayOffset(365), dayOffset(0)));
         kept = items.items.size();
         benchmark::DoNotOptimize(kept);
     }
@@ -283,6 +290,7 @@ BENCHMARK(RawTaskRows)->Apply(sizes);
 BENCHMARK(HomeWindowRead)->Apply(sizes);
 BENCHMARK(HomeFirstRead)->Apply(sizes);
 BENCHMARK(BareSearchRead)->Apply(sizes);
+BENCHMARK(SearchRead)->Apply(sizes);
 BENCHMARK(OverviewAfterOneEdit)->Apply(sizes);
 BENCHMARK(OverviewOrderNewTitles)->Apply(sizes);
 BENCHMARK(OverviewOrderKnownTitles)->Apply(sizes);
@@ -303,10 +311,12 @@ int main(int argc, char** argv)
     reporter.printRatio("HomeWindowRead", "RawTaskRows", 2.0, false);
     reporter.printRatio("HomeFirstRead", "RawTaskRows", 2.0, false);
     reporter.printRatio("BareSearchRead", "RawTaskRows", 0, false);
+    reporter.printRatio("SearchRead", "RawTaskRows", 2.0, false);
     reporter.printRatio("OverviewAfterOneEdit", "RawTaskRows", 0, false);
     reporter.printRatio("OverviewOrderNewTitles", "RawTaskRows", 0, false);
     reporter.printRatio("OverviewOrderKnownTitles", "RawTaskRows", 0, false);
-    reporter.printRatio("SearchCatalogue", "BareSearchRead", 0, false);
+    reporter.printRatio("SearchCatalogue", "SearchRead", 0, false);
+    reporter.printRatio("BareAgendaRead", "RawTaskRows", 2.0, false);
     reporter.printRatio("AgendaDayRows", "BareAgendaRead", 0, false);
     reporter.printRatio("AgendaAfterOneEdit", "BareAgendaRead", 0, false);
     reporter.printGrowth();

@@ -192,7 +192,10 @@ std::vector<quint32> YOverviewSnapshot::itemOrder(qsizetype count,
         return next;
     };
     const auto same = [](QStringView a, QStringView b) { return a.data() == b.data() && a.size() == b.size(); };
-    // The title's number by the producer's source number: a record's many occurrences hash its title once.
+    // The title's number by the producer's source number: a record's many occurrences share one number, and
+    // its title is not hashed at all. Records hardly ever share a title, and a hash of a large account's every
+    // title costs more than the few keys two records of the same title make twice; equal texts have equal
+    // keys, so they still share a rank.
     constexpr quint32 kUnseen = 0xffffffffU;
     std::vector<quint32> titleOfSource;
     const auto titleIndexOf = [&](const SortFields& item) {
@@ -202,8 +205,10 @@ std::vector<quint32> YOverviewSnapshot::itemOrder(qsizetype count,
         if (source >= titleOfSource.size())
             titleOfSource.resize(std::max(source + 1, titleOfSource.size() * 2), kUnseen);
         quint32& known = titleOfSource[source];
-        if (known == kUnseen)
-            known = indexOf(titleIndex, titles, item.title);
+        if (known == kUnseen) {
+            known = quint32(titles.size());
+            titles.push_back(item.title);
+        }
         return known;
     };
     SortFields previous;

@@ -230,8 +230,9 @@ public:
         // and its ties go project by project). Numbered from 0; sortedItems() puts every item in group 0.
         quint32 group = 0;
         // The producer's number for where the title comes from (say, the index of the record whose
-        // occurrences these are), from 0; things of the same number have the same title, which is then
-        // looked up once by its text. -1 when the producer has none.
+        // occurrences these are), from 0; things of the same number have the same title, whose collation key
+        // is then made once for the number. -1 when the producer has none: the title is then looked up by
+        // its text, and each distinct text keyed once.
         qint64 titleSource = -1;
     };
     // The item order of `count` things: element i is the index of the thing that goes i-th. The views that

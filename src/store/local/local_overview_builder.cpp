@@ -169,8 +169,41 @@ const QMap<QString, QString>& LocalOverviewBuilder::TaskWindow::metadata(YTaskSt
     return made;
 }
 
+namespace {
+
+// Of the occurrences in the window, the first on or after `today`, else the last before it (as
+// YOverviewSnapshot::isNearerOccurrence ranks them): a long window of a weekly task costs a step or two, not
+// a day key per week.
+QStringList nearestOccurrence(const LocalRecurrenceRule& rule, const QString& anchor,
+                              const LocalOverviewBuilder::TaskWindow& window, const QString& today)
+{
+    const QString& from = window.from();
+    const QString& to = window.to();
+    const std::optional<qint64> before = days::daysBetween(from, today);
+    const std::optional<QString> yesterday = days::addDays(today, -1);
+    // The whole list stops at its limit: past that many days before today, the one kept may be cut off too.
+    if (!before || !yesterday || *before >= LocalOverviewBuilder::occurrenceLimit) {
+        const QStringList all
+            = LocalRecurrenceEngine::occurrences(rule, anchor, from, to, LocalOverviewBuilder::occurrenceLimit);
+        QStringList kept;
+        for (const QString& day : all) {
+            if (kept.isEmpty() || YOverviewSnapshot::isNearerOccurrence(day, kept.first(), today))
+                kept = {day};
+        }
+        return kept;
+    }
+    const QStringList ahead = LocalRecurrenceEngine::occurrences(rule, anchor, std::max(from, today), to, 1);
+    if (!ahead.isEmpty())
+        return ahead;
+    const QStringList earlier = LocalRecurrenceEngine::occurrences(
+        rule, anchor, from, std::min(to, *yesterday), LocalOverviewBuilder::occurrenceLimit);
+    return earlier.isEmpty() ? earlier : QStringList{earlier.last()};
+}
+
+} // namespace
+
 void LocalOverviewBuilder::appendTaskDays(TaskRow& task, const QStringList& completedDays, TaskWindow& window,
-                                          std::vector<TaskDay>& out)
+                                          std::vector<TaskDay>& out, const std::optional<QString>& nearestTo)
 {
     if (task.recurrence && !task.recurrence->isEmpty()) {
         const std::optional<LocalRecurrenceRule>& rule = window.rule(*task.recurrence);
@@ -179,8 +212,9 @@ void LocalOverviewBuilder::appendTaskDays(TaskRow& task, const QStringList& comp
         const QString anchor = task.anchorDay && days::parseDayKey(*task.anchorDay)
             ? *task.anchorDay
             : window.day(task.dueAtMsecs.value_or(task.createdAtMsecs));
-        const QStringList occurrenceDays
-            = LocalRecurrenceEngine::occurrences(*rule, anchor, window.from(), window.to(), occurrenceLimit);
+        const QStringList occurrenceDays = nearestTo
+            ? nearestOccurrence(*rule, anchor, window, *nearestTo)
+            : LocalRecurrenceEngine::occurrences(*rule, anchor, window.from(), window.to(), occurrenceLimit);
         for (const QString& day : occurrenceDays)
             out.push_back({window.dayNumber(day), !completedDays.isEmpty() && completedDays.contains(day)});
         return;

@@ -119,8 +119,10 @@ public:
     // holds it; an unreadable rule gives none. A single task: the local day of dueAt when that lies in the
     // window, none outside it; an undated task always shows, undated. Done tasks are included. The task's
     // rule text becomes the window's copy (TaskWindow::rule).
+    // With `nearestTo`, a repeating task gives only the day YOverviewSnapshot::nearestOccurrences() would keep
+    // of those for that day, found without listing the others.
     static void appendTaskDays(TaskRow& task, const QStringList& completedDays, TaskWindow& window,
-                               std::vector<TaskDay>& out);
+                               std::vector<TaskDay>& out, const std::optional<QString>& nearestTo = std::nullopt);
     // Makes `item` (a new, empty item) the item of a task on one of its days; filled in place, since the
     // overview makes a great many of them straight into their list. A personal task has no `project`.
     static void makeTaskItem(YOverviewItem& item, const TaskRow& task, const TaskDay& day, const YProject* project,
@@ -153,3 +155,6 @@ public:
 };
 
 } // namespace yorvane
+
+// Texts and optionals of texts only: a list of rows grows by plain memory moves.
+Q_DECLARE_TYPEINFO(yorvane::LocalOverviewBuilder::TaskRow, Q_RELOCATABLE_TYPE);

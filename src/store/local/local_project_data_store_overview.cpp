@@ -57,7 +57,8 @@ struct Gathered {
     // payments and roadmap targets. Items that tie on every sort key (and so are of one kind) go project by
     // project, and in this order within a project.
     std::vector<Entry> entries;
-    std::vector<LocalOverviewBuilder::TaskRow> tasks;
+    // A list of relocatable rows: a large account's hundred thousand rows grow it by moving memory, not row by row.
+    QList<LocalOverviewBuilder::TaskRow> tasks;
     QList<YOverviewItem> made;
 };
 
@@ -121,22 +122,6 @@ private:
     QHash<QString, QStringList> days_;
 };
 
-// Of a task's dated days, only the one nearestOccurrences() keeps for `today`: a repeating task of a long
-// window then costs one entry, not one per day, before anything is ordered. A task has one entry per day, so
-// no tie is left for the item order to settle.
-void keepNearestDay(std::vector<LocalOverviewBuilder::TaskDay>& days, const LocalOverviewBuilder::TaskWindow& window,
-                    QStringView today)
-{
-    if (days.size() < 2 || days.front().day < 0)
-        return;
-    size_t held = 0;
-    for (size_t i = 1; i < days.size(); ++i) {
-        if (YOverviewSnapshot::isNearerOccurrence(window.dayText(days[i].day), window.dayText(days[held].day), today))
-            held = i;
-    }
-    days = {days[held]};
-}
-
 void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, bool withPersonal,
                  const std::optional<QString>& nearestTo, LocalStoreContext& ctx)
 {
@@ -178,15 +163,14 @@ void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, b
         task.anchorDay = statement.optionalText(8);
         const bool repeats = task.recurrence && !task.recurrence->isEmpty();
         days.clear();
-        LocalOverviewBuilder::appendTaskDays(task, repeats ? completed.of(task.id) : noDays, window, days);
+        // A task has one entry per day, so with `nearestTo` no tie is left for the item order to settle.
+        LocalOverviewBuilder::appendTaskDays(task, repeats ? completed.of(task.id) : noDays, window, days, nearestTo);
         if (days.empty())
             continue;
-        if (nearestTo)
-            keepNearestDay(days, window, *nearestTo);
         if (task.dueAtMsecs)
             task.dueAt = window.dueAt(*task.dueAtMsecs);
         const auto taskIndex = qint32(gathered.tasks.size());
-        gathered.tasks.push_back(std::move(task));
+        gathered.tasks.append(std::move(task));
         task = {};
         for (const LocalOverviewBuilder::TaskDay& day : days)
             gathered.entries.push_back({taskIndex, -1, qint32(index), day});
@@ -281,7 +265,7 @@ std::vector<bool> nearestPositions(const Gathered& gathered, const std::vector<q
     std::vector<bool> keeps(order.size(), false);
     constexpr size_t kNone = std::numeric_limits<size_t>::max();
     // The position each task keeps, by task index; the made items' by kind and source.
-    std::vector<size_t> taskKept(gathered.tasks.size(), kNone);
+    std::vector<size_t> taskKept(size_t(gathered.tasks.size()), kNone);
     QHash<QString, size_t> madeKept;
     const auto dayAt = [&](size_t position) -> std::optional<QStringView> {
         const Entry& entry = gathered.entries[order[position]];
@@ -355,7 +339,7 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
                   = entry.project == kPersonalTasks ? quint32(gathered.projects.size()) : quint32(entry.project);
               return {entry.day.day >= 0 ? QStringView(window.dayText(entry.day.day)) : QStringView(),
                       entry.day.day >= 0, entry.day.completed, YOverviewItemKind::task,
-                      gathered.tasks[size_t(entry.task)].title, group, qint64(entry.task)};
+                      gathered.tasks.at(entry.task).title, group, qint64(entry.task)};
           }, localeId);
     const std::vector<bool> keeps
         = nearestTo ? nearestPositions(gathered, order, window, *nearestTo) : std::vector<bool>();
@@ -368,7 +352,7 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
         if (position >= order.size())
             return nullptr;
         const qint32 task = entries[order[position]].task;
-        return task >= 0 ? &gathered.tasks[size_t(task)] : nullptr;
+        return task >= 0 ? &gathered.tasks.at(task) : nullptr;
     };
     const auto prefetchText = [](const QString& text) { __builtin_prefetch(text.constData() - 8); };
     for (size_t i = 0; i < order.size(); ++i) {
@@ -389,7 +373,7 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
             items.append(std::move(gathered.made[entry.made]));
         else
             LocalOverviewBuilder::makeTaskItem(
-                items.emplace_back(), gathered.tasks[size_t(entry.task)], entry.day,
+                items.emplace_back(), gathered.tasks.at(entry.task), entry.day,
                 entry.project == kPersonalTasks ? nullptr : &gathered.projects[size_t(entry.project)], window);
     }
 

@@ -252,14 +252,17 @@ TEST_F(LocalOverviewTest, ItemsThatTieGoProjectByProjectThenInRowOrder)
                                   payments[0], payments[2], payments[1]}));
 }
 
-// The store makes only the occurrences it keeps; what it gives is the overview's items kept one per record.
+// The store makes only the occurrences it keeps, and finds them without listing the others; what it gives is the
+// overview's items kept one per record.
 TEST_F(LocalOverviewTest, NearestOccurrencesAreTheOverviewsItemsOnePerRecord)
 {
     createProject(kP);
-    const QUuid weekly = QUuid::createUuid(), daily = QUuid::createUuid(), past = QUuid::createUuid(),
-                soon = QUuid::createUuid(), someday = QUuid::createUuid(), sub = QUuid::createUuid();
+    const QUuid weekly = QUuid::createUuid(), daily = QUuid::createUuid(), oldDaily = QUuid::createUuid(),
+                past = QUuid::createUuid(), soon = QUuid::createUuid(), someday = QUuid::createUuid(),
+                sub = QUuid::createUuid();
     seed(store(), test::taskRecord(weekly, kP, "Weekly", utc("2025-03-03T08:00:00Z"), "FREQ=WEEKLY;BYDAY=MO"));
     seed(store(), test::taskRecord(daily, kP, "Daily", utc("2025-03-01T08:00:00Z"), "FREQ=DAILY", "done"));
+    seed(store(), test::taskRecord(oldDaily, kP, "Old daily", utc("2021-12-01T08:00:00Z"), "FREQ=DAILY"));
     seed(store(), test::taskRecord(past, kP, "Past", utc("2025-03-04T09:00:00Z")));
     seed(store(), test::taskRecord(soon, kP, "Soon", utc("2025-03-20T09:00:00Z")));
     seed(store(), test::taskRecord(someday, kP, "Someday"));
@@ -276,20 +279,28 @@ TEST_F(LocalOverviewTest, NearestOccurrencesAreTheOverviewsItemsOnePerRecord)
                                          "2025-03-26", 0, t, t, {}});
     clock_.clock().set(utc("2025-03-12T12:00:00Z"));
 
+    const auto occurrence = [](const QUuid& task, const char* day) { return "task:" + lower(task) + ":" + day; };
     struct Case {
         const char* name;
+        const char* from;
         const char* to;
         QStringList repeatingKept;
     };
     const QList<Case> cases{
-        {"the first occurrence from today on", "2025-03-31",
-         {"task:" + lower(weekly) + ":2025-03-17", "task:" + lower(daily) + ":2025-03-12"}},
-        {"the last one before today where none comes after", "2025-03-11",
-         {"task:" + lower(weekly) + ":2025-03-10", "task:" + lower(daily) + ":2025-03-11"}},
+        {"the first occurrence from today on", "2025-03-01", "2025-03-31",
+         {occurrence(weekly, "2025-03-17"), occurrence(daily, "2025-03-12"), occurrence(oldDaily, "2025-03-12")}},
+        {"the last one before today where none comes after", "2025-03-01", "2025-03-11",
+         {occurrence(weekly, "2025-03-10"), occurrence(daily, "2025-03-11"), occurrence(oldDaily, "2025-03-11")}},
+        {"the first of a window that starts after today", "2025-03-14", "2025-03-31",
+         {occurrence(weekly, "2025-03-17"), occurrence(daily, "2025-03-14"), occurrence(oldDaily, "2025-03-14")}},
+        // A task lists at most so many occurrences of a window; one that repeats every day of the thousand
+        // days before today has none left for today.
+        {"the last listed where the window's list stops before today", "2022-06-16", "2025-03-31",
+         {occurrence(weekly, "2025-03-17"), occurrence(daily, "2025-03-12"), occurrence(oldDaily, "2025-03-11")}},
     };
     for (const Case& c : cases) {
-        const QList<YOverviewItem> nearest = store().loadNearestOccurrences("2025-03-01", c.to, "2025-03-12");
-        EXPECT_EQ(nearest, YOverviewSnapshot::nearestOccurrences(store().loadOverview("2025-03-01", c.to).items,
+        const QList<YOverviewItem> nearest = store().loadNearestOccurrences(c.from, c.to, "2025-03-12");
+        EXPECT_EQ(nearest, YOverviewSnapshot::nearestOccurrences(store().loadOverview(c.from, c.to).items,
                                                                  "2025-03-12"))
             << c.name;
         const QHash<QString, YOverviewItem> kept = byId(nearest);
@@ -297,10 +308,10 @@ TEST_F(LocalOverviewTest, NearestOccurrencesAreTheOverviewsItemsOnePerRecord)
             EXPECT_TRUE(kept.contains(id)) << c.name << " " << qPrintable(id);
         // One item per record: the undated and the single tasks stay as they are.
         EXPECT_TRUE(kept.contains("task:" + lower(someday))) << c.name;
-        EXPECT_TRUE(kept.contains("task:" + lower(past))) << c.name;
+        EXPECT_EQ(kept.contains("task:" + lower(past)), QString(c.from) <= "2025-03-04") << c.name;
         EXPECT_EQ(std::count_if(nearest.begin(), nearest.end(),
                                 [](const YOverviewItem& item) { return !item.recurrence.value_or("").isEmpty(); }),
-                  2)
+                  c.repeatingKept.size())
             << c.name;
     }
 }
