@@ -6,7 +6,7 @@ import Yorvane.Localization
 import Yorvane.Vault
 
 // One record in the vault table: nine fixed columns as the header names them, the row's actions, and the
-// accent wash while it is selected. A click anywhere selects it.
+// accent wash while it is selected. A click anywhere, or Space or Return on the row, selects it.
 Item {
     id: root
 
@@ -68,8 +68,14 @@ Item {
         color: YTheme.divider
         opacity: 0.55
     }
-    MouseArea {
+    // The whole row is the control that selects the record, so Tab stops on each record before its actions.
+    YClickable {
+        objectName: "vaultRowSelect"
         anchors.fill: parent
+        text: root.name
+        ringRadius: 4
+        Accessible.selectable: true
+        Accessible.selected: root.isSelected
         onClicked: root.selectRequested(root.recordId)
     }
 
