@@ -46,7 +46,7 @@ YSurface {
         readonly property bool selected: row.board.sourceSelection === row.selectionId
 
         objectName: "railRow-" + row.selectionId
-        implicitHeight: 32
+        implicitHeight: Math.max(32, railTitle.implicitHeight + 12)
         text: row.title
         ringRadius: 9 + YTheme.strokeFocusRing
         Accessible.selectable: true
@@ -77,13 +77,17 @@ YSurface {
                 size: 12.5
                 color: row.selected ? YTheme.accent : YTheme.textSecondary
             }
+            // A source's name longer than the rail is wide takes a second line rather than losing its end.
             YText {
+                id: railTitle
                 Layout.fillWidth: true
                 visible: !row.collapsed
                 text: row.title
                 size: 11.5
                 weight: Font.DemiBold
                 color: row.selected ? YTheme.textPrimary : YTheme.textSecondary
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             YIcon {
