@@ -216,18 +216,24 @@ Item {
                         size: 11
                     }
                 }
+                // The labels keep to their column, which is wide enough for the longest language's.
                 Column {
+                    width: VaultMetrics.columnWidths[6] - 22 - 7 - 4
                     spacing: 2
                     YText {
+                        width: parent.width
                         text: Loc.t(root.passwordLabel)
                         size: 11.2
                         weight: Font.DemiBold
                         color: root.hasPassword ? YTheme.textPrimary : YTheme.textTertiary
+                        elide: Text.ElideRight
                     }
                     YText {
+                        width: parent.width
                         text: Loc.t("Keyring")
                         size: 10.2
                         color: YTheme.textTertiary
+                        elide: Text.ElideRight
                     }
                 }
             }
