@@ -13,7 +13,8 @@ DocumentsBrowserEntry DocumentsBrowserEntry::of(const DocumentsBrowserItem& item
     entry.id = item.id();
     entry.name = item.name();
     entry.lineName = DocumentsFileTypes::oneLine(entry.name);
-    entry.typeLabel = item.typeLabel();
+    entry.typeLabel = item.typeName().pattern;
+    entry.typeExtension = item.typeName().extension;
     entry.systemImage = item.systemImage();
     entry.subtitle = item.subtitle();
     entry.source = item.source() == DocumentsItemSource::cloud ? u"cloud"_s : u"local"_s;

@@ -19,7 +19,9 @@ struct DocumentsBrowserEntry {
     Q_PROPERTY(QString name MEMBER name)
     // The name for a line of its own (cards, rows, the gallery): line breaks and tabs as spaces.
     Q_PROPERTY(QString lineName MEMBER lineName)
+    // A row of the tables; with typeExtension, the row's %1 takes it ("%1 image" and "PNG").
     Q_PROPERTY(QString typeLabel MEMBER typeLabel)
+    Q_PROPERTY(QString typeExtension MEMBER typeExtension)
     Q_PROPERTY(QString systemImage MEMBER systemImage)
     Q_PROPERTY(QString subtitle MEMBER subtitle)
     // "cloud" or "local".
@@ -50,6 +52,7 @@ public:
     QString name;
     QString lineName;
     QString typeLabel;
+    QString typeExtension;
     QString systemImage;
     QString subtitle;
     QString source;

@@ -4,12 +4,19 @@
 #include "core/icu_locale.h"
 #include "features/documents/documents_file_types.h"
 #include "features/documents/documents_paths.h"
+#include "localization/app_localization.h"
 
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
+
+QString DocumentsTypeLabel::in(const QString& languageCode) const
+{
+    const QString shown = AppLocalization::localized(pattern, languageCode);
+    return extension.isEmpty() ? shown : shown.arg(extension);
+}
 
 namespace {
 
@@ -97,7 +104,8 @@ void DocumentsBrowserItem::derive(Data& data)
     if (const YDocument* d = std::get_if<YDocument>(&data.value)) {
         data.id = documentItemId(d->id);
         data.source = d->isLocalCopy() ? DocumentsItemSource::local : DocumentsItemSource::cloud;
-        data.typeLabel = Types::documentTypeLabel(*d);
+        data.typeName = Types::documentTypeLabel(*d);
+        data.typeLabel = data.typeName.english();
         data.systemImage = Types::documentSystemImage(*d);
         data.subtitle = d->projectId ? u"Project Docs"_s : u"Personal Docs"_s;
         data.isImage = Types::documentIsImage(*d);
@@ -109,22 +117,25 @@ void DocumentsBrowserItem::derive(Data& data)
     } else if (const YLocalFolder* f = std::get_if<YLocalFolder>(&data.value)) {
         data.id = folderItemId(f->id);
         data.source = DocumentsItemSource::local;
-        data.typeLabel = u"Folder"_s;
+        data.typeName = {u"Folder"_s, {}};
+        data.typeLabel = data.typeName.english();
         data.systemImage = u"folder.fill"_s;
         data.subtitle = u"Folder link · On this computer"_s;
-        data.searchText = f->name + u" local folder "_s + kOnThisComputer + u" Local"_s;
+        data.searchText = QStringList{f->name, u"local folder"_s, kOnThisComputer, u"Local"_s}.join(u' ');
     } else {
         const DocumentsLocalFileItem& file = std::get<DocumentsLocalFileItem>(data.value);
         data.id = file.id();
         data.source = DocumentsItemSource::local;
-        data.typeLabel = Types::localFileTypeLabel(file);
+        data.typeName = Types::localFileTypeLabel(file);
+        data.typeLabel = data.typeName.english();
         data.systemImage = Types::localFileSystemImage(file);
         data.subtitle = file.folderName + u" · "_s + kOnThisComputer;
         data.isImage = Types::localFileIsImage(file);
         data.isDocumentType = Types::localFileIsPDF(file) || Types::localFileIsTable(file)
                               || Types::localFileIsTextCode(file) || Types::localFileIsOfficeLike(file);
-        data.searchText = QStringList{file.name, data.typeLabel, file.folderName, file.relativePath(), file.path}.join(u' ')
-                          + u" Local "_s + kOnThisComputer;
+        data.searchText = QStringList{file.name, data.typeLabel, file.folderName, file.relativePath(), file.path, u"Local"_s,
+                                      kOnThisComputer}
+                              .join(u' ');
     }
     data.searchText = data.searchText.toCaseFolded();
 }

@@ -23,6 +23,17 @@ namespace yorvane {
 enum class DocumentsItemSource { cloud, local };
 
 // A file found inside a linked folder by the folder scan.
+// A file's kind as the views name it: a whole label ("PDF"), or a row with the extension put in ("%1 image" with
+// "PNG"), so that each language sets the extension where its word order wants it.
+struct DocumentsTypeLabel {
+    QString pattern;
+    QString extension;
+
+    // In English, as search and sorting read it ("PNG image").
+    QString english() const { return extension.isEmpty() ? pattern : pattern.arg(extension); }
+    QString in(const QString& languageCode) const;
+};
+
 struct DocumentsLocalFileItem {
     QUuid folderId;
     QString folderName;
@@ -108,6 +119,8 @@ public:
     DocumentsItemSource source() const { return data_->source; }
     // English texts and symbol names, the keys the views look up.
     const QString& typeLabel() const { return data_->typeLabel; }
+    // The same as a row of the tables and the extension put in it, for the person's language.
+    const DocumentsTypeLabel& typeName() const { return data_->typeName; }
     const QString& systemImage() const { return data_->systemImage; }
     const QString& subtitle() const { return data_->subtitle; }
     qint64 sortableSizeBytes() const;
@@ -139,6 +152,7 @@ private:
         QString id;
         DocumentsItemSource source = DocumentsItemSource::local;
         QString typeLabel;
+        DocumentsTypeLabel typeName;
         QString systemImage;
         QString subtitle;
         bool isImage = false;

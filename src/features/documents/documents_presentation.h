@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE static QVariantList inspectorTabs();
     Q_INVOKABLE static QString inspectorTabTitle(const QString& tab);
     Q_INVOKABLE static QString sortLabel(const QString& sortMode);
+    // An entry's kind in the language: its typeLabel row, with typeExtension put in when it has one.
+    Q_INVOKABLE static QString typeText(const QString& typeLabel, const QString& typeExtension, const QString& languageCode);
     // The selected item's rows for the board's inspector tab.
     static QList<DocumentsInspectorRow> inspectorRows(const DocumentsBoardModel* board, const QString& languageCode,
                                                       const LocalePreferences& preferences);

@@ -81,9 +81,9 @@ YClickable {
                 DocumentsSourceBadge { source: root.entry.source }
                 Repeater {
                     model: strip.full
-                           ? [Loc.t(root.entry.typeLabel), Loc.t(root.entry.sizeLabel),
+                           ? [DocumentsPresentation.typeText(root.entry.typeLabel, root.entry.typeExtension, Loc.languageCode), Loc.t(root.entry.sizeLabel),
                               DocumentsPresentation.dateLabel(root.entry.updatedAt, Loc.languageCode, Loc.localePreferences)]
-                           : [Loc.t(root.entry.typeLabel)]
+                           : [DocumentsPresentation.typeText(root.entry.typeLabel, root.entry.typeExtension, Loc.languageCode)]
                     delegate: Item {
                         required property string modelData
                         implicitWidth: pill.implicitWidth + 14
@@ -112,7 +112,7 @@ YClickable {
                     spacing: 6
                     DocumentsSourceBadge { source: root.entry.source }
                     Repeater {
-                        model: [Loc.t(root.entry.typeLabel), Loc.t(root.entry.sizeLabel),
+                        model: [DocumentsPresentation.typeText(root.entry.typeLabel, root.entry.typeExtension, Loc.languageCode), Loc.t(root.entry.sizeLabel),
                                 DocumentsPresentation.dateLabel(root.entry.updatedAt, Loc.languageCode, Loc.localePreferences)]
                         delegate: YText {
                             required property string modelData

@@ -53,7 +53,8 @@ YSurface {
         Accessible.selected: row.selected
         ToolTip.visible: row.hovered
         ToolTip.delay: 600
-        ToolTip.text: row.leftOut ? row.title + "\n" + Loc.t("This folder holds more files than Docs reads in one scan (500).")
+        // The folder's name on the first line, the note on the second.
+        ToolTip.text: row.leftOut ? [row.title, Loc.t("This folder holds more files than Docs reads in one scan (500).")].join("\n")
                                   : row.title
         Accessible.description: row.leftOut ? Loc.t("This folder holds more files than Docs reads in one scan (500).") : ""
         onClicked: row.board.sourceSelection = row.selectionId
