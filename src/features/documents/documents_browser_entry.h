@@ -23,7 +23,9 @@ struct DocumentsBrowserEntry {
     Q_PROPERTY(QString typeLabel MEMBER typeLabel)
     Q_PROPERTY(QString typeExtension MEMBER typeExtension)
     Q_PROPERTY(QString systemImage MEMBER systemImage)
+    // A row of the tables; with subtitlePart, the row's %1 takes it ("%1 · On this computer" and "Work").
     Q_PROPERTY(QString subtitle MEMBER subtitle)
+    Q_PROPERTY(QString subtitlePart MEMBER subtitlePart)
     // "cloud" or "local".
     Q_PROPERTY(QString source MEMBER source)
     // Invalid for a folder file without a modification date.
@@ -55,6 +57,7 @@ public:
     QString typeExtension;
     QString systemImage;
     QString subtitle;
+    QString subtitlePart;
     QString source;
     QDateTime updatedAt;
     QDateTime createdAt;

@@ -12,10 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
-QString DocumentsTypeLabel::in(const QString& languageCode) const
+QString DocumentsLabelRow::in(const QString& languageCode) const
 {
     const QString shown = AppLocalization::localized(pattern, languageCode);
-    return extension.isEmpty() ? shown : shown.arg(extension);
+    return part.isEmpty() ? shown : shown.arg(part);
 }
 
 namespace {
@@ -107,7 +107,8 @@ void DocumentsBrowserItem::derive(Data& data)
         data.typeName = Types::documentTypeLabel(*d);
         data.typeLabel = data.typeName.english();
         data.systemImage = Types::documentSystemImage(*d);
-        data.subtitle = d->projectId ? u"Project Docs"_s : u"Personal Docs"_s;
+        data.subtitleRow = {d->projectId ? u"Project Docs"_s : u"Personal Docs"_s, {}};
+        data.subtitle = data.subtitleRow.english();
         data.isImage = Types::documentIsImage(*d);
         data.isDocumentType = Types::documentIsPDF(*d) || Types::documentIsTable(*d) || Types::documentIsTextCode(*d)
                               || Types::documentIsOfficeLike(*d);
@@ -120,7 +121,8 @@ void DocumentsBrowserItem::derive(Data& data)
         data.typeName = {u"Folder"_s, {}};
         data.typeLabel = data.typeName.english();
         data.systemImage = u"folder.fill"_s;
-        data.subtitle = u"Folder link · On this computer"_s;
+        data.subtitleRow = {u"Folder link · On this computer"_s, {}};
+        data.subtitle = data.subtitleRow.english();
         data.searchText = QStringList{f->name, u"local folder"_s, kOnThisComputer, u"Local"_s}.join(u' ');
     } else {
         const DocumentsLocalFileItem& file = std::get<DocumentsLocalFileItem>(data.value);
@@ -129,7 +131,8 @@ void DocumentsBrowserItem::derive(Data& data)
         data.typeName = Types::localFileTypeLabel(file);
         data.typeLabel = data.typeName.english();
         data.systemImage = Types::localFileSystemImage(file);
-        data.subtitle = file.folderName + u" · "_s + kOnThisComputer;
+        data.subtitleRow = {u"%1 · On this computer"_s, file.folderName};
+        data.subtitle = data.subtitleRow.english();
         data.isImage = Types::localFileIsImage(file);
         data.isDocumentType = Types::localFileIsPDF(file) || Types::localFileIsTable(file)
                               || Types::localFileIsTextCode(file) || Types::localFileIsOfficeLike(file);

@@ -179,7 +179,7 @@ bool localFileIsOfficeLike(const DocumentsLocalFileItem& file)
            || containsAny(contentTypeOf(file), {u"word", u"presentation", u"powerpoint"});
 }
 
-DocumentsTypeLabel documentTypeLabel(const YDocument& document)
+DocumentsLabelRow documentTypeLabel(const YDocument& document)
 {
     const QString ext = extension(document.name);
     const QString mime = document.mimeType.toLower();
@@ -210,7 +210,7 @@ DocumentsTypeLabel documentTypeLabel(const YDocument& document)
         return {u"Text"_s, {}};
     }
     if (mime.contains(u"image"_s))
-        return ext.isEmpty() ? DocumentsTypeLabel{u"Image"_s, {}} : DocumentsTypeLabel{u"%1 image"_s, ext.toUpper()};
+        return ext.isEmpty() ? DocumentsLabelRow{u"Image"_s, {}} : DocumentsLabelRow{u"%1 image"_s, ext.toUpper()};
     if (videoExtensions().contains(ext))
         return {u"%1 video"_s, ext.toUpper()};
     if (audioExtensions().contains(ext))
@@ -218,7 +218,7 @@ DocumentsTypeLabel documentTypeLabel(const YDocument& document)
     return {u"Document"_s, {}};
 }
 
-DocumentsTypeLabel localFileTypeLabel(const DocumentsLocalFileItem& file)
+DocumentsLabelRow localFileTypeLabel(const DocumentsLocalFileItem& file)
 {
     const QString ext = extension(file.name);
     if (ext.isEmpty())

@@ -56,9 +56,9 @@ DocumentsHeaderText DocumentsPresentation::header(bool localProject)
             u"Upload File"_s};
 }
 
-QString DocumentsPresentation::typeText(const QString& typeLabel, const QString& typeExtension, const QString& languageCode)
+QString DocumentsPresentation::rowWith(const QString& row, const QString& part, const QString& languageCode)
 {
-    return DocumentsTypeLabel{typeLabel, typeExtension}.in(languageCode);
+    return DocumentsLabelRow{row, part}.in(languageCode);
 }
 
 QList<DocumentsMetricCard> DocumentsPresentation::metricCards(const DocumentsBoardModel* board,

@@ -371,6 +371,12 @@ TEST_F(DocumentsViewsTest, theInspectorShowsTheRowsOfEachKindAndTab)
         EXPECT_FALSE(rows[2].translate) << "already in the language";
     }
 
+    // A folder file's place names its folder in the language's own row, as its list row shows it.
+    board->setSelectedItemIdText(folderFile);
+    ASSERT_TRUE(board->selectedItem());
+    const DocumentsBrowserEntry budget = DocumentsBrowserEntry::of(*board->selectedItem());
+    EXPECT_EQ(DocumentsPresentation::rowWith(budget.subtitle, budget.subtitlePart, u"de"_s), u"Work · Auf diesem Computer"_s);
+
     // A folder whose record no longer resolves: its path is not shown.
     QDir(path(u"Work"_s)).removeRecursively();
     board->setSelectedItemIdText(DocumentsBrowserItem::folderItemId(folder.id));
