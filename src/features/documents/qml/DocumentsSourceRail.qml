@@ -54,7 +54,7 @@ YSurface {
         ToolTip.visible: row.hovered
         ToolTip.delay: 600
         // The folder's name on the first line, the note on the second.
-        ToolTip.text: row.leftOut ? [row.title, Loc.t("This folder holds more files than Docs reads in one scan (500).")].join("\n")
+        ToolTip.text: row.leftOut ? Loc.t("%1\nThis folder holds more files than Docs reads in one scan (500).").arg(row.title)
                                   : row.title
         Accessible.description: row.leftOut ? Loc.t("This folder holds more files than Docs reads in one scan (500).") : ""
         onClicked: row.board.sourceSelection = row.selectionId
