@@ -13,9 +13,11 @@ DocumentsBrowserEntry DocumentsBrowserEntry::of(const DocumentsBrowserItem& item
     entry.id = item.id();
     entry.name = item.name();
     entry.lineName = DocumentsFileTypes::oneLine(entry.name);
-    entry.typeLabel = item.typeLabel();
+    entry.typeLabel = item.typeName().pattern;
+    entry.typeExtension = item.typeName().part;
     entry.systemImage = item.systemImage();
-    entry.subtitle = item.subtitle();
+    entry.subtitle = item.subtitleRow().pattern;
+    entry.subtitlePart = item.subtitleRow().part;
     entry.source = item.source() == DocumentsItemSource::cloud ? u"cloud"_s : u"local"_s;
     entry.isImage = item.isImage();
     entry.sizeLabel = item.sizeLabel();

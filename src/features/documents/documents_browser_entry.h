@@ -19,9 +19,13 @@ struct DocumentsBrowserEntry {
     Q_PROPERTY(QString name MEMBER name)
     // The name for a line of its own (cards, rows, the gallery): line breaks and tabs as spaces.
     Q_PROPERTY(QString lineName MEMBER lineName)
+    // A row of the tables; with typeExtension, the row's %1 takes it ("%1 image" and "PNG").
     Q_PROPERTY(QString typeLabel MEMBER typeLabel)
+    Q_PROPERTY(QString typeExtension MEMBER typeExtension)
     Q_PROPERTY(QString systemImage MEMBER systemImage)
+    // A row of the tables; with subtitlePart, the row's %1 takes it ("%1 · On this computer" and "Work").
     Q_PROPERTY(QString subtitle MEMBER subtitle)
+    Q_PROPERTY(QString subtitlePart MEMBER subtitlePart)
     // "cloud" or "local".
     Q_PROPERTY(QString source MEMBER source)
     // Invalid for a folder file without a modification date.
@@ -50,8 +54,10 @@ public:
     QString name;
     QString lineName;
     QString typeLabel;
+    QString typeExtension;
     QString systemImage;
     QString subtitle;
+    QString subtitlePart;
     QString source;
     QDateTime updatedAt;
     QDateTime createdAt;

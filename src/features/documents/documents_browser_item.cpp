@@ -4,12 +4,19 @@
 #include "core/icu_locale.h"
 #include "features/documents/documents_file_types.h"
 #include "features/documents/documents_paths.h"
+#include "localization/app_localization.h"
 
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
+
+QString DocumentsLabelRow::in(const QString& languageCode) const
+{
+    const QString shown = AppLocalization::localized(pattern, languageCode);
+    return part.isEmpty() ? shown : shown.arg(part);
+}
 
 namespace {
 
@@ -97,9 +104,11 @@ void DocumentsBrowserItem::derive(Data& data)
     if (const YDocument* d = std::get_if<YDocument>(&data.value)) {
         data.id = documentItemId(d->id);
         data.source = d->isLocalCopy() ? DocumentsItemSource::local : DocumentsItemSource::cloud;
-        data.typeLabel = Types::documentTypeLabel(*d);
+        data.typeName = Types::documentTypeLabel(*d);
+        data.typeLabel = data.typeName.english();
         data.systemImage = Types::documentSystemImage(*d);
-        data.subtitle = d->projectId ? u"Project Docs"_s : u"Personal Docs"_s;
+        data.subtitleRow = {d->projectId ? u"Project Docs"_s : u"Personal Docs"_s, {}};
+        data.subtitle = data.subtitleRow.english();
         data.isImage = Types::documentIsImage(*d);
         data.isDocumentType = Types::documentIsPDF(*d) || Types::documentIsTable(*d) || Types::documentIsTextCode(*d)
                               || Types::documentIsOfficeLike(*d);
@@ -109,22 +118,27 @@ void DocumentsBrowserItem::derive(Data& data)
     } else if (const YLocalFolder* f = std::get_if<YLocalFolder>(&data.value)) {
         data.id = folderItemId(f->id);
         data.source = DocumentsItemSource::local;
-        data.typeLabel = u"Folder"_s;
+        data.typeName = {u"Folder"_s, {}};
+        data.typeLabel = data.typeName.english();
         data.systemImage = u"folder.fill"_s;
-        data.subtitle = u"Folder link · On this computer"_s;
-        data.searchText = f->name + u" local folder "_s + kOnThisComputer + u" Local"_s;
+        data.subtitleRow = {u"Folder link · On this computer"_s, {}};
+        data.subtitle = data.subtitleRow.english();
+        data.searchText = QStringList{f->name, u"local folder"_s, kOnThisComputer, u"Local"_s}.join(u' ');
     } else {
         const DocumentsLocalFileItem& file = std::get<DocumentsLocalFileItem>(data.value);
         data.id = file.id();
         data.source = DocumentsItemSource::local;
-        data.typeLabel = Types::localFileTypeLabel(file);
+        data.typeName = Types::localFileTypeLabel(file);
+        data.typeLabel = data.typeName.english();
         data.systemImage = Types::localFileSystemImage(file);
-        data.subtitle = file.folderName + u" · "_s + kOnThisComputer;
+        data.subtitleRow = {u"%1 · On this computer"_s, file.folderName};
+        data.subtitle = data.subtitleRow.english();
         data.isImage = Types::localFileIsImage(file);
         data.isDocumentType = Types::localFileIsPDF(file) || Types::localFileIsTable(file)
                               || Types::localFileIsTextCode(file) || Types::localFileIsOfficeLike(file);
-        data.searchText = QStringList{file.name, data.typeLabel, file.folderName, file.relativePath(), file.path}.join(u' ')
-                          + u" Local "_s + kOnThisComputer;
+        data.searchText = QStringList{file.name, data.typeLabel, file.folderName, file.relativePath(), file.path, u"Local"_s,
+                                      kOnThisComputer}
+                              .join(u' ');
     }
     data.searchText = data.searchText.toCaseFolded();
 }

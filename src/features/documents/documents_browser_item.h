@@ -22,7 +22,20 @@ namespace yorvane {
 
 enum class DocumentsItemSource { cloud, local };
 
+// A text of an item as the views show it: a whole row of the tables ("PDF"), or a row with the item's own part
+// put in ("%1 image" and "PNG", "%1 · On this computer" and a folder's name), so that each language sets that
+// part where its word order wants it.
+struct DocumentsLabelRow {
+    QString pattern;
+    QString part;
+
+    // In English, as search and sorting read it ("PNG image").
+    QString english() const { return part.isEmpty() ? pattern : pattern.arg(part); }
+    QString in(const QString& languageCode) const;
+};
+
 // A file found inside a linked folder by the folder scan.
+
 struct DocumentsLocalFileItem {
     QUuid folderId;
     QString folderName;
@@ -108,8 +121,12 @@ public:
     DocumentsItemSource source() const { return data_->source; }
     // English texts and symbol names, the keys the views look up.
     const QString& typeLabel() const { return data_->typeLabel; }
+    // The same as a row of the tables and the extension put in it, for the person's language.
+    const DocumentsLabelRow& typeName() const { return data_->typeName; }
     const QString& systemImage() const { return data_->systemImage; }
     const QString& subtitle() const { return data_->subtitle; }
+    // The same as a row of the tables and the part put in it ("%1 · On this computer" and the folder's name).
+    const DocumentsLabelRow& subtitleRow() const { return data_->subtitleRow; }
     qint64 sortableSizeBytes() const;
     // The size as a byte count; "Linked" for a folder link; "--" for a folder file of unknown size.
     QString sizeLabel() const;
@@ -139,8 +156,10 @@ private:
         QString id;
         DocumentsItemSource source = DocumentsItemSource::local;
         QString typeLabel;
+        DocumentsLabelRow typeName;
         QString systemImage;
         QString subtitle;
+        DocumentsLabelRow subtitleRow;
         bool isImage = false;
         bool isDocumentType = false;
         // Case-folded.

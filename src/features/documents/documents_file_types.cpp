@@ -179,89 +179,89 @@ bool localFileIsOfficeLike(const DocumentsLocalFileItem& file)
            || containsAny(contentTypeOf(file), {u"word", u"presentation", u"powerpoint"});
 }
 
-QString documentTypeLabel(const YDocument& document)
+DocumentsLabelRow documentTypeLabel(const YDocument& document)
 {
     const QString ext = extension(document.name);
     const QString mime = document.mimeType.toLower();
     if (documentIsPDF(document))
-        return u"PDF document"_s;
+        return {u"PDF document"_s, {}};
     if (documentIsTable(document)) {
         if (ext == u"csv")
-            return u"CSV table"_s;
+            return {u"CSV table"_s, {}};
         if (ext == u"tsv")
-            return u"TSV table"_s;
-        return u"Spreadsheet"_s;
+            return {u"TSV table"_s, {}};
+        return {u"Spreadsheet"_s, {}};
     }
     if (documentIsTextCode(document)) {
         if (isOneOf(ext, {u"md", u"markdown"}) || mime.contains(u"markdown"_s))
-            return u"Markdown"_s;
+            return {u"Markdown"_s, {}};
         if (isOneOf(ext, {u"yaml", u"yml"}) || mime.contains(u"yaml"_s))
-            return u"YAML"_s;
+            return {u"YAML"_s, {}};
         if (ext == u"toml" || mime.contains(u"toml"_s))
-            return u"TOML"_s;
+            return {u"TOML"_s, {}};
         if (isOneOf(ext, {u"html", u"htm"}) || mime.contains(u"html"_s))
-            return u"HTML"_s;
+            return {u"HTML"_s, {}};
         if (isOneOf(ext, {u"json", u"jsonl"}) || mime.contains(u"json"_s))
-            return u"JSON"_s;
+            return {u"JSON"_s, {}};
         if (ext == u"xml" || mime.contains(u"xml"_s))
-            return u"XML"_s;
+            return {u"XML"_s, {}};
         if (ext == u"log")
-            return u"Log"_s;
-        return u"Text"_s;
+            return {u"Log"_s, {}};
+        return {u"Text"_s, {}};
     }
     if (mime.contains(u"image"_s))
-        return ext.isEmpty() ? u"Image"_s : ext.toUpper() + u" image"_s;
+        return ext.isEmpty() ? DocumentsLabelRow{u"Image"_s, {}} : DocumentsLabelRow{u"%1 image"_s, ext.toUpper()};
     if (videoExtensions().contains(ext))
-        return ext.toUpper() + u" video"_s;
+        return {u"%1 video"_s, ext.toUpper()};
     if (audioExtensions().contains(ext))
-        return ext.toUpper() + u" audio"_s;
-    return u"Document"_s;
+        return {u"%1 audio"_s, ext.toUpper()};
+    return {u"Document"_s, {}};
 }
 
-QString localFileTypeLabel(const DocumentsLocalFileItem& file)
+DocumentsLabelRow localFileTypeLabel(const DocumentsLocalFileItem& file)
 {
     const QString ext = extension(file.name);
     if (ext.isEmpty())
-        return u"File"_s;
+        return {u"File"_s, {}};
     if (ext == u"pdf")
-        return u"PDF"_s;
+        return {u"PDF"_s, {}};
     if (imageExtensions().contains(ext))
-        return ext.toUpper() + u" image"_s;
+        return {u"%1 image"_s, ext.toUpper()};
     if (ext == u"csv")
-        return u"CSV table"_s;
+        return {u"CSV table"_s, {}};
     if (ext == u"tsv")
-        return u"TSV table"_s;
+        return {u"TSV table"_s, {}};
     if (isOneOf(ext, {u"xls", u"xlsx", u"numbers"}))
-        return u"Spreadsheet"_s;
+        return {u"Spreadsheet"_s, {}};
     if (isOneOf(ext, {u"doc", u"docx"}))
-        return u"Word"_s;
+        return {u"Word"_s, {}};
     if (isOneOf(ext, {u"ppt", u"pptx", u"key"}))
-        return u"Presentation"_s;
+        return {u"Presentation"_s, {}};
     if (isOneOf(ext, {u"md", u"markdown"}))
-        return u"Markdown"_s;
+        return {u"Markdown"_s, {}};
     if (isOneOf(ext, {u"yaml", u"yml"}))
-        return u"YAML"_s;
+        return {u"YAML"_s, {}};
     if (ext == u"toml")
-        return u"TOML"_s;
+        return {u"TOML"_s, {}};
     if (isOneOf(ext, {u"html", u"htm"}))
-        return u"HTML"_s;
+        return {u"HTML"_s, {}};
     if (isOneOf(ext, {u"txt", u"text"}))
-        return u"Text"_s;
+        return {u"Text"_s, {}};
     if (ext == u"rtf")
-        return u"RTF"_s;
+        return {u"RTF"_s, {}};
     if (isOneOf(ext, {u"json", u"jsonl"}))
-        return u"JSON"_s;
+        return {u"JSON"_s, {}};
     if (ext == u"xml")
-        return u"XML"_s;
+        return {u"XML"_s, {}};
     if (ext == u"log")
-        return u"Log"_s;
+        return {u"Log"_s, {}};
     if (videoExtensions().contains(ext))
-        return ext.toUpper() + u" video"_s;
+        return {u"%1 video"_s, ext.toUpper()};
     if (audioExtensions().contains(ext))
-        return ext.toUpper() + u" audio"_s;
+        return {u"%1 audio"_s, ext.toUpper()};
     if (ext == u"zip")
-        return u"ZIP"_s;
-    return ext.toUpper();
+        return {u"ZIP"_s, {}};
+    return {ext.toUpper(), {}};
 }
 
 QString documentSystemImage(const YDocument& document)

@@ -27,8 +27,8 @@ bool localFileIsTable(const DocumentsLocalFileItem& file);
 bool localFileIsTextCode(const DocumentsLocalFileItem& file);
 bool localFileIsOfficeLike(const DocumentsLocalFileItem& file);
 
-QString documentTypeLabel(const YDocument& document);
-QString localFileTypeLabel(const DocumentsLocalFileItem& file);
+DocumentsLabelRow documentTypeLabel(const YDocument& document);
+DocumentsLabelRow localFileTypeLabel(const DocumentsLocalFileItem& file);
 QString documentSystemImage(const YDocument& document);
 QString localFileSystemImage(const DocumentsLocalFileItem& file);
 

@@ -56,6 +56,11 @@ DocumentsHeaderText DocumentsPresentation::header(bool localProject)
             u"Upload File"_s};
 }
 
+QString DocumentsPresentation::rowWith(const QString& row, const QString& part, const QString& languageCode)
+{
+    return DocumentsLabelRow{row, part}.in(languageCode);
+}
+
 QList<DocumentsMetricCard> DocumentsPresentation::metricCards(const DocumentsBoardModel* board,
                                                              const QString& languageCode)
 {
@@ -158,7 +163,7 @@ QList<DocumentsInspectorRow> DocumentsPresentation::inspectorRows(const Document
         QList<DocumentsInspectorRow> rows{
             row(u"Name"_s, DocumentsFileTypes::oneLine(item.name())),
             row(u"Source"_s, local ? u"Local"_s : u"Cloud"_s, true),
-            row(u"Type"_s, item.typeLabel(), true),
+            row(u"Type"_s, item.typeName().in(languageCode)),
             row(u"Size"_s, item.sizeLabel(), item.folder() != nullptr),
             row(u"Created"_s, DocumentsFileTypes::dateLabel(item.createdAt(), languageCode, preferences)),
             row(u"Updated"_s, DocumentsFileTypes::dateLabel(item.updatedAt(), languageCode, preferences)),

@@ -38,6 +38,9 @@ public:
     Q_INVOKABLE static QVariantList inspectorTabs();
     Q_INVOKABLE static QString inspectorTabTitle(const QString& tab);
     Q_INVOKABLE static QString sortLabel(const QString& sortMode);
+    // A row of an entry in the language, with the entry's own part put in when it has one: the kind ("%1 image"
+    // and "PNG"), the place of a folder file ("%1 · On this computer" and the folder's name).
+    Q_INVOKABLE static QString rowWith(const QString& row, const QString& part, const QString& languageCode);
     // The selected item's rows for the board's inspector tab.
     static QList<DocumentsInspectorRow> inspectorRows(const DocumentsBoardModel* board, const QString& languageCode,
                                                       const LocalePreferences& preferences);

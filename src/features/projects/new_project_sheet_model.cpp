@@ -24,10 +24,10 @@ struct PickedIcon {
 
 QString NewProjectSheetModel::cloudIconErrorText(const QString& languageCode)
 {
-    return AppLocalization::localized(QStringLiteral("Cloud PNG source must be"), languageCode) + QStringLiteral(" 5 MB ")
-           + AppLocalization::localized(QStringLiteral("or smaller."), languageCode) + QLatin1Char(' ')
-           + AppLocalization::localized(QStringLiteral("Backend compression stores it at"), languageCode) + QStringLiteral(" 512x512 ")
-           + AppLocalization::localized(QStringLiteral("and"), languageCode) + QStringLiteral(" 512 KB.");
+    // The sizes stay in the sentence: each language writes its own units ("Mo", "МБ") and word order.
+    return AppLocalization::localized(
+        QStringLiteral("Cloud PNG source must be 5 MB or smaller. Backend compression stores it at 512x512 and 512 KB."),
+        languageCode);
 }
 
 QString NewProjectSheetModel::notAPngText() { return QStringLiteral("Selected file is not a valid PNG."); }
@@ -75,9 +75,7 @@ QString NewProjectSheetModel::iconHelpText(const QString& mode, const QString& l
 {
     if (mode == u"local")
         return AppLocalization::localized(QStringLiteral("Optional. Stored only on this computer; no size limit."), languageCode);
-    return AppLocalization::localized(QStringLiteral("Optional."), languageCode) + QLatin1Char(' ') + AppLocalization::localized(QStringLiteral("Source up to"), languageCode)
-           + QStringLiteral(" 5 MB; ") + AppLocalization::localized(QStringLiteral("backend stores"), languageCode)
-           + QStringLiteral(" 512x512 / 512 KB.");
+    return AppLocalization::localized(QStringLiteral("Optional. Source up to 5 MB; backend stores 512x512 / 512 KB."), languageCode);
 }
 
 QString NewProjectSheetModel::pickerMessage(const QString& mode, const QString& languageCode)
@@ -85,9 +83,8 @@ QString NewProjectSheetModel::pickerMessage(const QString& mode, const QString& 
     if (mode == u"local")
         return AppLocalization::localized(QStringLiteral("Choose a PNG icon. Local icons stay on this computer without a size limit."),
                   languageCode);
-    return AppLocalization::localized(QStringLiteral("Choose a PNG icon."), languageCode) + QLatin1Char(' ')
-           + AppLocalization::localized(QStringLiteral("Cloud icons are compressed to"), languageCode) + QStringLiteral(" 512x512 ")
-           + AppLocalization::localized(QStringLiteral("and"), languageCode) + QStringLiteral(" 512 KB.");
+    return AppLocalization::localized(QStringLiteral("Choose a PNG icon. Cloud icons are compressed to 512x512 and 512 KB."),
+                                      languageCode);
 }
 
 void NewProjectSheetModel::setIconError(const QString& error)

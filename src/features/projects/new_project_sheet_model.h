@@ -48,7 +48,7 @@ public:
     bool canCreate() const { return !name_.trimmed().isEmpty(); }
     bool isReadingIcon() const { return reading_; }
 
-    // The help text under the icon buttons while no icon is chosen, translated piece by piece.
+    // The help text under the icon buttons while no icon is chosen, one sentence of the language.
     Q_INVOKABLE static QString iconHelpText(const QString& mode, const QString& languageCode);
     // The file dialog's title for a mode.
     Q_INVOKABLE static QString pickerMessage(const QString& mode, const QString& languageCode);

@@ -164,8 +164,9 @@ QString ProjectsPresentation::deleteTitle(const QString& projectName, const QStr
 
 QString ProjectsPresentation::moveTitle(const QString& projectName, bool toCloud, const QString& languageCode)
 {
-    return AppLocalization::localized(QStringLiteral("Move"), languageCode) + QStringLiteral(" \"") + projectName + QStringLiteral("\" ")
-           + AppLocalization::localized(toCloud ? QStringLiteral("to Cloud") : QStringLiteral("to Local"), languageCode) + QLatin1Char('?');
+    return AppLocalization::localized(toCloud ? QStringLiteral("Move \"%1\" to Cloud?") : QStringLiteral("Move \"%1\" to Local?"),
+                                      languageCode)
+        .arg(projectName);
 }
 
 QString ProjectsPresentation::moveMessage(bool toCloud)
@@ -258,13 +259,13 @@ QString ProjectsPresentation::moreCompaniesText(int count, const QString& langua
 {
     if (count <= 3)
         return {};
-    return QLatin1Char('+') + QString::number(count - 3) + QLatin1Char(' ')
-           + AppLocalization::localized(QStringLiteral("more in Vault"), languageCode);
+    return AppLocalization::localizedCount(count - 3, QStringLiteral("+%1 more in Vault"), QStringLiteral("+%1 more in Vault"),
+                                           languageCode);
 }
 
 QString ProjectsPresentation::addCompanyTooltip(const QString& projectName, const QString& languageCode)
 {
-    return AppLocalization::localized(QStringLiteral("Add company/client to"), languageCode) + QLatin1Char(' ') + projectName;
+    return AppLocalization::localized(QStringLiteral("Add company/client to %1"), languageCode).arg(projectName);
 }
 
 QString ProjectsPresentation::exportDialogMessage(const QString& mode)

@@ -57,7 +57,7 @@ public:
     // The settings button: projects without access information, or owned by the user.
     Q_INVOKABLE static bool showsSettings(const QVariant& project);
 
-    // ---- Dialog texts, translated piece by piece around the unchanged name ----
+    // ---- Dialog texts: each a whole sentence of the language, with the name put in unchanged ----
 
     Q_INVOKABLE static QString deleteTitle(const QString& projectName, const QString& languageCode);
     Q_INVOKABLE static QString moveTitle(const QString& projectName, bool toCloud, const QString& languageCode);

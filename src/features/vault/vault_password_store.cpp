@@ -17,8 +17,9 @@ Q_LOGGING_CATEGORY(lcVaultSecrets, "yorvane.vault.secrets")
 
 [[noreturn]] void failSave(const SecretStoreError& error)
 {
+    // The English account for the log; the editor words the reason in the person's language.
     throw VaultKeyringError(error.reason(),
-                            u"Vault password could not be saved to the system keyring: "_s + error.message());
+                            u"Vault password could not be saved to the system keyring: %1"_s.arg(error.message()));
 }
 
 } // namespace

@@ -186,8 +186,8 @@ std::optional<QString> domainImportMessage(const YImportApplyResult& result, con
 {
     if (!result.applied)
         return std::nullopt;
-    return importSummary(result, languageCode) + u' '
-           + AppLocalization::localized(u"Domain imports create Vault domain records only."_s, languageCode);
+    return AppLocalization::localized(u"%1 Domain imports create Vault domain records only."_s, languageCode)
+        .arg(importSummary(result, languageCode));
 }
 
 std::optional<QString> domainImportWarning(const YImportApplyResult& result, const QString& languageCode)

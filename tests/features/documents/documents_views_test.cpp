@@ -360,6 +360,23 @@ TEST_F(DocumentsViewsTest, theInspectorShowsTheRowsOfEachKindAndTab)
             EXPECT_EQ(field(rows, &DocumentsInspectorRow::value), c.values);
         }
     }
+    // A kind named with its extension reads in the person's language, the extension where the language puts it.
+    board->setSelectedItemIdText(DocumentsBrowserItem::documentItemId(store->documents[1].id));
+    board->setInspectorTabText(u"details"_s);
+    for (const auto& [language, type] : {std::pair{u"en"_s, u"PNG image"_s}, std::pair{u"de"_s, u"PNG-Bild"_s},
+                                         std::pair{u"fr"_s, u"Image PNG"_s}}) {
+        const QList<DocumentsInspectorRow> rows = DocumentsPresentation::inspectorRows(board.get(), language, LocalePreferences{});
+        ASSERT_GE(rows.size(), 3);
+        EXPECT_EQ(rows[2].value, type) << language.toStdString();
+        EXPECT_FALSE(rows[2].translate) << "already in the language";
+    }
+
+    // A folder file's place names its folder in the language's own row, as its list row shows it.
+    board->setSelectedItemIdText(folderFile);
+    ASSERT_TRUE(board->selectedItem());
+    const DocumentsBrowserEntry budget = DocumentsBrowserEntry::of(*board->selectedItem());
+    EXPECT_EQ(DocumentsPresentation::rowWith(budget.subtitle, budget.subtitlePart, u"de"_s), u"Work · Auf diesem Computer"_s);
+
     // A folder whose record no longer resolves: its path is not shown.
     QDir(path(u"Work"_s)).removeRecursively();
     board->setSelectedItemIdText(DocumentsBrowserItem::folderItemId(folder.id));

@@ -144,10 +144,34 @@ TEST(ProjectsPresentationRules, TilesSummariesAndTitles)
     } deletes[] = {{"en", "Delete “Site”?"}, {"de", "„Site“ löschen?"}};
     for (const auto& d : deletes)
         EXPECT_EQ(ProjectsPresentation::deleteTitle("Site", QString::fromLatin1(d.language)), QString::fromUtf8(d.title));
-    EXPECT_EQ(ProjectsPresentation::moveTitle("Site", true, "en"), "Move \"Site\" to Cloud?");
-    EXPECT_EQ(ProjectsPresentation::moveTitle("Site", false, "en"), "Move \"Site\" to Local?");
     EXPECT_EQ(ProjectsPresentation::moreCompaniesText(3, "en"), "");
-    EXPECT_EQ(ProjectsPresentation::moreCompaniesText(5, "en"), "+2 more in Vault");
+
+    // Each sentence is one row of the language with the name or count put in, so that each language sets its
+    // own word order and quotes rather than English pieces joined around them.
+    const struct {
+        const char* language;
+        const char* toCloud;
+        const char* toLocal;
+        const char* addCompany;
+        const char* twoMore;
+        const char* oneMore;
+    } sentences[] = {
+        {"en", "Move \"Site\" to Cloud?", "Move \"Site\" to Local?", "Add company/client to Site", "+2 more in Vault",
+         "+1 more in Vault"},
+        {"de", "„Site“ in die Cloud verschieben?", "„Site“ auf diesen Computer verschieben?",
+         "Unternehmen/Kunde zu Site hinzufügen", "+2 weitere im Tresor", "+1 weiteres im Tresor"},
+        {"ja", "「Site」をクラウドに移動しますか？", "「Site」をこのコンピューターに移動しますか？", "Site に会社/クライアントを追加",
+         "ほか 2 件は保管庫に", "ほか 1 件は保管庫に"},
+    };
+    for (const auto& s : sentences) {
+        SCOPED_TRACE(s.language);
+        const QString language = QString::fromLatin1(s.language);
+        EXPECT_EQ(ProjectsPresentation::moveTitle("Site", true, language), QString::fromUtf8(s.toCloud));
+        EXPECT_EQ(ProjectsPresentation::moveTitle("Site", false, language), QString::fromUtf8(s.toLocal));
+        EXPECT_EQ(ProjectsPresentation::addCompanyTooltip("Site", language), QString::fromUtf8(s.addCompany));
+        EXPECT_EQ(ProjectsPresentation::moreCompaniesText(5, language), QString::fromUtf8(s.twoMore));
+        EXPECT_EQ(ProjectsPresentation::moreCompaniesText(4, language), QString::fromUtf8(s.oneMore));
+    }
 }
 
 TEST(ProjectsPresentationRules, Breakpoints)

@@ -156,6 +156,28 @@ TEST(NewProjectSheet, IconFilesByModeAndSize)
     EXPECT_TRUE(sheet.iconError().isEmpty());
     EXPECT_TRUE(sheet.validateForCreate("en"));
     EXPECT_EQ(NewProjectSheetModel::iconHelpText("cloud", "en"), "Optional. Source up to 5 MB; backend stores 512x512 / 512 KB.");
+
+    // In another language each is one sentence of it, its units as that language writes them.
+    const struct {
+        const char* language;
+        const char* help;
+        const char* picker;
+        const char* tooLarge;
+    } languages[] = {
+        {"fr", "Facultatif. Source jusqu’à 5 Mo ; le backend stocke 512x512 / 512 Ko.",
+         "Choisissez une icône PNG. Les icônes cloud sont compressées en 512x512 et 512 Ko.",
+         "La source PNG cloud doit faire 5 Mo au plus. Le backend la compresse en 512x512 et 512 Ko."},
+        {"ru", "Необязательно. Исходник до 5 МБ; сервер хранит 512x512 / 512 КБ.",
+         "Выберите значок PNG. Облачные значки сжимаются до 512x512 и 512 КБ.",
+         "Исходный PNG для облака должен быть не больше 5 МБ. Сервер сжимает его до 512x512 и 512 КБ."},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language);
+        const QString language = QString::fromLatin1(l.language);
+        EXPECT_EQ(NewProjectSheetModel::iconHelpText("cloud", language), QString::fromUtf8(l.help));
+        EXPECT_EQ(NewProjectSheetModel::pickerMessage("cloud", language), QString::fromUtf8(l.picker));
+        EXPECT_EQ(NewProjectSheetModel::cloudIconErrorText(language), QString::fromUtf8(l.tooLarge));
+    }
 }
 
 TEST(ProjectSettingsIconRow, FilesAreCheckedSignatureFirstThenSizeThenPicture)

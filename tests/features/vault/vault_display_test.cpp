@@ -256,6 +256,9 @@ TEST_F(VaultDisplayTest, ErrorsAndImportLinesAreInThePersonsLanguage)
          u"Некоторые строки доменов нужно исправить"_s},
         {"de", vault::domainImportMessage(manyFailed, u"de"_s).value_or(QString()).section(u". "_s, -1),
          u"Beim Domain-Import entstehen nur Domain-Einträge im Tresor."_s},
+        // The count and the note are one row: Japanese sets no space between its sentences.
+        {"ja", vault::domainImportMessage(manyFailed, u"ja"_s).value_or(QString()).section(u'。', -2),
+         u"ドメインのインポートで作成されるのは保管庫のドメイン記録だけです。"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.shown, c.expected) << c.language;

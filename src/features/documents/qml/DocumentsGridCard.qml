@@ -69,7 +69,7 @@ YClickable {
             }
             YText {
                 Layout.fillWidth: true
-                text: Loc.t(root.entry.typeLabel) + " · " + Loc.t(root.entry.sizeLabel)
+                text: DocumentsPresentation.rowWith(root.entry.typeLabel, root.entry.typeExtension, Loc.languageCode) + " · " + Loc.t(root.entry.sizeLabel)
                 size: 10.6
                 color: YTheme.textTertiary
                 elide: Text.ElideRight

@@ -67,7 +67,7 @@ YClickable {
             }
             YText {
                 Layout.fillWidth: true
-                text: Loc.t(root.entry.subtitle)
+                text: DocumentsPresentation.rowWith(root.entry.subtitle, root.entry.subtitlePart, Loc.languageCode)
                 size: 10.6
                 color: YTheme.textTertiary
                 elide: Text.ElideRight
@@ -81,9 +81,9 @@ YClickable {
                 DocumentsSourceBadge { source: root.entry.source }
                 Repeater {
                     model: strip.full
-                           ? [Loc.t(root.entry.typeLabel), Loc.t(root.entry.sizeLabel),
+                           ? [DocumentsPresentation.rowWith(root.entry.typeLabel, root.entry.typeExtension, Loc.languageCode), Loc.t(root.entry.sizeLabel),
                               DocumentsPresentation.dateLabel(root.entry.updatedAt, Loc.languageCode, Loc.localePreferences)]
-                           : [Loc.t(root.entry.typeLabel)]
+                           : [DocumentsPresentation.rowWith(root.entry.typeLabel, root.entry.typeExtension, Loc.languageCode)]
                     delegate: Item {
                         required property string modelData
                         implicitWidth: pill.implicitWidth + 14
@@ -112,7 +112,7 @@ YClickable {
                     spacing: 6
                     DocumentsSourceBadge { source: root.entry.source }
                     Repeater {
-                        model: [Loc.t(root.entry.typeLabel), Loc.t(root.entry.sizeLabel),
+                        model: [DocumentsPresentation.rowWith(root.entry.typeLabel, root.entry.typeExtension, Loc.languageCode), Loc.t(root.entry.sizeLabel),
                                 DocumentsPresentation.dateLabel(root.entry.updatedAt, Loc.languageCode, Loc.localePreferences)]
                         delegate: YText {
                             required property string modelData

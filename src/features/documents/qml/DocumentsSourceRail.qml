@@ -46,14 +46,15 @@ YSurface {
         readonly property bool selected: row.board.sourceSelection === row.selectionId
 
         objectName: "railRow-" + row.selectionId
-        implicitHeight: 32
+        implicitHeight: Math.max(32, railTitle.implicitHeight + 12)
         text: row.title
         ringRadius: 9 + YTheme.strokeFocusRing
         Accessible.selectable: true
         Accessible.selected: row.selected
         ToolTip.visible: row.hovered
         ToolTip.delay: 600
-        ToolTip.text: row.leftOut ? row.title + "\n" + Loc.t("This folder holds more files than Docs reads in one scan (500).")
+        // The folder's name on the first line, the note on the second.
+        ToolTip.text: row.leftOut ? Loc.t("%1\nThis folder holds more files than Docs reads in one scan (500).").arg(row.title)
                                   : row.title
         Accessible.description: row.leftOut ? Loc.t("This folder holds more files than Docs reads in one scan (500).") : ""
         onClicked: row.board.sourceSelection = row.selectionId
@@ -77,13 +78,17 @@ YSurface {
                 size: 12.5
                 color: row.selected ? YTheme.accent : YTheme.textSecondary
             }
+            // A source's name longer than the rail is wide takes a second line rather than losing its end.
             YText {
+                id: railTitle
                 Layout.fillWidth: true
                 visible: !row.collapsed
                 text: row.title
                 size: 11.5
                 weight: Font.DemiBold
                 color: row.selected ? YTheme.textPrimary : YTheme.textSecondary
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             YIcon {

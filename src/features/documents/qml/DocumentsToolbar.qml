@@ -61,51 +61,55 @@ YSurface {
         RowLayout {
             Layout.fillWidth: root.compact
             spacing: 10
-            Control {
-                id: search
+            // The field is the plate itself, so that the row can narrow it for a longer source name beside it.
+            TextField {
+                id: field
+                objectName: "searchField"
                 implicitWidth: 300
+                implicitHeight: 32
                 Layout.fillWidth: root.compact
                 Layout.minimumWidth: root.compact ? 180 : 220
                 Layout.preferredWidth: 300
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: 10
+                leftPadding: 30
+                rightPadding: clearSearch.visible ? 32 : 10
+                verticalAlignment: TextInput.AlignVCenter
+                text: root.board.searchText
+                placeholderText: Loc.t("Search files, types, folders...")
+                Accessible.name: placeholderText
+                placeholderTextColor: YTheme.textTertiary
+                color: YTheme.textPrimary
+                font.pointSize: YTheme.pt(12)
+                onTextEdited: root.board.searchText = text
+                background: YRoundedSurfaceBackground {
+                    kind: YTheme.Control
+                    radius: 9
+                    stroke: true
+                    lineWidth: 0.6
+                }
+                YIcon {
+                    x: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "magnifyingglass"
+                    size: 12
+                    color: YTheme.textTertiary
+                }
+                YClickable {
+                    id: clearSearch
+                    objectName: "clearSearch"
+                    anchors.right: parent.right
                     anchors.rightMargin: 10
-                    spacing: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.board.searchText.length > 0
+                    implicitWidth: 16
+                    implicitHeight: 16
+                    text: Loc.t("Clear search")
+                    ringRadius: 8
+                    onClicked: root.board.searchText = ""
                     YIcon {
-                        name: "magnifyingglass"
+                        anchors.centerIn: parent
+                        name: "xmark.circle.fill"
                         size: 12
                         color: YTheme.textTertiary
-                    }
-                    TextField {
-                        id: field
-                        objectName: "searchField"
-                        Layout.fillWidth: true
-                        text: root.board.searchText
-                        placeholderText: Loc.t("Search files, types, folders...")
-                        Accessible.name: placeholderText
-                        placeholderTextColor: YTheme.textTertiary
-                        color: YTheme.textPrimary
-                        font.pointSize: YTheme.pt(12)
-                        background: null
-                        leftPadding: 0
-                        rightPadding: 0
-                        onTextEdited: root.board.searchText = text
-                    }
-                    YClickable {
-                        objectName: "clearSearch"
-                        visible: root.board.searchText.length > 0
-                        implicitWidth: 16
-                        implicitHeight: 16
-                        text: Loc.t("Clear search")
-                        ringRadius: 8
-                        onClicked: root.board.searchText = ""
-                        YIcon {
-                            anchors.centerIn: parent
-                            name: "xmark.circle.fill"
-                            size: 12
-                            color: YTheme.textTertiary
-                        }
                     }
                 }
             }

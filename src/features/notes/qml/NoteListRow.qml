@@ -6,7 +6,8 @@ import Yorvane.UI
 import Yorvane.Notes
 
 // One note in the list beside the editor: badge, source, pin and date; the headline and, under a title, the
-// body's first line; category and author; the Markdown actions. A click outside the buttons selects it.
+// body's first line; category and author; the Markdown actions. A click outside the buttons, or Space or Return
+// on the row, selects it.
 Item {
     id: root
 
@@ -40,8 +41,16 @@ Item {
         border.color: root.selected ? Qt.rgba(YTheme.accent.r, YTheme.accent.g, YTheme.accent.b, NotesMetrics.selectedStrokeOpacity)
                                     : Qt.rgba(YTheme.border.r, YTheme.border.g, YTheme.border.b, NotesMetrics.rowStrokeOpacity)
     }
-    TapHandler {
-        onTapped: root.select()
+    // The row's own control lies under its content rather than around it: the note's texts are what the person
+    // wrote, shown in part, not the label of a button.
+    YClickable {
+        objectName: "noteSelect"
+        anchors.fill: parent
+        text: root.headline
+        ringRadius: NotesMetrics.rowRadius + YTheme.strokeFocusRing
+        Accessible.selectable: true
+        Accessible.selected: root.selected
+        onClicked: root.select()
     }
 
     ColumnLayout {

@@ -105,19 +105,21 @@ Item {
                     background: Item {}
                     onTextEdited: root.model.searchText = text
                 }
-                YIcon {
+                YClickable {
+                    id: refreshNotes
                     objectName: "refreshNotes"
-                    name: "arrow.clockwise"
-                    size: 10.5
-                    color: YTheme.textTertiary
-                    ToolTip.visible: refreshArea.containsMouse
-                    ToolTip.text: Loc.t("Refresh notes")
-                    MouseArea {
-                        id: refreshArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: root.model.load()
+                    implicitWidth: 18
+                    implicitHeight: 18
+                    text: Loc.t("Refresh notes")
+                    ringRadius: 4
+                    ToolTip.visible: hovered
+                    ToolTip.text: text
+                    onClicked: root.model.load()
+                    YIcon {
+                        anchors.centerIn: parent
+                        name: "arrow.clockwise"
+                        size: 10.5
+                        color: refreshNotes.hovered ? YTheme.textSecondary : YTheme.textTertiary
                     }
                 }
             }

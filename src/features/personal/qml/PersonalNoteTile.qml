@@ -6,7 +6,7 @@ import Yorvane.Localization
 // One note of the board: a row of the list, or with `card` a card of the grid (two title lines, six of
 // preview, the author and date at the foot of a taller card). Clicking it anywhere, or Space or Return on it,
 // selects the note.
-YClickable {
+Item {
     id: root
 
     // The roles of a PersonalNoteEntry row.
@@ -21,21 +21,28 @@ YClickable {
 
     signal activated(string noteId)
 
-    text: root.title.length > 0 ? root.title : Loc.t("Untitled note")
-    ringRadius: 8 + YTheme.strokeFocusRing
-    Accessible.selectable: true
-    Accessible.selected: root.selected
-    onClicked: root.activated(root.noteId)
-
     implicitHeight: Math.max(card ? 154 : 0, column.implicitHeight + 20)
 
-    Rectangle {
+    // The control lies under the note's texts rather than around them: a title shown in part is the person's
+    // own text, not the label of a button, and the control names the note whole.
+    YClickable {
+        id: control
+        objectName: "noteTile"
         anchors.fill: parent
-        radius: 8
-        color: root.selected ? YTheme.opacity(YTheme.accentSoft, YTheme.dark ? 0.55 : 0.38)
-                                   : YTheme.opacity(YTheme.cardSurface, 0.7)
-        border.width: 0.6
-        border.color: root.selected ? YTheme.opacity(YTheme.accent, 0.42) : YTheme.opacity(YTheme.border, 0.3)
+        text: root.title.length > 0 ? root.title : Loc.t("Untitled note")
+        ringRadius: 8 + YTheme.strokeFocusRing
+        Accessible.selectable: true
+        Accessible.selected: root.selected
+        onClicked: root.activated(root.noteId)
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: root.selected ? YTheme.opacity(YTheme.accentSoft, YTheme.dark ? 0.55 : 0.38)
+                                       : YTheme.opacity(YTheme.cardSurface, 0.7)
+            border.width: 0.6
+            border.color: root.selected ? YTheme.opacity(YTheme.accent, 0.42) : YTheme.opacity(YTheme.border, 0.3)
+        }
     }
 
     ColumnLayout {

@@ -59,27 +59,15 @@ Item {
                     color: root.entry ? YTheme[root.entry.initialsTint] : YTheme.accent
                 }
             }
-            ColumnLayout {
+            YText {
+                objectName: "memberName"
                 Layout.fillWidth: true
-                spacing: 1
-                YText {
-                    objectName: "memberName"
-                    Layout.fillWidth: true
-                    text: root.entry ? root.entry.displayName : ""
-                    size: ProjectTeamMetrics.nameText
-                    weight: Font.DemiBold
-                    color: YTheme.textPrimary
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                }
-                YText {
-                    Layout.fillWidth: true
-                    text: root.entry ? root.entry.email : ""
-                    size: ProjectTeamMetrics.emailText
-                    color: YTheme.textTertiary
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                }
+                text: root.entry ? root.entry.displayName : ""
+                size: ProjectTeamMetrics.nameText
+                weight: Font.DemiBold
+                color: YTheme.textPrimary
+                elide: Text.ElideRight
+                maximumLineCount: 1
             }
             StatusPill {
                 objectName: "roleBadge"
@@ -91,6 +79,21 @@ Item {
                 label: root.entry ? root.entry.jobFunctionLabel : ""
                 tint: YTheme.textTertiary
             }
+        }
+
+        // The address under the name, across the card rather than beside the pills, so that it reads whole;
+        // one too long for the line breaks where it must.
+        YText {
+            objectName: "memberEmail"
+            visible: text.length > 0
+            Layout.fillWidth: true
+            Layout.leftMargin: ProjectTeamMetrics.avatar + YTheme.spaceS
+            text: root.entry ? root.entry.email : ""
+            size: ProjectTeamMetrics.emailText
+            color: YTheme.textTertiary
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            maximumLineCount: 2
+            elide: Text.ElideRight
         }
 
         Flow {

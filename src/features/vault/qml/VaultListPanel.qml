@@ -6,7 +6,7 @@ import Yorvane.Localization
 import Yorvane.Vault
 
 // The records side of the vault: search, type tabs, quick filters and their hint, the status lines, the table
-// (1230 wide, scrolling sideways in narrower windows) and the footer with the count and a refresh.
+// (1254 wide, scrolling sideways in narrower windows) and the footer with the count and a refresh.
 Item {
     id: root
 

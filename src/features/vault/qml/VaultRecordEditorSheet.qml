@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Yorvane.Style
 import QtQuick.Templates as T
+import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Vault
@@ -400,11 +401,13 @@ Popup {
         Item {
             width: parent.width
             height: 68
-            Row {
-                anchors.right: parent.right
+            // The buttons keep to the right and grow to the left, into the room the spacer gives up.
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 18
                 anchors.rightMargin: 18
-                anchors.verticalCenter: parent.verticalCenter
                 spacing: 10
+                Item { Layout.fillWidth: true }
                 YButton {
                     text: Loc.t("Cancel")
                     variant: YButtonStyle.Secondary

@@ -6,7 +6,7 @@ import Yorvane.Localization
 import Yorvane.Vault
 
 // One record in the vault table: nine fixed columns as the header names them, the row's actions, and the
-// accent wash while it is selected. A click anywhere selects it.
+// accent wash while it is selected. A click anywhere, or Space or Return on the row, selects it.
 Item {
     id: root
 
@@ -68,8 +68,14 @@ Item {
         color: YTheme.divider
         opacity: 0.55
     }
-    MouseArea {
+    // The whole row is the control that selects the record, so Tab stops on each record before its actions.
+    YClickable {
+        objectName: "vaultRowSelect"
         anchors.fill: parent
+        text: root.name
+        ringRadius: 4
+        Accessible.selectable: true
+        Accessible.selected: root.isSelected
         onClicked: root.selectRequested(root.recordId)
     }
 
@@ -210,18 +216,24 @@ Item {
                         size: 11
                     }
                 }
+                // The labels keep to their column, which is wide enough for the longest language's.
                 Column {
+                    width: VaultMetrics.columnWidths[6] - 22 - 7 - 4
                     spacing: 2
                     YText {
+                        width: parent.width
                         text: Loc.t(root.passwordLabel)
                         size: 11.2
                         weight: Font.DemiBold
                         color: root.hasPassword ? YTheme.textPrimary : YTheme.textTertiary
+                        elide: Text.ElideRight
                     }
                     YText {
+                        width: parent.width
                         text: Loc.t("Keyring")
                         size: 10.2
                         color: YTheme.textTertiary
+                        elide: Text.ElideRight
                     }
                 }
             }
