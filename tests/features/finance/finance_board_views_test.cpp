@@ -202,6 +202,40 @@ TEST_F(FinanceBoardViews, ThePeriodMenuAndTheNotePopoverOpenWhereTheyArePressed)
     loader.expectClean();
 }
 
+// The editor's calendar and its note, opened by a click and closed by Escape, leave the keyboard on the control
+// that opened them, so that a person goes on from there rather than from the top of the page.
+TEST_F(FinanceBoardViews, EscapeLeavesTheKeyboardOnWhatOpenedTheCalendarOrTheNote)
+{
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    screen->setSectionText(u"income"_s);
+    settle();
+    QQuickItem* editor = findItem(board, u"incomeEditor"_s);
+    ASSERT_NE(editor, nullptr);
+    // The popup by its name, or (none named) the opener's own `popup`.
+    const struct {
+        const char* opener;
+        const char* popup;
+    } cases[] = {{"dateField", nullptr}, {"noteButton", "notePopover"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.opener);
+        QQuickItem* opener = findItem(editor, QString::fromLatin1(each.opener));
+        ASSERT_NE(opener, nullptr);
+        // Somewhere else has the keyboard first, as the section's tab has after a click on it.
+        findItem(board, u"tab-income"_s)->forceActiveFocus();
+        click(opener);
+        QObject* shell = each.popup ? popup(opener, QString::fromLatin1(each.popup))
+                                    : opener->property("popup").value<QObject*>();
+        ASSERT_NE(shell, nullptr);
+        ASSERT_TRUE(shell->property("visible").toBool());
+        QTest::keyClick(window, Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(shell->property("visible").toBool());
+        EXPECT_EQ(window->activeFocusItem(), opener)
+            << (window->activeFocusItem() ? window->activeFocusItem()->objectName().toStdString() : "nothing");
+    }
+    loader.expectClean();
+}
+
 TEST_F(FinanceBoardViews, EachEditorsCalendarOpensInsideTheWindowInGerman)
 {
     seed();
