@@ -325,9 +325,7 @@ class FinanceMetrics : public QObject {
     Q_PROPERTY(double railMarkHeight MEMBER railMarkHeight CONSTANT)
     Q_PROPERTY(double railSpinnerSize MEMBER railSpinnerSize CONSTANT)
     Q_PROPERTY(double headerIconTile MEMBER headerIconTile CONSTANT)
-    Q_PROPERTY(double searchWidth MEMBER searchWidth CONSTANT)
     Q_PROPERTY(double searchMinWidth MEMBER searchMinWidth CONSTANT)
-    Q_PROPERTY(double searchMaxWidth MEMBER searchMaxWidth CONSTANT)
     Q_PROPERTY(double yearFieldWidth MEMBER yearFieldWidth CONSTANT)
 
     // Subscriptions
@@ -670,9 +668,7 @@ public:
     double railMarkHeight = 3;
     double railSpinnerSize = 20;
     double headerIconTile = 42;
-    double searchWidth = 280;
     double searchMinWidth = 230;
-    double searchMaxWidth = 320;
     double yearFieldWidth = 76;
 
     // Subscriptions

@@ -35,11 +35,14 @@ Item {
             Layout.fillWidth: true
             spacing: YTheme.spaceL
             YIcon { name: "target"; size: YTheme.iconTile; color: YTheme.accent }
+            // The title gives way to the button beside it, which must read whole.
             YText {
                 Layout.fillWidth: true
                 text: root.editing ? Loc.t("Edit savings goal") : Loc.t("New savings goal")
                 size: YTheme.textPopoverTitle
                 weight: Font.DemiBold
+                maximumLineCount: 1
+                elide: Text.ElideRight
             }
             YButton {
                 objectName: "goalComposerToggle"
