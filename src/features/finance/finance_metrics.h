@@ -289,11 +289,13 @@ class FinanceMetrics : public QObject {
     Q_PROPERTY(double ledgerFieldAmount MEMBER ledgerFieldAmount CONSTANT)
     Q_PROPERTY(double ledgerFieldNumber MEMBER ledgerFieldNumber CONSTANT)
     Q_PROPERTY(double ledgerFieldFee MEMBER ledgerFieldFee CONSTANT)
+    Q_PROPERTY(double ledgerFieldOptional MEMBER ledgerFieldOptional CONSTANT)
     Q_PROPERTY(double ledgerFieldCurrency MEMBER ledgerFieldCurrency CONSTANT)
     Q_PROPERTY(double holdingQuantityWidth MEMBER holdingQuantityWidth CONSTANT)
     Q_PROPERTY(double holdingFigureWidth MEMBER holdingFigureWidth CONSTANT)
     Q_PROPERTY(double holdingPriceWidth MEMBER holdingPriceWidth CONSTANT)
     Q_PROPERTY(double ledgerDetailWidth MEMBER ledgerDetailWidth CONSTANT)
+    Q_PROPERTY(double holdingAssetMinWidth MEMBER holdingAssetMinWidth CONSTANT)
     Q_PROPERTY(double panelIconBox MEMBER panelIconBox CONSTANT)
     Q_PROPERTY(double detailTabsInset MEMBER detailTabsInset CONSTANT)
     Q_PROPERTY(double noticePadding MEMBER noticePadding CONSTANT)
@@ -632,11 +634,13 @@ public:
     double ledgerFieldAmount = 110;
     double ledgerFieldNumber = 96;
     double ledgerFieldFee = 90;
+    double ledgerFieldOptional = 140; // a field whose hint says it may stay empty: the word reads whole in every language
     double ledgerFieldCurrency = 70;
     double holdingQuantityWidth = 86;
     double holdingFigureWidth = 120; // the cost, value and result columns
     double holdingPriceWidth = 112;
     double ledgerDetailWidth = 352;
+    double holdingAssetMinWidth = 160; // the asset column of the holdings beside a detail panel
     double panelIconBox = 32;
     double detailTabsInset = 5;
     double noticePadding = 9;

@@ -123,14 +123,14 @@ Item {
                 onEdited: text => root.model.draftBuyPrice = text
             }
             FinanceLedgerField {
-                width: FinanceMetrics.ledgerFieldAmount
+                width: FinanceMetrics.ledgerFieldOptional
                 title: "Current price"
                 placeholder: "Optional"
                 text: root.model.draftCurrentPrice
                 onEdited: text => root.model.draftCurrentPrice = text
             }
             FinanceLedgerField {
-                width: FinanceMetrics.ledgerFieldFee
+                width: FinanceMetrics.ledgerFieldOptional
                 title: "Fees"
                 placeholder: "Optional"
                 text: root.model.draftFees

@@ -67,14 +67,14 @@ Item {
                 onEdited: text => root.model.draftName = text
             }
             FinanceLedgerField {
-                width: FinanceMetrics.ledgerFieldAmount
+                width: FinanceMetrics.ledgerFieldOptional
                 title: "Target"
                 placeholder: "Optional"
                 text: root.model.draftTargetAmount
                 onEdited: text => root.model.draftTargetAmount = text
             }
             FinanceLedgerField {
-                width: FinanceMetrics.ledgerFieldAmount
+                width: FinanceMetrics.ledgerFieldOptional
                 title: "Saved so far"
                 placeholder: "Optional"
                 text: root.model.draftCurrentAmount
