@@ -681,9 +681,9 @@ public:
     double subscriptionNameWidth = 240;
     double subscriptionAmountWidth = 190;
     double subscriptionIntervalWidth = 220;
-    double subscriptionDateWidth = 164;
+    double subscriptionDateWidth = 176; // as the records' date field: a day in every language's format reads whole
     double subscriptionStatusWidth = 92;
-    double subscriptionAmountColumn = 120; // the amount and monthly columns
+    double subscriptionAmountColumn = 100; // the amount and monthly columns: room for a subscription's name beside them
     double subscriptionPaymentWidth = 174;
     double payButtonHeight = 26;
     double payButtonPaddingX = 9;

@@ -215,9 +215,17 @@ Item {
                             value: slot.modelData.expenseMinor
                             tint: YTheme.warning
                         }
+                        // Within its own slot, shrinking a little where a month's name is long, so that two
+                        // months' labels never run into each other.
                         YText {
                             anchors.horizontalCenter: parent.horizontalCenter
                             y: chart.height - FinanceMetrics.chartInset - height / 2
+                            width: parent.width - FinanceMetrics.chartBarGap
+                            horizontalAlignment: Text.AlignHCenter
+                            maximumLineCount: 1
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPointSize: font.pointSize * FinanceMetrics.fieldShrink
+                            elide: Text.ElideRight
                             text: slot.modelData.label
                             size: YTheme.textSectionTitle
                             weight: Font.DemiBold
