@@ -458,14 +458,16 @@ TEST_F(FinanceBoardViews, AMonthOfTheRailOpensItsSheet)
         << "the pound expense counts in no total";
     EXPECT_EQ(findItem(panel, u"monthRecurring"_s)->property("value").toString(), MoneyFormat::displayMinor(0, eur));
 
+    // Each count in the form its language gives it: Russian says 1, 2 and 0 each its own way.
     struct Case {
         const char* section;
         QString subtitle;
+        const char* russian;
         qsizetype lines;
     };
-    const Case cases[] = {{"monthIncomeSection", u"1 row"_s, 1},
-                          {"monthExpenseSection", u"2 rows"_s, 2},
-                          {"monthPaymentSection", u"0 payments"_s, 0}};
+    const Case cases[] = {{"monthIncomeSection", u"1 row"_s, "1 строка", 1},
+                          {"monthExpenseSection", u"2 rows"_s, "2 строки", 2},
+                          {"monthPaymentSection", u"0 payments"_s, "0 платежей", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section);
         QQuickItem* section = findItem(panel, QString::fromUtf8(c.section));
@@ -473,6 +475,21 @@ TEST_F(FinanceBoardViews, AMonthOfTheRailOpensItsSheet)
         EXPECT_EQ(findItem(section, u"sectionHeader"_s)->property("subtitle").toString(), c.subtitle);
         EXPECT_EQ(visibleItems(section, u"monthLine"_s).size(), c.lines);
         EXPECT_EQ(findItem(section, u"sectionEmpty"_s)->isVisible(), c.lines == 0);
+    }
+    {
+        auto* localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
+            qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+        ASSERT_NE(localization, nullptr);
+        localization->setLanguageCode("ru");
+        settle();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.section);
+            EXPECT_EQ(findItem(findItem(panel, QString::fromUtf8(c.section)), u"sectionHeader"_s)
+                          ->property("subtitle").toString(),
+                      QString::fromUtf8(c.russian));
+        }
+        localization->setLanguageCode("en");
+        settle();
     }
     EXPECT_FALSE(findItem(panel, u"monthHoldingSection"_s)->isVisible()) << "a project has no holdings";
     EXPECT_FALSE(findItem(panel, u"monthLedgerBox"_s)->isVisible());

@@ -38,7 +38,7 @@ Item {
                 color: YTheme.textPrimary
             }
             YText {
-                text: Loc.t("Income and spending") + " · " + root.currency
+                text: Loc.t("Income and spending · %1").arg(root.currency)
                 size: YTheme.textCaption
                 weight: Font.Medium
                 color: YTheme.textTertiary
@@ -46,7 +46,7 @@ Item {
             Item { Layout.fillWidth: true }
             YText {
                 objectName: "trendNet"
-                text: root.panel.trendNetText + " " + Loc.t("net")
+                text: Loc.t("%1 net").arg(root.panel.trendNetText)
                 size: YTheme.textCaption
                 weight: Font.DemiBold
                 color: root.panel.trendNetNegative ? YTheme.warning : YTheme.success

@@ -84,7 +84,7 @@ ColumnLayout {
                 YText {
                     id: chipText
                     anchors.centerIn: parent
-                    text: Loc.t("Currencies") + " " + root.model.displayCurrenciesText
+                    text: Loc.t("Currencies %1").arg(root.model.displayCurrenciesText)
                     size: YTheme.textCaption
                     weight: Font.DemiBold
                     color: YTheme.textSecondary
