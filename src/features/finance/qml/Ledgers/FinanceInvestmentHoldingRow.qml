@@ -71,33 +71,15 @@ Item {
                 weight: Font.DemiBold
                 elide: Text.ElideRight
             }
-            // The class, the symbols and the savings mark, each a word of its own.
-            RowLayout {
+            // The class, the symbols and the savings mark: a list of words, each looked up alone.
+            YText {
                 Layout.fillWidth: true
-                spacing: YTheme.spaceS
-                component Tag: YText {
-                    size: YTheme.textLabel
-                    weight: Font.Medium
-                    color: YTheme.textTertiary
-                }
-                Tag {
-                    Layout.maximumWidth: implicitWidth
-                    Layout.fillWidth: true
-                    text: Loc.t(root.entry.classLabel)
-                    elide: Text.ElideRight
-                }
-                Tag {
-                    visible: root.entry.symbols.length > 0
-                    Layout.maximumWidth: implicitWidth
-                    Layout.fillWidth: true
-                    text: root.entry.symbols
-                    elide: Text.ElideRight
-                }
-                Tag {
-                    visible: root.entry.inSavings
-                    text: Loc.t("Savings")
-                }
-                Item { Layout.fillWidth: true }
+                text: [Loc.t(root.entry.classLabel), root.entry.symbols, root.entry.inSavings ? Loc.t("Savings") : ""]
+                    .filter(part => part.length > 0).join("  ")
+                size: YTheme.textLabel
+                weight: Font.Medium
+                color: YTheme.textTertiary
+                elide: Text.ElideRight
             }
         }
         YText {
