@@ -71,11 +71,10 @@ Item {
                 weight: Font.DemiBold
                 elide: Text.ElideRight
             }
-            // The class, the symbols and the savings mark: a list of words, each looked up alone.
             YText {
                 Layout.fillWidth: true
-                text: [Loc.t(root.entry.classLabel), root.entry.symbols, root.entry.inSavings ? Loc.t("Savings") : ""]
-                    .filter(part => part.length > 0).join("  ")
+                text: Loc.t(root.entry.classLabel) + (root.entry.symbols.length > 0 ? "  " + root.entry.symbols : "")
+                    + (root.entry.inSavings ? "  " + Loc.t("Savings") : "")
                 size: YTheme.textLabel
                 weight: Font.Medium
                 color: YTheme.textTertiary
