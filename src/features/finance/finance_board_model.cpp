@@ -368,7 +368,10 @@ void FinanceBoardModel::applyCatalogItem(const YFinanceCatalogItem& item, bool r
                              : item.kind == YFinanceCatalogKind::expenseCategory    ? u"Expense"_s
                                                                                     : u"Income"_s;
         const QString source = item.source == YFinanceCatalogSource::system ? u"System suggestion"_s : u"Saved by you"_s;
-        draftNotes_ = u"Saved item: "_s + item.label + u" \u00B7 Type: "_s + kind + u" \u00B7 Source: "_s + source;
+        const QString language = AppLocalization::languageCode(languageCode_);
+        draftNotes_ = AppLocalization::localized(u"Saved item: %1 \u00B7 Type: %2 \u00B7 Source: %3"_s, language)
+                          .arg(item.label, AppLocalization::localized(kind, language),
+                               AppLocalization::localized(source, language));
     }
 }
 

@@ -289,11 +289,13 @@ class FinanceMetrics : public QObject {
     Q_PROPERTY(double ledgerFieldAmount MEMBER ledgerFieldAmount CONSTANT)
     Q_PROPERTY(double ledgerFieldNumber MEMBER ledgerFieldNumber CONSTANT)
     Q_PROPERTY(double ledgerFieldFee MEMBER ledgerFieldFee CONSTANT)
+    Q_PROPERTY(double ledgerFieldOptional MEMBER ledgerFieldOptional CONSTANT)
     Q_PROPERTY(double ledgerFieldCurrency MEMBER ledgerFieldCurrency CONSTANT)
     Q_PROPERTY(double holdingQuantityWidth MEMBER holdingQuantityWidth CONSTANT)
     Q_PROPERTY(double holdingFigureWidth MEMBER holdingFigureWidth CONSTANT)
     Q_PROPERTY(double holdingPriceWidth MEMBER holdingPriceWidth CONSTANT)
     Q_PROPERTY(double ledgerDetailWidth MEMBER ledgerDetailWidth CONSTANT)
+    Q_PROPERTY(double holdingAssetMinWidth MEMBER holdingAssetMinWidth CONSTANT)
     Q_PROPERTY(double panelIconBox MEMBER panelIconBox CONSTANT)
     Q_PROPERTY(double detailTabsInset MEMBER detailTabsInset CONSTANT)
     Q_PROPERTY(double noticePadding MEMBER noticePadding CONSTANT)
@@ -325,9 +327,7 @@ class FinanceMetrics : public QObject {
     Q_PROPERTY(double railMarkHeight MEMBER railMarkHeight CONSTANT)
     Q_PROPERTY(double railSpinnerSize MEMBER railSpinnerSize CONSTANT)
     Q_PROPERTY(double headerIconTile MEMBER headerIconTile CONSTANT)
-    Q_PROPERTY(double searchWidth MEMBER searchWidth CONSTANT)
     Q_PROPERTY(double searchMinWidth MEMBER searchMinWidth CONSTANT)
-    Q_PROPERTY(double searchMaxWidth MEMBER searchMaxWidth CONSTANT)
     Q_PROPERTY(double yearFieldWidth MEMBER yearFieldWidth CONSTANT)
 
     // Subscriptions
@@ -634,11 +634,13 @@ public:
     double ledgerFieldAmount = 110;
     double ledgerFieldNumber = 96;
     double ledgerFieldFee = 90;
+    double ledgerFieldOptional = 140; // a field whose hint says it may stay empty: the word reads whole in every language
     double ledgerFieldCurrency = 70;
     double holdingQuantityWidth = 86;
     double holdingFigureWidth = 120; // the cost, value and result columns
     double holdingPriceWidth = 112;
     double ledgerDetailWidth = 352;
+    double holdingAssetMinWidth = 160; // the asset column of the holdings beside a detail panel
     double panelIconBox = 32;
     double detailTabsInset = 5;
     double noticePadding = 9;
@@ -670,9 +672,7 @@ public:
     double railMarkHeight = 3;
     double railSpinnerSize = 20;
     double headerIconTile = 42;
-    double searchWidth = 280;
     double searchMinWidth = 230;
-    double searchMaxWidth = 320;
     double yearFieldWidth = 76;
 
     // Subscriptions
@@ -681,9 +681,9 @@ public:
     double subscriptionNameWidth = 240;
     double subscriptionAmountWidth = 190;
     double subscriptionIntervalWidth = 220;
-    double subscriptionDateWidth = 164;
+    double subscriptionDateWidth = 176; // as the records' date field: a day in every language's format reads whole
     double subscriptionStatusWidth = 92;
-    double subscriptionAmountColumn = 120; // the amount and monthly columns
+    double subscriptionAmountColumn = 100; // the amount and monthly columns: room for a subscription's name beside them
     double subscriptionPaymentWidth = 174;
     double payButtonHeight = 26;
     double payButtonPaddingX = 9;

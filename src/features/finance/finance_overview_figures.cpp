@@ -212,7 +212,7 @@ QString signedMoney(qint64 amountMinor, const QString& currency)
 QString deltaLabel(qint64 current, qint64 previous, const QString& currency, const QString& languageCode)
 {
     if (previous <= 0)
-        return tr(u"Last month:"_s, languageCode) + u" "_s + money(previous, currency);
+        return tr(u"Last month: %1"_s, languageCode).arg(money(previous, currency));
     // Exact: a change of half a percent rounds away from zero, as people read it.
     const Decimal change = (Decimal(current) - Decimal(previous)) * Decimal(100);
     const Decimal percent = change.divide(Decimal(previous), 0, RoundingMode::HalfUp).value_or(Decimal(0));

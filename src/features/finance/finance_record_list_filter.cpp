@@ -64,18 +64,19 @@ QString FinanceRecordListFilter::menuLabel(const QString& languageCode, const Lo
 QString FinanceRecordListFilter::statsTitle(YFinanceRecordType type, const QString& languageCode,
                                             const LocalePreferences& preferences) const
 {
-    const QString base =
-        AppLocalization::localized(type == YFinanceRecordType::income ? u"Income"_s : u"Spending"_s, languageCode);
+    // One sentence a row, so that each language orders the period and the noun its own way.
+    const bool income = type == YFinanceRecordType::income;
+    const auto tr = [&](const QString& text) { return AppLocalization::localized(text, languageCode); };
     switch (kind) {
     case Kind::month:
-        return FinanceDateHelper::monthLabel(monthKey, FinanceMonthLabelStyle::short_, languageCode, preferences)
-               + u' ' + base;
+        return tr(income ? u"%1 Income"_s : u"%1 Spending"_s)
+            .arg(FinanceDateHelper::monthLabel(monthKey, FinanceMonthLabelStyle::short_, languageCode, preferences));
     case Kind::recentMonths:
-        return AppLocalization::localized(u"Last %1 mo"_s, languageCode).arg(count) + u' ' + base;
+        return tr(income ? u"Last %1 mo Income"_s : u"Last %1 mo Spending"_s).arg(count);
     case Kind::allTime:
         break;
     }
-    return AppLocalization::localized(u"All Time"_s, languageCode) + u' ' + base;
+    return tr(income ? u"All Time Income"_s : u"All Time Spending"_s);
 }
 
 } // namespace yorvane

@@ -180,8 +180,9 @@ QList<SubscriptionTotalCard> totalCards(const QList<YSubscriptionMonthlyTotal>& 
         totals.prepend(first);
     }
     for (const YSubscriptionMonthlyTotal& total : totals.mid(0, 3)) {
-        card(total.currency + u" Monthly"_s, amount(total.monthlyExpenseMinor, total.currency), u"repeat.circle"_s,
-             u"accent"_s);
+        // The view fills the pattern's row of the person's language; the title is its English form.
+        card(u"%1 Monthly"_s.arg(total.currency), amount(total.monthlyExpenseMinor, total.currency),
+             u"repeat.circle"_s, u"accent"_s);
         cards.last().titlePattern = u"%1 Monthly"_s;
         cards.last().titleArgument = total.currency;
     }

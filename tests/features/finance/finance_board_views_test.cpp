@@ -202,6 +202,40 @@ TEST_F(FinanceBoardViews, ThePeriodMenuAndTheNotePopoverOpenWhereTheyArePressed)
     loader.expectClean();
 }
 
+// The editor's calendar and its note, opened by a click and closed by Escape, leave the keyboard on the control
+// that opened them, so that a person goes on from there rather than from the top of the page.
+TEST_F(FinanceBoardViews, EscapeLeavesTheKeyboardOnWhatOpenedTheCalendarOrTheNote)
+{
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    screen->setSectionText(u"income"_s);
+    settle();
+    QQuickItem* editor = findItem(board, u"incomeEditor"_s);
+    ASSERT_NE(editor, nullptr);
+    // The popup by its name, or (none named) the opener's own `popup`.
+    const struct {
+        const char* opener;
+        const char* popup;
+    } cases[] = {{"dateField", nullptr}, {"noteButton", "notePopover"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.opener);
+        QQuickItem* opener = findItem(editor, QString::fromLatin1(each.opener));
+        ASSERT_NE(opener, nullptr);
+        // Somewhere else has the keyboard first, as the section's tab has after a click on it.
+        findItem(board, u"tab-income"_s)->forceActiveFocus();
+        click(opener);
+        QObject* shell = each.popup ? popup(opener, QString::fromLatin1(each.popup))
+                                    : opener->property("popup").value<QObject*>();
+        ASSERT_NE(shell, nullptr);
+        ASSERT_TRUE(shell->property("visible").toBool());
+        QTest::keyClick(window, Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(shell->property("visible").toBool());
+        EXPECT_EQ(window->activeFocusItem(), opener)
+            << (window->activeFocusItem() ? window->activeFocusItem()->objectName().toStdString() : "nothing");
+    }
+    loader.expectClean();
+}
+
 TEST_F(FinanceBoardViews, EachEditorsCalendarOpensInsideTheWindowInGerman)
 {
     seed();
@@ -424,14 +458,16 @@ TEST_F(FinanceBoardViews, AMonthOfTheRailOpensItsSheet)
         << "the pound expense counts in no total";
     EXPECT_EQ(findItem(panel, u"monthRecurring"_s)->property("value").toString(), MoneyFormat::displayMinor(0, eur));
 
+    // Each count in the form its language gives it: Russian says 1, 2 and 0 each its own way.
     struct Case {
         const char* section;
         QString subtitle;
+        const char* russian;
         qsizetype lines;
     };
-    const Case cases[] = {{"monthIncomeSection", u"1 row"_s, 1},
-                          {"monthExpenseSection", u"2 rows"_s, 2},
-                          {"monthPaymentSection", u"0 payments"_s, 0}};
+    const Case cases[] = {{"monthIncomeSection", u"1 row"_s, "1 строка", 1},
+                          {"monthExpenseSection", u"2 rows"_s, "2 строки", 2},
+                          {"monthPaymentSection", u"0 payments"_s, "0 платежей", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section);
         QQuickItem* section = findItem(panel, QString::fromUtf8(c.section));
@@ -439,6 +475,21 @@ TEST_F(FinanceBoardViews, AMonthOfTheRailOpensItsSheet)
         EXPECT_EQ(findItem(section, u"sectionHeader"_s)->property("subtitle").toString(), c.subtitle);
         EXPECT_EQ(visibleItems(section, u"monthLine"_s).size(), c.lines);
         EXPECT_EQ(findItem(section, u"sectionEmpty"_s)->isVisible(), c.lines == 0);
+    }
+    {
+        auto* localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
+            qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+        ASSERT_NE(localization, nullptr);
+        localization->setLanguageCode("ru");
+        settle();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.section);
+            EXPECT_EQ(findItem(findItem(panel, QString::fromUtf8(c.section)), u"sectionHeader"_s)
+                          ->property("subtitle").toString(),
+                      QString::fromUtf8(c.russian));
+        }
+        localization->setLanguageCode("en");
+        settle();
     }
     EXPECT_FALSE(findItem(panel, u"monthHoldingSection"_s)->isVisible()) << "a project has no holdings";
     EXPECT_FALSE(findItem(panel, u"monthLedgerBox"_s)->isVisible());

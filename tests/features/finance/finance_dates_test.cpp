@@ -134,6 +134,20 @@ TEST(FinanceRecordListFilter, IdsMenuLabelsAndStatsTitles)
     EXPECT_NE(FinanceRecordListFilter::month("2025-03"), FinanceRecordListFilter::month("2025-04"));
     EXPECT_NE(FinanceRecordListFilter::recentMonths(3), FinanceRecordListFilter::recentMonths(6));
     EXPECT_NE(FinanceRecordListFilter::recentMonths(3), FinanceRecordListFilter::allTime());
+    // Each language orders the period and the noun of a title its own way.
+    const struct {
+        FinanceRecordListFilter filter;
+        YFinanceRecordType type;
+        const char* russian;
+    } ordered[] = {
+        {FinanceRecordListFilter::recentMonths(3), YFinanceRecordType::income, "Доходы за последние 3 мес."},
+        {FinanceRecordListFilter::allTime(), YFinanceRecordType::expense, "Расходы за всё время"},
+    };
+    for (const auto& each : ordered)
+        EXPECT_EQ(each.filter.statsTitle(each.type, "ru", preferences()), QString::fromUtf8(each.russian));
+    EXPECT_TRUE(FinanceRecordListFilter::month("2025-03")
+                    .statsTitle(YFinanceRecordType::expense, "ru", preferences())
+                    .startsWith(QString::fromUtf8("Расходы за ")));
     // Only the month inside a title follows the locale.
     EXPECT_TRUE(FinanceRecordListFilter::month("2025-03")
                     .statsTitle(YFinanceRecordType::income, "de", preferences("DE"))

@@ -54,14 +54,18 @@ Item {
             namePrefix: "financeCalendar"
         }
 
-        RowLayout {
+        // Today and Tomorrow share a line and Next week has one of its own: in several languages it is a few
+        // words, which three to a line would cut.
+        GridLayout {
             Layout.fillWidth: true
-            spacing: YTheme.spaceS
+            columns: 2
+            columnSpacing: YTheme.spaceS
+            rowSpacing: YTheme.spaceS
 
             SchedulePopoverActionButton {
                 objectName: "pickToday"
                 Layout.fillWidth: true
-                Layout.preferredWidth: implicitWidth
+                Layout.preferredWidth: 1
                 text: Loc.t("Today")
                 tint: YTheme.accent
                 onClicked: pickerModel.setDateOffset(0)
@@ -69,7 +73,7 @@ Item {
             SchedulePopoverActionButton {
                 objectName: "pickTomorrow"
                 Layout.fillWidth: true
-                Layout.preferredWidth: implicitWidth
+                Layout.preferredWidth: 1
                 text: Loc.t("Tomorrow")
                 tint: YTheme.accent
                 onClicked: pickerModel.setDateOffset(1)
@@ -77,7 +81,7 @@ Item {
             SchedulePopoverActionButton {
                 objectName: "pickNextWeek"
                 Layout.fillWidth: true
-                Layout.preferredWidth: implicitWidth
+                Layout.columnSpan: 2
                 text: Loc.t("Next week")
                 tint: YTheme.accent
                 onClicked: pickerModel.setDateOffset(7)

@@ -17,6 +17,13 @@ Popup {
     // The keyboard moves into the calendar, so that Escape closes it and Tab walks its days.
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+    // The keyboard goes back to the field that opened the calendar, so that a person who closed it with
+    // Escape or chose a day goes on from there.
+    onClosed: {
+        const opener = popup.parent as Item;
+        if (opener)
+            opener.forceActiveFocus(Qt.PopupFocusReason);
+    }
     // Nothing shows through the popover.
     background: Rectangle { color: YTheme.popupSurface; radius: YTheme.radiusControl }
 

@@ -44,12 +44,15 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: YTheme.spaceXxs
+            // A long title takes a second line rather than losing its end where three cards share a row.
             YText {
                 Layout.fillWidth: true
                 text: root.title
                 size: FinanceMetrics.totalTitle
                 weight: Font.Medium
                 color: YTheme.textTertiary
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             YText {

@@ -36,11 +36,14 @@ Item {
             Layout.fillWidth: true
             spacing: YTheme.spaceL
             YIcon { name: "chart.line.uptrend.xyaxis"; size: YTheme.iconTile; color: YTheme.accent }
+            // The title gives way to the button beside it, which must read whole.
             YText {
                 Layout.fillWidth: true
                 text: root.editing ? Loc.t("Edit holding") : Loc.t("New holding")
                 size: YTheme.textPopoverTitle
                 weight: Font.DemiBold
+                maximumLineCount: 1
+                elide: Text.ElideRight
             }
             YButton {
                 objectName: "composerToggle"
@@ -120,14 +123,14 @@ Item {
                 onEdited: text => root.model.draftBuyPrice = text
             }
             FinanceLedgerField {
-                width: FinanceMetrics.ledgerFieldAmount
+                width: FinanceMetrics.ledgerFieldOptional
                 title: "Current price"
                 placeholder: "Optional"
                 text: root.model.draftCurrentPrice
                 onEdited: text => root.model.draftCurrentPrice = text
             }
             FinanceLedgerField {
-                width: FinanceMetrics.ledgerFieldFee
+                width: FinanceMetrics.ledgerFieldOptional
                 title: "Fees"
                 placeholder: "Optional"
                 text: root.model.draftFees

@@ -206,11 +206,13 @@ Item {
                             onClicked: root.model.prepareSelectedTransaction("sell")
                         }
                     }
+                    // The two fields share the row evenly, whatever each holds, so that neither hint is cut.
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: YTheme.spaceM
                         FinanceLedgerIconTextField {
                             objectName: "movementQuantity"
+                            Layout.preferredWidth: 1
                             systemImage: "number.square"
                             placeholder: "Quantity"
                             text: root.model.transactionQuantity
@@ -218,6 +220,7 @@ Item {
                         }
                         FinanceLedgerIconTextField {
                             objectName: "movementUnitPrice"
+                            Layout.preferredWidth: 1
                             systemImage: "creditcard"
                             placeholder: "Unit price"
                             text: root.model.transactionUnitPrice

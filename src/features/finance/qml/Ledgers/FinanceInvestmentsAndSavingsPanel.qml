@@ -113,11 +113,19 @@ ColumnLayout {
     }
 
     // ---- Portfolio ----
-    RowLayout {
+    // The detail panel stands beside the holdings where the table keeps every column and a readable asset name
+    // next to it; in a narrower page it goes under the table.
+    GridLayout {
+        id: portfolioLayout
         objectName: "portfolioLayout"
+        readonly property bool detailBeside: width >= holdingsHead.implicitWidth + 2 * FinanceMetrics.cardPadding
+                                                      + FinanceMetrics.holdingAssetMinWidth + columnSpacing
+                                                      + FinanceMetrics.ledgerDetailWidth
         visible: root.subsection === "portfolio"
         Layout.fillWidth: true
-        spacing: FinanceMetrics.cardGap
+        columns: detailBeside ? 2 : 1
+        columnSpacing: FinanceMetrics.cardGap
+        rowSpacing: FinanceMetrics.cardGap
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -196,6 +204,7 @@ ColumnLayout {
                     }
                     Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
                     RowLayout {
+                        id: holdingsHead
                         Layout.fillWidth: true
                         Layout.leftMargin: FinanceMetrics.cardPadding
                         Layout.rightMargin: FinanceMetrics.cardPadding
@@ -276,6 +285,7 @@ ColumnLayout {
             objectName: "holdingDetail"
             visible: investmentsModel.hasSelection
             Layout.preferredWidth: FinanceMetrics.ledgerDetailWidth
+            Layout.fillWidth: !portfolioLayout.detailBeside
             Layout.alignment: Qt.AlignTop
             model: investmentsModel
             tab: root.investmentDetailTab

@@ -32,7 +32,15 @@ Item {
             Layout.fillWidth: true
             spacing: YTheme.spaceL
             YIcon { name: "plus.circle"; size: YTheme.iconTile; color: YTheme.success }
-            YText { Layout.fillWidth: true; text: Loc.t("Add contribution"); size: YTheme.textPopoverTitle; weight: Font.DemiBold }
+            // The title gives way to the button beside it, which must read whole.
+            YText {
+                Layout.fillWidth: true
+                text: Loc.t("Add contribution")
+                size: YTheme.textPopoverTitle
+                weight: Font.DemiBold
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
             YButton {
                 objectName: "contributionToggle"
                 text: root.expanded ? Loc.t("Close") : Loc.t("Add contribution")

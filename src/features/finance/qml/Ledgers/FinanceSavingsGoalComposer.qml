@@ -35,11 +35,14 @@ Item {
             Layout.fillWidth: true
             spacing: YTheme.spaceL
             YIcon { name: "target"; size: YTheme.iconTile; color: YTheme.accent }
+            // The title gives way to the button beside it, which must read whole.
             YText {
                 Layout.fillWidth: true
                 text: root.editing ? Loc.t("Edit savings goal") : Loc.t("New savings goal")
                 size: YTheme.textPopoverTitle
                 weight: Font.DemiBold
+                maximumLineCount: 1
+                elide: Text.ElideRight
             }
             YButton {
                 objectName: "goalComposerToggle"
@@ -64,14 +67,14 @@ Item {
                 onEdited: text => root.model.draftName = text
             }
             FinanceLedgerField {
-                width: FinanceMetrics.ledgerFieldAmount
+                width: FinanceMetrics.ledgerFieldOptional
                 title: "Target"
                 placeholder: "Optional"
                 text: root.model.draftTargetAmount
                 onEdited: text => root.model.draftTargetAmount = text
             }
             FinanceLedgerField {
-                width: FinanceMetrics.ledgerFieldAmount
+                width: FinanceMetrics.ledgerFieldOptional
                 title: "Saved so far"
                 placeholder: "Optional"
                 text: root.model.draftCurrentAmount

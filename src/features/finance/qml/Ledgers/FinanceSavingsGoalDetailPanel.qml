@@ -118,9 +118,11 @@ Item {
             Layout.fillWidth: true
             spacing: YTheme.spaceL
 
-            RowLayout {
+            // One above the other: "Record spend" is a few words in several languages, which half the panel
+            // would cut.
+            ColumnLayout {
                 Layout.fillWidth: true
-                spacing: YTheme.spaceM
+                spacing: YTheme.spaceS
                 FinanceLedgerModeButton {
                     objectName: "depositMode"
                     Layout.fillWidth: true

@@ -63,8 +63,10 @@ Item {
                         Layout.topMargin: FinanceMetrics.listRowPaddingY
                         Layout.bottomMargin: FinanceMetrics.listRowPaddingY
                         spacing: YTheme.spaceXl
+                        // As wide as its day, which some languages say in a few words ("1 неделю назад").
                         Item {
-                            implicitWidth: FinanceMetrics.dayBadgeWidth
+                            implicitWidth: Math.max(FinanceMetrics.dayBadgeWidth,
+                                                    badgeText.implicitWidth + 2 * FinanceMetrics.dayBadgeInset)
                             implicitHeight: FinanceMetrics.chipHeight
                             YRoundedSurfaceBackground {
                                 anchors.fill: parent
@@ -76,6 +78,7 @@ Item {
                                 lineWidth: YTheme.strokeControl
                             }
                             YText {
+                                id: badgeText
                                 anchors.fill: parent
                                 anchors.margins: FinanceMetrics.dayBadgeInset
                                 text: recentRow.modelData.badge

@@ -38,7 +38,7 @@ Item {
                 color: YTheme.textPrimary
             }
             YText {
-                text: Loc.t("Income and spending") + " · " + root.currency
+                text: Loc.t("Income and spending · %1").arg(root.currency)
                 size: YTheme.textCaption
                 weight: Font.Medium
                 color: YTheme.textTertiary
@@ -46,7 +46,7 @@ Item {
             Item { Layout.fillWidth: true }
             YText {
                 objectName: "trendNet"
-                text: root.panel.trendNetText + " " + Loc.t("net")
+                text: Loc.t("%1 net").arg(root.panel.trendNetText)
                 size: YTheme.textCaption
                 weight: Font.DemiBold
                 color: root.panel.trendNetNegative ? YTheme.warning : YTheme.success
@@ -215,9 +215,17 @@ Item {
                             value: slot.modelData.expenseMinor
                             tint: YTheme.warning
                         }
+                        // Within its own slot, shrinking a little where a month's name is long, so that two
+                        // months' labels never run into each other.
                         YText {
                             anchors.horizontalCenter: parent.horizontalCenter
                             y: chart.height - FinanceMetrics.chartInset - height / 2
+                            width: parent.width - FinanceMetrics.chartBarGap
+                            horizontalAlignment: Text.AlignHCenter
+                            maximumLineCount: 1
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPointSize: font.pointSize * FinanceMetrics.fieldShrink
+                            elide: Text.ElideRight
                             text: slot.modelData.label
                             size: YTheme.textSectionTitle
                             weight: Font.DemiBold

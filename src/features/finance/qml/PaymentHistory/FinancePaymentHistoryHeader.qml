@@ -50,8 +50,12 @@ ColumnLayout {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: YTheme.spaceXs
+                // The title and its line give way to the chip and the button beside them, which must read whole.
                 YText {
+                    Layout.fillWidth: true
                     text: Loc.t("Payment History")
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
                     size: YTheme.textCardTitle
                     weight: Font.DemiBold
                     color: YTheme.textPrimary
@@ -80,7 +84,7 @@ ColumnLayout {
                 YText {
                     id: chipText
                     anchors.centerIn: parent
-                    text: Loc.t("Currencies") + " " + root.model.displayCurrenciesText
+                    text: Loc.t("Currencies %1").arg(root.model.displayCurrenciesText)
                     size: YTheme.textCaption
                     weight: Font.DemiBold
                     color: YTheme.textSecondary
@@ -109,70 +113,61 @@ ColumnLayout {
             anchors.fill: parent
             anchors.margins: YTheme.spaceXl
             spacing: YTheme.spaceL
-            RowLayout {
+            // The search takes the card's width, so that its hint reads whole in every language; the kinds
+            // go on the line below it.
+            Item {
                 Layout.fillWidth: true
-                spacing: YTheme.spaceL
-                // Wide enough for the whole hint, up to the widest the row gives a search.
-                Item {
-                    Layout.preferredWidth: Math.min(FinanceMetrics.searchMaxWidth,
-                                                    Math.max(FinanceMetrics.searchWidth,
-                                                             Math.ceil(searchHint.advanceWidth) + historySearch.leftPadding
-                                                             + historySearch.rightPadding + searchIcon.width
-                                                             + searchRow.spacing + 2 * YTheme.spaceL))
-                    Layout.minimumWidth: FinanceMetrics.searchMinWidth
-                    Layout.maximumWidth: FinanceMetrics.searchMaxWidth
-                    implicitHeight: FinanceMetrics.fieldHeight
-                    YRoundedSurfaceBackground {
-                        anchors.fill: parent
-                        kind: YTheme.Control
-                        radius: FinanceMetrics.tileRadius
-                        stroke: true
-                        lineWidth: YTheme.strokeControl
+                Layout.minimumWidth: FinanceMetrics.searchMinWidth
+                implicitHeight: FinanceMetrics.fieldHeight
+                YRoundedSurfaceBackground {
+                    anchors.fill: parent
+                    kind: YTheme.Control
+                    radius: FinanceMetrics.tileRadius
+                    stroke: true
+                    lineWidth: YTheme.strokeControl
+                }
+                RowLayout {
+                    id: searchRow
+                    anchors.fill: parent
+                    anchors.leftMargin: YTheme.spaceL
+                    anchors.rightMargin: YTheme.spaceL
+                    spacing: YTheme.spaceS
+                    YIcon {
+                        id: searchIcon
+                        name: "magnifyingglass"
+                        size: FinanceMetrics.iconButton
+                        color: YTheme.textTertiary
                     }
-                    RowLayout {
-                        id: searchRow
-                        anchors.fill: parent
-                        anchors.leftMargin: YTheme.spaceL
-                        anchors.rightMargin: YTheme.spaceL
-                        spacing: YTheme.spaceS
-                        YIcon {
-                            id: searchIcon
-                            name: "magnifyingglass"
-                            size: FinanceMetrics.iconButton
-                            color: YTheme.textTertiary
-                        }
-                        TextField {
-                            id: historySearch
-                            objectName: "historySearch"
-                            Accessible.name: placeholderText
-                            Layout.fillWidth: true
-                            background: null
-                            placeholderText: Loc.t("Search item, provider or note")
-                            placeholderTextColor: YTheme.textTertiary
-                            color: YTheme.textPrimary
-                            font.pixelSize: YTheme.textBody
-                            text: root.model.searchText
-                            onTextEdited: root.model.updateSearchText(text)
-                            TextMetrics { id: searchHint; font: historySearch.font; text: historySearch.placeholderText }
-                        }
+                    TextField {
+                        id: historySearch
+                        objectName: "historySearch"
+                        Accessible.name: placeholderText
+                        Layout.fillWidth: true
+                        background: null
+                        placeholderText: Loc.t("Search item, provider or note")
+                        placeholderTextColor: YTheme.textTertiary
+                        color: YTheme.textPrimary
+                        font.pixelSize: YTheme.textBody
+                        text: root.model.searchText
+                        onTextEdited: root.model.updateSearchText(text)
                     }
                 }
-                // Every chip stays whole and in sight: those that do not fit go to a second line.
-                Flow {
-                    id: kinds
-                    objectName: "kindChips"
-                    Layout.fillWidth: true
-                    spacing: YTheme.spaceS
-                        Repeater {
-                            model: [["all", "All"], ["income", "Income"], ["expense", "Expenses"], ["subscription", "Subscriptions"]]
-                            delegate: FinancePaymentHistorySegment {
-                                required property var modelData
-                                objectName: "kind_" + modelData[0]
-                                label: modelData[1]
-                                selected: root.model.entryType === modelData[0]
-                                onClicked: root.model.setEntryTypeText(modelData[0])
-                            }
-                        }
+            }
+            // Every chip stays whole and in sight: those that do not fit go to a second line.
+            Flow {
+                id: kinds
+                objectName: "kindChips"
+                Layout.fillWidth: true
+                spacing: YTheme.spaceS
+                Repeater {
+                    model: [["all", "All"], ["income", "Income"], ["expense", "Expenses"], ["subscription", "Subscriptions"]]
+                    delegate: FinancePaymentHistorySegment {
+                        required property var modelData
+                        objectName: "kind_" + modelData[0]
+                        label: modelData[1]
+                        selected: root.model.entryType === modelData[0]
+                        onClicked: root.model.setEntryTypeText(modelData[0])
+                    }
                 }
             }
             // The periods, and the year field beside Year, wrap as the kinds do.

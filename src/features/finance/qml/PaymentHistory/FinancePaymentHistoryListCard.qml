@@ -115,20 +115,20 @@ Item {
             }
             StatTile {
                 objectName: "spendTile"
-                title: Loc.t("Spend") + " " + root.model.primaryCurrency
+                title: Loc.t("Spend %1").arg(root.model.primaryCurrency)
                 value: root.model.spendText
                 symbol: "arrow.up.right.circle"
                 tint: YTheme.warning
             }
             StatTile {
-                title: Loc.t("Income") + " " + root.model.primaryCurrency
+                title: Loc.t("Income %1").arg(root.model.primaryCurrency)
                 value: root.model.incomeText
                 symbol: "arrow.down.left.circle"
                 tint: YTheme.success
             }
             StatTile {
                 objectName: "netTile"
-                title: Loc.t("Net") + " " + root.model.primaryCurrency
+                title: Loc.t("Net %1").arg(root.model.primaryCurrency)
                 value: root.model.netText
                 symbol: "sum"
                 tint: root.model.netNegative ? YTheme.warning : YTheme.success

@@ -123,8 +123,8 @@ ScrollView {
         MonthSection {
             objectName: "monthIncomeSection"
             title: Loc.t("Income records")
-            countOneText: Loc.t("1 row")
-            countText: Loc.t("%1 rows")
+            countOne: "%1 row"
+            countOther: "%1 rows"
             lines: root.screen.monthIncomeLines
             emptyImage: "tray"
             emptyTitle: Loc.t("No income records")
@@ -133,8 +133,8 @@ ScrollView {
         MonthSection {
             objectName: "monthExpenseSection"
             title: Loc.t("Expense records")
-            countOneText: Loc.t("1 row")
-            countText: Loc.t("%1 rows")
+            countOne: "%1 row"
+            countOther: "%1 rows"
             lines: root.screen.monthExpenseLines
             emptyImage: "tray"
             emptyTitle: Loc.t("No one-time expenses")
@@ -143,8 +143,8 @@ ScrollView {
         MonthSection {
             objectName: "monthPaymentSection"
             title: Loc.t("Subscription payments")
-            countOneText: Loc.t("1 payment")
-            countText: Loc.t("%1 payments")
+            countOne: "%1 payment"
+            countOther: "%1 payments"
             lines: root.screen.monthPaymentLines
             emptyImage: "calendar.badge.clock"
             emptyTitle: Loc.t("No subscription occurrences")
@@ -154,8 +154,8 @@ ScrollView {
             objectName: "monthHoldingSection"
             visible: root.screen.isPersonal
             title: Loc.t("Investment holdings")
-            countOneText: Loc.t("1 active")
-            countText: Loc.t("%1 active")
+            countOne: "%1 active"
+            countOther: "%1 active"
             lines: root.screen.monthHoldingLines
             emptyImage: "chart.xyaxis.line"
             emptyTitle: Loc.t("No investment purchases")
@@ -196,9 +196,9 @@ ScrollView {
         id: section
 
         property string title
-        property string countText
-        // The count of one, where the language says it apart ("1 row", not "1 rows").
-        property string countOneText: countText
+        // The count's English forms, for one and for any other count; the language picks its own form.
+        property string countOne
+        property string countOther
         property var lines
         property string emptyImage
         property string emptyTitle
@@ -219,8 +219,7 @@ ScrollView {
                 objectName: "sectionHeader"
                 Layout.fillWidth: true
                 title: section.title
-                subtitle: rows.count === 1 && section.countOneText !== section.countText ? section.countOneText
-                                                                                          : section.countText.arg(rows.count)
+                subtitle: Loc.count(rows.count, section.countOne, section.countOther)
             }
             Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
             // A Column: the rows are made anew with every publish.

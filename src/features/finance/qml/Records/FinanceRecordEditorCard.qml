@@ -160,6 +160,8 @@ Item {
                         focus: true
                         y: -implicitHeight - YTheme.spaceS
                         x: noteButton.width - width
+                        // Closed by Escape or by the button, the note leaves the keyboard on its button.
+                        onClosed: noteButton.forceActiveFocus(Qt.PopupFocusReason)
                         width: FinanceMetrics.notePopoverWidth
                         padding: YTheme.spaceXl
                         background: Rectangle {

@@ -271,7 +271,7 @@ FinanceSegmentedControlShell {
             }
             AbstractButton {
                 objectName: "addProviderButton"
-                Accessible.name: Loc.t("Add") + " \"" + root.query + "\" " + Loc.t("as provider")
+                Accessible.name: Loc.t("Add \"%1\" as provider").arg(root.query)
                 focusPolicy: Qt.TabFocus
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
@@ -286,7 +286,7 @@ FinanceSegmentedControlShell {
                     YIcon { Layout.leftMargin: FinanceMetrics.createRowInset; name: "plus.circle"; size: FinanceMetrics.iconButton; color: YTheme.accent }
                     YText {
                         Layout.fillWidth: true
-                        text: Loc.t("Add") + " \"" + root.query + "\" " + Loc.t("as provider")
+                        text: Loc.t("Add \"%1\" as provider").arg(root.query)
                         size: YTheme.textSubtitle
                         weight: Font.DemiBold
                         color: YTheme.accent

@@ -129,7 +129,9 @@ AbstractButton {
                             size: FinanceMetrics.textMeta
                             weight: Font.Medium
                             color: YTheme.textTertiary
-                            maximumLineCount: 1
+                            // The date and the interval take a second line in a narrow table rather than being cut.
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
                         }
                     }
                 }
