@@ -561,23 +561,30 @@ Item {
                                 border.width: tab.dragging ? 1 : 0
                                 border.color: YTheme.opacity(YTheme.accent, 0.42)
                             }
-                            Row {
-                                anchors.centerIn: parent
-                                spacing: TaskBoardMetrics.optionSpacing
-                                YIcon {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    name: tab.look.symbol
-                                    size: TaskBoardMetrics.textTab
-                                    color: tab.selected ? YTheme.textPrimary : YTheme.textSecondary
-                                }
-                                YText {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: Loc.t(tab.look.title)
-                                    size: TaskBoardMetrics.textPanelTab
-                                    weight: tab.selected ? Font.DemiBold : Font.Medium
-                                    color: tab.selected ? YTheme.textPrimary : YTheme.textSecondary
-                                    maximumLineCount: 1
-                                }
+                            // A title longer than a third of the panel ("Lista de comprobación") takes a second
+                            // line inside its tab rather than running under the next one; the symbol stands just
+                            // before the title's widest line, and the two stand centred in the tab.
+                            YText {
+                                id: tabTitle
+                                anchors.verticalCenter: parent.verticalCenter
+                                x: 2 * YTheme.spaceXs + tabIcon.width
+                                width: tab.width - x - YTheme.spaceXs
+                                text: Loc.t(tab.look.title)
+                                size: TaskBoardMetrics.textPanelTab
+                                weight: tab.selected ? Font.DemiBold : Font.Medium
+                                color: tab.selected ? YTheme.textPrimary : YTheme.textSecondary
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
+                                lineHeight: 0.9
+                            }
+                            YIcon {
+                                id: tabIcon
+                                anchors.verticalCenter: parent.verticalCenter
+                                x: tabTitle.x + (tabTitle.width - tabTitle.contentWidth) / 2 - width - YTheme.spaceXs
+                                name: tab.look.symbol
+                                size: TaskBoardMetrics.textTab
+                                color: tab.selected ? YTheme.textPrimary : YTheme.textSecondary
                             }
                             Rectangle {
                                 anchors.horizontalCenter: parent.horizontalCenter
