@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Tasks
@@ -59,30 +60,44 @@ Item {
         implicitHeight: stacked ? 2 * lineHeight + 8 : lineHeight
         height: implicitHeight
 
-        ProjectTaskControlsSummary {
-            id: summary
-            visible: root.statusSummary !== null
-            width: Math.min(implicitWidth, controls.width)
-            y: (controls.lineHeight - height) / 2
-            summary: root.statusSummary
-            visibleCount: root.visibleCount
-            activeFilter: root.activeFilter
-            compact: controls.compact
+        // The summary, then what the line leaves over, then the chips, which take that room first where a
+        // longer language widens them.
+        RowLayout {
+            id: firstLine
+            width: controls.width
+            height: controls.lineHeight
+            spacing: 0
+            ProjectTaskControlsSummary {
+                id: summary
+                visible: root.statusSummary !== null
+                Layout.preferredWidth: Math.min(implicitWidth, controls.width)
+                summary: root.statusSummary
+                visibleCount: root.visibleCount
+                activeFilter: root.activeFilter
+                compact: controls.compact
+            }
+            YTabularText {
+                id: countText
+                visible: root.statusSummary === null
+                text: TaskBoardPresentation.visibleCountText(root.visibleCount, Loc.languageCode)
+                size: 11.5
+                weight: Font.DemiBold
+                color: YTheme.textSecondary
+            }
+            Item { Layout.fillWidth: true; Layout.minimumWidth: 12 }
         }
-        YTabularText {
-            id: countText
-            visible: root.statusSummary === null
-            y: (controls.lineHeight - height) / 2
-            text: TaskBoardPresentation.visibleCountText(root.visibleCount, Loc.languageCode)
-            size: 11.5
-            weight: Font.DemiBold
-            color: YTheme.textSecondary
+        // The chips' own line under the summary, while they do not fit beside it.
+        RowLayout {
+            id: secondLine
+            y: controls.lineHeight + 8
+            width: controls.width
+            height: controls.lineHeight
+            visible: controls.stacked
         }
         // Each row makes only the chips of its own kind.
         Row {
             id: chips
-            x: controls.stacked ? 0 : controls.width - implicitWidth
-            y: (controls.stacked ? controls.lineHeight + 8 : 0) + (controls.lineHeight - height) / 2
+            parent: controls.stacked ? secondLine : firstLine
             spacing: controls.compact ? 4 : 6
             Repeater {
                 model: controls.compact ? [] : TaskBoardPresentation.statusFilters
