@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Tasks
@@ -60,44 +59,30 @@ Item {
         implicitHeight: stacked ? 2 * lineHeight + 8 : lineHeight
         height: implicitHeight
 
-        // The summary, then what the line leaves over, then the chips, which take that room first where a
-        // longer language widens them.
-        RowLayout {
-            id: firstLine
-            width: controls.width
-            height: controls.lineHeight
-            spacing: 0
-            ProjectTaskControlsSummary {
-                id: summary
-                visible: root.statusSummary !== null
-                Layout.preferredWidth: Math.min(implicitWidth, controls.width)
-                summary: root.statusSummary
-                visibleCount: root.visibleCount
-                activeFilter: root.activeFilter
-                compact: controls.compact
-            }
-            YTabularText {
-                id: countText
-                visible: root.statusSummary === null
-                text: TaskBoardPresentation.visibleCountText(root.visibleCount, Loc.languageCode)
-                size: 11.5
-                weight: Font.DemiBold
-                color: YTheme.textSecondary
-            }
-            Item { Layout.fillWidth: true; Layout.minimumWidth: 12 }
+        ProjectTaskControlsSummary {
+            id: summary
+            visible: root.statusSummary !== null
+            width: Math.min(implicitWidth, controls.width)
+            y: (controls.lineHeight - height) / 2
+            summary: root.statusSummary
+            visibleCount: root.visibleCount
+            activeFilter: root.activeFilter
+            compact: controls.compact
         }
-        // The chips' own line under the summary, while they do not fit beside it.
-        RowLayout {
-            id: secondLine
-            y: controls.lineHeight + 8
-            width: controls.width
-            height: controls.lineHeight
-            visible: controls.stacked
+        YTabularText {
+            id: countText
+            visible: root.statusSummary === null
+            y: (controls.lineHeight - height) / 2
+            text: TaskBoardPresentation.visibleCountText(root.visibleCount, Loc.languageCode)
+            size: 11.5
+            weight: Font.DemiBold
+            color: YTheme.textSecondary
         }
         // Each row makes only the chips of its own kind.
         Row {
             id: chips
-            parent: controls.stacked ? secondLine : firstLine
+            x: controls.stacked ? 0 : controls.width - implicitWidth
+            y: (controls.stacked ? controls.lineHeight + 8 : 0) + (controls.lineHeight - height) / 2
             spacing: controls.compact ? 4 : 6
             Repeater {
                 model: controls.compact ? [] : TaskBoardPresentation.statusFilters
