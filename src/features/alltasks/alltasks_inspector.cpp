@@ -61,6 +61,26 @@ std::optional<QString> metadataText(const YOverviewItem& item, const QString& ke
     return trimmedOrNil(QStringView(item.metadata.value(key)));
 }
 
+// What the inspector says of a row the overview makes from another record: one whole sentence per kind, in
+// English, which the info row looks up, so that each language words it for the kind's own gender.
+QString generatedNotice(YOverviewItemKind kind)
+{
+    switch (kind) {
+    case YOverviewItemKind::subscriptionPayment:
+        return u"This payment is generated from its source record. Edit the source record instead of mutating this "
+               u"overview row."_s;
+    case YOverviewItemKind::roadmapTarget:
+        return u"This roadmap is generated from its source record. Edit the source record instead of mutating this "
+               u"overview row."_s;
+    case YOverviewItemKind::vaultRenewal:
+    case YOverviewItemKind::task:
+    case YOverviewItemKind::reminder:
+        break;
+    }
+    return u"This renewal is generated from its source record. Edit the source record instead of mutating this "
+           u"overview row."_s;
+}
+
 } // namespace
 
 QString capitalizedEachWord(const QString& text)
@@ -193,10 +213,7 @@ AllTasksInspectorEntry presentInspector(const std::optional<YOverviewItem>& mayb
         e.block = u"reminder"_s;
     } else {
         e.block = u"notice"_s;
-        // English: the info row looks the whole sentence up.
-        e.noticeText = u"This "_s + englishKind.toLower()
-                       + u" is generated from its source record. Edit the source record instead of mutating this "
-                         u"overview row."_s;
+        e.noticeText = generatedNotice(item.kind);
     }
 
     if (input.taskDetail) {

@@ -54,10 +54,11 @@ std::optional<QString> rangeText(const std::optional<QString>& startOn, const st
 {
     if (startOn && targetOn)
         return *startOn + u" - "_s + *targetOn;
+    // One row each, so that a language puts the day where its own word order wants it.
     if (startOn)
-        return AppLocalization::localized(u"Starts"_s, languageCode) + u' ' + *startOn;
+        return AppLocalization::localized(u"Starts %1"_s, languageCode).arg(*startOn);
     if (targetOn)
-        return AppLocalization::localized(u"Target"_s, languageCode) + u' ' + *targetOn;
+        return AppLocalization::localized(u"Target %1"_s, languageCode).arg(*targetOn);
     return std::nullopt;
 }
 

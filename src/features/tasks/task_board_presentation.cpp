@@ -84,7 +84,8 @@ QColor TaskBoardPresentation::summaryTint(const QString& filter, int themeRevisi
 
 QString TaskBoardPresentation::visibleCountText(int count, const QString& languageCode) const
 {
-    return QString::number(count) + u' ' + AppLocalization::localized(u"visible"_s, languageCode);
+    // The word agrees with the count in several languages.
+    return AppLocalization::localizedCount(count, u"%1 visible"_s, u"%1 visible"_s, languageCode);
 }
 
 QString TaskBoardPresentation::summaryAccessibleText(int openCount, int doneCount, int totalCount, int visibleCount,

@@ -280,8 +280,7 @@ int TaskDetailPanelModel::checklistTotal() const
 
 QString TaskDetailPanelModel::checklistCountText() const
 {
-    return QString::number(checklistDone()) + u' ' + AppLocalization::localized(u"of"_s, languageCode_) + u' '
-           + QString::number(checklistTotal());
+    return AppLocalization::localized(u"%1 of %2"_s, languageCode_).arg(checklistDone()).arg(checklistTotal());
 }
 
 const QStringList& TaskDetailPanelModel::tabRawValues()

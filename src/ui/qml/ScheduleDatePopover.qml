@@ -54,35 +54,39 @@ Item {
             model: pickerModel
         }
 
-        // Quick actions, each as wide as its word needs and the rest shared out.
-        RowLayout {
+        // Quick actions in two rows of two: four in one row leave "Next week" and "Off" too little room in
+        // most languages.
+        GridLayout {
             Layout.fillWidth: true
-            spacing: YTheme.spaceS
+            columns: 2
+            columnSpacing: YTheme.spaceS
+            rowSpacing: YTheme.spaceS
 
             SchedulePopoverActionButton {
+                // The same preferred width for each: the two columns share the row equally.
                 Layout.fillWidth: true
-                Layout.preferredWidth: implicitWidth
+                Layout.preferredWidth: 1
                 text: Loc.t("Today")
                 tint: YTheme.accent
                 onClicked: pickerModel.setDateOffset(0)
             }
             SchedulePopoverActionButton {
                 Layout.fillWidth: true
-                Layout.preferredWidth: implicitWidth
+                Layout.preferredWidth: 1
                 text: Loc.t("Tomorrow")
                 tint: YTheme.accent
                 onClicked: pickerModel.setDateOffset(1)
             }
             SchedulePopoverActionButton {
                 Layout.fillWidth: true
-                Layout.preferredWidth: implicitWidth
+                Layout.preferredWidth: 1
                 text: Loc.t("Next week")
                 tint: YTheme.accent
                 onClicked: pickerModel.setDateOffset(7)
             }
             SchedulePopoverActionButton {
                 Layout.fillWidth: true
-                Layout.preferredWidth: implicitWidth
+                Layout.preferredWidth: 1
                 text: Loc.t("Off")
                 tint: YTheme.textTertiary
                 onClicked: pickerModel.clear()

@@ -48,6 +48,9 @@ TEST(RoadmapRules, TheDatePillShowsTheStoredDays)
     EXPECT_EQ(RoadmapPresentation::rangeText(QStringLiteral("2025-03-01"), {}, QStringLiteral("en")), QStringLiteral("Starts 2025-03-01"));
     EXPECT_EQ(RoadmapPresentation::rangeText({}, QStringLiteral("2025-03-01"), QStringLiteral("en")), QStringLiteral("Target 2025-03-01"));
     EXPECT_EQ(RoadmapPresentation::rangeText({}, {}, QStringLiteral("en")), QString());
+    // Each language places the day where its own word order puts it.
+    EXPECT_EQ(RoadmapPresentation::rangeText(QStringLiteral("2025-03-01"), {}, QStringLiteral("ja")), QStringLiteral("2025-03-01 開始"));
+    EXPECT_EQ(RoadmapPresentation::rangeText({}, QStringLiteral("2025-03-01"), QStringLiteral("ru")), QStringLiteral("Цель: 2025-03-01"));
 }
 
 TEST(RoadmapRules, ADateFieldShowsItsDayInThePersonsFormatAndLanguage)

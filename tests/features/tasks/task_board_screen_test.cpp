@@ -449,6 +449,24 @@ TEST_F(TaskDetailPanel, TitleIsSavedOnReturnAndWhenLeft)
     EXPECT_EQ(panel.titleDraft(), u"Other"_s);
 }
 
+// The checklist's "done of all" is one row of the language, which sets the order of the two counts.
+TEST_F(TaskDetailPanel, ChecklistCountReadsInThePersonsLanguage)
+{
+    store->tasks = {T("a").item(u"one"_s, 0, true).item(u"two"_s, 1).item(u"three"_s, 2)};
+    board();
+    TaskDetailPanelModel panel;
+    panel.setBoard(model.get());
+    panel.setTaskId(store->tasks.at(0).id.toString());
+    const struct {
+        const char* language;
+        QString expected;
+    } cases[] = {{"en", u"1 of 3"_s}, {"de", u"1 von 3"_s}, {"ja", u"3 件中 1 件"_s}};
+    for (const auto& c : cases) {
+        panel.setLanguageCode(QString::fromLatin1(c.language));
+        EXPECT_EQ(panel.checklistCountText(), c.expected) << c.language;
+    }
+}
+
 TEST_F(TaskDetailPanel, ScheduleSummaryAndStatus)
 {
     struct Case {

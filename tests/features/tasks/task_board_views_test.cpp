@@ -239,6 +239,11 @@ TEST(TaskBoardPresentationTexts, TextsOfTheCardChipsAndStates)
     TaskBoardPresentation p;
     EXPECT_EQ(p.statusFilters(), (QStringList{"upcoming", "overdue", "completed"}));
     EXPECT_EQ(p.visibleCountText(0, "en"), "0 visible");
+    // The word agrees with the count.
+    EXPECT_EQ(p.visibleCountText(1, "ru"), QStringLiteral("1 видимая"));
+    EXPECT_EQ(p.visibleCountText(5, "ru"), QStringLiteral("5 видимых"));
+    EXPECT_EQ(p.visibleCountText(1, "es"), "1 visible");
+    EXPECT_EQ(p.visibleCountText(3, "ja"), QStringLiteral("3 件表示中"));
     EXPECT_EQ(p.compactChipTitle("completed", "en"), "Done");
     EXPECT_EQ(p.localizedFilterTitle("completed", "en"), "Completed");
     EXPECT_EQ(p.filterTitle("completed"), "Completed");

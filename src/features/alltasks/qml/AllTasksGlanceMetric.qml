@@ -26,9 +26,12 @@ YSurface {
         anchors.margins: YTheme.spaceXl
         spacing: 11
 
-        // A narrow card, beside the inspector, gives its symbol's room to a long name rather than cut it.
+        // A narrow card, beside the inspector, gives its symbol's room to the name rather than cut it. Decided by
+        // the room a kind's name takes in the longer languages ("Renouvellements", "Verlängerungen"), not by the
+        // shown one alone, so that the cards look alike whichever language is chosen.
         Rectangle {
-            visible: metric.width - 2 * YTheme.spaceXl - 32 - content.spacing >= titleText.implicitWidth
+            readonly property real nameRoom: 112
+            visible: metric.width - 2 * YTheme.spaceXl - 32 - content.spacing >= Math.max(nameRoom, titleText.implicitWidth)
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32
             Layout.alignment: Qt.AlignVCenter

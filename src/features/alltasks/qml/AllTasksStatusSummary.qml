@@ -12,8 +12,8 @@ Row {
 
     spacing: YTheme.spaceS
     Accessible.role: Accessible.StaticText
-    Accessible.name: Loc.t("%1 open tasks, %2 of %3 completed").arg(summary.openCount).arg(summary.doneCount)
-                         .arg(summary.totalCount)
+    Accessible.name: Loc.count(summary.openCount, "%1 open task, %2 of %3 completed", "%1 open tasks, %2 of %3 completed")
+                         .arg(summary.doneCount).arg(summary.totalCount)
 
     component SummaryPill: Rectangle {
         id: pill

@@ -106,7 +106,11 @@ AbstractButton {
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
         // Escape reaches a popup only while it holds the focus.
         focus: true
-        onClosed: root.showsPopover = false
+        // The keyboard comes back to the field it was opened from, not to whatever held it before the click.
+        onClosed: {
+            root.showsPopover = false;
+            root.forceActiveFocus(Qt.PopupFocusReason);
+        }
         // Nothing shows through the popover.
         background: Rectangle { color: YTheme.popupSurface }
 

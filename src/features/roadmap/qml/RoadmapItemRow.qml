@@ -233,6 +233,9 @@ Item {
                         Menu {
                             id: statusMenu
                             objectName: "statusMenu"
+                            // The keyboard comes back to the button it was opened from, not to whatever held it
+                            // before the click.
+                            onClosed: statusButton.forceActiveFocus(Qt.PopupFocusReason)
                             // Never past the window's edges.
                             margins: YTheme.spaceS
                             // Opaque in every preset, in the theme's colours.

@@ -191,6 +191,8 @@ Item {
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            // Says that the tabs go on past the edge, beside the arrows.
+            ScrollIndicator.horizontal: ScrollIndicator {}
 
             Row {
                 id: tabs

@@ -561,23 +561,40 @@ Item {
                                 border.width: tab.dragging ? 1 : 0
                                 border.color: YTheme.opacity(YTheme.accent, 0.42)
                             }
-                            Row {
-                                anchors.centerIn: parent
-                                spacing: TaskBoardMetrics.optionSpacing
-                                YIcon {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    name: tab.look.symbol
-                                    size: TaskBoardMetrics.textTab
-                                    color: tab.selected ? YTheme.textPrimary : YTheme.textSecondary
-                                }
-                                YText {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: Loc.t(tab.look.title)
-                                    size: TaskBoardMetrics.textPanelTab
-                                    weight: tab.selected ? Font.DemiBold : Font.Medium
-                                    color: tab.selected ? YTheme.textPrimary : YTheme.textSecondary
-                                    maximumLineCount: 1
-                                }
+                            // A title longer than a third of the panel gives up the symbol's room first
+                            // ("Checkliste"), then takes a second line between its words ("Lista de control")
+                            // rather than running under the next tab. The symbol stands just before the title's
+                            // widest line, the two centred in the tab.
+                            // Measured as the chosen tab draws it, so that choosing a tab never moves its symbol.
+                            readonly property bool symbolFits: Math.ceil(Math.max(chosenTitle.advanceWidth, tabTitle.implicitWidth))
+                                                               + 1 <= tab.width - 3 * YTheme.spaceXs - tabIcon.width
+                            TextMetrics {
+                                id: chosenTitle
+                                font: YTheme.font(TaskBoardMetrics.textPanelTab, Font.DemiBold)
+                                text: tabTitle.text
+                            }
+                            YText {
+                                id: tabTitle
+                                anchors.verticalCenter: parent.verticalCenter
+                                x: tab.symbolFits ? 2 * YTheme.spaceXs + tabIcon.width : YTheme.spaceXs
+                                width: tab.width - x - YTheme.spaceXs
+                                text: Loc.t(tab.look.title)
+                                size: TaskBoardMetrics.textPanelTab
+                                weight: tab.selected ? Font.DemiBold : Font.Medium
+                                color: tab.selected ? YTheme.textPrimary : YTheme.textSecondary
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.WordWrap
+                                maximumLineCount: 2
+                                lineHeight: 0.9
+                            }
+                            YIcon {
+                                id: tabIcon
+                                visible: tab.symbolFits
+                                anchors.verticalCenter: parent.verticalCenter
+                                x: tabTitle.x + (tabTitle.width - tabTitle.contentWidth) / 2 - width - YTheme.spaceXs
+                                name: tab.look.symbol
+                                size: TaskBoardMetrics.textTab
+                                color: tab.selected ? YTheme.textPrimary : YTheme.textSecondary
                             }
                             Rectangle {
                                 anchors.horizontalCenter: parent.horizontalCenter

@@ -15,8 +15,15 @@ QtObject {
     readonly property real checkX: YTheme.spaceXl + TaskBoardMetrics.positionColumn + YTheme.spaceM
     readonly property real titleX: checkX + TaskBoardMetrics.checkColumn + YTheme.spaceM
     readonly property real assigneeRoom: TaskBoardMetrics.assigneeColumn + YTheme.spaceM
+    // The checklist column is as wide as its title in the shown language where that is wider ("チェックリスト"):
+    // a column's title is never cut.
+    readonly property TextMetrics checklistTitle: TextMetrics {
+        font: YTheme.font(TaskBoardMetrics.textRowNumber, Font.Medium)
+        text: Loc.t("Checklist")
+    }
+    readonly property real checklistColumn: Math.max(TaskBoardMetrics.checklistColumn, Math.ceil(checklistTitle.advanceWidth))
     // From the checklist cell's start.
-    readonly property real progressOffset: TaskBoardMetrics.checklistColumn + YTheme.spaceM
+    readonly property real progressOffset: checklistColumn + YTheme.spaceM
     readonly property real dateOffset: progressOffset + TaskBoardMetrics.progressColumn + YTheme.spaceM
     readonly property real menuOffset: dateOffset + TaskBoardMetrics.dateColumn + YTheme.spaceM
     // What the cells after the title take, with the gap before them and the row's right margin.

@@ -366,6 +366,8 @@ Item {
                         objectName: "scheduleDatePopup"
                         // Holds the keyboard while open, so that Escape closes it.
                         focus: true
+                        // Moved as far as it must to stay whole inside the window.
+                        margins: YTheme.spaceS
                         x: dateField.width - width
                         y: dateField.height + YTheme.spaceS
                         padding: 0

@@ -117,7 +117,7 @@ Item {
             text: Loc.t("Assigned To")
         }
         HeaderTitle {
-            Layout.preferredWidth: TaskBoardMetrics.checklistColumn
+            Layout.preferredWidth: TaskRowLook.checklistColumn
             text: Loc.t("Checklist")
         }
         HeaderTitle {

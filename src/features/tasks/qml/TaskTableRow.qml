@@ -283,6 +283,10 @@ Item {
                     textFormat: Text.PlainText
                     font: TaskRowLook.assignee
                     color: assignee.assigned ? YTheme.textSecondary : YTheme.textTertiary
+                    // A little smaller rather than cut: the column is narrow, and "Unassigned" is one long
+                    // word in several languages. A longer name still elides and tells itself on hover.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPointSize: TaskRowLook.assignee.pointSize * 0.8
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
