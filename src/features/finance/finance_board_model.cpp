@@ -369,7 +369,7 @@ void FinanceBoardModel::applyCatalogItem(const YFinanceCatalogItem& item, bool r
                                                                                     : u"Income"_s;
         const QString source = item.source == YFinanceCatalogSource::system ? u"System suggestion"_s : u"Saved by you"_s;
         const QString language = AppLocalization::languageCode(languageCode_);
-        draftNotes_ = AppLocalization::localized(u"Saved item: %1 \u00B7 Type: %2 \u00B7 Source: %3"_s, language)
+        draftNotes_ = AppLocalization::localized(u"Saved item: %1 · Type: %2 · Source: %3"_s, language)
                           .arg(item.label, AppLocalization::localized(kind, language),
                                AppLocalization::localized(source, language));
     }
