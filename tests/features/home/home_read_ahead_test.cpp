@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
-#include <atomic>
 #include <stdexcept>
 
 namespace yorvane::test {
@@ -16,17 +14,11 @@ TEST(HomeReadAhead, EachReadGoesToOneTakerOfItsAreaNameAndDay)
 {
     auto area = std::make_shared<int>(1);
     auto other = std::make_shared<int>(2);
-    std::atomic<int> runs{0};
-    const auto counted = [&runs](int value) {
-        return [&runs, value] {
-            ++runs;
-            return std::any(value);
-        };
-    };
+    const auto answering = [](int value) { return [value] { return std::any(value); }; };
     home_read_ahead::begin(QStringLiteral("2026-05-15"),
-                           {{area, QStringLiteral("overview"), counted(7)},
+                           {{area, QStringLiteral("overview"), answering(7)},
                             {area, QStringLiteral("failing"), [] () -> std::any { throw std::runtime_error("no disk"); }},
-                            {other, QStringLiteral("overview"), counted(8)}});
+                            {other, QStringLiteral("overview"), answering(8)}});
     EXPECT_EQ(home_read_ahead::claim(area.get(), QStringLiteral("overview"), QStringLiteral("2026-05-16")), nullptr)
         << "another day";
     EXPECT_EQ(home_read_ahead::claim(area.get(), QStringLiteral("projects"), QStringLiteral("2026-05-15")), nullptr)
@@ -48,7 +40,7 @@ TEST(HomeReadAhead, EachReadGoesToOneTakerOfItsAreaNameAndDay)
     EXPECT_EQ(home_read_ahead::claim(other.get(), QStringLiteral("overview"), QStringLiteral("2026-05-15")), nullptr);
 
     // A store gone takes its reads with it.
-    home_read_ahead::begin(QStringLiteral("2026-05-15"), {{other, QStringLiteral("overview"), counted(9)}});
+    home_read_ahead::begin(QStringLiteral("2026-05-15"), {{other, QStringLiteral("overview"), answering(9)}});
     const void* address = other.get();
     other.reset();
     EXPECT_EQ(home_read_ahead::claim(address, QStringLiteral("overview"), QStringLiteral("2026-05-15")), nullptr);
