@@ -6,6 +6,7 @@
 #include "app/keyboard_window_fixture.h"
 #include "app/state/enterprise_state.h"
 #include "app/state/navigation_state.h"
+#include "core/async.h"
 #include "core/ids.h"
 #include "localization/app_localization.h"
 #include "store/cloud/cloud_project_data_store.h"
@@ -16,6 +17,7 @@
 #include "support/layout_checks.h"
 #include "support/person_window.h"
 #include "support/popup_checks.h"
+#include "support/visual_items.h"
 #include "walk/language_checks.h"
 
 #include <QJsonArray>
@@ -536,6 +538,8 @@ public:
 
     void check(PersonWindow& person, const QString& step)
     {
+        // Measured at rest, as the walks measure: a popup through its entrance, the backend's answer laid out.
+        settleUntilStill(person.window(), [] { return asyncPool().activeThreadCount() > 0; });
         QStringList faults = windowFaults(&person.window());
         faults += clicksOutOfKeyboardReach(&person.window());
         faults += layoutFaults(person.window());

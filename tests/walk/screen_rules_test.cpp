@@ -14,6 +14,7 @@
 
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 
 namespace yorvane::test {
 namespace {
@@ -380,6 +381,54 @@ TEST(ScreenRules, CutCrowdedAndElidedItemsAreFound)
     EXPECT_TRUE(finds(faults, u"cut by chips"_s, u"hiddenChip"_s));
     for (const char* item : {"barChips", "longElided"})
         EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
+}
+
+// The rules measure a window at rest: a panel that slides in and a popup that fades in are measured where they
+// end, after the work the screen waits for; an animation that loops for ever does not hold the measure up, and
+// a window that never rests is measured after a bounded wait.
+TEST(ScreenRules, TheWindowIsMeasuredAtRest)
+{
+    QmlLoader loader;
+    QQuickWindow* window = shownWindow(loader, R"(
+        import QtQuick
+        import QtQuick.Controls.Basic
+        Window {
+            width: 400; height: 300; visible: true
+            property bool out: false
+            Item {
+                objectName: "slider"; y: 10; width: 120; height: 60; x: parent.Window.window.out ? 270 : 400
+                Behavior on x { NumberAnimation { duration: 300 } }
+                Text { objectName: "sliderTitle"; text: "Mitteilungen" }
+            }
+            Popup {
+                objectName: "fading"; x: 20; y: 100; width: 100; height: 60
+                enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 } }
+                Text { text: "Gespeichert" }
+            }
+            Rectangle {
+                objectName: "spinner"; x: 20; y: 200; width: 20; height: 20
+                RotationAnimation on rotation { from: 0; to: 360; duration: 500; loops: Animation.Infinite }
+            }
+        }
+    )");
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    QObject* popup = findInWindow(*window, u"fading"_s, QObject::staticMetaObject);
+    ASSERT_TRUE(popup && popup->inherits("QQuickPopup"));
+    window->setProperty("out", true);
+    QMetaObject::invokeMethod(popup, "open");
+    int dataStillComing = 3;
+    EXPECT_TRUE(settleUntilStill(*window, [&] { return --dataStillComing > 0; }));
+    EXPECT_LE(dataStillComing, 0);
+    EXPECT_DOUBLE_EQ(findVisual(window->contentItem(), u"slider"_s)->x(), 270);
+    EXPECT_TRUE(popup->property("opened").toBool());
+    EXPECT_TRUE(findsNothingOf(layoutFaults(*window), u"slider"_s));
+
+    // A text moved on every frame, with no end.
+    QQuickItem* slider = findVisual(window->contentItem(), u"slider"_s);
+    QTimer nudge;
+    QObject::connect(&nudge, &QTimer::timeout, slider, [slider] { slider->setX(slider->x() - 1); });
+    nudge.start(1);
+    EXPECT_FALSE(settleUntilStill(*window, {}, 300));
 }
 
 // Which rules fail a walk on a fault not on the list, without YORVANE_WALK_RULES=strict: those whose findings

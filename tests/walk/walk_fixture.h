@@ -151,6 +151,7 @@ public:
         // too, measured in its item's font.
         if (GetParam().size == PersonWindow::compact) {
             person->onEveryScreen([this](PersonWindow& person, const QString& step) {
+                comeToRest(person.window());
                 sinceReport.start();
                 reportRule(step, layoutFaults(person.window()));
                 reportRule(step, cutInOtherLanguages(person.window(), language()));
@@ -158,6 +159,8 @@ public:
         }
         if (current != u"en"_s) {
             person->onEveryScreen([this](PersonWindow& person, const QString& step) {
+                if (GetParam().size != PersonWindow::compact)
+                    comeToRest(person.window()); // else the layout rules' hook came to rest just before
                 sinceReport.start();
                 QStringList faults;
                 for (const QString& clipped : clippedLabels(person.window(), language()))
@@ -175,7 +178,8 @@ public:
     void TearDown() override
     {
         // What the screens' checks cost the walk, for the suite's time on two cores.
-        std::fprintf(stderr, "walk checks: %lld ms\n", static_cast<long long>(checksMs));
+        std::fprintf(stderr, "walk checks: %lld ms, waiting for rest: %lld ms\n", static_cast<long long>(checksMs),
+                     static_cast<long long>(stillMs));
         for (const QString& miss : lookupMisses.takeFaults())
             if (!KnownFaults::contains(u"no row: "_s + miss))
                 ADD_FAILURE() << "no row: " << miss.toStdString();
@@ -214,6 +218,19 @@ public:
                     ADD_FAILURE() << "after " << step.toStdString() << ": " << fault.toStdString();
             }
         }
+    }
+
+    // What the layout and language rules measure is measured at rest: a drawer slid all the way, a popup
+    // through its entrance, a view scrolled to where the keyboard went, a screen's data in and laid out. Under a
+    // loaded machine these take a varying number of frames, and a measure taken part way finds faults that come
+    // and go. Mostly the step's own settling has left the window at rest, and this costs a frame's time.
+    void comeToRest(QQuickWindow& shown)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        const auto busy = [] { return asyncPool().activeThreadCount() > 0; };
+        settleUntilStill(shown, busy);
+        stillMs += waited.elapsed();
     }
 
     // What tells one screen from another: the module shown, its chosen tabs and sections, and what is open over it.
@@ -444,6 +461,7 @@ public:
     QPointer<QQuickItem> lastClicked;
     QElapsedTimer sinceReport;
     qint64 checksMs = 0;
+    qint64 stillMs = 0;
     std::vector<Step> stepsOpen;
     QString current;
     QTemporaryDir home;
