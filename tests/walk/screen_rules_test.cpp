@@ -383,6 +383,49 @@ TEST(ScreenRules, CutCrowdedAndElidedItemsAreFound)
         EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
 }
 
+// A picker's hit area laid over its own title is one control, not two things drawn over each other; a button
+// over a text beside it is, and so are two marks of one chart that share a path, told apart by their texts.
+TEST(ScreenRules, PartsOfOneControlAreNoOverlap)
+{
+    QmlLoader loader;
+    QQuickWindow* window = shownWindow(loader, R"(
+        import QtQuick
+        import QtQuick.Controls.Basic
+        import Yorvane.UI
+        Window {
+            width: 400; height: 300; visible: true
+            Item {
+                objectName: "card"; x: 10; y: 10; width: 300; height: 200
+                YSurface { anchors.fill: parent }
+                Item {
+                    objectName: "picker"; x: 4; y: 4; width: 180; height: 32
+                    Row {
+                        x: 8; y: 6
+                        Text { objectName: "pickerTitle"; text: "Deutschland" }
+                    }
+                    MouseArea {
+                        objectName: "pickerButton"; anchors.fill: parent; activeFocusOnTab: true
+                        Accessible.role: Accessible.ComboBox; Accessible.name: "Deutschland"
+                    }
+                }
+                Button { objectName: "overTitle"; x: 40; y: 60; width: 90; height: 30; text: "Ändern" }
+                Text { objectName: "underButton"; x: 50; y: 66; text: "Region wählen" }
+                Repeater {
+                    model: ["Januar", "Februar"]
+                    Text { required property string modelData; required property int index
+                           objectName: "monthLabel"; x: 4 + index * 24; y: 120; text: modelData }
+                }
+            }
+        }
+    )");
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    const QStringList faults = layoutFaults(*window);
+    for (const QString& fault : faults)
+        EXPECT_FALSE(fault.contains(u"pickerTitle"_s) && fault.contains(u"pickerButton"_s)) << fault.toStdString();
+    EXPECT_TRUE(finds(faults, u"overlap in card"_s, u"underButton"_s));
+    EXPECT_TRUE(findsOnce(faults, u"overlap in card"_s, u"(\"Januar\" and \"Februar\")"_s));
+}
+
 // The rules measure a window at rest: a panel that slides in and a popup that fades in are measured where they
 // end, after the work the screen waits for; an animation that loops for ever does not hold the measure up, and
 // a window that never rests is measured after a bounded wait.
