@@ -551,7 +551,7 @@ public:
         for (const QString& fault : faults) {
             if (!reported.contains(fault)) {
                 reported.insert(fault);
-                if (!KnownFaults::letsPass(fault))
+                if (!KnownFaults::contains(fault))
                     ADD_FAILURE() << "after " << step.toStdString() << ": " << fault.toStdString();
             }
         }
@@ -585,7 +585,7 @@ public:
         person.escape();
         bool closed = false;
         for (const QString& fault : escapeFaults(person.window(), opened, target, focusBefore, closed)) {
-            if (!KnownFaults::letsPass(u"Escape after click "_s + text + u": "_s + fault))
+            if (!KnownFaults::contains(u"Escape after click "_s + text + u": "_s + fault))
                 ADD_FAILURE() << "after click " << text.toStdString() << ", then Escape: " << fault.toStdString();
         }
         return !closed || person.click(target, u"click "_s + text + u" again"_s);

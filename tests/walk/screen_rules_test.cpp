@@ -9,7 +9,9 @@
 #include "support/popup_checks.h"
 #include "support/visual_items.h"
 #include "support/qml_loader.h"
+#include "walk_fixture.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QQuickWindow>
@@ -474,40 +476,37 @@ TEST(ScreenRules, TheWindowIsMeasuredAtRest)
     EXPECT_FALSE(settleUntilStill(*window, {}, 300));
 }
 
-// Which rules fail a walk on a fault not on the list, without YORVANE_WALK_RULES=strict: those whose findings
-// are the same from run to run; the layout rules and the other languages' measure only tell.
-TEST(ScreenRules, TheSteadyRulesGateAndTheOthersTell)
+// Every rule fails a walk on a fault not on the list, the layout rules and the other languages' measure as much
+// as the keyboard's: the list, not the rule, says what may still pass.
+TEST(ScreenRules, EveryRuleFailsAWalkOnAFaultNotListed)
 {
-    struct Case {
-        const char* fault;
-        bool gates;
+    const char* const faults[] = {
+        "click out of the keyboard's reach: Main/a (QQuickMouseArea in A.qml)",
+        "Tab stops on what is no control: Main/a (Item)",
+        "Tab never reaches: Main/a (Button)",
+        "no focus ring: Main/a (Button)",
+        "after Escape the keyboard is not back on Button in Main/a but on Button in Main/b",
+        "Escape leaves open: Main/a",
+        "Escape after click a: Escape leaves open: Main/a",
+        "not de: \"Open\" in Main/a",
+        "cut in de: \"Öffnen\" (90 > 80) for \"Open\" in Main/a",
+        "cut by Main/a (QQuickFlickable): Main/a/b (Button)",
+        "outside the window: Main/a (YText)",
+        "outside its card Main/a (Card): Main/a/b (YText)",
+        "overlap in Main/a (Card): Main/a/b (YText) and Main/a/c (YText)",
+        "elided on a control: \"Open\" in Main/a (YText)",
+        "elided to \"Op…\": \"Open things\" in Main/a (YText)",
     };
-    const Case cases[] = {
-        {"click out of the keyboard's reach: Main/a (QQuickMouseArea in A.qml)", true},
-        {"Tab stops on what is no control: Main/a (Item)", true},
-        {"Tab never reaches: Main/a (Button)", true},
-        {"no focus ring: Main/a (Button)", true},
-        {"after Escape the keyboard is not back on Button in Main/a but on Button in Main/b", true},
-        {"Escape leaves open: Main/a", true},
-        {"Escape after click a: Escape leaves open: Main/a", true},
-        {"not de: \"Open\" in Main/a", true},
-        {"cut in de: \"Öffnen\" for \"Open\" in Main/a", false},
-        {"cut by Main/a (QQuickFlickable): Main/a/b (Button)", false},
-        {"outside the window: Main/a (YText)", false},
-        {"outside its card Main/a (Card): Main/a/b (YText)", false},
-        {"overlap in Main/a (Card): Main/a/b (YText) and Main/a/c (YText)", false},
-        {"elided on a control: \"Open\" in Main/a (YText)", false},
-        {"elided to \"Op…\": \"Open things\" in Main/a (YText)", false},
-    };
-    if (KnownFaults::strict())
-        GTEST_SKIP() << "with YORVANE_WALK_RULES=strict every rule gates";
+    // The walk's own report, without its window.
+    struct Reporting : WalkTest {
+        void TestBody() override {}
+    } walk;
     // These made-up faults stay out of a list being recorded.
     const QByteArray recording = qgetenv("YORVANE_RECORD_FAULTS");
     qunsetenv("YORVANE_RECORD_FAULTS");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.fault);
-        EXPECT_EQ(KnownFaults::gates(QString::fromUtf8(c.fault)), c.gates);
-        EXPECT_EQ(KnownFaults::letsPass(QString::fromUtf8(c.fault)), !c.gates) << "no such fault is on the list";
+    for (const char* fault : faults) {
+        SCOPED_TRACE(fault);
+        EXPECT_NONFATAL_FAILURE(walk.report(u"click Open"_s, {QString::fromUtf8(fault)}), "after click Open");
     }
     if (!recording.isEmpty())
         qputenv("YORVANE_RECORD_FAULTS", recording);
