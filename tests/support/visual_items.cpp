@@ -119,7 +119,9 @@ bool behindItsTarget(const QObject* behavior)
 
 QString movingIn(const QQuickItem* item)
 {
-    if (!item->isVisible())
+    // A scroll bar fades in and out for a while after each scroll; that moves nothing the rules measure, which
+    // ask only whether it stands beside its view.
+    if (!item->isVisible() || item->inherits("QQuickScrollBar") || item->inherits("QQuickScrollIndicator"))
         return {};
     for (const QObject* child : item->children()) {
         const char* kind = child->metaObject()->className();
