@@ -6,6 +6,7 @@
 #include "app/keyboard_window_fixture.h"
 #include "app/state/enterprise_state.h"
 #include "app/state/navigation_state.h"
+#include "core/async.h"
 #include "core/ids.h"
 #include "localization/app_localization.h"
 #include "store/cloud/cloud_project_data_store.h"
@@ -16,6 +17,7 @@
 #include "support/layout_checks.h"
 #include "support/person_window.h"
 #include "support/popup_checks.h"
+#include "support/visual_items.h"
 #include "walk/language_checks.h"
 
 #include <QJsonArray>
@@ -536,6 +538,8 @@ public:
 
     void check(PersonWindow& person, const QString& step)
     {
+        // Measured at rest, as the walks measure: a popup through its entrance, the backend's answer laid out.
+        settleUntilStill(person.window(), [] { return asyncPool().activeThreadCount() > 0; });
         QStringList faults = windowFaults(&person.window());
         faults += clicksOutOfKeyboardReach(&person.window());
         faults += layoutFaults(person.window());
@@ -547,7 +551,7 @@ public:
         for (const QString& fault : faults) {
             if (!reported.contains(fault)) {
                 reported.insert(fault);
-                if (!KnownFaults::letsPass(fault))
+                if (!KnownFaults::contains(fault))
                     ADD_FAILURE() << "after " << step.toStdString() << ": " << fault.toStdString();
             }
         }
@@ -581,7 +585,7 @@ public:
         person.escape();
         bool closed = false;
         for (const QString& fault : escapeFaults(person.window(), opened, target, focusBefore, closed)) {
-            if (!KnownFaults::letsPass(u"Escape after click "_s + text + u": "_s + fault))
+            if (!KnownFaults::contains(u"Escape after click "_s + text + u": "_s + fault))
                 ADD_FAILURE() << "after click " << text.toStdString() << ", then Escape: " << fault.toStdString();
         }
         return !closed || person.click(target, u"click "_s + text + u" again"_s);

@@ -13,9 +13,10 @@
 namespace yorvane::test {
 
 // The faults the screen rules found on the day they were made, each waiting for its mend: a walk tells a known
-// one on stderr and fails on any other, so no screen gets worse while the list is worked off, and a mend takes
-// its line out of tests/data/walk/known_faults.txt. With YORVANE_RECORD_FAULTS naming a file, every fault a walk
-// meets is added to that file, to write the list anew.
+// one on stderr and fails on any other, of every rule, so no screen gets worse while the list is worked off, and
+// a mend takes its line out of tests/data/walk/known_faults.txt. The walks measure each screen at rest
+// (settleUntilStill), so a rule finds the same faults in every run, under load too. With YORVANE_RECORD_FAULTS
+// naming a file, every fault a walk meets is added to that file, to write the list anew.
 class KnownFaults {
 public:
     // A fault as the list keeps it: what changes from run to run left out (measured sizes such as "(168 > 157)",
@@ -32,33 +33,8 @@ public:
         return out.trimmed();
     }
 
-    // Whether the screen rules made with the list hold a walk to them. Those whose findings are the same in every
-    // run gate: keyboard reach, the Tab round, Escape and texts not in the language; a fault of theirs not on the
-    // list fails. The layout rules and the measure in other languages still find a little more or less from run
-    // to run (a drawer measured as it slides, a width still changing), so they only tell what they find; with
-    // YORVANE_WALK_RULES=strict they gate too. The rules themselves are held to their fault cases
-    // (screen_rules_test) in every run.
-    static bool strict() { return qEnvironmentVariable("YORVANE_WALK_RULES") == QStringLiteral("strict"); }
-    static bool gates(const QString& fault)
-    {
-        static const QRegularExpression toldOnly(
-            QStringLiteral("^(cut by |cut in [a-z]+: |outside the window: |outside its card |overlap in |elided on a "
-                           "control: |elided to )"));
-        return !toldOnly.match(fault).hasMatch();
-    }
-
-    // Whether a fault of those rules lets the walk pass: known, or of a rule that only tells (see gates()).
-    static bool letsPass(const QString& fault)
-    {
-        if (contains(fault))
-            return true;
-        if (strict() || gates(fault))
-            return false;
-        std::fprintf(stderr, "screen rule found, not gating: %s\n", qPrintable(key(fault)));
-        return true;
-    }
-
-    // Whether the fault is on the list; it is recorded either way when recording is asked for.
+    // Whether the fault is on the list, which lets the walk pass; it is recorded either way when recording is
+    // asked for.
     static bool contains(const QString& fault)
     {
         const QString k = key(fault);

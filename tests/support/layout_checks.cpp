@@ -166,6 +166,18 @@ bool isAncestor(const QQuickItem* ancestor, const QQuickItem* item)
     return false;
 }
 
+// Whether two pieces are parts of one control rather than neighbours: one holds the other, or one is a hit area
+// laid over the whole of the item it sits in (a picker's MouseArea over its own title and chevron), which makes
+// that item the control and everything in it the control's face.
+bool partsOfOneControl(const QQuickItem* a, const QQuickItem* b)
+{
+    const auto coversItsHolder = [](const QQuickItem* area, const QQuickItem* other) {
+        const QQuickItem* holder = area->parentItem();
+        return holder && isControl(const_cast<QQuickItem*>(area)) && fills(area, holder) && isAncestor(holder, other);
+    };
+    return isAncestor(a, b) || isAncestor(b, a) || coversItsHolder(a, b) || coversItsHolder(b, a);
+}
+
 } // namespace
 
 bool holdsAsCard(const QQuickItem* item)
@@ -276,11 +288,19 @@ QStringList layoutFaults(QQuickWindow& window)
             continue;
         for (qsizetype j = i + 1; j < pieces.size(); ++j) {
             const Piece& b = pieces[j];
-            if (b.holder != a.holder || b.shown.isEmpty() || isAncestor(a.item, b.item) || isAncestor(b.item, a.item))
+            if (b.holder != a.holder || b.shown.isEmpty() || partsOfOneControl(a.item, b.item))
                 continue;
             const QRectF both = a.shown.intersected(b.shown);
-            if (both.width() > 2 * kSlack && both.height() > 2 * kSlack)
-                faults.append(QStringLiteral("overlap in %1: %2 and %3").arg(pathOf(a.holder), pathOf(a.item), pathOf(b.item)));
+            if (both.width() > 2 * kSlack && both.height() > 2 * kSlack) {
+                // Two rows of one list or two marks of one chart have the same path: their texts tell which.
+                const QString first = pathOf(a.item);
+                const QString second = pathOf(b.item);
+                const QString which = first != second ? QString()
+                                                      : QStringLiteral(" (\"%1\" and \"%2\")")
+                                                            .arg(a.item->property("text").toString(),
+                                                                 b.item->property("text").toString());
+                faults.append(QStringLiteral("overlap in %1: %2 and %3%4").arg(pathOf(a.holder), first, second, which));
+            }
         }
     }
     return faults;

@@ -4,6 +4,8 @@
 #include <QMetaObject>
 #include <QString>
 
+#include <functional>
+
 class QObject;
 class QQuickItem;
 class QQuickWindow;
@@ -36,6 +38,16 @@ QString describeItem(const QQuickItem& item);
 // a short entrance), items let go are really deleted, and a frame is polished, laid out and rendered, which is
 // when lists lay out their rows.
 void settleWindow(QQuickWindow& window);
+// Settles the window frame by frame until it is still, which is when what it shows can be measured: no popup in
+// its enter or exit transition, no drawer part way, no animation or transition running (but those that loop for
+// ever), `busy` false (work the screen waits for, such as its data), and every visible text and control where it
+// was, as large, as opaque and as wide in its text as the frame before. A screen that does not come to rest
+// within `timeoutMs` is measured as it is, and what still moved is said on stderr; the result says whether it
+// rested.
+bool settleUntilStill(QQuickWindow& window, const std::function<bool()>& busy = {}, int timeoutMs = 4000);
+// What keeps the window from being still, empty when nothing does: the first item found moving (a popup part
+// way through its transition, a running animation), for settleUntilStill's note.
+QString whatMoves(QQuickWindow& window);
 // Waits until the screens loaders of the window make (in slices between frames) are complete, which is when a
 // screen a person chose is shown; part of settling.
 void waitForLoaders(QQuickWindow& window);

@@ -9,11 +9,14 @@
 #include "support/popup_checks.h"
 #include "support/visual_items.h"
 #include "support/qml_loader.h"
+#include "walk_fixture.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 
 namespace yorvane::test {
 namespace {
@@ -382,40 +385,128 @@ TEST(ScreenRules, CutCrowdedAndElidedItemsAreFound)
         EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
 }
 
-// Which rules fail a walk on a fault not on the list, without YORVANE_WALK_RULES=strict: those whose findings
-// are the same from run to run; the layout rules and the other languages' measure only tell.
-TEST(ScreenRules, TheSteadyRulesGateAndTheOthersTell)
+// A picker's hit area laid over its own title is one control, not two things drawn over each other; a button
+// over a text beside it is, and so are two marks of one chart that share a path, told apart by their texts.
+TEST(ScreenRules, PartsOfOneControlAreNoOverlap)
 {
-    struct Case {
-        const char* fault;
-        bool gates;
+    QmlLoader loader;
+    QQuickWindow* window = shownWindow(loader, R"(
+        import QtQuick
+        import QtQuick.Controls.Basic
+        import Yorvane.UI
+        Window {
+            width: 400; height: 300; visible: true
+            Item {
+                objectName: "card"; x: 10; y: 10; width: 300; height: 200
+                YSurface { anchors.fill: parent }
+                Item {
+                    objectName: "picker"; x: 4; y: 4; width: 180; height: 32
+                    Row {
+                        x: 8; y: 6
+                        Text { objectName: "pickerTitle"; text: "Deutschland" }
+                    }
+                    MouseArea {
+                        objectName: "pickerButton"; anchors.fill: parent; activeFocusOnTab: true
+                        Accessible.role: Accessible.ComboBox; Accessible.name: "Deutschland"
+                    }
+                }
+                Button { objectName: "overTitle"; x: 40; y: 60; width: 90; height: 30; text: "Ändern" }
+                Text { objectName: "underButton"; x: 50; y: 66; text: "Region wählen" }
+                Repeater {
+                    model: ["Januar", "Februar"]
+                    Text { required property string modelData; required property int index
+                           objectName: "monthLabel"; x: 4 + index * 24; y: 120; text: modelData }
+                }
+            }
+        }
+    )");
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    const QStringList faults = layoutFaults(*window);
+    for (const QString& fault : faults)
+        EXPECT_FALSE(fault.contains(u"pickerTitle"_s) && fault.contains(u"pickerButton"_s)) << fault.toStdString();
+    EXPECT_TRUE(finds(faults, u"overlap in card"_s, u"underButton"_s));
+    EXPECT_TRUE(findsOnce(faults, u"overlap in card"_s, u"(\"Januar\" and \"Februar\")"_s));
+}
+
+// The rules measure a window at rest: a panel that slides in and a popup that fades in are measured where they
+// end, after the work the screen waits for; an animation that loops for ever does not hold the measure up, and
+// a window that never rests is measured after a bounded wait.
+TEST(ScreenRules, TheWindowIsMeasuredAtRest)
+{
+    QmlLoader loader;
+    QQuickWindow* window = shownWindow(loader, R"(
+        import QtQuick
+        import QtQuick.Controls.Basic
+        Window {
+            width: 400; height: 300; visible: true
+            property bool out: false
+            Item {
+                objectName: "slider"; y: 10; width: 120; height: 60; x: parent.Window.window.out ? 270 : 400
+                Behavior on x { NumberAnimation { duration: 300 } }
+                Text { objectName: "sliderTitle"; text: "Mitteilungen" }
+            }
+            Popup {
+                objectName: "fading"; x: 20; y: 100; width: 100; height: 60
+                enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 } }
+                Text { text: "Gespeichert" }
+            }
+            Rectangle {
+                objectName: "spinner"; x: 20; y: 200; width: 20; height: 20
+                RotationAnimation on rotation { from: 0; to: 360; duration: 500; loops: Animation.Infinite }
+            }
+        }
+    )");
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    QObject* popup = findInWindow(*window, u"fading"_s, QObject::staticMetaObject);
+    ASSERT_TRUE(popup && popup->inherits("QQuickPopup"));
+    window->setProperty("out", true);
+    QMetaObject::invokeMethod(popup, "open");
+    int dataStillComing = 3;
+    EXPECT_TRUE(settleUntilStill(*window, [&] { return --dataStillComing > 0; }));
+    EXPECT_LE(dataStillComing, 0);
+    EXPECT_DOUBLE_EQ(findVisual(window->contentItem(), u"slider"_s)->x(), 270);
+    EXPECT_TRUE(popup->property("opened").toBool());
+    EXPECT_TRUE(findsNothingOf(layoutFaults(*window), u"slider"_s));
+
+    // A text moved on every frame, with no end.
+    QQuickItem* slider = findVisual(window->contentItem(), u"slider"_s);
+    QTimer nudge;
+    QObject::connect(&nudge, &QTimer::timeout, slider, [slider] { slider->setX(slider->x() - 1); });
+    nudge.start(1);
+    EXPECT_FALSE(settleUntilStill(*window, {}, 300));
+}
+
+// Every rule fails a walk on a fault not on the list, the layout rules and the other languages' measure as much
+// as the keyboard's: the list, not the rule, says what may still pass.
+TEST(ScreenRules, EveryRuleFailsAWalkOnAFaultNotListed)
+{
+    const char* const faults[] = {
+        "click out of the keyboard's reach: Main/a (QQuickMouseArea in A.qml)",
+        "Tab stops on what is no control: Main/a (Item)",
+        "Tab never reaches: Main/a (Button)",
+        "no focus ring: Main/a (Button)",
+        "after Escape the keyboard is not back on Button in Main/a but on Button in Main/b",
+        "Escape leaves open: Main/a",
+        "Escape after click a: Escape leaves open: Main/a",
+        "not de: \"Open\" in Main/a",
+        "cut in de: \"Öffnen\" (90 > 80) for \"Open\" in Main/a",
+        "cut by Main/a (QQuickFlickable): Main/a/b (Button)",
+        "outside the window: Main/a (YText)",
+        "outside its card Main/a (Card): Main/a/b (YText)",
+        "overlap in Main/a (Card): Main/a/b (YText) and Main/a/c (YText)",
+        "elided on a control: \"Open\" in Main/a (YText)",
+        "elided to \"Op…\": \"Open things\" in Main/a (YText)",
     };
-    const Case cases[] = {
-        {"click out of the keyboard's reach: Main/a (QQuickMouseArea in A.qml)", true},
-        {"Tab stops on what is no control: Main/a (Item)", true},
-        {"Tab never reaches: Main/a (Button)", true},
-        {"no focus ring: Main/a (Button)", true},
-        {"after Escape the keyboard is not back on Button in Main/a but on Button in Main/b", true},
-        {"Escape leaves open: Main/a", true},
-        {"Escape after click a: Escape leaves open: Main/a", true},
-        {"not de: \"Open\" in Main/a", true},
-        {"cut in de: \"Öffnen\" for \"Open\" in Main/a", false},
-        {"cut by Main/a (QQuickFlickable): Main/a/b (Button)", false},
-        {"outside the window: Main/a (YText)", false},
-        {"outside its card Main/a (Card): Main/a/b (YText)", false},
-        {"overlap in Main/a (Card): Main/a/b (YText) and Main/a/c (YText)", false},
-        {"elided on a control: \"Open\" in Main/a (YText)", false},
-        {"elided to \"Op…\": \"Open things\" in Main/a (YText)", false},
-    };
-    if (KnownFaults::strict())
-        GTEST_SKIP() << "with YORVANE_WALK_RULES=strict every rule gates";
+    // The walk's own report, without its window.
+    struct Reporting : WalkTest {
+        void TestBody() override {}
+    } walk;
     // These made-up faults stay out of a list being recorded.
     const QByteArray recording = qgetenv("YORVANE_RECORD_FAULTS");
     qunsetenv("YORVANE_RECORD_FAULTS");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.fault);
-        EXPECT_EQ(KnownFaults::gates(QString::fromUtf8(c.fault)), c.gates);
-        EXPECT_EQ(KnownFaults::letsPass(QString::fromUtf8(c.fault)), !c.gates) << "no such fault is on the list";
+    for (const char* fault : faults) {
+        SCOPED_TRACE(fault);
+        EXPECT_NONFATAL_FAILURE(walk.report(u"click Open"_s, {QString::fromUtf8(fault)}), "after click Open");
     }
     if (!recording.isEmpty())
         qputenv("YORVANE_RECORD_FAULTS", recording);

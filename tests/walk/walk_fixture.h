@@ -132,7 +132,7 @@ public:
         person->onEveryScreen([this](PersonWindow& person, const QString& step) {
                 sinceReport.start();
             report(step, windowFaults(&person.window()));
-            reportRule(step, clicksOutOfKeyboardReach(&person.window()));
+            report(step, clicksOutOfKeyboardReach(&person.window()));
         });
         // Tab all the way round, the first time the walk reaches a screen: in English, as the keys do not
         // depend on the language.
@@ -143,7 +143,7 @@ public:
                     return;
                 visitedScreens.insert(screenKey());
                 tabbing = true;
-                reportRule(step, tabRoundFaults(&person.window()));
+                report(step, tabRoundFaults(&person.window()));
                 tabbing = false;
             });
         }
@@ -151,13 +151,16 @@ public:
         // too, measured in its item's font.
         if (GetParam().size == PersonWindow::compact) {
             person->onEveryScreen([this](PersonWindow& person, const QString& step) {
+                comeToRest(person.window());
                 sinceReport.start();
-                reportRule(step, layoutFaults(person.window()));
-                reportRule(step, cutInOtherLanguages(person.window(), language()));
+                report(step, layoutFaults(person.window()));
+                report(step, cutInOtherLanguages(person.window(), language()));
             });
         }
         if (current != u"en"_s) {
             person->onEveryScreen([this](PersonWindow& person, const QString& step) {
+                if (GetParam().size != PersonWindow::compact)
+                    comeToRest(person.window()); // else the layout rules' hook came to rest just before
                 sinceReport.start();
                 QStringList faults;
                 for (const QString& clipped : clippedLabels(person.window(), language()))
@@ -165,7 +168,7 @@ public:
                 for (const QString& miss : lookupMisses.takeFaults())
                     faults.append(u"no row: "_s + miss);
                 report(step, faults);
-                reportRule(step, textsNotInLanguage(person.window(), language(), ownTexts));
+                report(step, textsNotInLanguage(person.window(), language(), ownTexts));
             });
         }
         person->show(GetParam().size);
@@ -175,7 +178,8 @@ public:
     void TearDown() override
     {
         // What the screens' checks cost the walk, for the suite's time on two cores.
-        std::fprintf(stderr, "walk checks: %lld ms\n", static_cast<long long>(checksMs));
+        std::fprintf(stderr, "walk checks: %lld ms, waiting for rest: %lld ms\n", static_cast<long long>(checksMs),
+                     static_cast<long long>(stillMs));
         for (const QString& miss : lookupMisses.takeFaults())
             if (!KnownFaults::contains(u"no row: "_s + miss))
                 ADD_FAILURE() << "no row: " << miss.toStdString();
@@ -195,25 +199,34 @@ public:
         }
     }
 
-    // Each fault once, with the step that first showed it.
     // Set when the step just taken opened something, Escape closed it, and the step could not be taken again.
     bool notAgainAfterEscape = false;
 
-    void report(const QString& step, const QStringList& faults) { report(step, faults, false); }
-    // The faults of the keyboard, Escape, layout and language rules: listed ones pass, others pass or fail as
-    // KnownFaults::letsPass says.
-    void reportRule(const QString& step, const QStringList& faults) { report(step, faults, true); }
-    void report(const QString& step, const QStringList& faults, bool rule)
+    // Each fault once, with the step that first showed it: a listed one passes and is told, any other, of every
+    // rule, fails the walk.
+    void report(const QString& step, const QStringList& faults)
     {
         checksMs += sinceReport.restart();
         for (const QString& fault : faults) {
             if (!reportedFaults.contains(fault)) {
                 reportedFaults.insert(fault);
-                const bool passes = rule ? KnownFaults::letsPass(fault) : KnownFaults::contains(fault);
-                if (!passes)
+                if (!KnownFaults::contains(fault))
                     ADD_FAILURE() << "after " << step.toStdString() << ": " << fault.toStdString();
             }
         }
+    }
+
+    // What the layout and language rules measure is measured at rest: a drawer slid all the way, a popup
+    // through its entrance, a view scrolled to where the keyboard went, a screen's data in and laid out. Under a
+    // loaded machine these take a varying number of frames, and a measure taken part way finds faults that come
+    // and go. Mostly the step's own settling has left the window at rest, and this costs a frame's time.
+    void comeToRest(QQuickWindow& shown)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        const auto busy = [] { return asyncPool().activeThreadCount() > 0; };
+        settleUntilStill(shown, busy);
+        stillMs += waited.elapsed();
     }
 
     // What tells one screen from another: the module shown, its chosen tabs and sections, and what is open over it.
@@ -351,7 +364,7 @@ public:
         person->escape();
         bool closed = false;
         const QStringList faults = escapeFaults(*window, opened, opener, focusBefore, closed);
-        reportRule(QString::fromStdString(describe(step)) + u", then Escape"_s, faults);
+        report(QString::fromStdString(describe(step)) + u", then Escape"_s, faults);
         if (!closed) {
             trackOpen(step);
             return true;
@@ -364,7 +377,7 @@ public:
         const Overlays still = openOverlays(*window);
         for (const QPointer<QObject>& earlier : stayed) {
             if (!earlier || !still.contains(earlier))
-                reportRule(QString::fromStdString(describe(step)) + u", then Escape"_s,
+                report(QString::fromStdString(describe(step)) + u", then Escape"_s,
                        {u"Escape closed more than what the step opened: "_s
                         + (earlier ? earlier->objectName() + u" ("_s
                                          + QString::fromLatin1(earlier->metaObject()->className()).section(u'_', 0, 0)
@@ -386,7 +399,7 @@ public:
         trackOpen(step);
         if (!again) {
             notAgainAfterEscape = true;
-            reportRule(QString::fromStdString(describe(step)) + u", then Escape"_s,
+            report(QString::fromStdString(describe(step)) + u", then Escape"_s,
                    {u"after Escape the step cannot be taken again: "_s + QString::fromStdString(describe(step))});
         }
         return again;
@@ -444,6 +457,7 @@ public:
     QPointer<QQuickItem> lastClicked;
     QElapsedTimer sinceReport;
     qint64 checksMs = 0;
+    qint64 stillMs = 0;
     std::vector<Step> stepsOpen;
     QString current;
     QTemporaryDir home;
