@@ -238,7 +238,7 @@ TEST_F(ToolbarViewTest, TheWeatherPillShowsTheReadersDemoReading)
 
 // A long weather word ("Переменная облачность") reads whole: the pill widens for it into the room the search
 // field gives up, and the bar's middle group still keeps clear of what stands on either side.
-TEST_F(ToolbarViewTest, TheWeatherPillReadsItsLineWholeInEveryLanguage)
+TEST_F(ToolbarViewTest, TheWeatherPillAndTheClockReadTheirLinesWholeInEveryLanguage)
 {
     startDemo();
     ASSERT_NE(window(), nullptr);
@@ -247,7 +247,10 @@ TEST_F(ToolbarViewTest, TheWeatherPillReadsItsLineWholeInEveryLanguage)
     QQuickItem* subline = find(QStringLiteral("weatherSubline"));
     QQuickItem* trailing = find(QStringLiteral("trailingRegion"));
     QQuickItem* leading = find(QStringLiteral("leadingRegion"));
-    ASSERT_TRUE(pill && subline && trailing && leading);
+    QQuickItem* clock = find(QStringLiteral("dateTime"));
+    ASSERT_TRUE(pill && subline && trailing && leading && clock);
+    // An evening hour: the longest the 12-hour clock writes ("10:30 p. m." in Spanish).
+    clock->setProperty("now", QDateTime(QDate(2026, 12, 30), QTime(22, 30)));
     for (const QString& language : AppLocalization::supportedLanguageCodes()) {
         SCOPED_TRACE(language.toStdString());
         app().preferences()->updateLocale(language, {}, {});
@@ -258,6 +261,8 @@ TEST_F(ToolbarViewTest, TheWeatherPillReadsItsLineWholeInEveryLanguage)
         settleWindow(*window());
         screenshot(QStringLiteral("topbar-weather-") + language);
         EXPECT_FALSE(subline->property("truncated").toBool()) << condition.toStdString();
+        for (const char* line : {"dateLine", "timeLine"})
+            EXPECT_FALSE(find(QString::fromLatin1(line))->property("truncated").toBool()) << text(line).toStdString();
         const QRectF box = pill->mapRectToScene(QRectF(0, 0, pill->width(), pill->height()));
         EXPECT_LE(box.right(), trailing->mapToScene(QPointF()).x());
         EXPECT_GE(box.left(), leading->mapToScene(QPointF(leading->width(), 0)).x());

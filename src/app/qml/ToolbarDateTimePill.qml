@@ -14,7 +14,8 @@ ToolbarPill {
     active: false
     leftPadding: 0
     rightPadding: 0
-    implicitWidth: 76
+    // Some languages write the time longer ("10:30 p. m."): the pill grows for its lines rather than cut them.
+    implicitWidth: Math.max(76, Math.ceil(Math.max(dateLine.implicitWidth, timeLine.implicitWidth)) + 2 * YTheme.spaceXs)
     implicitHeight: 28
     tooltip: Loc.t("Local date and time from this computer")
 
@@ -34,6 +35,7 @@ ToolbarPill {
     contentItem: ColumnLayout {
         spacing: -1
         YText {
+            id: dateLine
             objectName: "dateLine"
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: pill.width - 2 * YTheme.spaceXs
@@ -44,6 +46,7 @@ ToolbarPill {
             elide: Text.ElideRight
         }
         YText {
+            id: timeLine
             objectName: "timeLine"
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: pill.width - 2 * YTheme.spaceXs
