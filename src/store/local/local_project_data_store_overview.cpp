@@ -177,12 +177,14 @@ void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, b
     }
 }
 
-// Vault renewals, subscription payments (stored and projected) and roadmap targets of each project, and the
-// finance records of the month-to-date totals: each kind read once for all projects.
-QList<YFinanceRecord> gatherTheRest(Gathered& gathered, const QString& from, const QString& to,
-                                    LocalStoreContext& ctx)
+// The condition of the rows the overview reads: live ones, in the order they were made.
+constexpr auto kLiveRows = u"\"deletedAt\" IS NULL ORDER BY rowid";
+
+// Vault renewals, subscription payments (stored and projected) and roadmap targets of each project: each kind
+// read once for all projects.
+void gatherTheRest(Gathered& gathered, const QString& from, const QString& to, LocalStoreContext& ctx)
 {
-    const auto live = u"\"deletedAt\" IS NULL ORDER BY rowid";
+    const auto live = kLiveRows;
     QHash<QUuid, QList<LocalVaultRecordRecord>> vaultRecords;
     QHash<QUuid, QList<YSubscriptionLinkedVaultRecord>> linkedVaults;
     for (const LocalVaultRecordRecord& record : ctx.fetchMatching<LocalVaultRecordRecord>(live, {})) {
@@ -246,11 +248,16 @@ QList<YFinanceRecord> gatherTheRest(Gathered& gathered, const QString& from, con
         }
     }
 
+}
+
+// The finance records of the listed projects, of which the month-to-date totals are made.
+QList<YFinanceRecord> projectFinanceRecords(const Gathered& gathered, LocalStoreContext& ctx)
+{
     QSet<QUuid> listed;
     for (const YProject& project : gathered.projects)
         listed.insert(project.id);
     QList<YFinanceRecord> financeRecords;
-    for (const LocalFinanceRecordRecord& record : ctx.fetchMatching<LocalFinanceRecordRecord>(live, {})) {
+    for (const LocalFinanceRecordRecord& record : ctx.fetchMatching<LocalFinanceRecordRecord>(kLiveRows, {})) {
         if (record.projectId && listed.contains(*record.projectId))
             financeRecords.append(LocalRecordMapper::financeRecordModel(record));
     }
@@ -317,8 +324,13 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
     const bool withPersonal = LocalDemoAccess::isEnabled();
     if (!gathered.projects.empty() || withPersonal)
         gatherTasks(gathered, window, withPersonal, nearestTo, ctx);
-    if (!gathered.projects.empty())
-        financeRecords = gatherTheRest(gathered, from, to, ctx);
+    if (!gathered.projects.empty()) {
+        gatherTheRest(gathered, from, to, ctx);
+        // The nearest occurrences are items only: every finance record of the account would be read for totals
+        // nobody takes, on the way to Home's first screen.
+        if (!nearestTo)
+            financeRecords = projectFinanceRecords(gathered, ctx);
+    }
 
     QList<YOverviewRecentProject> recent;
     for (const YProject& project : gathered.projects)
