@@ -24,16 +24,19 @@ Item {
 
     // The segments side by side: the width the choice asks for. Given less, they wrap onto a second line
     // rather than run past the edge of what holds them.
+    // The sum is left to the interpreter: the compiled form of this loop is not one Qt 6.4's compiler makes.
+    // qmllint disable compiler
     readonly property real rowWidth: {
         // The repeater tells its count before it makes the segments: count them as they come.
-        let width = Math.max(0, root.segmentsMade - 1) * YTheme.spaceXxs;
+        let total = Math.max(0, root.segmentsMade - 1) * YTheme.spaceXxs;
         for (let i = 0; i < root.segmentsMade; ++i) {
             const segment = segments.itemAt(i);
             if (segment)
-                width += segment.implicitWidth;
+                total += segment.implicitWidth;
         }
-        return width;
+        return total;
     }
+    // qmllint enable compiler
     property int segmentsMade: 0
 
     implicitWidth: rowWidth + 2 * SettingsControlMetrics.segmentInset
