@@ -110,6 +110,7 @@ TEST_F(ToolbarViewTest, AProjectJustMadeIsFoundAtOnce)
     type(QStringLiteral("orchard"));
     EXPECT_FALSE(rowTitles().contains(QStringLiteral("Orchard Planning")));
     QTest::keyClick(window(), Qt::Key_Escape);
+    QTest::keyClick(window(), Qt::Key_Escape);
     ASSERT_FALSE(field()->hasActiveFocus());
 
     // Quick Add › Project, the name typed, on this computer, Return.
@@ -190,6 +191,33 @@ TEST_F(ToolbarViewTest, ARowClickedGoesThereAndTheClearButtonKeepsThePopover)
     EXPECT_EQ(app().navigation()->selectedModule(), "personal");
     EXPECT_FALSE(popoverShown());
     EXPECT_EQ(field()->property("text").toString(), "");
+    loader.expectClean();
+}
+
+// Escape closes the results and leaves the keyboard in the field; a click on the field brings them back, and
+// Escape with nothing open leaves the field.
+TEST_F(ToolbarViewTest, EscapeClosesTheResultsBeforeItLeavesTheField)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    QQuickItem* search = field();
+    const QPoint middle = search->mapToScene(QPointF(search->width() / 2, search->height() / 2)).toPoint();
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, middle);
+    ASSERT_TRUE(search->hasActiveFocus());
+    ASSERT_TRUE(popoverShown());
+
+    QTest::keyClick(window(), Qt::Key_Escape);
+    EXPECT_FALSE(popoverShown());
+    EXPECT_TRUE(search->hasActiveFocus()) << "the keyboard stays where the person left it";
+
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, middle);
+    EXPECT_TRUE(popoverShown()) << "a click on the field opens the results again";
+    EXPECT_EQ(text("searchHeader"), "GO TO");
+
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTest::keyClick(window(), Qt::Key_Escape);
+    EXPECT_FALSE(popoverShown());
+    EXPECT_FALSE(search->hasActiveFocus());
     loader.expectClean();
 }
 

@@ -22,6 +22,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -380,6 +381,47 @@ TEST_F(SettingsControls, TheSearchPickerOpensEmptyFiltersAndReportsTheChosenRow)
         EXPECT_EQ(picked.size(), 1) << "Escape chooses nothing";
     });
     save(image, u"search-picker-used"_s);
+}
+
+// A segmented choice given less than its row keeps every segment inside its box on a second line; given the
+// room, it stands on one line as wide as its segments.
+TEST_F(SettingsControls, ASegmentChoiceWrapsInsideTheWidthItIsGiven)
+{
+    const Scene scene{"segments-narrow", 520, 200, R"(
+        ColumnLayout {
+            x: 20; y: 20; width: 480; spacing: 10
+            SegmentChoice { objectName: "wide"; selectedValue: "daily"
+                options: [{ value: "daily", title: "Daily", symbol: "" }, { value: "weekly", title: "Weekly", symbol: "" },
+                          { value: "monthly", title: "Monthly", symbol: "" }, { value: "yearly", title: "Yearly", symbol: "" }] }
+            SegmentChoice { objectName: "narrow"; selectedValue: "daily"
+                Layout.fillWidth: true; Layout.maximumWidth: 150
+                options: [{ value: "daily", title: "Daily", symbol: "" }, { value: "weekly", title: "Weekly", symbol: "" },
+                          { value: "monthly", title: "Monthly", symbol: "" }, { value: "yearly", title: "Yearly", symbol: "" }] }
+        })"};
+    const QImage image = show(scene, [&](QQuickItem* root, QQuickWindow&) {
+        for (const char* name : {"wide", "narrow"}) {
+            SCOPED_TRACE(name);
+            QQuickItem* choice = find(root, QString::fromLatin1(name));
+            ASSERT_NE(choice, nullptr);
+            const QRectF box(choice->mapToScene(QPointF()), choice->size());
+            const QList<QQuickItem*> segments = findAll(choice, u"segment"_s);
+            ASSERT_EQ(segments.size(), 4);
+            QSet<qreal> lines;
+            for (QQuickItem* segment : segments) {
+                const QRectF drawn(segment->mapToScene(QPointF()), segment->size());
+                EXPECT_TRUE(box.contains(drawn)) << segment->property("value").toString().toStdString();
+                lines.insert(drawn.top());
+            }
+            if (qstrcmp(name, "wide") == 0) {
+                EXPECT_EQ(lines.size(), 1);
+                EXPECT_LT(choice->width(), 480) << "as wide as its segments, not the column";
+            } else {
+                EXPECT_GT(lines.size(), 1);
+                EXPECT_LE(choice->width(), 150);
+            }
+        }
+    });
+    save(image, u"segments-narrow"_s);
 }
 
 // While a screen is being made, what views ask to be made asynchronously waits for the window's slices; a

@@ -35,30 +35,6 @@ Item {
         fill: opener.containsMouse || popup.visible ? YTheme.hover : undefined
     }
 
-    YText {
-        id: label
-        anchors.left: parent.left
-        anchors.leftMargin: YTheme.spaceL
-        anchors.right: chevron.left
-        anchors.rightMargin: YTheme.spaceS
-        anchors.verticalCenter: parent.verticalCenter
-        text: root.selectedTitle
-        size: RegionSetupMetrics.lineText
-        weight: Font.Medium
-        color: YTheme.textPrimary
-        elide: Text.ElideRight
-    }
-
-    YIcon {
-        id: chevron
-        anchors.right: parent.right
-        anchors.rightMargin: YTheme.spaceL
-        anchors.verticalCenter: parent.verticalCenter
-        name: "chevron.down"
-        size: YTheme.iconS
-        color: YTheme.textTertiary
-    }
-
     MouseArea {
         id: opener
         objectName: "pickerButton"
@@ -75,6 +51,31 @@ Item {
         Keys.onReturnPressed: popup.open()
         Keys.onEnterPressed: popup.open()
         Keys.onDownPressed: popup.open()
+        // The label is the button's own content, so the name and the place a click lands are one control.
+        YText {
+            id: label
+            anchors.left: parent.left
+            anchors.leftMargin: YTheme.spaceL
+            anchors.right: chevron.left
+            anchors.rightMargin: YTheme.spaceS
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.selectedTitle
+            size: RegionSetupMetrics.lineText
+            weight: Font.Medium
+            color: YTheme.textPrimary
+            elide: Text.ElideRight
+        }
+
+        YIcon {
+            id: chevron
+            anchors.right: parent.right
+            anchors.rightMargin: YTheme.spaceL
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chevron.down"
+            size: YTheme.iconS
+            color: YTheme.textTertiary
+        }
+
         YFocusRing {
             shown: opener.activeFocus && !popup.visible
             radius: YTheme.radiusControl + YTheme.strokeFocusRing

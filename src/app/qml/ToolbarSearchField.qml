@@ -76,7 +76,16 @@ TextField {
         else if (focused && !activeFocus)
             field.forceActiveFocus();
     }
-    Keys.onEscapePressed: field.focus = false
+    // Escape first closes the results and leaves the keyboard in the field, as a menu gives it back to its
+    // button; with nothing open, it leaves the field.
+    Keys.onEscapePressed: {
+        if (field.showsResults)
+            field.showsResults = false;
+        else
+            field.focus = false;
+    }
+    // A click on the field while it has the keyboard brings the closed results back.
+    onPressed: field.showsResults = true
     // Up and Down move the marked row; Return opens it (the first one until another is marked).
     Keys.onDownPressed: field.markedRow = Math.min(field.markedRow + 1, field.search.rows.count - 1)
     Keys.onUpPressed: field.markedRow = Math.max(field.markedRow - 1, 0)

@@ -110,7 +110,7 @@ public:
     double primaryPickerMin = 220;
     double primaryPickerMax = 280;
     double comparisonPickerMin = 120;
-    double comparisonPickerMax = 240;
+    double comparisonPickerMax = 300;
     double themePickerWidth = 220;
     double amountText = 13;
 

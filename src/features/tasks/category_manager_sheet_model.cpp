@@ -91,14 +91,18 @@ QString CategoryManagerSheetModel::title() const
 
 QString CategoryManagerSheetModel::subtitle() const
 {
-    const QString description =
-        board_ && board_->isPersonal()
-            ? AppLocalization::localized(u"These categories belong only to your personal tasks."_s, languageCode_)
-            : AppLocalization::localized(u"These categories belong only to this project."_s, languageCode_);
-    const QString limit = AppLocalization::localized(u"%1/%2 categories"_s, languageCode_)
-                              .arg(board_ ? board_->categoryCount() : 0)
-                              .arg(TaskCategoryPolicy::limit);
-    return description + u' ' + limit + u'.';
+    // One sentence per list, so each language orders the words and the count as it needs. The noun goes
+    // with the limit ("3 of 12 categories"), so the limit picks the plural form and the count fills %2.
+    const qint64 count = board_ ? board_->categoryCount() : 0;
+    const QString text = board_ && board_->isPersonal()
+        ? AppLocalization::localizedCount(
+              TaskCategoryPolicy::limit, u"These categories belong only to your personal tasks. %2/%1 category."_s,
+              u"These categories belong only to your personal tasks. %2/%1 categories."_s, languageCode_)
+        : AppLocalization::localizedCount(TaskCategoryPolicy::limit,
+                                          u"These categories belong only to this project. %2/%1 category."_s,
+                                          u"These categories belong only to this project. %2/%1 categories."_s,
+                                          languageCode_);
+    return text.arg(count);
 }
 
 bool CategoryManagerSheetModel::limitReached() const

@@ -54,33 +54,6 @@ Item {
         fill: opener.containsMouse || popup.visible ? YTheme.hover : undefined
     }
 
-    RowLayout {
-        id: label
-        anchors.right: parent.right
-        anchors.rightMargin: SettingsControlMetrics.pickerPaddingX
-        anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, root.width - 2 * SettingsControlMetrics.pickerPaddingX)
-        spacing: SettingsControlMetrics.searchLabelSpacing
-
-        YText {
-            objectName: "pickerTitle"
-            Layout.fillWidth: true
-            text: root.title
-            size: SettingsControlMetrics.pickerText
-            weight: Font.Medium
-            color: root.tint
-            elide: Text.ElideMiddle
-            maximumLineCount: 1
-            horizontalAlignment: Text.AlignRight
-        }
-        YIcon {
-            name: "chevron.up.chevron.down"
-            size: SettingsControlMetrics.pickerChevron
-            color: root.tint
-            opacity: SettingsControlMetrics.pickerChevronOpacity
-        }
-    }
-
     MouseArea {
         id: opener
         objectName: "searchPickerButton"
@@ -97,6 +70,33 @@ Item {
         Keys.onReturnPressed: root.open()
         Keys.onEnterPressed: root.open()
         Keys.onDownPressed: root.open()
+        // The label is the button's own content, so the name and the place a click lands are one control.
+        RowLayout {
+            id: label
+            anchors.right: parent.right
+            anchors.rightMargin: SettingsControlMetrics.pickerPaddingX
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, root.width - 2 * SettingsControlMetrics.pickerPaddingX)
+            spacing: SettingsControlMetrics.searchLabelSpacing
+
+            YText {
+                objectName: "pickerTitle"
+                Layout.fillWidth: true
+                text: root.title
+                size: SettingsControlMetrics.pickerText
+                weight: Font.Medium
+                color: root.tint
+                elide: Text.ElideMiddle
+                maximumLineCount: 1
+                horizontalAlignment: Text.AlignRight
+            }
+            YIcon {
+                name: "chevron.up.chevron.down"
+                size: SettingsControlMetrics.pickerChevron
+                color: root.tint
+                opacity: SettingsControlMetrics.pickerChevronOpacity
+            }
+        }
         YFocusRing {
             shown: opener.activeFocus && !popup.visible
             radius: YTheme.radiusControl + YTheme.strokeFocusRing

@@ -6,7 +6,7 @@ import Yorvane.UI
 import Yorvane.Localization
 
 // A segmented choice: one plain button per option ({value, title, symbol} or PickerOption) in a row on the
-// control surface, the selected one in the accent on its soft fill. A click reports the option's value, the
+// control surface (wrapping when its owner gives it less than the row's width), the selected one in the accent on its soft fill. A click reports the option's value, the
 // selected one's too; a selection that matches no option leaves every segment unselected.
 Item {
     id: root
@@ -22,8 +22,25 @@ Item {
         id: optionList
     }
 
-    implicitWidth: row.implicitWidth + 2 * SettingsControlMetrics.segmentInset
-    implicitHeight: row.implicitHeight + 2 * SettingsControlMetrics.segmentInset
+    // The segments side by side: the width the choice asks for. Given less, they wrap onto a second line
+    // rather than run past the edge of what holds them.
+    // The sum is left to the interpreter: the compiled form of this loop is not one Qt 6.4's compiler makes.
+    // qmllint disable compiler
+    readonly property real rowWidth: {
+        // The repeater tells its count before it makes the segments: count them as they come.
+        let total = Math.max(0, root.segmentsMade - 1) * YTheme.spaceXxs;
+        for (let i = 0; i < root.segmentsMade; ++i) {
+            const segment = segments.itemAt(i);
+            if (segment)
+                total += segment.implicitWidth;
+        }
+        return total;
+    }
+    // qmllint enable compiler
+    property int segmentsMade: 0
+
+    implicitWidth: rowWidth + 2 * SettingsControlMetrics.segmentInset
+    implicitHeight: row.height + 2 * SettingsControlMetrics.segmentInset
     Layout.preferredWidth: implicitWidth
     Layout.fillWidth: false
 
@@ -35,13 +52,17 @@ Item {
         shadow: false
     }
 
-    RowLayout {
+    Flow {
         id: row
         anchors.centerIn: parent
+        width: Math.min(root.rowWidth, root.width - 2 * SettingsControlMetrics.segmentInset)
         spacing: YTheme.spaceXxs
 
         Repeater {
+            id: segments
             model: optionList.rows
+            onItemAdded: root.segmentsMade += 1
+            onItemRemoved: root.segmentsMade -= 1
             delegate: Rectangle {
                 id: segment
                 required property string value

@@ -383,6 +383,11 @@ TEST_F(TaskBoardTest, TheCategoryManagerSheet)
     sheet.setProperty("languageCode", QStringLiteral("de"));
     EXPECT_EQ(sheet.title(), "Projekt-Aufgabenkategorien");
     EXPECT_EQ(sheet.subtitle(), "Diese Kategorien gehören nur zu diesem Projekt. 3/12 Kategorien.");
+    // One sentence with its count: a language that writes the count another way reads no English stops.
+    sheet.setProperty("languageCode", QStringLiteral("ja"));
+    EXPECT_EQ(sheet.subtitle(), "これらのカテゴリはこのプロジェクト専用です。カテゴリ 3/12。");
+    sheet.setProperty("languageCode", QStringLiteral("ru"));
+    EXPECT_EQ(sheet.subtitle(), "Эти категории относятся только к этому проекту. Категорий: 3/12.");
     sheet.setProperty("languageCode", QStringLiteral("en"));
     EXPECT_FALSE(sheet.limitReached());
     EXPECT_TRUE(sheet.addDisabled()) << "nothing typed";

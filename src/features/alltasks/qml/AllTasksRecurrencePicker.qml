@@ -47,6 +47,9 @@ ColumnLayout {
 
     SegmentChoice {
         objectName: "repeatFrequency"
+        // As wide as its segments where the panel has room; in a narrow inspector they wrap.
+        Layout.fillWidth: true
+        Layout.maximumWidth: implicitWidth
         Accessible.name: Loc.t("Frequency")
         options: [{ value: "daily", title: "Daily", symbol: "" }, { value: "weekly", title: "Weekly", symbol: "" },
             { value: "monthly", title: "Monthly", symbol: "" }, { value: "yearly", title: "Yearly", symbol: "" }]

@@ -34,6 +34,8 @@ Rectangle {
             YText {
                 Layout.fillWidth: true
                 text: Loc.t("Repeat rule")
+                // Gives way to a longer "Off" on a second line instead of pushing it out of the panel.
+                wrapMode: Text.Wrap
                 size: 11.5
                 weight: Font.DemiBold
                 color: YTheme.textSecondary
