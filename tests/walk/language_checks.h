@@ -12,6 +12,8 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QKeySequence>
+#include <QMap>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -312,13 +314,82 @@ inline double roomGivenWayBefore(QQuickItem* item, QQuickItem* holder)
     return given;
 }
 
+// What a flagged text is measured against once it shows another language's row: whether it is then cut itself
+// (elided, wider than its box) or has cut a text beside it in its row, or has left the window, its card or an
+// ancestor that clips it, where it lay wholly inside before.
+struct TextPlacement {
+    QList<QPair<QPointer<QQuickItem>, bool>> wholeWithin; // the window's content, its card, each clipping ancestor
+    QList<QPair<QPointer<QQuickItem>, bool>> besideWhole; // the texts beside it in its row
+};
+
+inline bool textIsCut(QQuickItem* item)
+{
+    if (item->property("truncated").toBool())
+        return true;
+    return item->property("wrapMode").toInt() == 0 && item->property("contentWidth").toDouble() > item->width() + 1.0;
+}
+
+inline bool liesWithin(QQuickItem* item, QQuickItem* outer)
+{
+    const QRectF inner = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRectF bounds = outer->mapRectToScene(QRectF(0, 0, outer->width(), outer->height()));
+    return inner.left() >= bounds.left() - 1.0 && inner.right() <= bounds.right() + 1.0;
+}
+
+inline TextPlacement placementOf(QQuickItem* item, QQuickWindow& window)
+{
+    TextPlacement placement;
+    QList<QQuickItem*> outers{window.contentItem(), holderOf(item)};
+    for (QQuickItem* at = item->parentItem(); at; at = at->parentItem()) {
+        if (at->clip())
+            outers.append(at);
+    }
+    for (QQuickItem* outer : outers) {
+        if (outer)
+            placement.wholeWithin.append({outer, liesWithin(item, outer)});
+    }
+    if (QQuickItem* row = item->parentItem()) {
+        for (QQuickItem* sibling : row->childItems()) {
+            if (sibling != item && sibling->isVisible() && sibling->inherits("QQuickText"))
+                placement.besideWhole.append({sibling, !textIsCut(sibling)});
+        }
+    }
+    return placement;
+}
+
+inline bool cutSince(QQuickItem* item, const TextPlacement& before)
+{
+    if (textIsCut(item))
+        return true;
+    for (const auto& [outer, whole] : before.wholeWithin) {
+        if (whole && outer && !liesWithin(item, outer))
+            return true;
+    }
+    for (const auto& [sibling, whole] : before.besideWhole) {
+        if (whole && sibling && sibling->isVisible() && textIsCut(sibling))
+            return true;
+    }
+    return false;
+}
+
+// Lays the window out as its next frame would: polish (which is when layouts place their items), sync, render.
+inline void layOutNow(QQuickWindow& window)
+{
+    for (int round = 0; round < 2; ++round) {
+        QCoreApplication::processEvents();
+        window.grabWindow();
+    }
+}
+
 // Each fixed text the window shows, measured in the other languages: its item's font, the text each other
 // language's row gives it, and the room the item has (its width when its width is set, times its lines when it
 // wraps to a few; the room to the edge of its card when it takes the width of its text). A row that does not fit
-// is "cut in <language>". Texts a tip tells whole may elide, unless they label a control.
+// that room is then shown for a moment, with every other such row of its language, for the window to lay out: a
+// menu widens to its widest entry, a group placed against the right edge moves left, a grid moves a button to the
+// next line. Only a row still cut then is "cut in <language>". Texts a tip tells whole may elide, unless they
+// label a control.
 inline QStringList cutInOtherLanguages(QQuickWindow& window, const QString& language)
 {
-    QStringList faults;
     static QHash<QString, double> widths;
     const auto advance = [&](const QFont& font, const QString& text) {
         const QString key = font.key() + u'\x1f' + text;
@@ -327,6 +398,12 @@ inline QStringList cutInOtherLanguages(QQuickWindow& window, const QString& lang
             it = widths.insert(key, QFontMetricsF(font).horizontalAdvance(text));
         return *it;
     };
+    struct Candidate {
+        QPointer<QQuickItem> item;
+        QString row;
+        QString fault;
+    };
+    QMap<QString, QList<Candidate>> byLanguage;
     forEachVisibleText(window, [&](QQuickItem* item, const QString& text) {
         const QStringList keys = keysShownAs(text, language);
         if (keys.isEmpty() || item->property("fontSizeMode").toInt() != 0 /* Text.FixedSize */)
@@ -372,12 +449,46 @@ inline QStringList cutInOtherLanguages(QQuickWindow& window, const QString& lang
             // Wrapped lines break between words and lose the end of each line but the last.
             const double usable = wraps && lines > 1 ? room * 0.9 : room;
             if (tightest && least > usable + 1.0)
-                faults.append(u"cut in %1: \"%2\" (%3 > %4) for \"%5\" in %6"_s.arg(other, *tightest)
-                                  .arg(qRound(least))
-                                  .arg(qRound(usable))
-                                  .arg(text, itemPath(item)));
+                byLanguage[other].append({item, *tightest,
+                                          u"cut in %1: \"%2\" (%3 > %4) for \"%5\" in %6"_s.arg(other, *tightest)
+                                              .arg(qRound(least))
+                                              .arg(qRound(usable))
+                                              .arg(text, itemPath(item))});
         }
     });
+
+    QStringList faults;
+    if (byLanguage.isEmpty())
+        return faults;
+    // A text set from C++ keeps its binding, so writing back the text it showed leaves it as it was, following
+    // the language again when it next changes.
+    // Where each text lies is taken once, in the window's own layout, before any row is shown.
+    QHash<QQuickItem*, TextPlacement> before;
+    QHash<QQuickItem*, QString> shown;
+    for (const QList<Candidate>& group : std::as_const(byLanguage)) {
+        for (const Candidate& candidate : group) {
+            if (!before.contains(candidate.item)) {
+                before.insert(candidate.item, placementOf(candidate.item, window));
+                shown.insert(candidate.item, candidate.item->property("text").toString());
+            }
+        }
+    }
+    for (const QList<Candidate>& group : std::as_const(byLanguage)) {
+        for (const Candidate& candidate : group) {
+            if (candidate.item)
+                candidate.item->setProperty("text", candidate.row);
+        }
+        layOutNow(window);
+        for (const Candidate& candidate : group) {
+            if (candidate.item && candidate.item->isVisible() && cutSince(candidate.item, before.value(candidate.item)))
+                faults.append(candidate.fault);
+        }
+        for (const Candidate& candidate : group) {
+            if (candidate.item)
+                candidate.item->setProperty("text", shown.value(candidate.item));
+        }
+    }
+    layOutNow(window);
     return faults;
 }
 

@@ -158,7 +158,7 @@ TEST(ScreenRules, TextsCutInOtherLanguagesAreFound)
                     Text { objectName: "besideAValueThatGivesWay"; text: "Info" }
                 }
                 RowLayout {
-                    width: 600
+                    x: 360; width: 240
                     Text { Layout.fillWidth: true; text: "Lumen Mobile Beta Lumen Mobile" }
                     Text { objectName: "besideAValueThatStays"; text: "Info" }
                 }
@@ -178,6 +178,76 @@ TEST(ScreenRules, TextsCutInOtherLanguagesAreFound)
     EXPECT_TRUE(findsNothingOf(faults, u"cut in fr"_s)) << "French writes it as German does";
     for (const char* item : {"wraps", "tipped", "roomy", "besideAValueThatGivesWay", "afterASpacer"})
         EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
+}
+
+// A row that does not fit where a text stands now is shown for a moment, and the layouts that make room for it
+// do: a menu as wide as its widest entry, a group placed against the right edge, a row whose spacer is a divider,
+// a grid that moves its button under the tabs. What is still cut then, is.
+TEST(ScreenRules, TextsCutInOtherLanguagesAreMeasuredInTheLayoutThatMakesRoom)
+{
+    QmlLoader loader;
+    QQuickWindow* window = shownWindow(loader, R"(
+        import QtQuick
+        import QtQuick.Controls.Basic
+        import QtQuick.Layouts
+        Window {
+            width: 600; height: 400; visible: true
+            property string word: "Info"
+            Item {
+                width: 600; height: 30
+                RowLayout {
+                    objectName: "handPlacedGroup"; anchors.right: parent.right
+                    Text { text: "Lumen" }
+                    Text { text: "Info" }
+                }
+            }
+            RowLayout {
+                x: 300; y: 40; width: 300
+                Text { text: "Lumen Mobile Beta" }
+                Rectangle { Layout.fillWidth: true; height: 1; color: "grey" }
+                Row { objectName: "groupAfterDivider"; Text { text: "Info" } }
+            }
+            GridLayout {
+                id: bar
+                x: 300; y: 80; width: 300
+                columns: tabs.implicitWidth + exportButton.implicitWidth + columnSpacing <= width ? 2 : 1
+                Rectangle { id: tabs; implicitWidth: 230; implicitHeight: 20 }
+                Button {
+                    id: exportButton; objectName: "wrapsUnderTabs"; text: "Info"
+                    contentItem: Text { text: exportButton.text }
+                    background: Item {}
+                }
+            }
+            Button {
+                id: fixed
+                objectName: "fixedButton"; y: 160; width: 50
+                text: "Info"
+                contentItem: Text { text: fixed.text; elide: Text.ElideRight }
+            }
+            Text { objectName: "bound"; y: 200; width: 30; elide: Text.ElideRight; text: word }
+            Popup {
+                x: 100; y: 240; visible: true; padding: 4
+                Column { Text { objectName: "menuEntry"; text: "Info" } }
+            }
+        }
+    )");
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    QQuickItem* exportButton = window->findChild<QQuickItem*>(u"wrapsUnderTabs"_s);
+    ASSERT_NE(exportButton, nullptr);
+    ASSERT_EQ(exportButton->y(), 0) << "beside the tabs in German";
+    const QStringList faults = cutInOtherLanguages(*window, u"de"_s);
+    EXPECT_TRUE(finds(faults, u"cut in ru: \"Информация\""_s, u"fixedButton"_s));
+    EXPECT_TRUE(finds(faults, u"cut in ru: \"Информация\""_s, u"bound"_s));
+    for (const char* item : {"handPlacedGroup", "groupAfterDivider", "wrapsUnderTabs", "menuEntry"})
+        EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
+
+    // The screen is left as it was: each text shows its own language's row and follows it when it changes.
+    QQuickItem* bound = window->findChild<QQuickItem*>(u"bound"_s);
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(bound->property("text").toString(), u"Info"_s);
+    EXPECT_EQ(exportButton->y(), 0);
+    window->setProperty("word", u"Auskunft"_s);
+    EXPECT_EQ(bound->property("text").toString(), u"Auskunft"_s);
 }
 
 // Every place a click acts on is, or sits in, a control with a role and a name that Tab reaches, or says it is a

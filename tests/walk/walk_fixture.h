@@ -148,7 +148,7 @@ public:
             });
         }
         // At the smallest window, nothing is cut or crowded, and each fixed text fits in every other language
-        // too, measured in its item's font.
+        // too, measured in its item's font and confirmed in the layout that row would get.
         if (GetParam().size == PersonWindow::compact) {
             person->onEveryScreen([this](PersonWindow& person, const QString& step) {
                 comeToRest(person.window());
