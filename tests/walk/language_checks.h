@@ -83,15 +83,18 @@ inline const QSet<QString>& localeNames(const QString& language)
     const QMutexLocker lock(&mutex);
     if (!names.contains(language)) {
         QSet<QString>& all = names[language];
-        const QString localeId = AppLocalization::defaultLocaleIdentifier(language);
-        for (const QLocale& anywhere :
-             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
-            const QString region = QLocale::territoryToCode(anywhere.territory());
-            if (region.size() == 2)
-                all.insert(icu::regionName(region, localeId));
-            const QString currency = anywhere.currencySymbol(QLocale::CurrencyIsoCode);
-            if (currency.size() == 3)
-                all.insert(icu::currencyName(currency, localeId));
+        // The language's default locale, and the language alone, which is what a person of the language in
+        // another region reads (pt in the United States writes Brazilian names, not those of Portugal).
+        for (const QString& localeId : {AppLocalization::defaultLocaleIdentifier(language), language}) {
+            for (const QLocale& anywhere :
+                 QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+                const QString region = QLocale::territoryToCode(anywhere.territory());
+                if (region.size() == 2)
+                    all.insert(icu::regionName(region, localeId));
+                const QString currency = anywhere.currencySymbol(QLocale::CurrencyIsoCode);
+                if (currency.size() == 3)
+                    all.insert(icu::currencyName(currency, localeId));
+            }
         }
     }
     return names[language];

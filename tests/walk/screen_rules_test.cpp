@@ -120,6 +120,8 @@ TEST(ScreenRules, RowsBesideLocaleValuesBelong)
         {u"zh", u"12月30日周三", true},
         {u"de", u"Aktie  Ersparnisse", true},
         {u"de", u"Marketing", true},
+        // A person of the language in another region: ICU writes the language's own names, not its default region's.
+        {u"pt", u"USD — Dólar americano ($)", true},
         {u"de", u"Dez. 2026 Income", false},
         {u"de", u"Payments USD", false},
         {u"de", u"Einnahmen pending", false},
