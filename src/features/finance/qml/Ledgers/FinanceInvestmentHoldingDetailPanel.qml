@@ -176,8 +176,11 @@ Item {
                         Layout.fillWidth: true
                         spacing: YTheme.spaceM
                         YText { text: Loc.t("Movement"); size: FinanceMetrics.textRow; weight: Font.DemiBold }
-                        Item { Layout.fillWidth: true }
+                        // Takes what the title leaves and wraps there, rather than running past the block.
                         YText {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignRight
+                            wrapMode: Text.Wrap
                             text: Loc.t("%1 held").arg(root.entry.quantityText)
                             size: YTheme.textSectionTitle
                             weight: Font.DemiBold
