@@ -369,6 +369,9 @@ public:
             trackOpen(step);
             return true;
         }
+        // What Escape closed may still be on its way out, and a modal one takes the next press as a press
+        // outside it: a person clicks again once it has gone.
+        comeToRest(*window);
         replaying = true;
         // The very item clicked, not another of the same text (Japanese names a menu's "Project" and the
         // sidebar's "Projects" alike).
