@@ -540,11 +540,10 @@ TEST(ScreenRules, TheWindowIsMeasuredAtRest)
     EXPECT_TRUE(popup->property("opened").toBool());
     EXPECT_TRUE(findsNothingOf(layoutFaults(*window), u"slider"_s));
 
-    // A text moved on every frame, with no end.
+    // A text moved on every frame, with no end: moved as each frame animates, since a timer on a loaded
+    // machine may let two frames pass unmoved.
     QQuickItem* slider = findVisual(window->contentItem(), u"slider"_s);
-    QTimer nudge;
-    QObject::connect(&nudge, &QTimer::timeout, slider, [slider] { slider->setX(slider->x() - 1); });
-    nudge.start(1);
+    QObject::connect(window, &QQuickWindow::afterAnimating, slider, [slider] { slider->setX(slider->x() - 1); });
     EXPECT_FALSE(settleUntilStill(*window, {}, 300));
 }
 
