@@ -648,10 +648,7 @@ TEST_P(CloudLanguageWalk, TheCompanyScreensHoldToEveryRuleInTheLanguage)
 
     // The account's own page, from the sidebar.
     ASSERT_TRUE(person.clickNamed(u"module_profile"_s));
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        settleWindow(*window());
-        return person.named(u"profileModule"_s) != nullptr;
-    }, 8000));
+    EXPECT_TRUE(person.waitForNamed(u"profileModule"_s, true, 8000));
     loader.expectClean();
 }
 
@@ -680,28 +677,19 @@ TEST_P(CloudLanguageWalk, TheRemindersHoldToEveryRuleInTheLanguage)
     ASSERT_TRUE(clickAndTryEscape(person, u"quickAddReminder"_s, true));
     ASSERT_TRUE(clickAndTryEscape(person, u"repeatPill"_s, true));
     ASSERT_TRUE(clickAndTryEscape(person, u"Weekly"_s));
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        settleWindow(*window());
-        return person.named(u"repeatWeekdays"_s) != nullptr;
-    }, 8000)) << "the repeat rule shows";
+    EXPECT_TRUE(person.waitForNamed(u"repeatWeekdays"_s, true, 8000)) << "the repeat rule shows";
     person.escape();
 
     app().navigation()->setSelectedModule(u"allTasks"_s);
     ASSERT_TRUE(clickAndTryEscape(person, u"tab-reminders"_s, true));
     ASSERT_TRUE(clickAndTryEscape(person, u"Renew the lease"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        settleWindow(*window());
-        return person.named(u"reminderEditor"_s) != nullptr;
-    }, 8000));
+    ASSERT_TRUE(person.waitForNamed(u"reminderEditor"_s, true, 8000));
     QQuickItem* choices = person.named(u"reminderEditorRepeatChoices"_s);
     ASSERT_NE(choices, nullptr);
     QQuickItem* weekly = person.withText(shownAs(u"Weekly"_s), choices);
     ASSERT_NE(weekly, nullptr);
     EXPECT_TRUE(person.click(weekly, u"click Weekly in the reminder's editor"_s));
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        settleWindow(*window());
-        return person.named(u"reminderEditorRepeat"_s) != nullptr;
-    }, 8000)) << "the kept reminder's repeat rule shows";
+    EXPECT_TRUE(person.waitForNamed(u"reminderEditorRepeat"_s, true, 8000)) << "the kept reminder's repeat rule shows";
     loader.expectClean();
 }
 
@@ -799,20 +787,14 @@ TEST_P(CloudLanguageWalk, TheLedgersAndPaymentHistoryHoldToEveryRuleInTheLanguag
     ASSERT_TRUE(clickAndTryEscape(person, u"composerToggle"_s, true));
     EXPECT_NE(person.named(u"composerFields"_s), nullptr) << "the holding composer opened";
     ASSERT_TRUE(clickAndTryEscape(person, u"Acme Robotics"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        settleWindow(*window());
-        return person.named(u"holdingDetail"_s) != nullptr;
-    }, 8000));
+    ASSERT_TRUE(person.waitForNamed(u"holdingDetail"_s, true, 8000));
     EXPECT_TRUE(clickAndTryEscape(person, u"History"_s));
     // The savings: the goal's composer, then its detail and a contribution.
     ASSERT_TRUE(clickAndTryEscape(person, u"Savings"_s));
     ASSERT_TRUE(clickAndTryEscape(person, u"goalComposerToggle"_s, true));
     EXPECT_NE(person.named(u"goalFields"_s), nullptr) << "the goal composer opened";
     ASSERT_TRUE(clickAndTryEscape(person, u"Emergency fund"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        settleWindow(*window());
-        return person.named(u"goalDetail"_s) != nullptr;
-    }, 8000));
+    ASSERT_TRUE(person.waitForNamed(u"goalDetail"_s, true, 8000));
     EXPECT_TRUE(clickAndTryEscape(person, u"contributionToggle"_s, true));
     // Payment History with its rows.
     ASSERT_TRUE(clickAndTryEscape(person, u"tab-paymentHistory"_s, true));
