@@ -73,8 +73,9 @@ Item {
             }
             YText {
                 Layout.fillWidth: true
-                text: Loc.t(root.entry.classLabel) + (root.entry.symbols.length > 0 ? "  " + root.entry.symbols : "")
-                    + (root.entry.inSavings ? "  " + Loc.t("Savings") : "")
+                readonly property string kindText: Loc.t(root.entry.classLabel)
+                    + (root.entry.symbols.length > 0 ? "  " + root.entry.symbols : "")
+                text: root.entry.inSavings ? Loc.t("%1  Savings").arg(kindText) : kindText
                 size: YTheme.textLabel
                 weight: Font.Medium
                 color: YTheme.textTertiary
