@@ -359,7 +359,7 @@ int main(int argc, char* argv[])
     yorvane::AppStateSetup setup = yorvane::productionSetup();
     // The account is the one put in the data folder; the demo only signs it in.
     if (!arguments.contains(u"--demo-seeding"_s))
-        setup.demo.seed = [] {};
+        setup.demo.seed = [](const QTimeZone&) {};
     state.emplace(std::move(setup));
     yorvane::readFirstScreenAhead(*state);
     state->start();

@@ -105,11 +105,13 @@ DemoWorkspaceHooks demoWorkspaceHooks(const std::optional<QString>& storeFilePat
     DemoWorkspaceHooks hooks;
     hooks.isEnabled = [] { return MarketingDemoMode::isEnabled(); };
     hooks.scopeKey = MarketingDemoMode::localScopeKey();
-    hooks.seed = [storeFilePath] {
+    hooks.seed = [storeFilePath](const QTimeZone& zone) {
         // A store of its own on the scope's file: the seeding writes everything in one transaction, and the
         // routing store reads the result once it is committed.
         LocalProjectDataStore store(MarketingDemoMode::localScopeKey(), storeFilePath);
-        DemoWorkspace::prepare(store);
+        DemoWorkspaceOptions options;
+        options.zone = zone;
+        DemoWorkspace::prepare(store, options);
     };
     hooks.snapshot = [] { return MarketingDemoContent::snapshot(); };
     return hooks;

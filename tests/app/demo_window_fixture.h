@@ -36,7 +36,11 @@ public:
         setup.browser = [](const QUrl&) { return true; };
         setup.demo.isEnabled = [this] { return demo; };
         setup.demo.scopeKey = MarketingDemoMode::localScopeKey();
-        setup.demo.seed = [this] { DemoWorkspace::prepare(*store); };
+        setup.demo.seed = [this](const QTimeZone& zone) {
+            DemoWorkspaceOptions options;
+            options.zone = zone;
+            DemoWorkspace::prepare(*store, options);
+        };
         setup.demo.snapshot = [] {
             AppDataSnapshot snapshot;
             snapshot.isAuthenticated = true;

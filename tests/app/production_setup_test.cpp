@@ -93,7 +93,7 @@ TEST_F(ProductionStoreTest, TheDemoScopeOpensAtItsFirstUseAndReadsTheSeededWorks
     data.configureLocalDataScope(setup.demo.scopeKey);
     EXPECT_FALSE(QFileInfo::exists(folder));
 
-    setup.demo.seed();
+    setup.demo.seed(QTimeZone::utc());
     EXPECT_EQ(data.store->listProjects().size(), 6);
 }
 

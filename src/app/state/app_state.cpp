@@ -5,6 +5,7 @@
 #include "app/state/navigation_state.h"
 #include "app/state/notification_center_state.h"
 #include "app/state/preferences_state.h"
+#include "core/days.h"
 #include "app/state/workspace_state.h"
 #include "backend/api_client.h"
 #include "backend/cloud_calendar_integration_store.h"
@@ -340,20 +341,28 @@ void AppState::loadDemo(bool selectHomeOnSuccess, std::function<void()> done)
     session_->setLastBackendError(std::nullopt);
     if (projectData_.configureLocalDataScope)
         projectData_.configureLocalDataScope(setup_.demo.scopeKey);
+    // The demo account is applied once: what the person changed in it since lives only here and must survive
+    // a refresh.
+    std::optional<AppDataSnapshot> account;
+    if (!demoApplied_ || !isAuthenticated())
+        account = setup_.demo.snapshot ? setup_.demo.snapshot() : AppDataSnapshot{};
+    // The records lie on days counted from the person's today. At the first load the person is the demo's
+    // account, whose zone is applied only once the records are written: a device far from that zone would
+    // otherwise find the demo's today on its yesterday or tomorrow.
+    const QTimeZone zone = account ? PreferencesState::timeZoneOf(account->user).value_or(DeviceTimeZone::current())
+                                   : PersonTimeZone::current();
     runAsync(
         this,
-        [seed = setup_.demo.seed] {
+        [seed = setup_.demo.seed, zone] {
             return attemptBackend([&] {
                 if (seed)
-                    seed();
+                    seed(zone);
             });
         },
-        [this, selectHomeOnSuccess, done](const BackendOutcome<bool>& outcome) {
+        [this, selectHomeOnSuccess, done, account = std::move(account)](const BackendOutcome<bool>& outcome) {
             if (outcome.ok()) {
-                // The demo account is applied once: what the person changed in it since lives only here and
-                // must survive a refresh.
                 if (!demoApplied_ || !isAuthenticated()) {
-                    apply(setup_.demo.snapshot ? setup_.demo.snapshot() : AppDataSnapshot{}, true);
+                    apply(account ? *account : setup_.demo.snapshot ? setup_.demo.snapshot() : AppDataSnapshot{}, true);
                     demoApplied_ = true;
                 }
                 session_->setConnectionState(BackendConnectionState::online());

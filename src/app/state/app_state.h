@@ -53,8 +53,9 @@ struct ProjectDataBinding {
 struct DemoWorkspaceHooks {
     std::function<bool()> isEnabled;
     QString scopeKey;
-    // Writes the demo data into the demo scope; blocks, so it runs off the GUI thread.
-    std::function<void()> seed;
+    // Writes the demo data into the demo scope, its days counted from today in `zone`; blocks, so it runs off
+    // the GUI thread.
+    std::function<void(const QTimeZone& zone)> seed;
     std::function<AppDataSnapshot()> snapshot;
 };
 

@@ -151,8 +151,13 @@ void PreferencesState::applyFormatting()
     setCurrentLocale(AppLocalization::localeIdentifier(user_.language, user_.locale.countryCode, user_.locale.timeFormat),
                      user_.locale.numberFormat);
     // Finance months and "today" are counted in the profile's zone; a zone that does not read leaves the device's.
-    const QTimeZone zone(user_.timezone.trimmed().toUtf8());
-    PersonTimeZone::set(zone.isValid() ? std::optional(zone) : std::nullopt);
+    PersonTimeZone::set(timeZoneOf(user_));
+}
+
+std::optional<QTimeZone> PreferencesState::timeZoneOf(const UserProfile& user)
+{
+    const QTimeZone zone(user.timezone.trimmed().toUtf8());
+    return zone.isValid() ? std::optional(zone) : std::nullopt;
 }
 
 void PreferencesState::applyTheme()

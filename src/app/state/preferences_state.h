@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimeZone>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
@@ -42,6 +43,8 @@ public:
     static QString defaultFlagsFile();
     // The key of an account's region-sheet flag: by its e-mail, or by its id when it has none.
     static QString regionOnboardingKey(const UserProfile& user);
+    // The zone a profile counts its days in; none when it names none that reads, and the device's counts.
+    static std::optional<QTimeZone> timeZoneOf(const UserProfile& user);
 
     const UserProfile& user() const { return user_; }
     // A new profile from an account load or a sign-out; the preferences of this computer are laid over it

@@ -27,6 +27,9 @@ TEST_F(AppStateTest, TheDemoWorkspaceRunsWithoutAnyCallToTheBackend)
 
     EXPECT_TRUE(backend.requests().isEmpty()) << backend.requests().first().path.toStdString();
     EXPECT_EQ(demoSeeds, 2);
+    // The records are written for the days of the zone the person sees them in: first the demo account's own
+    // (not yet applied while it is written), then the one the person chose.
+    EXPECT_EQ(demoSeedZones, (QList<QByteArray>{"America/New_York", "Europe/Berlin"}));
     EXPECT_EQ(app().screen(), "shell");
     EXPECT_EQ(scopes.first(), "marketing-demo");
     EXPECT_EQ(app().notifications()->status(), "unavailable");
@@ -55,7 +58,7 @@ TEST_F(AppStateTest, AFailedDemoSeedReportsItAndLeavesTheRealSignInAlone)
     AppStateSetup setup;
     setup.client = client;
     setup.demo.isEnabled = [] { return true; };
-    setup.demo.seed = [] { throw Error(QStringLiteral("The demo folder is read-only.")); };
+    setup.demo.seed = [](const QTimeZone&) { throw Error(QStringLiteral("The demo folder is read-only.")); };
     setup.preferencesFile = path(QStringLiteral("preferences.ini"));
     AppState failing(std::move(setup));
 

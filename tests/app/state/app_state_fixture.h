@@ -46,13 +46,17 @@ public:
             };
             setup.demo.isEnabled = [this] { return demo; };
             setup.demo.scopeKey = QStringLiteral("marketing-demo");
-            setup.demo.seed = [this] { ++demoSeeds; };
+            setup.demo.seed = [this](const QTimeZone& zone) {
+                ++demoSeeds;
+                demoSeedZones.append(zone.id());
+            };
             setup.demo.snapshot = [this] {
                 AppDataSnapshot snapshot;
                 snapshot.isAuthenticated = true;
                 snapshot.user.id = QUuid::createUuid();
                 snapshot.user.email = QStringLiteral("demo@example.test");
                 snapshot.user.displayName = demoDisplayName;
+                snapshot.user.timezone = QStringLiteral("America/New_York");
                 snapshot.workspace.id = QUuid::createUuid();
                 snapshot.workspace.name = demoWorkspaceName;
                 return snapshot;
@@ -107,6 +111,7 @@ public:
     QString demoDisplayName = QStringLiteral("Demo");
     QString demoWorkspaceName = QStringLiteral("Demo Workspace");
     int demoSeeds = 0;
+    QList<QByteArray> demoSeedZones;
     bool notificationServiceRuns = true;
     int notificationProbes = 0;
     // What popped up on the desktop.
