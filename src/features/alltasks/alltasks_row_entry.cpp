@@ -205,6 +205,7 @@ AllTasksRowEntry presentRow(const YOverviewItem& item, const RowInput& input)
     e.dateSymbol = date.symbol;
     e.dateLine1 = date.line1;
     e.dateLine2 = date.line2.value_or(QString());
+    e.dateCompactText = date.symbol == u"repeat" ? QString() : e.dateLine2.isEmpty() ? e.dateLine1 : e.dateLine2;
     e.dateTint = date.tint;
     e.dateUrgent = date.urgent;
     e.dateHelp = labelled(u"Date & Time: %1"_s, date.line2 ? date.line1 + u", "_s + *date.line2 : date.line1, lang);

@@ -59,6 +59,9 @@ struct AllTasksRowEntry {
     Q_PROPERTY(QString dateSymbol MEMBER dateSymbol)
     Q_PROPERTY(QString dateLine1 MEMBER dateLine1)
     Q_PROPERTY(QString dateLine2 MEMBER dateLine2)
+    // What the compact cell writes beside its symbol: the second line, else the first; empty for a repeating
+    // row, whose symbol says it alone.
+    Q_PROPERTY(QString dateCompactText MEMBER dateCompactText)
     Q_PROPERTY(QString dateTint MEMBER dateTint)
     Q_PROPERTY(bool dateUrgent MEMBER dateUrgent)
     Q_PROPERTY(QString dateHelp MEMBER dateHelp)
@@ -131,6 +134,7 @@ public:
     QString dateSymbol;
     QString dateLine1;
     QString dateLine2;
+    QString dateCompactText;
     QString dateTint;
     bool dateUrgent = false;
     QString dateHelp;

@@ -253,11 +253,23 @@ void AllTasksRows::rebuild()
         }
     }
     QStringList stateTexts;
+    QStringList dateTexts;
+    QStringList dateDetailTexts;
+    QStringList compactDateTexts;
+    const auto addOnce = [](QStringList& texts, const QString& text) {
+        if (!text.isEmpty() && !texts.contains(text))
+            texts.append(text);
+    };
     for (const AllTasksRowEntry& row : std::as_const(rows)) {
-        if (!row.stateText.isEmpty() && !stateTexts.contains(row.stateText))
-            stateTexts.append(row.stateText);
+        addOnce(stateTexts, row.stateText);
+        addOnce(dateTexts, row.dateLine1);
+        addOnce(dateDetailTexts, row.dateLine2);
+        addOnce(compactDateTexts, row.dateCompactText);
     }
     stateTexts_ = std::move(stateTexts);
+    dateTexts_ = std::move(dateTexts);
+    dateDetailTexts_ = std::move(dateDetailTexts);
+    compactDateTexts_ = std::move(compactDateTexts);
     rhythmCards_.setItemsKeepingRows(std::move(cards), [](const AllTasksRhythmCardEntry& a,
                                                           const AllTasksRhythmCardEntry& b) { return a.key == b.key; });
     rows_.setItemsKeepingRows(std::move(rows),

@@ -127,6 +127,12 @@ class AllTasksRows : public QObject {
     // The state words the rows show, each once: the state column is as wide as the widest of them, so that every
     // row's cells stand under the same titles.
     Q_PROPERTY(QList<QString> stateTexts READ stateTexts NOTIFY published)
+    // The date lines the rows show, each once, their second lines (a time, a reopening) and what the compact
+    // cells write: the date column is as wide as the widest of them needs, so that "En cualquier momento" reads
+    // whole.
+    Q_PROPERTY(QList<QString> dateTexts READ dateTexts NOTIFY published)
+    Q_PROPERTY(QList<QString> dateDetailTexts READ dateDetailTexts NOTIFY published)
+    Q_PROPERTY(QList<QString> compactDateTexts READ compactDateTexts NOTIFY published)
     Q_PROPERTY(int upcomingCount READ upcomingCount NOTIFY published)
     Q_PROPERTY(int overdueCount READ overdueCount NOTIFY published)
     Q_PROPERTY(int completedCount READ completedCount NOTIFY published)
@@ -188,6 +194,9 @@ public:
     int itemCount() const { return int(rows_.items().size()); }
     const QStringList& categoryLabels() const { return categoryLabels_; }
     const QStringList& stateTexts() const { return stateTexts_; }
+    const QStringList& dateTexts() const { return dateTexts_; }
+    const QStringList& dateDetailTexts() const { return dateDetailTexts_; }
+    const QStringList& compactDateTexts() const { return compactDateTexts_; }
     int upcomingCount() const { return counts_.upcoming; }
     int overdueCount() const { return counts_.overdue; }
     int completedCount() const { return counts_.completed; }
@@ -248,6 +257,9 @@ private:
     GadgetListModel<AllTasksRhythmCardEntry> rhythmCards_;
     QStringList categoryLabels_;
     QStringList stateTexts_;
+    QStringList dateTexts_;
+    QStringList dateDetailTexts_;
+    QStringList compactDateTexts_;
     alltasks::StatusCounts counts_;
     QList<YOverviewItem> tabItems_;
     QList<YOverviewItem> preloadItems_;

@@ -269,7 +269,6 @@ class FinanceMetrics : public QObject {
     Q_PROPERTY(double editorTitleMinWidth MEMBER editorTitleMinWidth CONSTANT)
     Q_PROPERTY(double editorAmountWidth MEMBER editorAmountWidth CONSTANT)
     Q_PROPERTY(double editorDateWidth MEMBER editorDateWidth CONSTANT)
-    Q_PROPERTY(double editorDateMinWidth MEMBER editorDateMinWidth CONSTANT)
     Q_PROPERTY(double editorNoteMaxWidth MEMBER editorNoteMaxWidth CONSTANT)
     Q_PROPERTY(double notePopoverWidth MEMBER notePopoverWidth CONSTANT)
     Q_PROPERTY(double amountFieldWidth MEMBER amountFieldWidth CONSTANT)
@@ -614,7 +613,6 @@ public:
     double editorTitleMinWidth = 120;
     double editorAmountWidth = 202;
     double editorDateWidth = 176;
-    double editorDateMinWidth = 160;
     double editorNoteMaxWidth = 520;
     double notePopoverWidth = 270;
     double amountFieldWidth = 228;

@@ -6,6 +6,8 @@
 #include "features/alltasks/alltasks_reminder_composer.h"
 #include "features/alltasks/alltasks_rows.h"
 #include "features/alltasks/alltasks_screen.h"
+#include "localization/app_localization.h"
+#include "localization/localization_environment.h"
 #include "store/local/local_demo_access.h"
 #include "store/local/local_project_data_store.h"
 #include "support/person_window.h"
@@ -14,6 +16,7 @@
 #include "ui/y_theme.h"
 
 #include <QDir>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -1003,6 +1006,77 @@ TEST_F(AllTasksOnTheLocalStore, EscapeClosesEitherPanelWhereverTheKeyboardIsAndG
         EXPECT_EQ(focused, rowTitled(person, title, person.named(QString::fromLatin1(c.list))))
             << "the keyboard is on its row, not on " << (focused ? focused->objectName().toStdString() : "nothing");
     }
+}
+
+// Every date line of a row reads whole inside its cell in every language: the personal table and the work list,
+// and the work list's compact cells beside a task's panel. The night hours read "Anytime" beside their time,
+// which is "En cualquier momento" in Spanish; a day ahead reads "dentro de 4 días".
+TEST_F(AllTasksOnTheLocalStore, EveryDateLineReadsWholeInItsCellInEveryLanguage)
+{
+    for (const TaskListContext& context : {TaskListContext::personal(), TaskListContext::project(project)}) {
+        CreateTaskBody night;
+        night.id = QUuid::createUuid();
+        night.context = context;
+        night.title = u"Before sunrise"_s;
+        night.dueAt = QDateTime(QDate(2026, 3, 10), QTime(5, 0), kBerlin);
+        local->createTask(night);
+        CreateTaskBody later = night;
+        later.id = QUuid::createUuid();
+        later.title = u"Later this week"_s;
+        later.dueAt = QDateTime(QDate(2026, 3, 14), QTime(8, 30), kBerlin);
+        local->createTask(later);
+    }
+    ShownScreen shown;
+    ASSERT_TRUE(shown.open(DataStoreHandle(local)));
+    PersonWindow& person = *shown.person;
+    auto* localization = shown.loader.engine().singletonInstance<LocalizationEnvironment*>(
+        qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+    ASSERT_NE(localization, nullptr);
+    const auto english = qScopeGuard([&] { localization->setLanguageCode(u"en"_s); });
+
+    // What a cell cuts of its lines, or elides, in each language.
+    const auto cutLines = [&](QQuickItem* scope) {
+        QStringList cut;
+        int lines = 0;
+        for (const QString& code : AppLocalization::supportedLanguageCodes()) {
+            localization->setLanguageCode(code);
+            settleWindow(shown.window);
+            for (QQuickItem* cell : findAllVisible(scope, u"dateCell"_s)) {
+                const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+                    if (!item->isVisible())
+                        return;
+                    const QString text = item->property("text").toString();
+                    if (item->inherits("QQuickText") && !text.isEmpty()) {
+                        ++lines;
+                        const qreal drawn = std::min(item->width(), item->property("contentWidth").toReal());
+                        const qreal right = item->mapToItem(cell, QPointF(drawn, 0)).x();
+                        if (item->property("truncated").toBool() || right > cell->width() + 0.5)
+                            cut.append(code + u": "_s + text);
+                    }
+                    for (QQuickItem* child : item->childItems())
+                        visit(child);
+                };
+                visit(cell);
+            }
+        }
+        localization->setLanguageCode(u"en"_s);
+        settleWindow(shown.window);
+        EXPECT_GT(lines, 0) << "the cells show their lines";
+        cut.removeDuplicates();
+        return cut.join(u", "_s).toStdString();
+    };
+
+    ASSERT_TRUE(person.clickNamed(u"tab-personal"_s));
+    ASSERT_TRUE(person.waitForNamed(u"personalRhythmTable"_s));
+    EXPECT_EQ(cutLines(person.named(u"personalRhythmTable"_s)), "") << "the personal table";
+    ASSERT_TRUE(person.clickNamed(u"tab-work"_s));
+    ASSERT_TRUE(person.waitForText(u"Before sunrise"_s));
+    QQuickItem* list = person.named(u"allTasksList"_s);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(cutLines(list), "") << "the work list";
+    ASSERT_TRUE(person.clickText(u"Before sunrise"_s, list));
+    ASSERT_TRUE(person.waitForText(u"Add an item"_s));
+    EXPECT_EQ(cutLines(list), "") << "the work list beside the task's panel";
 }
 
 TEST_F(AllTasksOnTheLocalStore, TheArrowsMoveBetweenTheTabsOfTheFocusedSwitch)

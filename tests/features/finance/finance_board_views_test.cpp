@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSet>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -370,6 +371,58 @@ TEST_F(FinanceBoardViews, TheEditorKeepsItsAddButtonInViewBesideAProjectList)
     click(add);
     settle();
     EXPECT_EQ(screen->board()->records().size(), before + 1);
+    loader.expectClean();
+}
+
+// Whatever room the board leaves it, the record editor lays its row out in no less than that row needs: each
+// shown cell ends within what the editor scrolls through. The widths run across both changes of arrangement
+// (one line, two lines, scrolling), for both sections, adding and editing (which shows a cancel button).
+TEST_F(FinanceBoardViews, TheRecordEditorsCellsStayWithinWhatItScrollsAtEveryWidth)
+{
+    seed();
+    ASSERT_NE(show(false, 740), nullptr) << loader.warnings().join(u'\n').toStdString();
+    const QStringList cells{u"titleField"_s, u"amountField"_s, u"dateField"_s,
+                            u"noteButton"_s, u"saveButton"_s,  u"cancelEditButton"_s};
+    for (const bool income : {false, true}) {
+        screen->setSectionText(income ? u"income"_s : u"expenses"_s);
+        const YFinanceRecord record = *std::find_if(screen->board()->records().cbegin(), screen->board()->records().cend(),
+                                                    [&](const YFinanceRecord& r) { return (r.type == Type::income) == income; });
+        QQuickItem* editor = findItem(board, income ? u"incomeEditor"_s : u"expenseEditor"_s);
+        QQuickItem* scroll = findItem(editor, u"editorScroll"_s);
+        ASSERT_NE(scroll, nullptr);
+        auto* content = scroll->property("contentItem").value<QQuickItem*>();
+        for (const bool editing : {false, true}) {
+            if (editing)
+                screen->board()->edit(viewIdText(record.id));
+            else
+                screen->board()->resetDraft();
+            settle();
+            QSet<QString> arrangements;
+            for (int width = 624; width <= 864; width += 8) {
+                SCOPED_TRACE((income ? "income" : "expenses") + std::string(editing ? ", editing" : "") + " at "
+                             + std::to_string(width));
+                board->setWidth(width);
+                // A new width needs no wait, only the layout pass a frame makes.
+                window->grabWindow();
+                int shown = 0;
+                for (const QString& name : cells) {
+                    QQuickItem* cell = findItem(editor, name);
+                    if (!cell || !cell->isVisible())
+                        continue;
+                    ++shown;
+                    const QRectF at = cell->mapRectToItem(content, QRectF(0, 0, cell->width(), cell->height()));
+                    EXPECT_GE(at.left(), -0.5) << name.toStdString();
+                    EXPECT_LE(at.right(), scroll->property("contentWidth").toDouble() + 0.5)
+                        << name.toStdString() << " past what the editor scrolls (" << scroll->width() << " wide)";
+                }
+                EXPECT_EQ(shown, editing ? 6 : 5);
+                arrangements.insert(scroll->property("oneLine").toBool() ? u"one line"_s
+                                    : scroll->property("interactive").toBool() ? u"scrolling"_s
+                                                                               : u"two lines"_s);
+            }
+            EXPECT_EQ(arrangements.size(), 3) << QStringList(arrangements.cbegin(), arrangements.cend()).join(u", "_s).toStdString();
+        }
+    }
     loader.expectClean();
 }
 

@@ -5,6 +5,7 @@ import Yorvane.Localization
 // The widths of the All Tasks columns in the shown language, for the rows and the titles above them alike: each
 // column is as wide as the design gives it, or wider where the language's title or one-word cell needs more, so
 // that German's "In der Cloud" or "Datum & Uhrzeit" reads whole and every column stays in line with its title.
+// The date column also holds the longest date line its rows show whole.
 // Then how much the title of a row keeps: where the cells beside it would leave it fewer than about twenty
 // characters, the state moves under the title and the list takes the width it needs, scrolling sideways.
 QtObject {
@@ -15,6 +16,11 @@ QtObject {
     property bool compact: false
     // The width of the widest state pill the rows show.
     property real statePillWidth: 0
+    // The date lines the rows show, their second lines and the compact cells' texts (AllTasksRows.dateTexts,
+    // dateDetailTexts, compactDateTexts).
+    property list<string> dateTexts
+    property list<string> dateDetailTexts
+    property list<string> compactDateTexts
     // The width the list gives the rows.
     property real listWidth: 0
 
@@ -41,8 +47,38 @@ QtObject {
         font.pointSize: YTheme.pt(YTheme.textBody)
         font.weight: Font.Medium
     }
+    readonly property FontMetrics dateFont: FontMetrics {
+        font.family: YTheme.fontFamily
+        font.pointSize: YTheme.pt(11.5)
+        font.weight: Font.Medium
+    }
+    readonly property FontMetrics dateDetailFont: FontMetrics {
+        font.family: YTheme.fontFamily
+        font.pointSize: YTheme.pt(10)
+    }
+    readonly property FontMetrics compactDateFont: FontMetrics {
+        font.family: YTheme.fontFamily
+        font.pointSize: YTheme.pt(10.8)
+        font.weight: Font.Medium
+    }
     function titleWidth(text: string): real {
         return Math.ceil(widths.titleFont.advanceWidth(text)) + 1;
+    }
+    // A row's date cell writes its lines beside its symbol (11 points, 6 apart; compact, 10.5 points, 4 apart):
+    // the widest line the rows show there, and that symbol.
+    function widestLine(texts: list<string>, metrics: FontMetrics): real {
+        let widest = 0;
+        for (const text of texts)
+            widest = Math.max(widest, metrics.advanceWidth(text));
+        return widest > 0 ? Math.ceil(widest) + 1 : 0;
+    }
+    readonly property real dateLinesWidth: {
+        const widest = Math.max(widestLine(dateTexts, dateFont), widestLine(dateDetailTexts, dateDetailFont));
+        return widest > 0 ? widest + Math.round(11 * YTheme.iconBoxScale) + 6 : 0;
+    }
+    readonly property real compactDateLinesWidth: {
+        const widest = widestLine(compactDateTexts, compactDateFont);
+        return widest > 0 ? widest + Math.round(10.5 * YTheme.iconBoxScale) + 4 : 0;
     }
 
     // With its symbol, beside the mode word.
@@ -53,8 +89,8 @@ QtObject {
     readonly property real modeWidth: compact ? 28 : Math.max(52, modeWordWidth, labelSymbol + titleWidth(Loc.t("Mode")))
     readonly property real checklistWidth: cellsCompact ? 28 : Math.max(50, labelSymbolRoom + titleWidth(Loc.t("Checklist")))
     readonly property real progressWidth: cellsCompact ? 50 : Math.max(78, labelSymbolRoom + titleWidth(Loc.t("Progress")))
-    readonly property real dateWidth: cellsCompact ? Math.max(68, labelSymbol + titleWidth(Loc.t("Date")))
-                                                   : Math.max(96, labelSymbolRoom + titleWidth(Loc.t("Date & Time")))
+    readonly property real dateWidth: cellsCompact ? Math.max(68, labelSymbol + titleWidth(Loc.t("Date")), compactDateLinesWidth)
+                                                   : Math.max(96, labelSymbolRoom + titleWidth(Loc.t("Date & Time")), dateLinesWidth)
     readonly property real stateWidth: cellsCompact ? 34
                                                     : Math.max(66, statePillWidth, labelSymbolRoom + titleWidth(Loc.t("Status")))
 

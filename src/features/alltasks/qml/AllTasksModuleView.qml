@@ -51,6 +51,9 @@ Item {
         tab: screenModel.tab
         compact: root.rows.compact
         statePillWidth: root.stateColumnWidth
+        dateTexts: root.rows.dateTexts
+        dateDetailTexts: root.rows.dateDetailTexts
+        compactDateTexts: root.rows.compactDateTexts
         listWidth: root.layout.listWidth
     }
     // The list column keeps its rows' titles readable: narrower than the rows need, it takes their width and the

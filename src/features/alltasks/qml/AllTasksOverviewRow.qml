@@ -606,15 +606,17 @@ Item {
                 width: parent.width
                 spacing: row.cellsCompact ? 4 : 6
                 YIcon {
+                    id: dateIcon
                     anchors.verticalCenter: parent.verticalCenter
                     name: row.entry.dateSymbol
                     size: row.cellsCompact ? 10.5 : 11
                     color: row.token(row.entry.dateTint)
                 }
+                // The lines take what the symbol's box and the gap leave of the cell, and no more.
                 Column {
                     visible: !row.cellsCompact
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 17
+                    width: parent.width - dateIcon.width - parent.spacing
                     spacing: 1
                     YText {
                         width: parent.width
@@ -636,12 +638,12 @@ Item {
                     }
                 }
                 Loader {
-                    active: row.cellsCompact && row.entry.dateSymbol !== "repeat"
+                    active: row.cellsCompact && row.entry.dateCompactText.length > 0
                     visible: active
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 15
+                    width: parent.width - dateIcon.width - parent.spacing
                     sourceComponent: YText {
-                        text: row.entry.dateLine2.length > 0 ? row.entry.dateLine2 : row.entry.dateLine1
+                        text: row.entry.dateCompactText
                         size: 10.8
                         weight: Font.Medium
                         color: dateCell.lineColor

@@ -156,6 +156,8 @@ Column {
     AllTasksColumnWidths {
         id: columnWidths
         tab: "personal"
+        dateTexts: root.rows.dateTexts
+        dateDetailTexts: root.rows.dateDetailTexts
     }
 
     // Without a row in any part of the day.

@@ -45,19 +45,33 @@ Item {
     }
 
     // The title gives way first, down to the width of its whole hint; below the row's least width the row takes
-    // two lines, the add button leading the second, and only below the least width of those does it scroll
-    // sideways.
+    // two lines, the note and add buttons leading the second, and only below the least width of those does it
+    // scroll sideways.
     Flickable {
         id: scroll
         objectName: "editorScroll"
-        readonly property real leastRowWidth: titleField.Layout.minimumWidth + amountField.Layout.minimumWidth
-                                              + dateField.Layout.minimumWidth + noteButton.Layout.minimumWidth
-                                              + saveButton.implicitWidth
-                                              + (cancelButton.visible ? cancelButton.Layout.minimumWidth : 0)
-                                              + editorRow.columnSpacing * (cancelButton.visible ? 5 : 4)
+        readonly property real leastRowWidth: leastGridWidth(6)
         readonly property bool oneLine: width >= leastRowWidth
-        readonly property real leastTwoLineWidth: titleField.Layout.minimumWidth + amountField.Layout.minimumWidth
-                                                  + dateField.Layout.minimumWidth + 2 * editorRow.columnSpacing
+        readonly property real leastTwoLineWidth: leastGridWidth(3)
+
+        // The least width the grid lays its shown cells out in at that many columns, read from the cells as the
+        // grid reads them: a cell that fills gives way down to its minimum, any other keeps its preferred width,
+        // and each is rounded up to whole pixels. Counting a fixed cell's minimum instead let the row take one
+        // line in less room than it needs, which pushed the add button out of sight.
+        function leastGridWidth(columns: int): real {
+            const widths = [];
+            let shown = 0;
+            for (let i = 0; i < editorRow.children.length; ++i) {
+                const cell = editorRow.children[i];
+                if (!cell.visible)
+                    continue;
+                const kept = cell.Layout.preferredWidth >= 0 ? cell.Layout.preferredWidth : cell.implicitWidth;
+                const least = cell.Layout.fillWidth ? cell.Layout.minimumWidth : Math.max(cell.Layout.minimumWidth, kept);
+                const column = shown++ % columns;
+                widths[column] = Math.max(widths[column] ?? 0, Math.ceil(least));
+            }
+            return widths.reduce((sum, width) => sum + width, 0) + editorRow.columnSpacing * Math.max(0, widths.length - 1);
+        }
         anchors.fill: parent
         anchors.margins: FinanceMetrics.cardPadding
         implicitHeight: content.implicitHeight
@@ -119,7 +133,6 @@ Item {
                     id: dateField
                     objectName: "dateField"
                     Layout.preferredWidth: FinanceMetrics.editorDateWidth
-                    Layout.minimumWidth: FinanceMetrics.editorDateMinWidth
                     title: Loc.t("Date")
                     selection: root.board.draftDate
                     helpText: Loc.t("A record keeps its day, not a time of day.")
