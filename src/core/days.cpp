@@ -136,13 +136,15 @@ std::optional<QTimeZone> g_personZone;
 
 QTimeZone PersonTimeZone::current()
 {
+    std::optional<QTimeZone> own;
     {
         QMutexLocker lock(&g_personZoneMutex);
-        if (g_personZone)
-            return *g_personZone;
+        own = g_personZone;
     }
-    return DeviceTimeZone::current();
+    return of(own);
 }
+
+QTimeZone PersonTimeZone::of(const std::optional<QTimeZone>& own) { return own ? *own : DeviceTimeZone::current(); }
 
 void PersonTimeZone::set(const std::optional<QTimeZone>& zone)
 {

@@ -98,6 +98,8 @@ class PersonTimeZone {
 public:
     static QTimeZone current();
     static void set(const std::optional<QTimeZone>& zone);
+    // The zone of a person whose profile gives `own`, before it is set: their own, else the device's.
+    static QTimeZone of(const std::optional<QTimeZone>& own);
 };
 
 // The same instant as the person's clock shows it.

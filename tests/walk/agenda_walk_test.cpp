@@ -16,8 +16,8 @@ using AgendaLanguageWalk = WalkTest;
 // open tasks, whatever the date.
 std::vector<Path> agendaPaths()
 {
-    const std::optional<QTimeZone> zone = PreferencesState::timeZoneOf(MarketingDemoContent::snapshot().user);
-    const QDate tomorrow = days::dayIn(Clock::current().now(), zone.value_or(DeviceTimeZone::current())).addDays(1);
+    const QTimeZone zone = PersonTimeZone::of(PreferencesState::timeZoneOf(MarketingDemoContent::snapshot().user));
+    const QDate tomorrow = days::dayIn(Clock::current().now(), zone).addDays(1);
     return {
         {"every filter",
          {clickNamed("agendaFilter_task"), clickNamed("agendaFilter_reminder"), clickNamed("agendaFilter_renewal"),

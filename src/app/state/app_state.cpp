@@ -349,8 +349,8 @@ void AppState::loadDemo(bool selectHomeOnSuccess, std::function<void()> done)
     // The records lie on days counted from the person's today. At the first load the person is the demo's
     // account, whose zone is applied only once the records are written: a device far from that zone would
     // otherwise find the demo's today on its yesterday or tomorrow.
-    const QTimeZone zone = account ? PreferencesState::timeZoneOf(account->user).value_or(DeviceTimeZone::current())
-                                   : PersonTimeZone::current();
+    const QTimeZone zone =
+        account ? PersonTimeZone::of(PreferencesState::timeZoneOf(account->user)) : PersonTimeZone::current();
     runAsync(
         this,
         [seed = setup_.demo.seed, zone] {

@@ -15,6 +15,7 @@ namespace {
 TEST_F(AppStateTest, TheDemoWorkspaceRunsWithoutAnyCallToTheBackend)
 {
     demo = true;
+    demoTimeZone = QStringLiteral("America/New_York");
     storeToken(kToken);
 
     app().start();

@@ -56,7 +56,7 @@ public:
                 snapshot.user.id = QUuid::createUuid();
                 snapshot.user.email = QStringLiteral("demo@example.test");
                 snapshot.user.displayName = demoDisplayName;
-                snapshot.user.timezone = QStringLiteral("America/New_York");
+                snapshot.user.timezone = demoTimeZone;
                 snapshot.workspace.id = QUuid::createUuid();
                 snapshot.workspace.name = demoWorkspaceName;
                 return snapshot;
@@ -110,6 +110,7 @@ public:
     QString localScope = QStringLiteral("signed-out");
     QString demoDisplayName = QStringLiteral("Demo");
     QString demoWorkspaceName = QStringLiteral("Demo Workspace");
+    QString demoTimeZone;
     int demoSeeds = 0;
     QList<QByteArray> demoSeedZones;
     bool notificationServiceRuns = true;
