@@ -4,6 +4,7 @@
 #include "app/keyboard_window_fixture.h"
 #include "app/region_setup_model.h"
 #include "app/state/navigation_state.h"
+#include "core/days.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -299,7 +300,9 @@ TEST_F(KeyboardAccessTest, TheFinanceCalendarOpensByKeyboardAndGivesFocusBackWhe
     key(Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor(calendarShown, 2000));
     settle();
-    QQuickItem* day = shown(QStringLiteral("financeCalendarDay1")).value(0);
+    // Any day but the one the field holds, which is today and may be the 1st.
+    const QString other = QStringLiteral("financeCalendarDay%1").arg(personToday().day() == 1 ? 2 : 1);
+    QQuickItem* day = shown(other).value(0);
     ASSERT_NE(day, nullptr);
     day->forceActiveFocus(Qt::TabFocusReason);
     settle();
