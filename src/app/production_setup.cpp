@@ -98,7 +98,9 @@ private:
     {
         std::lock_guard opening(openingMutex_);
         if (!scope_) {
-            auto scope = std::make_unique<LocalStoreScope>(scopeKey_);
+            // The first screen's reads run while the file's check does.
+            auto scope = std::make_unique<LocalStoreScope>(scopeKey_, std::nullopt,
+                                                           LocalProjectDataStore::FileCheck::besideFirstReads);
             std::lock_guard lock(localeMutex_);
             if (localeId_)
                 scope->setLocaleId(*localeId_);
