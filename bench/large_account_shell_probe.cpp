@@ -329,7 +329,8 @@ int seed(int projects)
 
 int main(int argc, char* argv[])
 {
-    mallopt(M_ARENA_MAX, 2);
+    // As the application's own main.
+    mallopt(M_ARENA_MAX, 4);
     const QStringList given = [&] {
         QStringList list;
         for (int i = 0; i < argc; ++i)

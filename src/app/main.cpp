@@ -198,8 +198,11 @@ private:
 int main(int argc, char* argv[])
 {
     // Each thread that loads data or draws pictures at the start would get a malloc arena of its own and keep
-    // what it freed there; two arenas for all of them hold the start's peak ~2 MiB lower.
-    mallopt(M_ARENA_MAX, 2);
+    // what it freed there; a few arenas for all of them hold the start's peak a few MiB lower. Four, not two:
+    // the first screen's reads of a large account make a hundred thousand values on three or four workers
+    // at once, and with two arenas the GUI thread, building the window meanwhile, waited for their locks
+    // (the first frame at 200 projects came about a tenth later); four cost 1-2 MiB more at the start.
+    mallopt(M_ARENA_MAX, 4);
     QGuiApplication app(argc, argv);
     // Our controls draw themselves; our style is Basic, which takes custom backgrounds everywhere, with the
     // controls that draw other people's text drawing it as it stands.

@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QThreadPool>
 
+#include <memory>
 #include <mutex>
 
 namespace yorvane {
@@ -37,9 +38,26 @@ namespace {
 // The half of a data scope on this computer, opened by the first call that needs it: the state switches
 // scopes on the GUI thread (at start, at sign-in and sign-out), while the calls come from the worker pool.
 // Making a new store file takes tens of milliseconds, and at a demo start the seeding makes it meanwhile.
-class LocalScopeOpenedOnFirstUse : public HybridLocalScope {
+// A file that is there already may hold a large account, whose opening checks every page of it (a tenth of a
+// second at 200 projects): a switch to its scope opens it on a worker at once (openAhead()), while the start
+// makes its window, rather than in the first screen's first read.
+class LocalScopeOpenedOnFirstUse : public HybridLocalScope,
+                                   public std::enable_shared_from_this<LocalScopeOpenedOnFirstUse> {
 public:
     explicit LocalScopeOpenedOnFirstUse(QString scopeKey) : scopeKey_(std::move(scopeKey)) {}
+
+    // Opens the scope's store on the worker pool when its file is there; a missing file is still made only
+    // by the first call that needs it. The calls meanwhile wait for that opening as for their own.
+    void openAhead()
+    {
+        const QString folder = LocalDataScope::defaultDirectory(scopeKey_);
+        if (folder.isEmpty() || !QFileInfo::exists(LocalDataScope::storeFilePath(folder)))
+            return;
+        asyncPool().start([scope = weak_from_this()] {
+            if (const std::shared_ptr<LocalScopeOpenedOnFirstUse> opening = scope.lock())
+                opening->opened();
+        });
+    }
 
     ProjectDataStore& store() override { return opened().store(); }
     LocalFinanceCacheStore& financeCache() override { return opened().financeCache(); }
@@ -65,9 +83,11 @@ public:
     {
         opened().copyDocument(document, projectId, data);
     }
+    // The routing store sets the locale on the GUI thread, also while the store is being opened: it waits
+    // only for the locale's own lock, never for the opening.
     void setLocaleId(const QString& localeId) override
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(localeMutex_);
         localeId_ = localeId;
         if (scope_)
             scope_->setLocaleId(localeId);
@@ -76,17 +96,23 @@ public:
 private:
     LocalStoreScope& opened()
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard opening(openingMutex_);
         if (!scope_) {
-            scope_ = std::make_unique<LocalStoreScope>(scopeKey_);
+            // The first screen's reads run while the file's check does.
+            auto scope = std::make_unique<LocalStoreScope>(scopeKey_, std::nullopt,
+                                                           LocalProjectDataStore::FileCheck::besideFirstReads);
+            std::lock_guard lock(localeMutex_);
             if (localeId_)
-                scope_->setLocaleId(*localeId_);
+                scope->setLocaleId(*localeId_);
+            scope_ = std::move(scope);
         }
         return *scope_;
     }
 
     const QString scopeKey_;
-    std::mutex mutex_;
+    // Held while the store opens; `scope_` is set under both locks and read under either.
+    std::mutex openingMutex_;
+    std::mutex localeMutex_;
     std::optional<QString> localeId_;
     std::unique_ptr<LocalStoreScope> scope_;
 };
@@ -124,22 +150,32 @@ AppStateSetup productionSetup()
     // The system keyring is reached only outside the demo.
     setup.client = backendClient(demo, demo ? nullptr : std::make_shared<SecretServiceStore>());
     setup.makeProjectData = [](const std::shared_ptr<APIClient>& client) {
+        // The scope the routing store made last: a switch opens its own ahead, while the signed-out scope
+        // the routing store starts with is left for its first use (it is replaced at once at most starts).
+        auto made = std::make_shared<std::weak_ptr<LocalScopeOpenedOnFirstUse>>();
         auto store = std::make_shared<HybridProjectDataStore>(
             std::make_shared<CloudStoreSide>(std::make_shared<CloudProjectDataStore>(client)),
-            [](const QString& key) { return std::make_shared<LocalScopeOpenedOnFirstUse>(key); },
+            [made](const QString& key) {
+                auto scope = std::make_shared<LocalScopeOpenedOnFirstUse>(key);
+                *made = scope;
+                return scope;
+            },
             LocalDataScope::signedOutKey());
         // Made on the GUI thread, the one place the default locale may be read.
         store->setLocaleId(currentLocaleId());
         // Downloaded copies and thumbnails of documents belong to the account that fetched them: a sign-out or a
         // switch of account clears them all.
         auto lastKey = std::make_shared<std::optional<QString>>();
-        auto configureScope = [store, lastKey](const QString& key) {
+        auto configureScope = [store, lastKey, made](const QString& key) {
             if (*lastKey && **lastKey != key) {
                 DocumentOpenCache::purgeAll(DocumentOpenCache::defaultRoot());
                 DocumentsThumbnails::purgeAll(DocumentsThumbnails::defaultRoot());
             }
             *lastKey = key;
+            made->reset();
             store->configureLocalDataScope(key);
+            if (const std::shared_ptr<LocalScopeOpenedOnFirstUse> switched = made->lock())
+                switched->openAhead();
         };
         return ProjectDataBinding{store, std::move(configureScope),
                                   [store](const QString& localeId) { store->setLocaleId(localeId); }};

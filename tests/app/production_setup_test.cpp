@@ -1,14 +1,17 @@
 #include "app/production_setup.h"
 #include "backend/api_client.h"
+#include "core/async.h"
 #include "demo/marketing_demo_mode.h"
 #include "platform/in_memory_secret_store.h"
 #include "store/local/local_data_scope.h"
+#include "store/local/local_project_data_store.h"
 #include "store/project_data_store.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QThreadPool>
 #include <QScopeGuard>
 
 #include <atomic>
@@ -94,6 +97,28 @@ TEST_F(ProductionStoreTest, TheDemoScopeOpensAtItsFirstUseAndReadsTheSeededWorks
     EXPECT_FALSE(QFileInfo::exists(folder));
 
     setup.demo.seed(QTimeZone::utc());
+    EXPECT_EQ(data.store->listProjects().size(), 6);
+}
+
+// A scope whose file is there is opened on a worker as soon as the state switches to it, not by the first
+// screen's first read; what another connection commits afterwards (the demo's seeding) is still read.
+TEST_F(ProductionStoreTest, AScopeWhoseFileIsThereOpensAtTheSwitchAndReadsWhatIsWrittenAfter)
+{
+    qputenv("YORVANE_MARKETING_DEMO", "1");
+    const auto restore = qScopeGuard([] { qunsetenv("YORVANE_MARKETING_DEMO"); });
+    const AppStateSetup setup = productionSetup();
+    const ProjectDataBinding data = setup.makeProjectData(setup.client);
+    const QString file = LocalDataScope::storeFilePath(LocalDataScope::defaultDirectory(setup.demo.scopeKey));
+    // An empty store, closed again: no write-ahead log is left beside it until a connection opens it.
+    { LocalProjectDataStore made(setup.demo.scopeKey); }
+    ASSERT_TRUE(QFileInfo::exists(file));
+    ASSERT_FALSE(QFileInfo::exists(file + QStringLiteral("-wal")));
+
+    data.configureLocalDataScope(setup.demo.scopeKey);
+    ASSERT_TRUE(asyncPool().waitForDone(10000));
+    EXPECT_TRUE(QFileInfo::exists(file + QStringLiteral("-wal")));
+
+    setup.demo.seed();
     EXPECT_EQ(data.store->listProjects().size(), 6);
 }
 

@@ -62,10 +62,13 @@ StatusLook statusLook(YProjectStatus status)
     return {u"Done"_s, u"success"_s};
 }
 
+// The project finance card's figures, worked out beside the read: a large account's projects hold thousands of
+// records, which the GUI thread is not to walk.
 struct ProjectFinanceAnswer {
-    QList<YProject> projects;
-    // Per project, in the order above; nothing where its records could not be read.
-    std::vector<std::optional<QList<YFinanceRecord>>> records;
+    // In the order of the projects, a failed read marked on its project's row.
+    QList<HomeProjectFinanceSummary> summaries;
+    QList<YFinanceCurrencyTotal> totals;
+    bool unavailable = false;
 };
 
 // Only the person's own space is counted, not the projects' vaults and documents.
@@ -74,15 +77,14 @@ YDocumentList personalDocuments(DocumentStore& documents) { return documents.lis
 YFinanceRecordList personalFinance(FinanceStore& finance) { return finance.listFinanceRecords(FinanceContext::personal()); }
 
 ProjectFinanceAnswer readProjectFinance(const std::shared_ptr<ProjectStore>& projects,
-                                        const std::shared_ptr<FinanceStore>& finance)
+                                        const std::shared_ptr<FinanceStore>& finance, const QString& today)
 {
     ProjectFinanceAnswer answer;
-    answer.projects = home::financeProjects(projects->listProjects());
-    answer.records.resize(size_t(answer.projects.size()));
-    if (answer.projects.isEmpty())
+    const QList<YProject> listed = home::financeProjects(projects->listProjects());
+    if (listed.isEmpty())
         return answer;
     QList<QUuid> ids;
-    for (const YProject& project : std::as_const(answer.projects))
+    for (const YProject& project : listed)
         ids.append(project.id);
     // One read for every project; a read that fails as a whole fails each of them.
     QHash<QUuid, QList<YFinanceRecord>> read;
@@ -91,10 +93,22 @@ ProjectFinanceAnswer readProjectFinance(const std::shared_ptr<ProjectStore>& pro
     } catch (const std::exception& error) {
         qCInfo(lcHome) << "Finance records of the projects could not be read:" << error.what();
     }
-    for (qsizetype i = 0; i < ids.size(); ++i) {
-        if (const auto found = read.constFind(ids.at(i)); found != read.constEnd())
-            answer.records[size_t(i)] = *found;
+    QList<YFinanceRecord> all;
+    int failed = 0;
+    for (const YProject& project : listed) {
+        HomeProjectFinanceSummary summary;
+        summary.project = project;
+        if (const auto found = read.constFind(project.id); found != read.constEnd()) {
+            all.append(*found);
+            summary.totals = home::monthToDateTotals(*found, today);
+        } else {
+            summary.failed = true;
+            ++failed;
+        }
+        answer.summaries.append(summary);
     }
+    answer.totals = home::monthToDateTotals(all, today);
+    answer.unavailable = home::projectFinanceUnavailable(failed, int(all.size()));
     return answer;
 }
 
@@ -344,8 +358,8 @@ void HomeDashboardModel::readAhead(const DataStoreHandle& handle)
     reads.push_back({vault, kVaultRead, [vault] { return std::any(personalVault(*vault)); }});
     reads.push_back({documents, kDocumentsRead, [documents] { return std::any(personalDocuments(*documents)); }});
     reads.push_back({finance, kPersonalFinanceRead, [finance] { return std::any(personalFinance(*finance)); }});
-    reads.push_back({finance, kProjectFinanceRead, [projects, finance] {
-                         return std::any(readProjectFinance(projects, finance));
+    reads.push_back({finance, kProjectFinanceRead, [projects, finance, today] {
+                         return std::any(readProjectFinance(projects, finance, today));
                      }});
     home_read_ahead::begin(today, std::move(reads));
 }
@@ -628,32 +642,16 @@ void HomeDashboardModel::loadFinance(Generation::Ticket fullLoad)
         });
     runAsync(
         this,
-        [projects = projectStore_, finance = financeStore_,
+        [projects = projectStore_, finance = financeStore_, today,
          ahead = claimAhead(fullLoad, financeStore_, kProjectFinanceRead, today)] {
-            return claimedOr<ProjectFinanceAnswer>(ahead, [&] { return readProjectFinance(projects, finance); });
+            return claimedOr<ProjectFinanceAnswer>(ahead, [&] { return readProjectFinance(projects, finance, today); });
         },
-        [this, projectTicket, fullLoad, today](const ProjectFinanceAnswer& answer) {
+        [this, projectTicket, fullLoad](const ProjectFinanceAnswer& answer) {
             blockDone(fullLoad);
             if (projectFinanceLoads_.isCurrent(projectTicket)) {
-                QList<YFinanceRecord> all;
-                QList<HomeProjectFinanceSummary> summaries;
-                int failed = 0;
-                for (qsizetype i = 0; i < answer.projects.size(); ++i) {
-                    const auto& records = answer.records[size_t(i)];
-                    HomeProjectFinanceSummary summary;
-                    summary.project = answer.projects.at(i);
-                    if (records) {
-                        all.append(*records);
-                        summary.totals = home::monthToDateTotals(*records, today);
-                    } else {
-                        summary.failed = true;
-                        ++failed;
-                    }
-                    summaries.append(summary);
-                }
-                projectTotals_ = home::monthToDateTotals(all, today);
-                summaries_ = summaries;
-                projectFinanceUnavailable_ = home::projectFinanceUnavailable(failed, int(all.size()));
+                projectTotals_ = answer.totals;
+                summaries_ = answer.summaries;
+                projectFinanceUnavailable_ = answer.unavailable;
                 publishFinance();
             }
             Q_EMIT changed();

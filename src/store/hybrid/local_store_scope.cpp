@@ -12,8 +12,9 @@ std::optional<QString> cacheFileBeside(const std::optional<QString>& storeFilePa
 
 } // namespace
 
-LocalStoreScope::LocalStoreScope(const QString& scopeKey, const std::optional<QString>& storeFilePath)
-    : store_(scopeKey, storeFilePath)
+LocalStoreScope::LocalStoreScope(const QString& scopeKey, const std::optional<QString>& storeFilePath,
+                                 LocalProjectDataStore::FileCheck fileCheck)
+    : store_(scopeKey, storeFilePath, std::nullopt, fileCheck)
     , cache_(scopeKey, cacheFileBeside(storeFilePath))
 {
 }

@@ -17,8 +17,9 @@ namespace yorvane {
 class LocalStoreScope : public HybridLocalScope {
 public:
     // The scope's store and cache in their default files, or the store in the file given and the cache
-    // beside it.
-    explicit LocalStoreScope(const QString& scopeKey, const std::optional<QString>& storeFilePath = {});
+    // beside it; the store's file checked as `fileCheck` says.
+    explicit LocalStoreScope(const QString& scopeKey, const std::optional<QString>& storeFilePath = {},
+                             LocalProjectDataStore::FileCheck fileCheck = LocalProjectDataStore::FileCheck::beforeOpening);
 
     ProjectDataStore& store() override;
     LocalFinanceCacheStore& financeCache() override;

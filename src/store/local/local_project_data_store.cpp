@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -33,7 +35,7 @@ LocalProjectStoreError reminderRefusal()
 } // namespace
 
 LocalProjectDataStore::LocalProjectDataStore(const QString& dataScopeKey, const std::optional<QString>& storeFilePath,
-                                             const std::optional<QString>& legacyJsonPath)
+                                             const std::optional<QString>& legacyJsonPath, FileCheck fileCheck)
     : dataScopeKey_(LocalDataScope::normalizedScopeKey(dataScopeKey))
 {
     const QString scopeDirectory = LocalDataScope::defaultDirectory(dataScopeKey_);
@@ -46,10 +48,16 @@ LocalProjectDataStore::LocalProjectDataStore(const QString& dataScopeKey, const 
     else if (!scopeDirectory.isEmpty())
         legacyJsonPath_ = LocalDataScope::legacyJsonPath(scopeDirectory);
     std::lock_guard lock(mutex_);
-    open();
+    open(fileCheck);
+    if (checkPending_)
+        checking_ = std::thread([this] { checkFileBesideReads(); });
 }
 
-LocalProjectDataStore::~LocalProjectDataStore() = default;
+LocalProjectDataStore::~LocalProjectDataStore()
+{
+    if (checking_.joinable())
+        checking_.join();
+}
 
 LocalProjectDataStore::CommitDurabilityScope::CommitDurabilityScope(SqliteDatabase& database,
                                                                     CommitDurability durability)
@@ -73,7 +81,7 @@ LocalProjectDataStore::CommitDurabilityScope::~CommitDurabilityScope()
     }
 }
 
-void LocalProjectDataStore::open()
+void LocalProjectDataStore::open(FileCheck fileCheck)
 {
     retryOpening_ = false;
     std::optional<QString> logged;
@@ -89,21 +97,28 @@ void LocalProjectDataStore::open()
             LocalDataScope::checkOwner(scopeDirectory, dataScopeKey_);
         const QString legacyPath = legacyJsonPath_;
         std::optional<LocalStoreFileNotice> setAside;
-        std::unique_ptr<SqliteDatabase> database = LocalStoreOpener::open(
-            storeFilePath_, {oneTimeWorkDue, [legacyPath, &setAside](LocalStoreContext& context) {
-                                 runOneTimeWork(context, legacyPath, setAside);
-                             }});
+        const LocalStoreOpener::OneTimeWork work{oneTimeWorkDue, [legacyPath, &setAside](LocalStoreContext& context) {
+                                                     runOneTimeWork(context, legacyPath, setAside);
+                                                 }};
+        LocalStoreOpener::Opened opened = fileCheck == FileCheck::besideFirstReads
+            ? LocalStoreOpener::openCheckingLater(storeFilePath_, work)
+            : LocalStoreOpener::Opened{LocalStoreOpener::open(storeFilePath_, work), false};
         setAsideNotice_ = std::move(setAside);
-        context_ = std::make_unique<LocalStoreContext>(*database);
-        database_ = std::move(database);
+        context_ = std::make_unique<LocalStoreContext>(*opened.database);
+        database_ = std::move(opened.database);
         readers_ = std::make_shared<LocalReadConnections>(storeFilePath_);
         initializationError_.reset();
         unavailableSentence_.reset();
         closedBy_.reset();
-        tidyAfterOpening();
-        sweepDocumentFiles();
         if (ownFolder)
             LocalDataScope::recordOwnerOfKey(scopeDirectory, dataScopeKey_);
+        // The tidying and the sweep may write: after the check.
+        if (opened.checkPending) {
+            checkPending_ = true;
+            return;
+        }
+        tidyAfterOpening();
+        sweepDocumentFiles();
         return;
     } catch (const LocalStoreFailure& failure) {
         initializationError_ = failure.message();
@@ -116,9 +131,99 @@ void LocalProjectDataStore::open()
         qCWarning(lcLocalStore) << "Opening the local store failed:" << error.what();
         initializationError_ = u"An unexpected error occurred."_s;
     }
+    noteFailedOpening(logged);
+}
+
+void LocalProjectDataStore::noteFailedOpening(const std::optional<QString>& logged)
+{
     unavailableSentence_ = u"The local project store failed to open: "_s + *initializationError_;
     qCWarning(lcLocalStore) << "The local store of" << LocalDataScope::logName(dataScopeKey_) << "is unavailable"
                             << (retryOpening_ ? "for now:" : "for good:") << logged.value_or(*initializationError_);
+}
+
+namespace {
+
+std::function<void()>& fileCheckBegunHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+void LocalProjectDataStore::setFileCheckBegunHook(std::function<void()> hook)
+{
+    fileCheckBegunHook() = std::move(hook);
+}
+
+void LocalProjectDataStore::checkFileBesideReads()
+{
+    if (fileCheckBegunHook())
+        fileCheckBegunHook()();
+    // A connection of its own, which only reads: the writing connection stays free for the reads that fall
+    // back to it, and nothing here may write the file before it passed.
+    std::optional<LocalStoreFailure> failure;
+    try {
+        SqliteDatabase checking(storeFilePath_, SQLITE_OPEN_READWRITE);
+        checking.setCheckpointOnClose(false);
+        checking.setBusyTimeout(LocalStoreOpener::busyTimeoutMilliseconds);
+        checking.exec(u"PRAGMA query_only = ON");
+        if (LocalStoreOpener::isDamaged(checking))
+            failure = LocalStoreFailure(LocalStoreFailure::Kind::damaged);
+    } catch (const SqliteError& error) {
+        qCWarning(lcLocalStore) << "Checking the store file failed:" << error.extendedCode() << error.detail()
+                                << error.systemErrno();
+        failure = LocalStoreFailure::fromSqlite(error);
+    }
+    bool tidied = false;
+    {
+        std::lock_guard lock(mutex_);
+        // A read may have met the damage meanwhile and closed the store already (failed()).
+        if (context_ && failure) {
+            database_->setCheckpointOnClose(false);
+            readers_->close();
+            readers_.reset();
+            context_.reset();
+            database_.reset();
+            const LocalStoreFailure named
+                = failure->kind() == LocalStoreFailure::Kind::damaged ? LocalStoreOpener::damagedFile(storeFilePath_)
+                                                                      : *failure;
+            initializationError_ = named.message();
+            closedBy_ = named.fileNotice();
+            retryOpening_ = named.isTransient();
+            noteFailedOpening(named.logSentence());
+        } else if (context_) {
+            database_->setCheckpointOnClose(true);
+            tidied = tidyAfterOpening();
+            sweepDocumentFiles();
+        }
+    }
+    {
+        std::lock_guard lock(checkMutex_);
+        tidiedAfterCheck_ = tidied;
+        checkPending_ = false;
+    }
+    fileChecked_.notify_all();
+}
+
+void LocalProjectDataStore::awaitFileCheck() const
+{
+    if (!checkPending_.load(std::memory_order_acquire))
+        return;
+    std::unique_lock lock(checkMutex_);
+    fileChecked_.wait(lock, [this] { return !checkPending_.load(); });
+}
+
+bool LocalProjectDataStore::answerStandsAfterCheck()
+{
+    awaitFileCheck();
+    {
+        std::lock_guard lock(mutex_);
+        // What every operation throws now, when the file failed its check.
+        context();
+    }
+    std::lock_guard lock(checkMutex_);
+    return !tidiedAfterCheck_;
 }
 
 void LocalProjectDataStore::openIfNeeded()
@@ -129,24 +234,28 @@ void LocalProjectDataStore::openIfNeeded()
 
 bool LocalProjectDataStore::isAvailable() const
 {
+    awaitFileCheck();
     std::lock_guard lock(mutex_);
     return context_ != nullptr;
 }
 
 std::optional<QString> LocalProjectDataStore::initializationError() const
 {
+    awaitFileCheck();
     std::lock_guard lock(mutex_);
     return initializationError_;
 }
 
 std::optional<LocalStoreFileNotice> LocalProjectDataStore::setAsideNotice() const
 {
+    awaitFileCheck();
     std::lock_guard lock(mutex_);
     return setAsideNotice_;
 }
 
 std::optional<LocalStoreFileNotice> LocalProjectDataStore::takeFileNotice()
 {
+    awaitFileCheck();
     std::lock_guard lock(mutex_);
     openIfNeeded();
     if (closedBy_)
@@ -223,6 +332,7 @@ LocalProjectStoreError LocalProjectDataStore::failed(const SqliteError& error)
 
 template <class R> bool LocalProjectDataStore::containsRecord(const QUuid& id)
 {
+    awaitFileCheck();
     std::lock_guard lock(mutex_);
     openIfNeeded();
     if (!context_)
@@ -237,6 +347,7 @@ template <class R> bool LocalProjectDataStore::containsRecord(const QUuid& id)
 
 bool LocalProjectDataStore::containsProject(const QUuid& id)
 {
+    awaitFileCheck();
     std::lock_guard lock(mutex_);
     openIfNeeded();
     if (!context_)

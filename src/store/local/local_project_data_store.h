@@ -17,7 +17,8 @@
 // and a failed one leaves no trace; it takes the write lock at its start (perform()). One that only reads
 // runs in a read transaction (read()) on a reading connection of its own, so that it neither waits for nor
 // holds up a write (of this or another copy of Yorvane on the same file) or another read: a list must never
-// fail because someone else is saving, nor queue behind a read of every task. SQLite's failures
+// fail because someone else is saving, nor queue behind a read of every task. A store opened with
+// FileCheck::besideFirstReads reads while the check of its file still runs (see there). SQLite's failures
 // leave an operation as LocalProjectStoreError with a sentence that says what happened ("The disk is full. …"),
 // never as SqliteError.
 //
@@ -59,10 +60,13 @@
 #include <QString>
 #include <QUuid>
 
+#include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -73,10 +77,20 @@ struct UserProfile;
 
 class LocalProjectDataStore : public ProjectDataStore, public LocalStoreNotices {
 public:
+    // When an existing file's check (every page read, a tenth of a second for a large account) runs.
+    // `beforeOpening`: the constructor returns once the file passed it. `besideFirstReads`: a file that can be
+    // used without writing it (current version, in WAL mode, no one-time work due) is open for reading at
+    // once and checked on a thread of its own meanwhile; each read that began before the check ended gives
+    // its answer only once the file passed it (and reads again when the tidying after it changed anything),
+    // else it fails as a failed opening does; writes, and the queries below, wait for the check. Nothing
+    // writes the file before it passed. Any other file is checked before opening, as with `beforeOpening`.
+    enum class FileCheck { beforeOpening, besideFirstReads };
+
     // Opens the store of a scope. The key is normalized; without a store file path the scope's default file
     // is used (its folder is made when missing), without a legacy path the scope's default older data file.
     explicit LocalProjectDataStore(const QString& dataScopeKey, const std::optional<QString>& storeFilePath = {},
-                                   const std::optional<QString>& legacyJsonPath = {});
+                                   const std::optional<QString>& legacyJsonPath = {},
+                                   FileCheck fileCheck = FileCheck::beforeOpening);
     ~LocalProjectDataStore() override;
 
     // ---- Scope ----
@@ -374,6 +388,36 @@ protected:
     template <class Work> auto read(Work&& work) -> std::invoke_result_t<Work&, LocalStoreContext&>
     {
         using Result = std::invoke_result_t<Work&, LocalStoreContext&>;
+        if (!checkPending_.load(std::memory_order_acquire))
+            return readOnce(work);
+        // Read beside the file's check: the answer stands once the file passed it.
+        if constexpr (std::is_void_v<Result>) {
+            readOnce(work);
+            if (!answerStandsAfterCheck())
+                readOnce(work);
+        } else {
+            Result result = readOnce(work);
+            if (answerStandsAfterCheck())
+                return result;
+            return readOnce(work);
+        }
+    }
+
+    // The unit of work, or `unavailable` ("... failed to open: <why>" after a failed opening). Call it only
+    // with the mutex held; perform() does.
+    LocalStoreContext& context();
+
+    // For tests: runs inside every read's transaction, before its work, on the reading thread; a test holds
+    // one read there to see what other operations do meanwhile. Set it before the reads begin.
+    void setReadBegunHook(std::function<void()> hook) { readBegunHook_ = std::move(hook); }
+    // For tests: runs on the thread of every check beside the first reads, before the check; a test holds it
+    // there to see what the reads and writes begun meanwhile do. Set it before the store is made.
+    static void setFileCheckBegunHook(std::function<void()> hook);
+
+private:
+    template <class Work> auto readOnce(Work& work) -> std::invoke_result_t<Work&, LocalStoreContext&>
+    {
+        using Result = std::invoke_result_t<Work&, LocalStoreContext&>;
         std::shared_ptr<LocalReadConnections> readers;
         {
             std::lock_guard lock(mutex_);
@@ -382,7 +426,7 @@ protected:
         }
         std::optional<LocalReadConnections::Lease> lease = readers ? readers->acquire() : std::nullopt;
         if (!lease)
-            return run(SqliteTransaction::Mode::deferred, std::forward<Work>(work));
+            return run(SqliteTransaction::Mode::deferred, work);
         try {
             LocalStoreTransaction transaction(lease->context(), SqliteTransaction::Mode::deferred);
             if (readBegunHook_)
@@ -403,15 +447,18 @@ protected:
         }
     }
 
-    // The unit of work, or `unavailable` ("... failed to open: <why>" after a failed opening). Call it only
-    // with the mutex held; perform() does.
-    LocalStoreContext& context();
+    // Waits for a check running beside the reads (returns at once when none runs).
+    void awaitFileCheck() const;
+    // After a read that began before the file's check ended: waits for it; true when the read's answer
+    // stands, false when the tidying after the check changed what it read. Throws what the store throws
+    // now when the file failed it.
+    bool answerStandsAfterCheck();
+    // The check beside the reads, on `checking_`; then, with the mutex, the store closes as a failed opening
+    // does, or tidies and sweeps as an opening does.
+    void checkFileBesideReads();
+    // What a failed opening leaves: the sentence of every operation, the notice, and whether to try again.
+    void noteFailedOpening(const std::optional<QString>& logged);
 
-    // For tests: runs inside every read's transaction, before its work, on the reading thread; a test holds
-    // one read there to see what other operations do meanwhile. Set it before the reads begin.
-    void setReadBegunHook(std::function<void()> hook) { readBegunHook_ = std::move(hook); }
-
-private:
     // updateTask's work inside a transaction already begun.
     YTask updateTaskIn(const QUuid& id, const UpdateTaskBody& body, LocalStoreContext& ctx);
 
@@ -433,6 +480,7 @@ private:
         -> std::invoke_result_t<Work&, LocalStoreContext&>
     {
         using Result = std::invoke_result_t<Work&, LocalStoreContext&>;
+        awaitFileCheck();
         std::lock_guard lock(mutex_);
         LocalStoreContext& ctx = context();
         try {
@@ -477,15 +525,16 @@ private:
     static void removeProjectKeepingFolders(const QUuid& id, LocalStoreContext& context);
     // After an opening: the partial copies of moves that a crash ended are removed, and the task categories
     // mended (LocalCategoryRepair). A failure is logged; the copies stay unlisted and the next opening tries
-    // again.
-    void tidyAfterOpening();
+    // again. True when it changed anything.
+    bool tidyAfterOpening();
     // After an opening of the scope's own file: the files a crash left in its documents folder go
     // (LocalDocumentFiles::sweep), under the write lock. A failure is logged.
     void sweepDocumentFiles();
 
-    // Opens the file unless it is open or failed for good; with the mutex held.
+    // Opens the file unless it is open or failed for good; with the mutex held. With `besideFirstReads`, an
+    // opening that leaves the file's check to checkFileBesideReads() sets `checkPending_`.
     void openIfNeeded();
-    void open();
+    void open(FileCheck fileCheck = FileCheck::beforeOpening);
     template <class R> bool containsRecord(const QUuid& id);
     // The scope's finance cache, beside the store file; made on first use.
     LocalFinanceCacheStore& financeCache();
@@ -511,6 +560,13 @@ private:
     std::once_flag financeCacheOnce_;
     std::shared_ptr<LocalFinanceCacheStore> financeCache_;
     std::function<void()> readBegunHook_;
+    // The file's check beside the first reads: whether it is still to end, and whether the tidying after it
+    // changed anything (under `checkMutex_`); `fileChecked_` tells the calls that wait.
+    std::atomic<bool> checkPending_ = false;
+    mutable std::mutex checkMutex_;
+    mutable std::condition_variable fileChecked_;
+    bool tidiedAfterCheck_ = false;
+    std::thread checking_;
 };
 
 } // namespace yorvane

@@ -57,7 +57,7 @@ void LocalProjectDataStore::clearUnfinishedMove(const QUuid& id)
     perform([&](LocalStoreContext& ctx) { LocalUnfinishedMoves::clear(ctx.database(), id); });
 }
 
-void LocalProjectDataStore::tidyAfterOpening()
+bool LocalProjectDataStore::tidyAfterOpening()
 {
     try {
         {
@@ -67,7 +67,7 @@ void LocalProjectDataStore::tidyAfterOpening()
                 || LocalCategoryRepair::due(*context_);
             look.commit();
             if (!any)
-                return;
+                return false;
         }
         LocalStoreTransaction transaction(*context_);
         for (const QUuid& id : LocalUnfinishedMoves::partialCopies(context_->database())) {
@@ -79,9 +79,11 @@ void LocalProjectDataStore::tidyAfterOpening()
         }
         LocalCategoryRepair::run(*context_);
         transaction.commit();
+        return true;
     } catch (const std::exception& error) {
         qCWarning(lcLocalStore) << "The store could not be tidied after opening:" << error.what();
     }
+    return false;
 }
 
 } // namespace yorvane

@@ -97,8 +97,31 @@ void runOneTimeWork(SqliteDatabase& database, const LocalStoreOpener::OneTimeWor
     write.commit();
 }
 
-// A file that exists and is healthy enough to open: the version check, WAL, migrations, one-time work.
-std::unique_ptr<SqliteDatabase> openExisting(const QString& storeFile, const LocalStoreOpener::OneTimeWork& work)
+// Whether a file can be used without writing it: its version current, in WAL mode already, no one-time work
+// due. Only reads; a file that cannot even be read this far is left to the checks of openExisting().
+bool usableWithoutWriting(SqliteDatabase& database, const LocalStoreOpener::OneTimeWork& work)
+{
+    try {
+        SqliteTransaction read(database, SqliteTransaction::Mode::deferred);
+        const bool current = LocalStoreSchema::verdict(database.userVersion(), LocalStoreSchema::hasTables(database))
+            == LocalStoreSchema::Verdict::current;
+        LocalStoreContext context(database);
+        const bool usable = current && !work.due(context);
+        read.commit();
+        if (!usable)
+            return false;
+        // Asked without a value, the mode is only read.
+        SqliteStatement mode = database.prepare(u"PRAGMA journal_mode");
+        return mode.step() && mode.text(0).compare(u"wal"_s, Qt::CaseInsensitive) == 0;
+    } catch (const SqliteError&) {
+        return false;
+    }
+}
+
+// A file that exists and is healthy enough to open: the version check, WAL, migrations, one-time work. With
+// `checkLater`, a file usable without writing is given without its check (see openCheckingLater()).
+LocalStoreOpener::Opened openExisting(const QString& storeFile, const LocalStoreOpener::OneTimeWork& work,
+                                      bool checkLater)
 {
     if (LocalStoreOpener::isEmptied(storeFile))
         throw LocalStoreFailure(Kind::damaged);
@@ -109,6 +132,10 @@ std::unique_ptr<SqliteDatabase> openExisting(const QString& storeFile, const Loc
     database->setBusyTimeout(LocalStoreOpener::busyTimeoutMilliseconds);
     if (database->isReadOnly())
         throw LocalStoreFailure(Kind::noAccess);
+    if (checkLater && usableWithoutWriting(*database, work)) {
+        database->exec(u"PRAGMA synchronous = FULL");
+        return {std::move(database), true};
+    }
     if (LocalStoreOpener::isDamaged(*database))
         throw LocalStoreFailure(Kind::damaged);
 
@@ -134,7 +161,7 @@ std::unique_ptr<SqliteDatabase> openExisting(const QString& storeFile, const Loc
         LocalStoreSchema::migrate(*database, fileVersion);
     runOneTimeWork(*database, work);
     database->setCheckpointOnClose(true);
-    return database;
+    return {std::move(database), false};
 }
 
 // Makes the file aside and links it into place. Another copy of Yorvane that linked its own first wins;
@@ -179,7 +206,9 @@ void createInPlace(const QString& storeFile, const LocalStoreOpener::OneTimeWork
 
 } // namespace
 
-std::unique_ptr<SqliteDatabase> LocalStoreOpener::open(const QString& storeFile, const OneTimeWork& work)
+namespace {
+
+LocalStoreOpener::Opened openFile(const QString& storeFile, const LocalStoreOpener::OneTimeWork& work, bool checkLater)
 {
     const QString folder = QFileInfo(storeFile).absolutePath();
     if (!LocalPrivateFiles::makeFolder(folder))
@@ -190,7 +219,7 @@ std::unique_ptr<SqliteDatabase> LocalStoreOpener::open(const QString& storeFile,
             createInPlace(storeFile, work);
         // A file of an older run may be open to everyone.
         LocalPrivateFiles::narrowFile(storeFile);
-        return openExisting(storeFile, work);
+        return openExisting(storeFile, work, checkLater);
     } catch (const SqliteError& error) {
         qCWarning(lcLocalStore) << "Opening the store file failed:" << error.extendedCode() << error.detail()
                                 << error.systemErrno();
@@ -200,9 +229,26 @@ std::unique_ptr<SqliteDatabase> LocalStoreOpener::open(const QString& storeFile,
     }
     // The connection is closed by now, without a checkpoint: the copy is of the file as it was found.
     if (failure->kind() == Kind::damaged)
-        throw LocalStoreFailure::damagedFile(QFileInfo(storeFile).absoluteFilePath(), isEmptied(storeFile),
-                                             keepDamagedCopy(storeFile));
+        throw LocalStoreOpener::damagedFile(storeFile);
     throw *failure;
+}
+
+} // namespace
+
+std::unique_ptr<SqliteDatabase> LocalStoreOpener::open(const QString& storeFile, const OneTimeWork& work)
+{
+    return openFile(storeFile, work, false).database;
+}
+
+LocalStoreOpener::Opened LocalStoreOpener::openCheckingLater(const QString& storeFile, const OneTimeWork& work)
+{
+    return openFile(storeFile, work, true);
+}
+
+LocalStoreFailure LocalStoreOpener::damagedFile(const QString& storeFile)
+{
+    return LocalStoreFailure::damagedFile(QFileInfo(storeFile).absoluteFilePath(), isEmptied(storeFile),
+                                          keepDamagedCopy(storeFile));
 }
 
 bool LocalStoreOpener::isDamaged(SqliteDatabase& database)

@@ -24,6 +24,7 @@
 namespace yorvane {
 
 class LocalStoreContext;
+class LocalStoreFailure;
 class SqliteDatabase;
 
 class LocalStoreOpener {
@@ -42,8 +43,21 @@ public:
     // The open, checked, current file at `storeFile` (made when missing, its folder too).
     static std::unique_ptr<SqliteDatabase> open(const QString& storeFile, const OneTimeWork& work);
 
+    // The same, except that an existing file that needs no writing to be used (its version current, already
+    // in WAL mode, no one-time work due) is given unchecked: `checkPending` says so, and the caller runs
+    // isDamaged() on a connection of its own before anything writes the file. Until then the connection
+    // never folds its log into the file on closing. Any other file is checked first, as open() does.
+    struct Opened {
+        std::unique_ptr<SqliteDatabase> database;
+        bool checkPending = false;
+    };
+    static Opened openCheckingLater(const QString& storeFile, const OneTimeWork& work);
+
     // After SQLITE_CORRUPT: whether PRAGMA quick_check finds the file damaged. Runs outside any transaction.
     static bool isDamaged(SqliteDatabase& database);
+    // The failure that names a damaged (or emptied) file, its copy kept beside it (keepDamagedCopy()). Call it
+    // once no connection of ours may write the file.
+    static LocalStoreFailure damagedFile(const QString& storeFile);
     // Copies the file (with its write-ahead log) beside it as "<file>.damaged-<its modification time>", once
     // per state of the file; the copy's path, or nothing when none is kept (an emptied file holds nothing to
     // recover; a failed copy is logged).

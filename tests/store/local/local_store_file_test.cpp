@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <atomic>
 #include <cerrno>
@@ -293,6 +294,69 @@ TEST_F(LocalStoreFileTest, ADamagedPageFoundLaterClosesTheStoreForGood)
     EXPECT_EQ(damagedCopies(file).size(), 1);
     opened.reset();
     EXPECT_EQ(test::fileBytes(file), before);
+}
+
+// A store that reads while its file's every page is still being checked: a read begun meanwhile answers
+// only once the file passed the check, and a write waits for it; a damaged file is answered with its
+// sentence (never with the rows of its sound pages), copied aside and not written.
+TEST_F(LocalStoreFileTest, AFileCheckedBesideTheFirstReadsAnswersThemOnlyOncePassed)
+{
+    struct Case {
+        const char* name;
+        bool damaged;
+    };
+    const Case cases[] = {{"a sound file", false}, {"a damaged page of the tasks", true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = QString("beside.%1@example.com").arg(++n);
+        const QString file = storeFileOf(key);
+        makeStore(key);
+        if (c.damaged)
+            damagePage(file, "LocalTaskRecord");
+        const QByteArray before = test::fileBytes(file);
+
+        // The check waits until the read and the write below have begun.
+        std::promise<void> goOn;
+        std::shared_future<void> released = goOn.get_future().share();
+        OpenLocalStore::setFileCheckBegunHook([released] { released.wait(); });
+        const auto restore = qScopeGuard([] { OpenLocalStore::setFileCheckBegunHook({}); });
+        auto opened = std::make_unique<OpenLocalStore>(key, std::nullopt, std::nullopt,
+                                                       LocalProjectDataStore::FileCheck::besideFirstReads);
+        OpenLocalStore& store = *opened;
+        std::promise<void> readBegun;
+        store.setReadBegunHook([&readBegun, once = std::make_shared<std::once_flag>()] {
+            std::call_once(*once, [&readBegun] { readBegun.set_value(); });
+        });
+        auto read = std::async(std::launch::async, [&store] {
+            QStringList names;
+            for (const YProject& project : store.listProjects())
+                names.append(project.name);
+            return names;
+        });
+        readBegun.get_future().wait();
+        // A write meanwhile: the file is not written before it passed.
+        auto write = std::async(std::launch::async,
+                                [&store] { store.createProject(QUuid::createUuid(), "Mine", ProjectMode::local); });
+        goOn.set_value();
+
+        if (!c.damaged) {
+            EXPECT_EQ(read.get(), QStringList{"Atlas"});
+            write.get();
+            EXPECT_EQ(store.listProjects().size(), 2);
+            continue;
+        }
+        // Once the check has ended (the copy is kept then, and the sentence names it).
+        EXPECT_FALSE(store.isAvailable());
+        const QString sentence = damagedSentence(file, false, damagedCopies(file).value(0));
+        EXPECT_EQ(store.initializationError(), sentence);
+        const QString failedToOpen = QString("The local project store failed to open: ") + sentence;
+        expectStoreError([&] { read.get(); }, failedToOpen);
+        expectStoreError([&] { write.get(); }, failedToOpen);
+        opened.reset();
+        EXPECT_EQ(test::fileBytes(file), before) << "the file was written";
+        EXPECT_EQ(damagedCopies(file).size(), 1);
+    }
 }
 
 // The store's own connection, for setting up a failure on it.

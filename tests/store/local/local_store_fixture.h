@@ -86,6 +86,7 @@ public:
     using LocalProjectDataStore::LocalProjectDataStore;
     using LocalProjectDataStore::perform;
     using LocalProjectDataStore::setReadBegunHook;
+    using LocalProjectDataStore::setFileCheckBegunHook;
 };
 
 // A fresh store file in a temporary folder per test (the XDG folders point there too).
