@@ -228,15 +228,24 @@ void LocalOverviewBuilder::appendTaskDays(TaskRow& task, const QStringList& comp
         out.push_back({window.dayNumber(day), task.status == YTaskStatus::done});
 }
 
-void LocalOverviewBuilder::makeTaskItem(YOverviewItem& item, const TaskRow& task, const TaskDay& day,
+void LocalOverviewBuilder::makeTaskItem(YOverviewItem& item, TaskRow& task, const TaskDay& day,
                                         const YProject* project, TaskWindow& window)
 {
     const bool repeats = task.recurrence && !task.recurrence->isEmpty();
     const QString& dayKey = day.day >= 0 ? window.dayText(day.day) : QString();
-    item.id = repeats ? QString(u"task:" % task.id % u':' % dayKey) : QString(u"task:" % task.id);
+    item.id = repeats ? QString(u"task:" % task.idText % u':' % dayKey) : QString(u"task:" % task.idText);
     item.kind = YOverviewItemKind::task;
-    item.sourceId = task.id;
-    item.title = task.title;
+    if (task.id.isNull()) {
+        task.id = task.idText.toString();
+        task.title = task.titleText.toString();
+    }
+    if (--task.itemsLeft <= 0) {
+        item.sourceId = std::move(task.id);
+        item.title = std::move(task.title);
+    } else {
+        item.sourceId = task.id;
+        item.title = task.title;
+    }
     if (day.day >= 0)
         item.date = dayKey;
     item.dueAt = task.dueAt;
