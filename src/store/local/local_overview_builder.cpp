@@ -122,6 +122,17 @@ QString LocalOverviewBuilder::TaskWindow::day(qint64 msecs)
     return *found;
 }
 
+qint32 LocalOverviewBuilder::TaskWindow::windowDayNumber(qint64 msecs)
+{
+    const qint64 epochDay = floorDiv(msecs + offsetAt(msecs), msecsPerDay);
+    auto found = epochDayNumbers_.constFind(epochDay);
+    if (found == epochDayNumbers_.constEnd()) {
+        const QString dayKey = days::dayKey(QDate::fromJulianDay(epochDay + epochJulianDay));
+        found = epochDayNumbers_.insert(epochDay, inWindow(dayKey, from_, to_) ? dayNumber(dayKey) : kOutside);
+    }
+    return *found;
+}
+
 const std::optional<LocalRecurrenceRule>& LocalOverviewBuilder::TaskWindow::rule(QString& text)
 {
     auto found = rules_.find(text);
@@ -223,9 +234,8 @@ void LocalOverviewBuilder::appendTaskDays(TaskRow& task, const QStringList& comp
         out.push_back({-1, task.status == YTaskStatus::done});
         return;
     }
-    const QString day = window.day(*task.dueAtMsecs);
-    if (inWindow(day, window.from(), window.to()))
-        out.push_back({window.dayNumber(day), task.status == YTaskStatus::done});
+    if (const qint32 day = window.windowDayNumber(*task.dueAtMsecs); day != TaskWindow::kOutside)
+        out.push_back({day, task.status == YTaskStatus::done});
 }
 
 void LocalOverviewBuilder::makeTaskItem(YOverviewItem& item, TaskRow& task, const TaskDay& day,

@@ -29,6 +29,7 @@
 #include <QUuid>
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -75,6 +76,10 @@ public:
         qint64 offsetAt(qint64 msecsSinceEpoch);
         // One number (and one text) per day key, so the items of a day share it.
         qint32 dayNumber(const QString& dayKey);
+        // The number of the civil day of an instant when that day lies in the window, else kOutside: one
+        // look-up per task, with the day's text made once per distinct day.
+        qint32 windowDayNumber(qint64 msecsSinceEpoch);
+        static constexpr qint32 kOutside = std::numeric_limits<qint32>::min();
         // The metadata of a task item: its status and occurrence day (the day of a repeating task's item, by
         // number; -1 for a single task, whose occurrence day is empty).
         const QMap<QString, QString>& metadata(YTaskStatus status, qint32 occurrenceDay);
@@ -85,6 +90,8 @@ public:
         std::vector<Span> spans_;
         QHash<qint64, QString> dayKeys_;
         QHash<QString, qint32> dayNumbers_;
+        // By day since the epoch, the day's number or kOutside.
+        QHash<qint64, qint32> epochDayNumbers_;
         std::vector<QString> dayTexts_;
         QHash<QString, std::optional<LocalRecurrenceRule>> rules_;
         QHash<qint64, QString> dueAtTexts_;
