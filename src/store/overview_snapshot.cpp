@@ -12,8 +12,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <compare>
-#include <cstring>
 #include <numeric>
 #include <tuple>
 #include <vector>
@@ -39,6 +37,69 @@ quint32 kindRank(YOverviewItemKind kind)
         return ranks;
     }();
     return rankOf[size_t(kind)];
+}
+
+// Keys hold no zero byte, so a key that ends inside a chunk pads it with zeros, which sort before every byte.
+quint64 keyChunk(QByteArrayView key, qsizetype depth)
+{
+    quint64 chunk = 0;
+    for (qsizetype b = depth; b < depth + 8; ++b)
+        chunk = chunk << 8 | (b < key.size() ? quint8(key[b]) : 0U);
+    return chunk;
+}
+
+// The rank of every key of `keys` (equal keys share one), written to `rankOf`; gives the number of ranks.
+size_t rankSortKeys(const icu::SortKeys& keys, std::vector<quint32>& rankOf)
+{
+    struct Chunked {
+        quint64 chunk;
+        quint32 key;
+    };
+    const size_t count = rankOf.size();
+    std::vector<Chunked> sorted(count);
+    for (size_t i = 0; i < count; ++i)
+        sorted[i] = {0, quint32(i)};
+    // Runs of keys equal in their first `depth` bytes, still to be ordered by what follows.
+    struct Run {
+        size_t first;
+        size_t last;
+        qsizetype depth;
+    };
+    std::vector<Run> runs;
+    if (count > 1)
+        runs.push_back({0, count, 0});
+    while (!runs.empty()) {
+        const Run run = runs.back();
+        runs.pop_back();
+        bool alike = true;
+        for (size_t i = run.first; i < run.last; ++i) {
+            sorted[i].chunk = keyChunk(keys.key(sorted[i].key), run.depth);
+            alike = alike && sorted[i].chunk == sorted[run.first].chunk;
+        }
+        if (!alike) {
+            std::sort(sorted.begin() + qsizetype(run.first), sorted.begin() + qsizetype(run.last),
+                      [](const Chunked& a, const Chunked& b) { return a.chunk < b.chunk; });
+        }
+        for (size_t from = run.first; from < run.last;) {
+            size_t to = from + 1;
+            bool longer = keys.key(sorted[from].key).size() > run.depth + 8;
+            while (to < run.last && sorted[to].chunk == sorted[from].chunk) {
+                longer = longer || keys.key(sorted[to].key).size() > run.depth + 8;
+                ++to;
+            }
+            // Keys that tie on this chunk and all end in it are equal; the others go on by their next chunk.
+            if (to - from > 1 && longer)
+                runs.push_back({from, to, run.depth + 8});
+            from = to;
+        }
+    }
+    quint32 current = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0 && keys.key(sorted[i - 1].key) != keys.key(sorted[i].key))
+            ++current;
+        rankOf[sorted[i].key] = current;
+    }
+    return count == 0 ? 0 : size_t(current) + 1;
 }
 
 } // namespace
@@ -249,44 +310,14 @@ std::vector<quint32> YOverviewSnapshot::itemOrder(qsizetype count,
     const size_t dayRanks = rank(
         days.size(), [&](quint32 a, quint32 b) { return days[a] < days[b]; },
         [&](quint32 a, quint32 b) { return days[a] == days[b]; }, dayRank);
-    // The keys sit in one buffer, and what the sort compares first is each key's first eight bytes as one
-    // number beside its title's number: a large account's hundred thousand titles are sorted in memory that
-    // stays in the cache, and only titles that begin alike read the rest of their keys.
+    // The keys sit in one buffer and are sorted eight bytes at a time: by their first eight bytes as one
+    // number, then each run that ties on them by the next eight, and so on. A large account's titles often
+    // begin alike ("Project 12 task …"), and a sort that compared whole keys would read their common start
+    // again in every comparison; here each byte of a key is read about once per pass over its run, in memory
+    // that stays in the cache.
     const icu::SortKeys keys = icu::sortKeys(titles, localeId);
-    struct TitleKey {
-        quint64 head;
-        quint32 title;
-    };
-    std::vector<TitleKey> titleKeys(titles.size());
-    for (size_t i = 0; i < titles.size(); ++i) {
-        const QByteArrayView key = keys.key(i);
-        quint64 head = 0;
-        for (qsizetype b = 0; b < 8; ++b)
-            head = head << 8 | (b < key.size() ? quint8(key[b]) : 0U);
-        titleKeys[i] = {head, quint32(i)};
-    }
-    // Keys hold no zero byte, so equal heads of a key shorter than eight bytes mean equal keys.
-    const auto tailOrder = [&](const TitleKey& a, const TitleKey& b) {
-        const QByteArrayView first = keys.key(a.title);
-        const QByteArrayView second = keys.key(b.title);
-        if (first.size() <= 8 || second.size() <= 8)
-            return first.size() <=> second.size();
-        const int byBytes = std::memcmp(first.data() + 8, second.data() + 8, size_t(std::min(first.size(), second.size()) - 8));
-        return byBytes != 0 ? byBytes <=> 0 : first.size() <=> second.size();
-    };
-    std::sort(titleKeys.begin(), titleKeys.end(), [&](const TitleKey& a, const TitleKey& b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        return tailOrder(a, b) < 0;
-    });
     std::vector<quint32> titleRank(titles.size(), 0);
-    quint32 currentTitle = 0;
-    for (size_t i = 0; i < titleKeys.size(); ++i) {
-        if (i > 0 && (titleKeys[i - 1].head != titleKeys[i].head || tailOrder(titleKeys[i - 1], titleKeys[i]) != 0))
-            ++currentTitle;
-        titleRank[titleKeys[i].title] = currentTitle;
-    }
-    const size_t titleRanks = titles.empty() ? size_t(0) : size_t(currentTitle) + 1;
+    const size_t titleRanks = rankSortKeys(keys, titleRank);
 
     // Ordered by counting: (day with completion and kind, title, group) packed into one number per thing, its
     // digits counted least significant first, eleven bits at a time. Each pass keeps the order of the things it

@@ -122,6 +122,17 @@ QString LocalOverviewBuilder::TaskWindow::day(qint64 msecs)
     return *found;
 }
 
+qint32 LocalOverviewBuilder::TaskWindow::windowDayNumber(qint64 msecs)
+{
+    const qint64 epochDay = floorDiv(msecs + offsetAt(msecs), msecsPerDay);
+    auto found = epochDayNumbers_.constFind(epochDay);
+    if (found == epochDayNumbers_.constEnd()) {
+        const QString dayKey = days::dayKey(QDate::fromJulianDay(epochDay + epochJulianDay));
+        found = epochDayNumbers_.insert(epochDay, inWindow(dayKey, from_, to_) ? dayNumber(dayKey) : kOutside);
+    }
+    return *found;
+}
+
 const std::optional<LocalRecurrenceRule>& LocalOverviewBuilder::TaskWindow::rule(QString& text)
 {
     auto found = rules_.find(text);
@@ -223,20 +234,28 @@ void LocalOverviewBuilder::appendTaskDays(TaskRow& task, const QStringList& comp
         out.push_back({-1, task.status == YTaskStatus::done});
         return;
     }
-    const QString day = window.day(*task.dueAtMsecs);
-    if (inWindow(day, window.from(), window.to()))
-        out.push_back({window.dayNumber(day), task.status == YTaskStatus::done});
+    if (const qint32 day = window.windowDayNumber(*task.dueAtMsecs); day != TaskWindow::kOutside)
+        out.push_back({day, task.status == YTaskStatus::done});
 }
 
-void LocalOverviewBuilder::makeTaskItem(YOverviewItem& item, const TaskRow& task, const TaskDay& day,
+void LocalOverviewBuilder::makeTaskItem(YOverviewItem& item, TaskRow& task, const TaskDay& day,
                                         const YProject* project, TaskWindow& window)
 {
     const bool repeats = task.recurrence && !task.recurrence->isEmpty();
     const QString& dayKey = day.day >= 0 ? window.dayText(day.day) : QString();
-    item.id = repeats ? QString(u"task:" % task.id % u':' % dayKey) : QString(u"task:" % task.id);
+    item.id = repeats ? QString(u"task:" % task.idText % u':' % dayKey) : QString(u"task:" % task.idText);
     item.kind = YOverviewItemKind::task;
-    item.sourceId = task.id;
-    item.title = task.title;
+    if (task.id.isNull()) {
+        task.id = task.idText.toString();
+        task.title = task.titleText.toString();
+    }
+    if (--task.itemsLeft <= 0) {
+        item.sourceId = std::move(task.id);
+        item.title = std::move(task.title);
+    } else {
+        item.sourceId = task.id;
+        item.title = task.title;
+    }
     if (day.day >= 0)
         item.date = dayKey;
     item.dueAt = task.dueAt;

@@ -24,10 +24,12 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QTimeZone>
 #include <QUuid>
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -74,6 +76,10 @@ public:
         qint64 offsetAt(qint64 msecsSinceEpoch);
         // One number (and one text) per day key, so the items of a day share it.
         qint32 dayNumber(const QString& dayKey);
+        // The number of the civil day of an instant when that day lies in the window, else kOutside: one
+        // look-up per task, with the day's text made once per distinct day.
+        qint32 windowDayNumber(qint64 msecsSinceEpoch);
+        static constexpr qint32 kOutside = std::numeric_limits<qint32>::min();
         // The metadata of a task item: its status and occurrence day (the day of a repeating task's item, by
         // number; -1 for a single task, whose occurrence day is empty).
         const QMap<QString, QString>& metadata(YTaskStatus status, qint32 occurrenceDay);
@@ -84,6 +90,8 @@ public:
         std::vector<Span> spans_;
         QHash<qint64, QString> dayKeys_;
         QHash<QString, qint32> dayNumbers_;
+        // By day since the epoch, the day's number or kOutside.
+        QHash<qint64, qint32> epochDayNumbers_;
         std::vector<QString> dayTexts_;
         QHash<QString, std::optional<LocalRecurrenceRule>> rules_;
         QHash<qint64, QString> dueAtTexts_;
@@ -94,9 +102,16 @@ public:
 
     // The columns of a task that its items show.
     struct TaskRow {
-        // Lower-case id text.
+        // Lower-case id text and the title, as views of texts the caller keeps until the items are made: a
+        // large account's rows are read without a text of their own each.
+        QStringView idText;
+        QStringView titleText;
+        // The texts the task's items share, made with its first item and handed to its last (itemsLeft counts
+        // down to it), so the texts are made in the order the list holds its items and are released in that
+        // order too, not scattered over the heap in the order the rows were read.
         QString id;
         QString title;
+        qint32 itemsLeft = 0;
         YTaskStatus status = YTaskStatus::todo;
         YTaskScope scope = YTaskScope::project;
         std::optional<qint64> dueAtMsecs;
@@ -124,8 +139,9 @@ public:
     static void appendTaskDays(TaskRow& task, const QStringList& completedDays, TaskWindow& window,
                                std::vector<TaskDay>& out, const std::optional<QString>& nearestTo = std::nullopt);
     // Makes `item` (a new, empty item) the item of a task on one of its days; filled in place, since the
-    // overview makes a great many of them straight into their list. A personal task has no `project`.
-    static void makeTaskItem(YOverviewItem& item, const TaskRow& task, const TaskDay& day, const YProject* project,
+    // overview makes a great many of them straight into their list. A personal task has no `project`. The
+    // task's shared texts are made when it has none yet, and given to the item that brings itemsLeft to 0.
+    static void makeTaskItem(YOverviewItem& item, TaskRow& task, const TaskDay& day, const YProject* project,
                              TaskWindow& window);
     // The backend's date-time text of an instant (UTC, milliseconds).
     static QString dueAtText(qint64 msecsSinceEpoch);
@@ -156,5 +172,5 @@ public:
 
 } // namespace yorvane
 
-// Texts and optionals of texts only: a list of rows grows by plain memory moves.
+// Texts, views and optionals of texts only: a list of rows grows by plain memory moves.
 Q_DECLARE_TYPEINFO(yorvane::LocalOverviewBuilder::TaskRow, Q_RELOCATABLE_TYPE);

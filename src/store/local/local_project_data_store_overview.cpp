@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +51,55 @@ struct Entry {
 // The project index of a personal task's entry.
 constexpr qint32 kPersonalTasks = std::numeric_limits<qint32>::max();
 
+// The texts of the rows read, in blocks that never move: a view of one stays valid while more are added, and
+// a large account's hundred thousand ids and titles are read without a text allocated for each.
+class TextArena {
+public:
+    // `bytes` as Latin-1.
+    QStringView latin1(QByteArrayView bytes)
+    {
+        char16_t* out = room(bytes.size());
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            out[i] = char16_t(quint8(bytes[i]));
+        return {out, bytes.size()};
+    }
+    // `bytes` as UTF-8; ASCII, which most titles are, is widened byte by byte.
+    QStringView utf8(QByteArrayView bytes)
+    {
+        for (const char c : bytes) {
+            if (quint8(c) >= 0x80)
+                return copy(QString::fromUtf8(bytes));
+        }
+        return latin1(bytes);
+    }
+    QStringView copy(QStringView text)
+    {
+        char16_t* out = room(text.size());
+        std::copy(text.utf16(), text.utf16() + text.size(), out);
+        return {out, text.size()};
+    }
+
+private:
+    static constexpr qsizetype kBlock = 1 << 16;
+
+    char16_t* room(qsizetype size)
+    {
+        if (used_ + size > capacity_) {
+            capacity_ = std::max(kBlock, size);
+            // Not zeroed first: every unit is written before a view shows it.
+            blocks_.emplace_back(new char16_t[size_t(capacity_)]);
+            used_ = 0;
+        }
+        char16_t* out = blocks_.back().get() + used_;
+        used_ += size;
+        return out;
+    }
+
+    std::vector<std::unique_ptr<char16_t[]>> blocks_;
+    qsizetype used_ = 0;
+    qsizetype capacity_ = 0;
+};
+
 // Everything one overview gathers before it orders and makes its items.
 struct Gathered {
     std::vector<YProject> projects;
@@ -59,11 +109,13 @@ struct Gathered {
     std::vector<Entry> entries;
     // A list of relocatable rows: a large account's hundred thousand rows grow it by moving memory, not row by row.
     QList<LocalOverviewBuilder::TaskRow> tasks;
+    // What the tasks' views show.
+    TextArena texts;
     QList<YOverviewItem> made;
 };
 
 // The stored form of an id is its lower-case text (LocalValueCodec); anything else is read the long way.
-QString idText(QByteArrayView stored)
+bool isCanonicalId(QByteArrayView stored)
 {
     const auto isLowerHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
     bool canonical = stored.size() == 36;
@@ -71,9 +123,19 @@ QString idText(QByteArrayView stored)
         const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
         canonical = dash ? stored[i] == '-' : isLowerHex(stored[i]);
     }
-    if (canonical)
+    return canonical;
+}
+
+QString idText(QByteArrayView stored)
+{
+    if (isCanonicalId(stored))
         return QString::fromLatin1(stored);
     return ids::lower(ids::parse(QString::fromUtf8(stored)).value_or(QUuid()));
+}
+
+QStringView idText(QByteArrayView stored, TextArena& texts)
+{
+    return isCanonicalId(stored) ? texts.latin1(stored) : texts.copy(idText(stored));
 }
 
 // The projects that are not archived (in the demo only its own), oldest first.
@@ -111,10 +173,12 @@ public:
     }
 
     // The days of one task; empty when none is completed.
-    const QStringList& of(const QString& taskId) const
+    const QStringList& of(QStringView taskId) const
     {
         static const QStringList none;
-        const auto found = days_.constFind(taskId);
+        if (days_.isEmpty())
+            return none;
+        const auto found = days_.constFind(taskId.toString());
         return found == days_.cend() ? none : *found;
     }
 
@@ -153,8 +217,8 @@ void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, b
         }
         if (index < 0)
             continue;
-        task.id = idText(statement.utf8(1));
-        task.title = statement.text(2);
+        task.idText = idText(statement.utf8(1), gathered.texts);
+        task.titleText = gathered.texts.utf8(statement.utf8(2));
         task.status = LocalRecordMapper::decodeUtf8<YTaskStatus>(statement.utf8(3));
         task.scope = LocalRecordMapper::decodeUtf8<YTaskScope>(statement.utf8(4));
         task.dueAtMsecs = statement.optionalInt64(5);
@@ -164,9 +228,11 @@ void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, b
         const bool repeats = task.recurrence && !task.recurrence->isEmpty();
         days.clear();
         // A task has one entry per day, so with `nearestTo` no tie is left for the item order to settle.
-        LocalOverviewBuilder::appendTaskDays(task, repeats ? completed.of(task.id) : noDays, window, days, nearestTo);
+        LocalOverviewBuilder::appendTaskDays(task, repeats ? completed.of(task.idText) : noDays, window, days,
+                                             nearestTo);
         if (days.empty())
             continue;
+        task.itemsLeft = qint32(days.size());
         if (task.dueAtMsecs)
             task.dueAt = window.dueAt(*task.dueAtMsecs);
         const auto taskIndex = qint32(gathered.tasks.size());
@@ -351,7 +417,7 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
                   = entry.project == kPersonalTasks ? quint32(gathered.projects.size()) : quint32(entry.project);
               return {entry.day.day >= 0 ? QStringView(window.dayText(entry.day.day)) : QStringView(),
                       entry.day.day >= 0, entry.day.completed, YOverviewItemKind::task,
-                      gathered.tasks.at(entry.task).title, group, qint64(entry.task)};
+                      gathered.tasks.at(entry.task).titleText, group, qint64(entry.task)};
           }, localeId);
     const std::vector<bool> keeps
         = nearestTo ? nearestPositions(gathered, order, window, *nearestTo) : std::vector<bool>();
@@ -366,7 +432,8 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
         const qint32 task = entries[order[position]].task;
         return task >= 0 ? &gathered.tasks.at(task) : nullptr;
     };
-    const auto prefetchText = [](const QString& text) { __builtin_prefetch(text.constData() - 8); };
+    const auto prefetchText = [](QStringView text) { __builtin_prefetch(text.data()); };
+    LocalOverviewBuilder::TaskRow* const taskRows = gathered.tasks.data();
     for (size_t i = 0; i < order.size(); ++i) {
         if (nearestTo && !keeps[i])
             continue;
@@ -375,8 +442,8 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
         if (const auto* next = taskAt(i + 2 * ahead))
             __builtin_prefetch(next);
         if (const auto* next = taskAt(i + ahead)) {
-            prefetchText(next->id);
-            prefetchText(next->title);
+            prefetchText(next->idText);
+            prefetchText(next->titleText);
             if (next->dueAt)
                 prefetchText(*next->dueAt);
         }
@@ -385,7 +452,7 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
             items.append(std::move(gathered.made[entry.made]));
         else
             LocalOverviewBuilder::makeTaskItem(
-                items.emplace_back(), gathered.tasks.at(entry.task), entry.day,
+                items.emplace_back(), taskRows[entry.task], entry.day,
                 entry.project == kPersonalTasks ? nullptr : &gathered.projects[size_t(entry.project)], window);
     }
 

@@ -147,6 +147,12 @@ TEST_F(LocalOverviewTest, GathersEveryKindOfDatedThingOfTheWindow)
     EXPECT_EQ(items.value("task:" + lower(b)).status, "done");
     EXPECT_FALSE(items.value("task:" + lower(d)).date.has_value());
 
+    // Every occurrence carries the task's texts, not only the first or the last made.
+    for (const char* day : {"2025-03-03", "2025-03-10", "2025-03-31"}) {
+        const YOverviewItem occurrence = items.value("task:" + lower(e) + ":" + day);
+        EXPECT_EQ(occurrence.title, "Weekly") << day;
+        EXPECT_EQ(occurrence.sourceId, lower(e)) << day;
+    }
     const YOverviewItem done = items.value("task:" + lower(e) + ":2025-03-10");
     EXPECT_TRUE(done.completed);
     EXPECT_EQ(done.dueAt, "2025-03-03T08:00:00.000Z");
