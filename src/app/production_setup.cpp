@@ -61,6 +61,7 @@ public:
 
     ProjectDataStore& store() override { return opened().store(); }
     LocalFinanceCacheStore& financeCache() override { return opened().financeCache(); }
+    std::optional<LocalStoreFileNotice> takeFileNotice() override { return opened().takeFileNotice(); }
     bool contains(RoutedRecord kind, const QUuid& id) override { return opened().contains(kind, id); }
     LocalProjectExportSnapshot exportProjectSnapshot(const QUuid& id) override
     {

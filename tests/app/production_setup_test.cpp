@@ -5,11 +5,14 @@
 #include "platform/in_memory_secret_store.h"
 #include "store/local/local_data_scope.h"
 #include "store/local/local_project_data_store.h"
+#include "store/local_store_file_notice.h"
 #include "store/project_data_store.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThreadPool>
 #include <QScopeGuard>
@@ -118,8 +121,33 @@ TEST_F(ProductionStoreTest, AScopeWhoseFileIsThereOpensAtTheSwitchAndReadsWhatIs
     ASSERT_TRUE(asyncPool().waitForDone(10000));
     EXPECT_TRUE(QFileInfo::exists(file + QStringLiteral("-wal")));
 
-    setup.demo.seed();
+    setup.demo.seed(QTimeZone::utc());
     EXPECT_EQ(data.store->listProjects().size(), 6);
+}
+
+// A store file that cannot be used is told through the routing store the window asks, as the store itself
+// tells it: the person learns why their projects are missing and where the file is.
+TEST_F(ProductionStoreTest, ADamagedStoreFileIsToldThroughTheRoutingStore)
+{
+    qputenv("YORVANE_MARKETING_DEMO", "1");
+    const auto restore = qScopeGuard([] { qunsetenv("YORVANE_MARKETING_DEMO"); });
+    const AppStateSetup setup = productionSetup();
+    const ProjectDataBinding data = setup.makeProjectData(setup.client);
+    const QString file = LocalDataScope::storeFilePath(LocalDataScope::defaultDirectory(setup.demo.scopeKey));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(8192, 'x'));
+    damaged.close();
+
+    data.configureLocalDataScope(setup.demo.scopeKey);
+    auto* notices = dynamic_cast<LocalStoreNotices*>(data.store.get());
+    ASSERT_NE(notices, nullptr);
+    const std::optional<LocalStoreFileNotice> notice = notices->takeFileNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->kind, LocalStoreFileNotice::Kind::damaged);
+    EXPECT_EQ(QFileInfo(notice->file).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
+    ASSERT_TRUE(asyncPool().waitForDone(10000));
 }
 
 } // namespace
