@@ -124,32 +124,6 @@ bool titlesAColumn(const QQuickItem* item)
     return false;
 }
 
-// Whether a view that scrolls shows that it does, the way it cuts: it can move that way, and a scroll bar or
-// indicator of that orientation stands on it or beside it (a ScrollView's).
-bool scrollsVisibly(const QQuickItem* view, Qt::Orientation orientation)
-{
-    if (!view->inherits("QQuickFlickable"))
-        return false;
-    const bool moves = orientation == Qt::Horizontal
-                           ? view->property("contentWidth").toDouble() > view->width() + kSlack
-                           : view->property("contentHeight").toDouble() > view->height() + kSlack;
-    if (!moves)
-        return false;
-    const auto isBar = [&](const QQuickItem* child) {
-        return (child->inherits("QQuickScrollBar") || child->inherits("QQuickScrollIndicator")) && child->isVisible()
-               && child->property("orientation").toInt() == orientation
-               && child->property("size").toDouble() < 1.0;
-    };
-    for (const QQuickItem* holder : {view, static_cast<const QQuickItem*>(view->parentItem())}) {
-        if (!holder)
-            continue;
-        const QList<QQuickItem*> children = holder->childItems();
-        if (std::any_of(children.cbegin(), children.cend(), isBar))
-            return true;
-    }
-    return false;
-}
-
 struct Piece {
     QQuickItem* item;
     QRectF rect;   // what it covers on the window
@@ -179,6 +153,30 @@ bool partsOfOneControl(const QQuickItem* a, const QQuickItem* b)
 }
 
 } // namespace
+
+bool scrollsVisibly(const QQuickItem* view, Qt::Orientation orientation)
+{
+    if (!view->inherits("QQuickFlickable"))
+        return false;
+    const bool moves = orientation == Qt::Horizontal
+                           ? view->property("contentWidth").toDouble() > view->width() + kSlack
+                           : view->property("contentHeight").toDouble() > view->height() + kSlack;
+    if (!moves)
+        return false;
+    const auto isBar = [&](const QQuickItem* child) {
+        return (child->inherits("QQuickScrollBar") || child->inherits("QQuickScrollIndicator")) && child->isVisible()
+               && child->property("orientation").toInt() == orientation
+               && child->property("size").toDouble() < 1.0;
+    };
+    for (const QQuickItem* holder : {view, static_cast<const QQuickItem*>(view->parentItem())}) {
+        if (!holder)
+            continue;
+        const QList<QQuickItem*> children = holder->childItems();
+        if (std::any_of(children.cbegin(), children.cend(), isBar))
+            return true;
+    }
+    return false;
+}
 
 bool holdsAsCard(const QQuickItem* item)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <Qt>
 
 class QQuickItem;
 class QQuickWindow;
@@ -12,6 +13,10 @@ namespace yorvane::test {
 bool holdsAsCard(const QQuickItem* item);
 // The card, panel or sheet that holds an item; the window's content item when none does.
 QQuickItem* holderOf(QQuickItem* item);
+
+// Whether a view that scrolls shows that it does, the way it cuts: it can move that way, and a scroll bar or
+// indicator of that orientation stands on it or beside it (a ScrollView's).
+bool scrollsVisibly(const QQuickItem* view, Qt::Orientation orientation);
 
 // Whether a list that reuses its rows has put this one aside: it waits hidden in the list's pool with the entry
 // it showed last, though the item tree still calls it visible.

@@ -364,8 +364,13 @@ inline bool cutSince(QQuickItem* item, const TextPlacement& before)
 {
     if (textIsCut(item))
         return true;
+    // Moved past the edge of a view that scrolls sideways and shows it, it is scrolled away, not cut: the
+    // person scrolls to it, as the walk's own clip rule has it.
+    bool scrolledAway = false;
+    for (QQuickItem* at = item->parentItem(); at && !scrolledAway; at = at->parentItem())
+        scrolledAway = at->clip() && !liesWithin(item, at) && scrollsVisibly(at, Qt::Horizontal);
     for (const auto& [outer, whole] : before.wholeWithin) {
-        if (whole && outer && !liesWithin(item, outer))
+        if (whole && outer && !scrolledAway && !liesWithin(item, outer))
             return true;
     }
     for (const auto& [sibling, whole] : before.besideWhole) {

@@ -231,6 +231,21 @@ TEST(ScreenRules, TextsCutInOtherLanguagesAreMeasuredInTheLayoutThatMakesRoom)
                 x: 100; y: 240; visible: true; padding: 4
                 Column { Text { objectName: "menuEntry"; text: "Info" } }
             }
+            // At the window's edge: a chip of a strip that scrolls, with its bar, and one of a row that only clips.
+            ListView {
+                id: strip
+                x: 560; y: 280; width: 40; height: 30
+                orientation: ListView.Horizontal; clip: true
+                model: 1
+                delegate: Text { objectName: "chipOfAScrollingStrip"; text: "Info" }
+                ScrollBar.horizontal: ScrollBar {
+                    policy: strip.contentWidth > strip.width + 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
+            }
+            Item {
+                x: 560; y: 340; width: 40; height: 30; clip: true
+                Row { Text { objectName: "chipOfAClippingRow"; text: "Info" } }
+            }
         }
     )");
     ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
@@ -240,7 +255,8 @@ TEST(ScreenRules, TextsCutInOtherLanguagesAreMeasuredInTheLayoutThatMakesRoom)
     const QStringList faults = cutInOtherLanguages(*window, u"de"_s);
     EXPECT_TRUE(finds(faults, u"cut in ru: \"Информация\""_s, u"fixedButton"_s));
     EXPECT_TRUE(finds(faults, u"cut in ru: \"Информация\""_s, u"bound"_s));
-    for (const char* item : {"handPlacedGroup", "groupAfterDivider", "wrapsUnderTabs", "menuEntry"})
+    EXPECT_TRUE(finds(faults, u"cut in ru: \"Информация\""_s, u"chipOfAClippingRow"_s));
+    for (const char* item : {"handPlacedGroup", "groupAfterDivider", "wrapsUnderTabs", "menuEntry", "chipOfAScrollingStrip"})
         EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
 
     // The screen is left as it was: each text shows its own language's row and follows it when it changes.
