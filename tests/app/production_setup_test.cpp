@@ -84,16 +84,26 @@ TEST(ProductionSetupTest, OnlyAStartOutsideTheDemoUsesTheKeyring)
     }
 }
 
-class ProductionStoreTest : public test::TempDirTest {};
+// The production setup as a demo start makes it, in a folder of its own.
+class ProductionStoreTest : public test::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        qputenv("YORVANE_MARKETING_DEMO", "1");
+        setup = productionSetup();
+        data = setup.makeProjectData(setup.client);
+    }
+    void TearDown() override { qunsetenv("YORVANE_MARKETING_DEMO"); }
+
+    AppStateSetup setup;
+    ProjectDataBinding data;
+};
 
 // A demo start switches the routing store to the demo scope on the GUI thread before the seeding runs on a
 // worker: the switch opens no file, and once seeded the workspace is read through the routing store.
 TEST_F(ProductionStoreTest, TheDemoScopeOpensAtItsFirstUseAndReadsTheSeededWorkspace)
 {
-    qputenv("YORVANE_MARKETING_DEMO", "1");
-    const auto restore = qScopeGuard([] { qunsetenv("YORVANE_MARKETING_DEMO"); });
-    const AppStateSetup setup = productionSetup();
-    const ProjectDataBinding data = setup.makeProjectData(setup.client);
     const QString folder = LocalDataScope::defaultDirectory(MarketingDemoMode::localScopeKey());
 
     data.configureLocalDataScope(setup.demo.scopeKey);
@@ -107,10 +117,6 @@ TEST_F(ProductionStoreTest, TheDemoScopeOpensAtItsFirstUseAndReadsTheSeededWorks
 // screen's first read; what another connection commits afterwards (the demo's seeding) is still read.
 TEST_F(ProductionStoreTest, AScopeWhoseFileIsThereOpensAtTheSwitchAndReadsWhatIsWrittenAfter)
 {
-    qputenv("YORVANE_MARKETING_DEMO", "1");
-    const auto restore = qScopeGuard([] { qunsetenv("YORVANE_MARKETING_DEMO"); });
-    const AppStateSetup setup = productionSetup();
-    const ProjectDataBinding data = setup.makeProjectData(setup.client);
     const QString file = LocalDataScope::storeFilePath(LocalDataScope::defaultDirectory(setup.demo.scopeKey));
     // An empty store, closed again: no write-ahead log is left beside it until a connection opens it.
     { LocalProjectDataStore made(setup.demo.scopeKey); }
@@ -129,10 +135,6 @@ TEST_F(ProductionStoreTest, AScopeWhoseFileIsThereOpensAtTheSwitchAndReadsWhatIs
 // tells it: the person learns why their projects are missing and where the file is.
 TEST_F(ProductionStoreTest, ADamagedStoreFileIsToldThroughTheRoutingStore)
 {
-    qputenv("YORVANE_MARKETING_DEMO", "1");
-    const auto restore = qScopeGuard([] { qunsetenv("YORVANE_MARKETING_DEMO"); });
-    const AppStateSetup setup = productionSetup();
-    const ProjectDataBinding data = setup.makeProjectData(setup.client);
     const QString file = LocalDataScope::storeFilePath(LocalDataScope::defaultDirectory(setup.demo.scopeKey));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
     QFile damaged(file);
