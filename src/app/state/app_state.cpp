@@ -5,12 +5,12 @@
 #include "app/state/navigation_state.h"
 #include "app/state/notification_center_state.h"
 #include "app/state/preferences_state.h"
-#include "core/days.h"
 #include "app/state/workspace_state.h"
 #include "backend/api_client.h"
 #include "backend/cloud_calendar_integration_store.h"
 #include "backend/yorvane_cloud_store.h"
 #include "backend/yorvane_cloud_write_store.h"
+#include "core/days.h"
 #include "features/auth/auth_flow_model.h"
 #include "features/vault/vault_password_store.h"
 #include "localization/app_localization.h"
@@ -343,9 +343,10 @@ void AppState::loadDemo(bool selectHomeOnSuccess, std::function<void()> done)
         projectData_.configureLocalDataScope(setup_.demo.scopeKey);
     // The demo account is applied once: what the person changed in it since lives only here and must survive
     // a refresh.
+    const auto demoAccount = [this] { return setup_.demo.snapshot ? setup_.demo.snapshot() : AppDataSnapshot{}; };
     std::optional<AppDataSnapshot> account;
     if (!demoApplied_ || !isAuthenticated())
-        account = setup_.demo.snapshot ? setup_.demo.snapshot() : AppDataSnapshot{};
+        account = demoAccount();
     // The records lie on days counted from the person's today. At the first load the person is the demo's
     // account, whose zone is applied only once the records are written: a device far from that zone would
     // otherwise find the demo's today on its yesterday or tomorrow.
@@ -359,10 +360,10 @@ void AppState::loadDemo(bool selectHomeOnSuccess, std::function<void()> done)
                     seed(zone);
             });
         },
-        [this, selectHomeOnSuccess, done, account = std::move(account)](const BackendOutcome<bool>& outcome) {
+        [this, selectHomeOnSuccess, done, demoAccount, account = std::move(account)](const BackendOutcome<bool>& outcome) {
             if (outcome.ok()) {
                 if (!demoApplied_ || !isAuthenticated()) {
-                    apply(account ? *account : setup_.demo.snapshot ? setup_.demo.snapshot() : AppDataSnapshot{}, true);
+                    apply(account ? *account : demoAccount(), true);
                     demoApplied_ = true;
                 }
                 session_->setConnectionState(BackendConnectionState::online());
