@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QThread>
+#include <QThreadPool>
 #include <QVarLengthArray>
 #include <QSet>
 
@@ -31,6 +33,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -878,6 +882,54 @@ QByteArray sortKey(const QString& text, const QString& localeId)
     return key;
 }
 
+namespace {
+
+// The keys of texts[begin, end) by `collator`, appended to `keys`.
+void appendSortKeys(::icu::Collator& collator, const std::vector<QStringView>& texts, size_t begin, size_t end,
+                    SortKeys& keys)
+{
+    // Most keys are a few bytes per character; the buffer grows by doubling where they are longer.
+    qsizetype characters = 0;
+    for (size_t i = begin; i < end; ++i)
+        characters += texts[i].size();
+    qsizetype used = keys.bytes.size();
+    keys.bytes.resize(used + characters * 2 + 64);
+    for (size_t i = begin; i < end; ++i) {
+        const auto* units = reinterpret_cast<const char16_t*>(texts[i].utf16());
+        const auto length = static_cast<int32_t>(texts[i].size());
+        for (;;) {
+            const auto room = static_cast<int32_t>(std::min<qsizetype>(keys.bytes.size() - used, INT32_MAX));
+            const int32_t needed = collator.getSortKey(units, length,
+                                                       reinterpret_cast<uint8_t*>(keys.bytes.data() + used), room);
+            if (needed <= room) {
+                // The key ends in one zero byte, which ICU counts; no other byte of a key is zero.
+                used += std::max(needed - 1, 0);
+                break;
+            }
+            keys.bytes.resize(std::max(keys.bytes.size() * 2, used + needed));
+        }
+        keys.offsets.push_back(used);
+    }
+    keys.bytes.resize(used);
+}
+
+// The threads that make keys beside a caller with many texts. A pool of their own: they never wait on
+// anything, so a caller (often a worker of the application's pool) never waits on threads that wait on it.
+// They stay, and so do the collators they opened.
+QThreadPool& sortKeyHelpers()
+{
+    static QThreadPool pool;
+    static const bool configured = [] {
+        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
+        pool.setExpiryTimeout(-1);
+        return true;
+    }();
+    Q_UNUSED(configured);
+    return pool;
+}
+
+} // namespace
+
 SortKeys sortKeys(const std::vector<QStringView>& texts, const QString& localeId)
 {
     SortKeys keys;
@@ -891,29 +943,59 @@ SortKeys sortKeys(const std::vector<QStringView>& texts, const QString& localeId
         }
         return keys;
     }
-    // Most keys are a few bytes per character; the buffer grows by doubling where they are longer.
-    qsizetype characters = 0;
-    for (QStringView text : texts)
-        characters += text.size();
-    keys.bytes.resize(characters * 2 + 64);
-    qsizetype used = 0;
-    for (QStringView text : texts) {
-        const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
-        const auto length = static_cast<int32_t>(text.size());
-        for (;;) {
-            const auto room = static_cast<int32_t>(std::min<qsizetype>(keys.bytes.size() - used, INT32_MAX));
-            const int32_t needed = collator->getSortKey(units, length,
-                                                        reinterpret_cast<uint8_t*>(keys.bytes.data() + used), room);
-            if (needed <= room) {
-                // The key ends in one zero byte, which ICU counts; no other byte of a key is zero.
-                used += std::max(needed - 1, 0);
-                break;
-            }
-            keys.bytes.resize(std::max(keys.bytes.size() * 2, used + needed));
-        }
-        keys.offsets.push_back(used);
+    // A large account's hundred thousand titles take ICU a few tens of milliseconds: in parts of a few
+    // thousand, taken in turn by the caller and by helpers on the other processors.
+    constexpr size_t kPart = 4096;
+    const size_t parts = (texts.size() + kPart - 1) / kPart;
+    const int helpers = parts < 2 || QThread::idealThreadCount() < 2
+        ? 0
+        : int(std::min<size_t>(size_t(sortKeyHelpers().maxThreadCount()), parts - 1));
+    if (helpers == 0) {
+        appendSortKeys(*collator, texts, 0, texts.size(), keys);
+        return keys;
     }
-    keys.bytes.resize(used);
+    struct Shared {
+        std::atomic<size_t> next{0};
+        size_t done = 0;
+        std::mutex mutex;
+        std::condition_variable finished;
+        std::vector<SortKeys> parts;
+    };
+    const auto shared = std::make_shared<Shared>();
+    shared->parts.resize(parts);
+    // A helper that starts after the caller took the last part finds none and touches nothing of the caller's;
+    // one that cannot open the collator takes none.
+    const auto work = [shared, parts, &texts, localeId] {
+        ::icu::Collator* own = collatorFor(localeId);
+        while (own) {
+            const size_t part = shared->next.fetch_add(1);
+            if (part >= parts)
+                return;
+            appendSortKeys(*own, texts, part * kPart, std::min(texts.size(), (part + 1) * kPart),
+                           shared->parts[part]);
+            const std::lock_guard lock(shared->mutex);
+            if (++shared->done == parts)
+                shared->finished.notify_all();
+        }
+    };
+    for (int i = 0; i < helpers; ++i)
+        sortKeyHelpers().start(work);
+    work();
+    {
+        std::unique_lock lock(shared->mutex);
+        shared->finished.wait(lock, [&] { return shared->done == parts; });
+    }
+    qsizetype total = 0;
+    for (const SortKeys& part : shared->parts)
+        total += part.bytes.size();
+    keys.bytes.resize(total);
+    qsizetype at = 0;
+    for (const SortKeys& part : shared->parts) {
+        std::copy(part.bytes.cbegin(), part.bytes.cend(), keys.bytes.begin() + at);
+        for (const qsizetype end : part.offsets)
+            keys.offsets.push_back(at + end);
+        at += part.bytes.size();
+    }
     return keys;
 }
 

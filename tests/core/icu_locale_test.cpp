@@ -450,6 +450,19 @@ TEST(IcuLocale, SortKeysOfManyTextsAreEachTextsKey)
             EXPECT_EQ(keys.key(i), sortKey(texts[i], locale)) << texts[i].left(12).toStdString();
     }
     EXPECT_TRUE(sortKeys({}, "en_US").bytes.isEmpty());
+
+    // As many texts as a large account's titles are keyed in parts, on other threads too, and put back in
+    // their order.
+    std::vector<QString> many;
+    for (int i = 0; i < 20000; ++i)
+        many.push_back(texts[size_t(i) % texts.size()] + QString::number(i));
+    const std::vector<QStringView> views(many.begin(), many.end());
+    const SortKeys keys = sortKeys(views, "de_DE");
+    ASSERT_EQ(keys.offsets.size(), many.size() + 1);
+    size_t wrong = 0;
+    for (size_t i = 0; i < many.size(); ++i)
+        wrong += keys.key(i) != sortKey(many[i], "de_DE") ? 1 : 0;
+    EXPECT_EQ(wrong, 0U);
 }
 
 TEST(IcuLocale, FoldsCaseAndDiacritics)

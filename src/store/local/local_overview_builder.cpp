@@ -133,26 +133,29 @@ qint32 LocalOverviewBuilder::TaskWindow::windowDayNumber(qint64 msecs)
     return *found;
 }
 
-const std::optional<LocalRecurrenceRule>& LocalOverviewBuilder::TaskWindow::rule(QString& text)
+qint32 LocalOverviewBuilder::TaskWindow::ruleNumber(const QString& text)
 {
-    auto found = rules_.find(text);
-    if (found == rules_.end()) {
+    auto found = ruleNumbers_.constFind(text);
+    if (found == ruleNumbers_.constEnd()) {
         std::optional<LocalRecurrenceRule> parsed;
         try {
-            parsed = LocalRecurrenceEngine::parse(text);
+            if (!text.isEmpty())
+                parsed = LocalRecurrenceEngine::parse(text);
         } catch (const LocalRecurrenceError&) {
         }
-        found = rules_.insert(text, parsed);
+        found = ruleNumbers_.insert(text, qint32(rules_.size()));
+        rules_.push_back({text, std::move(parsed)});
     }
-    text = found.key();
-    return found.value();
+    return *found;
 }
 
-const QString& LocalOverviewBuilder::TaskWindow::dueAt(qint64 msecs)
+qint32 LocalOverviewBuilder::TaskWindow::dueAtNumber(qint64 msecs)
 {
-    auto found = dueAtTexts_.constFind(msecs);
-    if (found == dueAtTexts_.constEnd())
-        found = dueAtTexts_.insert(msecs, dueAtText(msecs));
+    auto found = dueAtNumbers_.constFind(msecs);
+    if (found == dueAtNumbers_.constEnd()) {
+        found = dueAtNumbers_.insert(msecs, qint32(dueAtTexts_.size()));
+        dueAtTexts_.push_back(dueAtText(msecs));
+    }
     return *found;
 }
 
@@ -216,8 +219,9 @@ QStringList nearestOccurrence(const LocalRecurrenceRule& rule, const QString& an
 void LocalOverviewBuilder::appendTaskDays(TaskRow& task, const QStringList& completedDays, TaskWindow& window,
                                           std::vector<TaskDay>& out, const std::optional<QString>& nearestTo)
 {
+    task.rule = task.recurrence ? window.ruleNumber(*task.recurrence) : -1;
     if (task.recurrence && !task.recurrence->isEmpty()) {
-        const std::optional<LocalRecurrenceRule>& rule = window.rule(*task.recurrence);
+        const std::optional<LocalRecurrenceRule>& rule = window.rule(task.rule);
         if (!rule)
             return;
         const QString anchor = task.anchorDay && days::parseDayKey(*task.anchorDay)
@@ -238,27 +242,54 @@ void LocalOverviewBuilder::appendTaskDays(TaskRow& task, const QStringList& comp
         out.push_back({day, task.status == YTaskStatus::done});
 }
 
-void LocalOverviewBuilder::makeTaskItem(YOverviewItem& item, TaskRow& task, const TaskDay& day,
-                                        const YProject* project, TaskWindow& window)
+qint32 LocalOverviewBuilder::TaskWindow::newSharedTexts()
 {
-    const bool repeats = task.recurrence && !task.recurrence->isEmpty();
+    taskTexts_.emplace_back();
+    return qint32(taskTexts_.size() - 1);
+}
+
+LocalOverviewBuilder::TaskSource::TaskSource(const TaskRow& row, qint32 items, TaskWindow& window)
+    : idText(row.idText)
+    , titleText(row.titleText)
+    , itemsLeft(items)
+    , texts(items > 1 ? window.newSharedTexts() : -1)
+    , dueAt(row.dueAtMsecs ? window.dueAtNumber(*row.dueAtMsecs) : -1)
+    , rule(row.rule)
+    , status(row.status)
+    , scope(row.scope)
+{
+}
+
+void LocalOverviewBuilder::appendTaskItem(QList<YOverviewItem>& items, TaskSource& task, const TaskDay& day,
+                                          const YProject* project, TaskWindow& window)
+{
+    YOverviewItem& item = items.emplace_back();
+    const bool repeats = task.rule >= 0 && !window.ruleText(task.rule).isEmpty();
     const QString& dayKey = day.day >= 0 ? window.dayText(day.day) : QString();
     item.id = repeats ? QString(u"task:" % task.idText % u':' % dayKey) : QString(u"task:" % task.idText);
     item.kind = YOverviewItemKind::task;
-    if (task.id.isNull()) {
-        task.id = task.idText.toString();
-        task.title = task.titleText.toString();
-    }
-    if (--task.itemsLeft <= 0) {
-        item.sourceId = std::move(task.id);
-        item.title = std::move(task.title);
+    --task.itemsLeft;
+    if (task.texts < 0) {
+        item.sourceId = task.idText.toString();
+        item.title = task.titleText.toString();
     } else {
-        item.sourceId = task.id;
-        item.title = task.title;
+        TaskWindow::TaskTexts& shared = window.sharedTexts(task.texts);
+        if (shared.id.isNull()) {
+            shared.id = task.idText.toString();
+            shared.title = task.titleText.toString();
+        }
+        if (task.itemsLeft <= 0) {
+            item.sourceId = std::move(shared.id);
+            item.title = std::move(shared.title);
+        } else {
+            item.sourceId = shared.id;
+            item.title = shared.title;
+        }
     }
     if (day.day >= 0)
         item.date = dayKey;
-    item.dueAt = task.dueAt;
+    if (task.dueAt >= 0)
+        item.dueAt = window.dueAtTextOf(task.dueAt);
     item.scope = task.scope;
     if (project) {
         item.projectId = project->id;
@@ -266,7 +297,8 @@ void LocalOverviewBuilder::makeTaskItem(YOverviewItem& item, TaskRow& task, cons
     }
     item.status = window.statusTexts_[size_t(task.status)];
     item.completed = day.completed;
-    item.recurrence = task.recurrence;
+    if (task.rule >= 0)
+        item.recurrence = window.ruleText(task.rule);
     item.metadata = window.metadata(task.status, repeats ? day.day : -1);
 }
 

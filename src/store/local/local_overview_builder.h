@@ -56,11 +56,22 @@ public:
         // spare on each side; none when from or to is no day.
         std::optional<std::pair<qint64, qint64>> dueAtBounds() const;
 
-        // The parsed rule of a rule text. `text` is made the one copy kept for the rule, shared by every task
-        // that has the same rule.
-        const std::optional<LocalRecurrenceRule>& rule(QString& text);
-        // The backend's date-time text of a due instant (dueAtText()), one copy for every task due then.
-        const QString& dueAt(qint64 msecsSinceEpoch);
+        // The number of a rule text, the same for every task that has the same rule; ruleText() gives the one
+        // copy of the text kept for all of them, rule() the rule parsed once (an unreadable rule is none).
+        qint32 ruleNumber(const QString& text);
+        const QString& ruleText(qint32 number) const { return rules_[size_t(number)].text; }
+        const std::optional<LocalRecurrenceRule>& rule(qint32 number) const { return rules_[size_t(number)].rule; }
+        // The number of a due instant, whose backend date-time text (dueAtText()) dueAtTextOf() gives, one copy
+        // for every task due then.
+        qint32 dueAtNumber(qint64 msecsSinceEpoch);
+        const QString& dueAtTextOf(qint32 number) const { return dueAtTexts_[size_t(number)]; }
+        // The id and title texts of a task of several items, by a number that newSharedTexts() gives.
+        struct TaskTexts {
+            QString id;
+            QString title;
+        };
+        qint32 newSharedTexts();
+        TaskTexts& sharedTexts(qint32 number) { return taskTexts_[size_t(number)]; }
         // The civil day of an instant in the person's zone, as a day key.
         QString day(qint64 msecsSinceEpoch);
         // The text of a day number that TaskDay carries.
@@ -93,25 +104,26 @@ public:
         // By day since the epoch, the day's number or kOutside.
         QHash<qint64, qint32> epochDayNumbers_;
         std::vector<QString> dayTexts_;
-        QHash<QString, std::optional<LocalRecurrenceRule>> rules_;
-        QHash<qint64, QString> dueAtTexts_;
+        struct Rule {
+            QString text;
+            std::optional<LocalRecurrenceRule> rule;
+        };
+        QHash<QString, qint32> ruleNumbers_;
+        std::vector<Rule> rules_;
+        QHash<qint64, qint32> dueAtNumbers_;
+        std::vector<QString> dueAtTexts_;
+        std::vector<TaskTexts> taskTexts_;
         std::array<QString, 3> statusTexts_;
         // By status, then by day number + 1.
         std::array<std::vector<QMap<QString, QString>>, 3> metadata_;
     };
 
-    // The columns of a task that its items show.
+    // The columns of a task row that decide the days it shows on, read into one row that the next row reuses.
     struct TaskRow {
-        // Lower-case id text and the title, as views of texts the caller keeps until the items are made: a
-        // large account's rows are read without a text of their own each.
+        // Views of texts the caller keeps until the task's items are made: a large account's rows are read
+        // without a text of their own each.
         QStringView idText;
         QStringView titleText;
-        // The texts the task's items share, made with its first item and handed to its last (itemsLeft counts
-        // down to it), so the texts are made in the order the list holds its items and are released in that
-        // order too, not scattered over the heap in the order the rows were read.
-        QString id;
-        QString title;
-        qint32 itemsLeft = 0;
         YTaskStatus status = YTaskStatus::todo;
         YTaskScope scope = YTaskScope::project;
         std::optional<qint64> dueAtMsecs;
@@ -119,8 +131,29 @@ public:
         qint64 createdAtMsecs = 0;
         // The kept anchor day of a repeating task (LocalTaskRecord::anchorDay).
         std::optional<QString> anchorDay;
-        // The due instant as backend date-time text (TaskWindow::dueAt).
-        std::optional<QString> dueAt;
+        // Set by appendTaskDays(): the window's number of the recurrence text (TaskWindow::ruleNumber), -1 when
+        // the row has none (a single task's text may be empty).
+        qint32 rule = -1;
+    };
+    // What the items of a task show, kept for every task that has one. Small, with no text of its own: a large
+    // account keeps a hundred thousand of them while its items are ordered, and reads them at random after.
+    struct TaskSource {
+        QStringView idText;
+        QStringView titleText;
+        // The items still to be made, and for a task of several items the window's number of the id and title
+        // texts they share (TaskWindow::sharedTexts), made with the first item and handed to the last, so that
+        // they are made and released in the order the list holds its items; -1 for a task of one item.
+        qint32 itemsLeft = 0;
+        qint32 texts = -1;
+        // The window's numbers of the due time (TaskWindow::dueAtNumber) and of the rule text, or -1 for none;
+        // the task repeats when its rule text is not empty.
+        qint32 dueAt = -1;
+        qint32 rule = -1;
+        YTaskStatus status = YTaskStatus::todo;
+        YTaskScope scope = YTaskScope::project;
+
+        TaskSource() = default;
+        TaskSource(const TaskRow& row, qint32 items, TaskWindow& window);
     };
     // One day a task shows on: the number of its day key in the window (TaskWindow::dayText), or -1 for an
     // undated task. Small, since an overview keeps one for every item it will make.
@@ -132,17 +165,16 @@ public:
     // The days a task shows on in the window. A repeating task (non-empty recurrence): each occurrence day,
     // counted from its kept anchor (else the day of dueAt, else of createdAt), completed when `completedDays`
     // holds it; an unreadable rule gives none. A single task: the local day of dueAt when that lies in the
-    // window, none outside it; an undated task always shows, undated. Done tasks are included. The task's
-    // rule text becomes the window's copy (TaskWindow::rule).
+    // window, none outside it; an undated task always shows, undated. Done tasks are included. Sets the task's
+    // rule number.
     // With `nearestTo`, a repeating task gives only the day YOverviewSnapshot::nearestOccurrences() would keep
     // of those for that day, found without listing the others.
     static void appendTaskDays(TaskRow& task, const QStringList& completedDays, TaskWindow& window,
                                std::vector<TaskDay>& out, const std::optional<QString>& nearestTo = std::nullopt);
-    // Makes `item` (a new, empty item) the item of a task on one of its days; filled in place, since the
-    // overview makes a great many of them straight into their list. A personal task has no `project`. The
-    // task's shared texts are made when it has none yet, and given to the item that brings itemsLeft to 0.
-    static void makeTaskItem(YOverviewItem& item, TaskRow& task, const TaskDay& day, const YProject* project,
-                             TaskWindow& window);
+    // Appends the item of a task on one of its days to `items`, made in place, since the overview makes a great
+    // many of them straight into their list. A personal task has no `project`.
+    static void appendTaskItem(QList<YOverviewItem>& items, TaskSource& task, const TaskDay& day,
+                               const YProject* project, TaskWindow& window);
     // The backend's date-time text of an instant (UTC, milliseconds).
     static QString dueAtText(qint64 msecsSinceEpoch);
 
@@ -171,6 +203,3 @@ public:
 };
 
 } // namespace yorvane
-
-// Texts, views and optionals of texts only: a list of rows grows by plain memory moves.
-Q_DECLARE_TYPEINFO(yorvane::LocalOverviewBuilder::TaskRow, Q_RELOCATABLE_TYPE);

@@ -107,8 +107,7 @@ struct Gathered {
     // payments and roadmap targets. Items that tie on every sort key (and so are of one kind) go project by
     // project, and in this order within a project.
     std::vector<Entry> entries;
-    // A list of relocatable rows: a large account's hundred thousand rows grow it by moving memory, not row by row.
-    QList<LocalOverviewBuilder::TaskRow> tasks;
+    std::vector<LocalOverviewBuilder::TaskSource> tasks;
     // What the tasks' views show.
     TextArena texts;
     QList<YOverviewItem> made;
@@ -186,8 +185,15 @@ private:
     QHash<QString, QStringList> days_;
 };
 
+// Which of the window's items a read wants.
+struct ItemsWanted {
+    // Only the items nearestOccurrences() keeps for this day.
+    std::optional<QString> nearestTo;
+    enum class Days { all, datedOnly } days = Days::all;
+};
+
 void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, bool withPersonal,
-                 const std::optional<QString>& nearestTo, LocalStoreContext& ctx)
+                 const ItemsWanted& wanted, LocalStoreContext& ctx)
 {
     const std::vector<YProject>& projects = gathered.projects;
     QHash<QByteArray, qsizetype> projectIndex;
@@ -229,15 +235,13 @@ void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, b
         days.clear();
         // A task has one entry per day, so with `nearestTo` no tie is left for the item order to settle.
         LocalOverviewBuilder::appendTaskDays(task, repeats ? completed.of(task.idText) : noDays, window, days,
-                                             nearestTo);
+                                             wanted.nearestTo);
+        if (wanted.days == ItemsWanted::Days::datedOnly)
+            std::erase_if(days, [](const LocalOverviewBuilder::TaskDay& day) { return day.day < 0; });
         if (days.empty())
             continue;
-        task.itemsLeft = qint32(days.size());
-        if (task.dueAtMsecs)
-            task.dueAt = window.dueAt(*task.dueAtMsecs);
         const auto taskIndex = qint32(gathered.tasks.size());
-        gathered.tasks.append(std::move(task));
-        task = {};
+        gathered.tasks.emplace_back(task, qint32(days.size()), window);
         for (const LocalOverviewBuilder::TaskDay& day : days)
             gathered.entries.push_back({taskIndex, -1, qint32(index), day});
     }
@@ -377,30 +381,18 @@ std::vector<bool> nearestPositions(const Gathered& gathered, const std::vector<q
     return keeps;
 }
 
-// The overview of the window; with `nearestTo`, only the items nearestOccurrences() keeps for that day.
-YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QString& localeId, LocalStoreContext& ctx,
-                                const std::optional<QString>& nearestTo = std::nullopt)
+// The items of the window in item order, of the projects `gathered` holds, as `wanted`.
+QList<YOverviewItem> overviewItems(Gathered& gathered, const QString& from, const QString& to,
+                                   const QString& localeId, LocalStoreContext& ctx, const ItemsWanted& wanted)
 {
-    const QString today = personTodayKey();
-    Gathered gathered;
-    gathered.projects = overviewProjects(ctx);
+    const std::optional<QString>& nearestTo = wanted.nearestTo;
     LocalOverviewBuilder::TaskWindow window(from, to);
-    QList<YFinanceRecord> financeRecords;
     // The demo plays an account whose overview holds its personal tasks too; elsewhere they live in the cloud.
     const bool withPersonal = LocalDemoAccess::isEnabled();
     if (!gathered.projects.empty() || withPersonal)
-        gatherTasks(gathered, window, withPersonal, nearestTo, ctx);
-    if (!gathered.projects.empty()) {
+        gatherTasks(gathered, window, withPersonal, wanted, ctx);
+    if (!gathered.projects.empty())
         gatherTheRest(gathered, from, to, ctx);
-        // The nearest occurrences are items only: every finance record of the account would be read for totals
-        // nobody takes, on the way to Home's first screen.
-        if (!nearestTo)
-            financeRecords = projectFinanceRecords(gathered, ctx);
-    }
-
-    QList<YOverviewRecentProject> recent;
-    for (const YProject& project : gathered.projects)
-        recent.append(YOverviewRecentProject{project.id, project.name, project.status, project.updatedAt});
 
     // Ordered before they are made, then made in order: each item is written once, where it stays.
     const std::vector<Entry>& entries = gathered.entries;
@@ -417,7 +409,7 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
                   = entry.project == kPersonalTasks ? quint32(gathered.projects.size()) : quint32(entry.project);
               return {entry.day.day >= 0 ? QStringView(window.dayText(entry.day.day)) : QStringView(),
                       entry.day.day >= 0, entry.day.completed, YOverviewItemKind::task,
-                      gathered.tasks.at(entry.task).titleText, group, qint64(entry.task)};
+                      gathered.tasks[size_t(entry.task)].titleText, group, qint64(entry.task)};
           }, localeId);
     const std::vector<bool> keeps
         = nearestTo ? nearestPositions(gathered, order, window, *nearestTo) : std::vector<bool>();
@@ -426,14 +418,13 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
     // Item order visits entries, tasks and the tasks' texts at random: what the next items read is asked for
     // ahead, in three steps (each step needs what the one before brought in).
     constexpr size_t ahead = 6;
-    const auto taskAt = [&](size_t position) -> const LocalOverviewBuilder::TaskRow* {
+    const auto taskAt = [&](size_t position) -> const LocalOverviewBuilder::TaskSource* {
         if (position >= order.size())
             return nullptr;
         const qint32 task = entries[order[position]].task;
-        return task >= 0 ? &gathered.tasks.at(task) : nullptr;
+        return task >= 0 ? &gathered.tasks[size_t(task)] : nullptr;
     };
     const auto prefetchText = [](QStringView text) { __builtin_prefetch(text.data()); };
-    LocalOverviewBuilder::TaskRow* const taskRows = gathered.tasks.data();
     for (size_t i = 0; i < order.size(); ++i) {
         if (nearestTo && !keeps[i])
             continue;
@@ -444,18 +435,32 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
         if (const auto* next = taskAt(i + ahead)) {
             prefetchText(next->idText);
             prefetchText(next->titleText);
-            if (next->dueAt)
-                prefetchText(*next->dueAt);
         }
         const Entry& entry = entries[order[i]];
         if (entry.task < 0)
             items.append(std::move(gathered.made[entry.made]));
         else
-            LocalOverviewBuilder::makeTaskItem(
-                items.emplace_back(), taskRows[entry.task], entry.day,
+            LocalOverviewBuilder::appendTaskItem(
+                items, gathered.tasks[size_t(entry.task)], entry.day,
                 entry.project == kPersonalTasks ? nullptr : &gathered.projects[size_t(entry.project)], window);
     }
 
+    return items;
+}
+
+// The overview of the window.
+YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QString& localeId, LocalStoreContext& ctx)
+{
+    const QString today = personTodayKey();
+    Gathered gathered;
+    gathered.projects = overviewProjects(ctx);
+    QList<YOverviewItem> items = overviewItems(gathered, from, to, localeId, ctx, {});
+    const QList<YFinanceRecord> financeRecords
+        = gathered.projects.empty() ? QList<YFinanceRecord>() : projectFinanceRecords(gathered, ctx);
+
+    QList<YOverviewRecentProject> recent;
+    for (const YProject& project : gathered.projects)
+        recent.append(YOverviewRecentProject{project.id, project.name, project.status, project.updatedAt});
     std::stable_sort(recent.begin(), recent.end(),
                      [](const auto& a, const auto& b) { return a.updatedAt > b.updatedAt; });
     if (recent.size() > YOverviewSnapshot::maxRecentProjects)
@@ -476,18 +481,28 @@ YOverviewSnapshot LocalProjectDataStore::loadOverview(const QString& from, const
 
 YOverviewSnapshot LocalProjectDataStore::loadAgenda(const QString& from, const QString& to)
 {
-    YOverviewSnapshot overview = loadOverview(from, to);
-    // Left out where they are rather than copied: a large account's window is a few hundred thousand items.
-    // Leaving items out keeps the order.
-    overview.items.removeIf([](const YOverviewItem& item) { return !item.date; });
-    return YOverviewSnapshot::makeSorted(overview.window, std::move(overview.items), {}, {});
+    const QString locale = localeId();
+    return read([&](LocalStoreContext& ctx) {
+        const QString today = personTodayKey();
+        Gathered gathered;
+        gathered.projects = overviewProjects(ctx);
+        return YOverviewSnapshot::makeSorted(
+            YOverviewWindow{from, to, today},
+            overviewItems(gathered, from, to, locale, ctx, {std::nullopt, ItemsWanted::Days::datedOnly}), {}, {});
+    });
 }
 
 QList<YOverviewItem> LocalProjectDataStore::loadNearestOccurrences(const QString& from, const QString& to,
                                                                    const QString& today)
 {
     const QString locale = localeId();
-    return read([&](LocalStoreContext& ctx) { return buildOverview(from, to, locale, ctx, today).items; });
+    // Items only: no counters, totals or recent projects, and no finance record read, on the way to Home's
+    // first screen.
+    return read([&](LocalStoreContext& ctx) {
+        Gathered gathered;
+        gathered.projects = overviewProjects(ctx);
+        return overviewItems(gathered, from, to, locale, ctx, {today});
+    });
 }
 
 } // namespace yorvane
