@@ -913,14 +913,14 @@ void appendSortKeys(::icu::Collator& collator, const std::vector<QStringView>& t
     keys.bytes.resize(used);
 }
 
-// The threads that make keys beside a caller with many texts. A pool of their own: they never wait on
-// anything, so a caller (often a worker of the application's pool) never waits on threads that wait on it.
-// They stay, and so do the collators they opened.
+// The threads that make keys beside a caller with many texts, at most one per processor beyond two. A pool
+// of their own: they never wait on anything, so a caller (often a worker of the application's pool) never
+// waits on threads that wait on it. They stay, and so do the collators they opened.
 QThreadPool& sortKeyHelpers()
 {
     static QThreadPool pool;
     static const bool configured = [] {
-        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
+        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 2, 1, 3));
         pool.setExpiryTimeout(-1);
         return true;
     }();
@@ -947,7 +947,9 @@ SortKeys sortKeys(const std::vector<QStringView>& texts, const QString& localeId
     // thousand, taken in turn by the caller and by helpers on the other processors.
     constexpr size_t kPart = 4096;
     const size_t parts = (texts.size() + kPart - 1) / kPart;
-    const int helpers = parts < 2 || QThread::idealThreadCount() < 2
+    // Helpers only where a processor is left besides this one and the GUI thread's: on two, a helper took the
+    // GUI thread's processor at the start and the first frame came later.
+    const int helpers = parts < 2 || QThread::idealThreadCount() < 3
         ? 0
         : int(std::min<size_t>(size_t(sortKeyHelpers().maxThreadCount()), parts - 1));
     if (helpers == 0) {
