@@ -189,12 +189,13 @@ namespace {
 // YOverviewSnapshot::isNearerOccurrence ranks them): a long window of a weekly task costs a step or two, not
 // a day key per week.
 QStringList nearestOccurrence(const LocalRecurrenceRule& rule, const QString& anchor,
-                              const LocalOverviewBuilder::TaskWindow& window, const QString& today)
+                              LocalOverviewBuilder::TaskWindow& window, const QString& today)
 {
     const QString& from = window.from();
     const QString& to = window.to();
-    const std::optional<qint64> before = days::daysBetween(from, today);
-    const std::optional<QString> yesterday = days::addDays(today, -1);
+    const LocalOverviewBuilder::TaskWindow::NearestDay& day = window.nearestDay(today);
+    const std::optional<qint64>& before = day.daysIn;
+    const std::optional<QString>& yesterday = day.yesterday;
     // The whole list stops at its limit: past that many days before today, the one kept may be cut off too.
     if (!before || !yesterday || *before >= LocalOverviewBuilder::occurrenceLimit) {
         const QStringList all
@@ -242,6 +243,13 @@ void LocalOverviewBuilder::appendTaskDays(TaskRow& task, const QStringList& comp
         out.push_back({day, task.status == YTaskStatus::done});
 }
 
+const LocalOverviewBuilder::TaskWindow::NearestDay& LocalOverviewBuilder::TaskWindow::nearestDay(const QString& today)
+{
+    if (!nearestDay_ || nearestDay_->today != today)
+        nearestDay_ = NearestDay{today, days::daysBetween(from_, today), days::addDays(today, -1)};
+    return *nearestDay_;
+}
+
 qint32 LocalOverviewBuilder::TaskWindow::newSharedTexts()
 {
     taskTexts_.emplace_back();
@@ -265,7 +273,8 @@ void LocalOverviewBuilder::appendTaskItem(QList<YOverviewItem>& items, TaskSourc
 {
     YOverviewItem& item = items.emplace_back();
     const bool repeats = task.rule >= 0 && !window.ruleText(task.rule).isEmpty();
-    const QString& dayKey = day.day >= 0 ? window.dayText(day.day) : QString();
+    static const QString undated;
+    const QString& dayKey = day.day >= 0 ? window.dayText(day.day) : undated;
     item.id = repeats ? QString(u"task:" % task.idText % u':' % dayKey) : QString(u"task:" % task.idText);
     item.kind = YOverviewItemKind::task;
     --task.itemsLeft;

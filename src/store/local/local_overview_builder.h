@@ -65,6 +65,14 @@ public:
         // for every task due then.
         qint32 dueAtNumber(qint64 msecsSinceEpoch);
         const QString& dueAtTextOf(qint32 number) const { return dueAtTexts_[size_t(number)]; }
+        // What finding a repeating task's nearest occurrence to `today` needs of the day, worked out once for
+        // all tasks: the days from the window's first day to it, and the day before it.
+        struct NearestDay {
+            QString today;
+            std::optional<qint64> daysIn;
+            std::optional<QString> yesterday;
+        };
+        const NearestDay& nearestDay(const QString& today);
         // The id and title texts of a task of several items, by a number that newSharedTexts() gives.
         struct TaskTexts {
             QString id;
@@ -113,6 +121,7 @@ public:
         QHash<qint64, qint32> dueAtNumbers_;
         std::vector<QString> dueAtTexts_;
         std::vector<TaskTexts> taskTexts_;
+        std::optional<NearestDay> nearestDay_;
         std::array<QString, 3> statusTexts_;
         // By status, then by day number + 1.
         std::array<std::vector<QMap<QString, QString>>, 3> metadata_;
