@@ -381,10 +381,11 @@ std::vector<bool> nearestPositions(const Gathered& gathered, const std::vector<q
     return keeps;
 }
 
-// The items of the window in item order, of the projects `gathered` holds, as `wanted`.
+// The items of the window in item order, as `wanted`, gathered into `gathered` (which is empty on the call).
 QList<YOverviewItem> overviewItems(Gathered& gathered, const QString& from, const QString& to,
                                    const QString& localeId, LocalStoreContext& ctx, const ItemsWanted& wanted)
 {
+    gathered.projects = overviewProjects(ctx);
     const std::optional<QString>& nearestTo = wanted.nearestTo;
     LocalOverviewBuilder::TaskWindow window(from, to);
     // The demo plays an account whose overview holds its personal tasks too; elsewhere they live in the cloud.
@@ -453,7 +454,6 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
 {
     const QString today = personTodayKey();
     Gathered gathered;
-    gathered.projects = overviewProjects(ctx);
     QList<YOverviewItem> items = overviewItems(gathered, from, to, localeId, ctx, {});
     const QList<YFinanceRecord> financeRecords
         = gathered.projects.empty() ? QList<YFinanceRecord>() : projectFinanceRecords(gathered, ctx);
@@ -485,7 +485,6 @@ YOverviewSnapshot LocalProjectDataStore::loadAgenda(const QString& from, const Q
     return read([&](LocalStoreContext& ctx) {
         const QString today = personTodayKey();
         Gathered gathered;
-        gathered.projects = overviewProjects(ctx);
         return YOverviewSnapshot::makeSorted(
             YOverviewWindow{from, to, today},
             overviewItems(gathered, from, to, locale, ctx, {std::nullopt, ItemsWanted::Days::datedOnly}), {}, {});
@@ -500,7 +499,6 @@ QList<YOverviewItem> LocalProjectDataStore::loadNearestOccurrences(const QString
     // first screen.
     return read([&](LocalStoreContext& ctx) {
         Gathered gathered;
-        gathered.projects = overviewProjects(ctx);
         return overviewItems(gathered, from, to, locale, ctx, {today});
     });
 }
