@@ -1,5 +1,7 @@
 #include "core/icu_locale.h"
 
+#include "core/sort_key_memo.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QThread>
@@ -38,6 +40,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -928,9 +931,8 @@ QThreadPool& sortKeyHelpers()
     return pool;
 }
 
-} // namespace
-
-SortKeys sortKeys(const std::vector<QStringView>& texts, const QString& localeId)
+// The keys of `texts` made by the collator.
+SortKeys makeSortKeys(const std::vector<QStringView>& texts, const QString& localeId)
 {
     SortKeys keys;
     keys.offsets.reserve(texts.size() + 1);
@@ -999,6 +1001,56 @@ SortKeys sortKeys(const std::vector<QStringView>& texts, const QString& localeId
         at += part.bytes.size();
     }
     return keys;
+}
+
+} // namespace
+
+SortKeys sortKeys(const std::vector<QStringView>& texts, const QString& localeId)
+{
+    // The keys made before are kept by text, for every caller: the overview's reads key the account's titles
+    // again each time, and after one edit all but one of them are the ones the last read keyed.
+    static std::shared_mutex memoLock;
+    static SortKeyMemo memo;
+    SortKeys keys;
+    keys.offsets.reserve(texts.size() + 1);
+    keys.offsets.push_back(0);
+    // Those the memo lacks, with their places; theirs are empty keys in `keys` until they are made.
+    std::vector<QStringView> missing;
+    std::vector<size_t> missingAt;
+    {
+        const std::shared_lock lock(memoLock);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (const std::optional<QByteArrayView> key = memo.find(texts[i], localeId)) {
+                keys.bytes.append(*key);
+            } else {
+                missing.push_back(texts[i]);
+                missingAt.push_back(i);
+            }
+            keys.offsets.push_back(keys.bytes.size());
+        }
+    }
+    if (missing.empty())
+        return keys;
+    SortKeys made = makeSortKeys(missing, localeId);
+    {
+        const std::unique_lock lock(memoLock);
+        memo.remember(missing, made, localeId, std::max<size_t>(65536, 2 * texts.size()));
+    }
+    if (missing.size() == texts.size())
+        return made;
+    SortKeys merged;
+    merged.offsets.reserve(texts.size() + 1);
+    merged.offsets.push_back(0);
+    merged.bytes.reserve(keys.bytes.size() + made.bytes.size());
+    size_t next = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (next < missingAt.size() && missingAt[next] == i)
+            merged.bytes.append(made.key(next++));
+        else
+            merged.bytes.append(keys.key(i));
+        merged.offsets.push_back(merged.bytes.size());
+    }
+    return merged;
 }
 
 QString fold(const QString& text)

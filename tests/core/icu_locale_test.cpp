@@ -465,6 +465,37 @@ TEST(IcuLocale, SortKeysOfManyTextsAreEachTextsKey)
     EXPECT_EQ(wrong, 0U);
 }
 
+TEST(IcuLocale, SortKeysKeptFromEarlierCallsAreEachTextsKey)
+{
+    // Calls that share some texts with the ones before, in another order, with new ones among them, and in a
+    // locale whose order differs ("ä" after "z" in Swedish, beside "a" in German): every key is still the
+    // text's own in the locale asked for.
+    std::vector<QString> first;
+    for (int i = 0; i < 300; ++i)
+        first.push_back(QStringLiteral("Änderung %1").arg(i));
+    std::vector<QString> second(first.rbegin(), first.rbegin() + 150);
+    for (int i = 0; i < 100; ++i)
+        second.push_back(QStringLiteral("zebra %1").arg(i));
+    second.push_back(QString());
+    second.push_back(first.front());
+    const auto check = [](const std::vector<QString>& texts, const char* locale) {
+        SCOPED_TRACE(locale);
+        const std::vector<QStringView> views(texts.begin(), texts.end());
+        const SortKeys keys = sortKeys(views, locale);
+        ASSERT_EQ(keys.offsets.size(), texts.size() + 1);
+        size_t wrong = 0;
+        for (size_t i = 0; i < texts.size(); ++i)
+            wrong += keys.key(i) != sortKey(texts[i], locale) ? 1 : 0;
+        EXPECT_EQ(wrong, 0U);
+    };
+    for (const char* locale : {"de_DE", "sv_SE"}) {
+        check(first, locale);
+        check(second, locale);
+        check(first, locale);
+    }
+    check(second, "de_DE");
+}
+
 TEST(IcuLocale, FoldsCaseAndDiacritics)
 {
     const std::vector<std::pair<QString, QString>> cases = {
