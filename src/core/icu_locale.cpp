@@ -1019,8 +1019,9 @@ SortKeys sortKeys(const std::vector<QStringView>& texts, const QString& localeId
     std::vector<size_t> missingAt;
     {
         const std::shared_lock lock(memoLock);
+        size_t next = 0;
         for (size_t i = 0; i < texts.size(); ++i) {
-            if (const std::optional<QByteArrayView> key = memo.find(texts[i], localeId)) {
+            if (const std::optional<QByteArrayView> key = memo.find(texts[i], localeId, next)) {
                 keys.bytes.append(*key);
             } else {
                 missing.push_back(texts[i]);

@@ -15,36 +15,45 @@ constexpr size_t kArenaLimit = std::numeric_limits<quint32>::max();
 
 } // namespace
 
-const SortKeyMemo::Slot* SortKeyMemo::slotOf(QStringView text, size_t hash) const
+bool SortKeyMemo::holds(const Entry& entry, QStringView text) const
 {
-    if (slots_.empty())
-        return nullptr;
+    return entry.textLength == quint32(text.size())
+        && std::memcmp(texts_.data() + entry.textAt, text.utf16(), size_t(text.size()) * sizeof(char16_t)) == 0;
+}
+
+const quint32& SortKeyMemo::slotOf(QStringView text, size_t hash) const
+{
     const size_t mask = slots_.size() - 1;
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
-        const Slot& slot = slots_[at];
-        if (slot.textLength == 0)
-            return &slot;
+        const quint32& slot = slots_[at];
         // The text is compared too: two texts of one hash must not share a key.
-        if (slot.hash == hash && slot.textLength - 1 == quint32(text.size())
-            && std::memcmp(texts_.data() + slot.textAt, text.utf16(), size_t(text.size()) * sizeof(char16_t)) == 0)
-            return &slot;
+        if (slot == 0 || (entries_[slot - 1].hash == hash && holds(entries_[slot - 1], text)))
+            return slot;
     }
 }
 
-std::optional<QByteArrayView> SortKeyMemo::find(QStringView text, const QString& localeId) const
+std::optional<QByteArrayView> SortKeyMemo::find(QStringView text, const QString& localeId, size_t& next) const
 {
-    if (count_ == 0 || localeId != localeId_)
+    if (entries_.empty() || localeId != localeId_)
         return std::nullopt;
-    const Slot* slot = slotOf(text, qHash(text));
-    if (!slot || slot->textLength == 0)
-        return std::nullopt;
-    return QByteArrayView(keys_.constData() + slot->keyAt, qsizetype(slot->keyLength));
+    // A read of the same rows asks in the same order: the entry after the last one found is tried before the
+    // hash, which would look in a new place of a large table for every text.
+    size_t found = next;
+    if (found >= entries_.size() || !holds(entries_[found], text)) {
+        const quint32 slot = slotOf(text, qHash(text));
+        if (slot == 0)
+            return std::nullopt;
+        found = slot - 1;
+    }
+    next = found + 1;
+    const Entry& entry = entries_[found];
+    return QByteArrayView(keys_.constData() + entry.keyAt, qsizetype(entry.keyLength));
 }
 
 void SortKeyMemo::remember(const std::vector<QStringView>& texts, const SortKeys& keys, const QString& localeId,
                            size_t limit)
 {
-    if (localeId != localeId_ || count_ + texts.size() > limit) {
+    if (localeId != localeId_ || entries_.size() + texts.size() > limit) {
         clear();
         localeId_ = localeId;
     }
@@ -57,42 +66,35 @@ void SortKeyMemo::add(QStringView text, QByteArrayView key)
     if (texts_.size() + size_t(text.size()) >= kArenaLimit || size_t(keys_.size()) + size_t(key.size()) >= kArenaLimit)
         clear();
     // Kept at most half full, so a probe ends after a slot or two.
-    if ((count_ + 1) * 2 > slots_.size())
+    if ((entries_.size() + 1) * 2 > slots_.size())
         grow();
     const size_t hash = qHash(text);
-    auto* slot = const_cast<Slot*>(slotOf(text, hash));
-    if (slot->textLength != 0)
+    auto& slot = const_cast<quint32&>(slotOf(text, hash));
+    if (slot != 0)
         return;
-    slot->hash = hash;
-    slot->textAt = quint32(texts_.size());
-    slot->textLength = quint32(text.size()) + 1;
-    slot->keyAt = quint32(keys_.size());
-    slot->keyLength = quint32(key.size());
+    entries_.push_back({hash, quint32(texts_.size()), quint32(text.size()), quint32(keys_.size()), quint32(key.size())});
+    slot = quint32(entries_.size());
     texts_.insert(texts_.end(), text.utf16(), text.utf16() + text.size());
     keys_.append(key);
-    ++count_;
 }
 
 void SortKeyMemo::clear()
 {
     texts_ = {};
     keys_ = {};
+    entries_ = {};
     slots_ = {};
-    count_ = 0;
 }
 
 void SortKeyMemo::grow()
 {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(std::max(kFirstSlots, old.size() * 2), Slot{});
+    slots_.assign(std::max(kFirstSlots, slots_.size() * 2), 0);
     const size_t mask = slots_.size() - 1;
-    for (const Slot& slot : old) {
-        if (slot.textLength == 0)
-            continue;
-        size_t at = slot.hash & mask;
-        while (slots_[at].textLength != 0)
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        size_t at = entries_[i].hash & mask;
+        while (slots_[at] != 0)
             at = (at + 1) & mask;
-        slots_[at] = slot;
+        slots_[at] = quint32(i + 1);
     }
 }
 

@@ -17,34 +17,37 @@ namespace yorvane::icu {
 // guards it.
 class SortKeyMemo {
 public:
-    // The key kept for `text` in `localeId`, if any; valid until the next remember() or clear().
-    std::optional<QByteArrayView> find(QStringView text, const QString& localeId) const;
-    // Keeps keys.key(i) for texts[i]. A memo of another locale starts again; so does one that would then hold
-    // more than `limit` texts, which keeps it near the size of the reads that fill it.
+    // The key kept for `text` in `localeId`, if any; valid until the next remember() or clear(). Reads ask for
+    // their texts in the order they were kept: `next` is where to look first, and is moved past the text found.
+    std::optional<QByteArrayView> find(QStringView text, const QString& localeId, size_t& next) const;
+    // Keeps keys.key(i) for texts[i], in their order. A memo of another locale starts again; so does one that
+    // would then hold more than `limit` texts, which keeps it near the size of the reads that fill it.
     void remember(const std::vector<QStringView>& texts, const SortKeys& keys, const QString& localeId,
                   size_t limit);
     void clear();
-    size_t size() const { return count_; }
+    size_t size() const { return entries_.size(); }
 
 private:
-    struct Slot {
+    struct Entry {
         size_t hash = 0;
         quint32 textAt = 0;
-        // Length + 1; 0 marks a free slot.
         quint32 textLength = 0;
         quint32 keyAt = 0;
         quint32 keyLength = 0;
     };
 
-    const Slot* slotOf(QStringView text, size_t hash) const;
+    bool holds(const Entry& entry, QStringView text) const;
+    // The slot of `text`: the number of its entry + 1, or the free slot where it would go (0).
+    const quint32& slotOf(QStringView text, size_t hash) const;
     void add(QStringView text, QByteArrayView key);
     void grow();
 
     QString localeId_;
     std::vector<char16_t> texts_;
     QByteArray keys_;
-    std::vector<Slot> slots_;
-    size_t count_ = 0;
+    // In the order they were kept.
+    std::vector<Entry> entries_;
+    std::vector<quint32> slots_;
 };
 
 } // namespace yorvane::icu
