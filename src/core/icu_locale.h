@@ -120,6 +120,7 @@ int compare(const QString& a, const QString& b, const QString& localeId);
 QByteArray sortKey(const QString& text, const QString& localeId);
 // The keys of many texts, made with one look-up of the collator and kept one after another in one buffer:
 // text i's key is the bytes from offsets[i] to offsets[i + 1]. The same bytes as sortKey() gives each text.
+// The keys are kept for later calls in the same locale, which make only those of texts they bring anew.
 struct SortKeys {
     QByteArray bytes;
     std::vector<qsizetype> offsets;
