@@ -88,7 +88,10 @@ namespace {
 QList<LocalTaskCategoryRecord> legacyCategories(LocalStoreContext& context)
 {
     QList<LocalTaskCategoryRecord> legacy;
-    for (const LocalTaskCategoryRecord& category : context.fetchAll<LocalTaskCategoryRecord>()) {
+    // A legacy category has no project: the projects' own categories, six or more for each, are not read at
+    // every opening of a large account.
+    for (const LocalTaskCategoryRecord& category :
+         context.fetchWhere(&LocalTaskCategoryRecord::projectId, std::optional<QUuid>())) {
         if (LocalRecordLookup::isLegacyCategory(category))
             legacy.append(category);
     }
