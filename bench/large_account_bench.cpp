@@ -8,7 +8,7 @@
 //   HomeWindowRead   loadOverview of Home's window (30 days back, 30 ahead): the overview as most screens
 //                    read it, with fewer occurrences than rows.
 //   HomeFirstRead    loadNearestOccurrences of Home's window: what Home's first screen reads, one occurrence
-//                    of each record.
+//                    of each dated record.
 //   BareSearchRead   loadOverview of the search's window (180 days back, 365 ahead): the whole local overview
 //                    of a long window, every occurrence of every repeating task.
 //   SearchRead       loadNearestOccurrences of that window: what the search reads, one occurrence of each
@@ -143,21 +143,21 @@ void BareSearchRead(benchmark::State& state) { readWindow(state, 180, 365); }
 void HomeWindowRead(benchmark::State& state) { readWindow(state, 30, 30); }
 
 // loadNearestOccurrences of the days from `back` days before today to `ahead` after it.
-void readNearest(benchmark::State& state, int back, int ahead)
+void readNearest(benchmark::State& state, int back, int ahead, OverviewStore::Days days)
 {
     FixedDevice device;
     Account& account = accountOf(int(state.range(0)));
     qsizetype read = 0;
     for (auto _ : state) {
-        read = account.store->loadNearestOccurrences(dayOffset(-back), dayOffset(ahead), dayOffset(0)).size();
+        read = account.store->loadNearestOccurrences(dayOffset(-back), dayOffset(ahead), dayOffset(0), days).size();
         benchmark::DoNotOptimize(read);
     }
     state.counters["read"] = double(read);
 }
 
-void HomeFirstRead(benchmark::State& state) { readNearest(state, 30, 30); }
+void HomeFirstRead(benchmark::State& state) { readNearest(state, 30, 30, OverviewStore::Days::datedOnly); }
 
-void SearchRead(benchmark::State& state) { readNearest(state, 180, 365); }
+void SearchRead(benchmark::State& state) { readNearest(state, 180, 365, OverviewStore::Days::all); }
 
 void SearchCatalogue(benchmark::State& state)
 {
@@ -166,7 +166,7 @@ void SearchCatalogue(benchmark::State& state)
     qsizetype kept = 0;
     for (auto _ : state) {
         const ToolbarSearchItems items(
-            account.store->loadNearestOccurrences(dayOffset(-180), dayOffset(365), dayOffset(0)));
+            account.store->loadNearestOccurrences(dayOffset(-180), dayOffset(365), dayOffset(0), OverviewStore::Days::all));
         kept = items.items.size();
         benchmark::DoNotOptimize(kept);
     }

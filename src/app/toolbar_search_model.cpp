@@ -153,7 +153,7 @@ void ToolbarSearchModel::loadIfDue()
     runAsync(
         this,
         [overview = stores_.overview, from, to, today, language = languageCode_] {
-            return ToolbarSearchItems(overview->loadNearestOccurrences(from, to, today), language);
+            return ToolbarSearchItems(overview->loadNearestOccurrences(from, to, today, OverviewStore::Days::all), language);
         },
         [this, ticket](ToolbarSearchItems items) {
             if (loads_.isCurrent(ticket)) {

@@ -27,14 +27,19 @@ public:
     virtual YOverviewSnapshot loadOverview(const QString& from, const QString& to) = 0;
     // The same for the agenda. Route: both; demo: local.
     virtual YOverviewSnapshot loadAgenda(const QString& from, const QString& to) = 0;
+    // Which items of the window a reader takes: all of them, or only those on a day (no undated task).
+    enum class Days { all, datedOnly };
     // The items of loadOverview(from, to) with one occurrence per dated record, the one nearest to `today`
     // (YOverviewSnapshot::nearestOccurrences), for readers that look records up rather than days: the
     // repeating tasks of a large account over a long window then cost one item each, not one per occurrence.
     // Route as loadOverview; a store that makes its items itself makes only these.
     virtual QList<YOverviewItem> loadNearestOccurrences(const QString& from, const QString& to,
-                                                        const QString& today)
+                                                        const QString& today, Days days)
     {
-        return YOverviewSnapshot::nearestOccurrences(loadOverview(from, to).items, today);
+        QList<YOverviewItem> items = YOverviewSnapshot::nearestOccurrences(loadOverview(from, to).items, today);
+        if (days == Days::datedOnly)
+            items.removeIf([](const YOverviewItem& item) { return !item.date; });
+        return items;
     }
 
     // ---- Manual reminders ----

@@ -147,9 +147,10 @@ OverviewAnswer readOverview(OverviewStore& store, const home::Window& window, co
     if (firstScreen) {
         // Everything the cards show is among each record's nearest occurrence: an item of today is its
         // record's nearest, and a roadmap target or a renewal has one item in the window. A repeating task
-        // then costs one item, not one per day of the window.
+        // then costs one item, not one per day of the window, and an undated task, which no card shows, none.
         answer.snapshot = YOverviewSnapshot::makeSorted(
-            {window.from, window.to, today}, store.loadNearestOccurrences(window.from, window.to, today), {}, {});
+            {window.from, window.to, today},
+            store.loadNearestOccurrences(window.from, window.to, today, OverviewStore::Days::datedOnly), {}, {});
     } else {
         answer.snapshot = store.loadOverview(window.from, window.to);
     }

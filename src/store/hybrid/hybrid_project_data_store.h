@@ -120,7 +120,8 @@ public:
     void deleteManualReminder(const QUuid& id) override;
     YOverviewSnapshot loadOverview(const QString& from, const QString& to) override;
     YOverviewSnapshot loadAgenda(const QString& from, const QString& to) override;
-    QList<YOverviewItem> loadNearestOccurrences(const QString& from, const QString& to, const QString& today) override;
+    QList<YOverviewItem> loadNearestOccurrences(const QString& from, const QString& to, const QString& today,
+                                                Days days) override;
 
     // ---- Tasks, occurrences, checklist items and task categories (hybrid_project_data_store_tasks.cpp) ----
     QList<YTask> listTasks(const TaskListContext& in) override;

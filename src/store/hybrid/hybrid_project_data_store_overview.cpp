@@ -50,14 +50,14 @@ YOverviewSnapshot HybridProjectDataStore::loadWindow(const QString& from, const 
 }
 
 QList<YOverviewItem> HybridProjectDataStore::loadNearestOccurrences(const QString& from, const QString& to,
-                                                                    const QString& today)
+                                                                    const QString& today, Days days)
 {
     // Each store keeps its own nearest occurrences; what both keep is merged as their overviews are, and the
     // nearest of a record both hold is chosen again.
     const auto read = [&](ProjectDataStore& store) {
         YOverviewSnapshot snapshot;
         snapshot.window = {from, to, today};
-        snapshot.items = store.loadNearestOccurrences(from, to, today);
+        snapshot.items = store.loadNearestOccurrences(from, to, today, days);
         return snapshot;
     };
     if (demoMode())

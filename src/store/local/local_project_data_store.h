@@ -188,7 +188,8 @@ public:
     // ---- Overview and agenda (local_project_data_store_overview.cpp) ----
     YOverviewSnapshot loadOverview(const QString& from, const QString& to) override;
     YOverviewSnapshot loadAgenda(const QString& from, const QString& to) override;
-    QList<YOverviewItem> loadNearestOccurrences(const QString& from, const QString& to, const QString& today) override;
+    QList<YOverviewItem> loadNearestOccurrences(const QString& from, const QString& to, const QString& today,
+                                                Days days) override;
 
     // ---- Project and finance JSON exports (local_project_data_store_exports.cpp) ----
     QByteArray exportProjectJSON(const QUuid& id) override;

@@ -492,14 +492,15 @@ YOverviewSnapshot LocalProjectDataStore::loadAgenda(const QString& from, const Q
 }
 
 QList<YOverviewItem> LocalProjectDataStore::loadNearestOccurrences(const QString& from, const QString& to,
-                                                                   const QString& today)
+                                                                   const QString& today, Days days)
 {
     const QString locale = localeId();
     // Items only: no counters, totals or recent projects, and no finance record read, on the way to Home's
     // first screen.
     return read([&](LocalStoreContext& ctx) {
         Gathered gathered;
-        return overviewItems(gathered, from, to, locale, ctx, {today});
+        return overviewItems(gathered, from, to, locale, ctx,
+                             {today, days == Days::datedOnly ? ItemsWanted::Days::datedOnly : ItemsWanted::Days::all});
     });
 }
 

@@ -213,9 +213,10 @@ public:
             .WillByDefault(Throw(LocalProjectStoreError::unavailable(QStringLiteral("not on the first screen"))));
         EXPECT_CALL(*this, loadOverview(_, _)).Times(::testing::AnyNumber());
     }
-    QList<YOverviewItem> loadNearestOccurrences(const QString& from, const QString& to, const QString& today) override
+    QList<YOverviewItem> loadNearestOccurrences(const QString& from, const QString& to, const QString& today,
+                                                Days days) override
     {
-        return local->loadNearestOccurrences(from, to, today);
+        return local->loadNearestOccurrences(from, to, today, days);
     }
 
     std::shared_ptr<LocalProjectDataStore> local;

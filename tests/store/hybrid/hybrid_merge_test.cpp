@@ -254,7 +254,7 @@ TEST_F(HybridMergeTest, nearestOccurrencesKeepOneItemPerRecordOfBothStores)
     cloud().overview = snapshot(u"2026-12-10"_s, {occurrence(u"daily"_s, u"2026-12-09"_s),
                                                  occurrence(u"daily"_s, u"2026-12-11"_s),
                                                  occurrence(u"shared"_s, u"2026-12-12"_s)});
-    const auto nearest = [&] { return store->loadNearestOccurrences(u"2026-12-01"_s, u"2026-12-31"_s, u"2026-12-10"_s); };
+    const auto nearest = [&] { return store->loadNearestOccurrences(u"2026-12-01"_s, u"2026-12-31"_s, u"2026-12-10"_s, OverviewStore::Days::all); };
     EXPECT_EQ(ids(nearest()), (QStringList{u"daily:2026-12-11"_s, u"shared:2026-12-12"_s, u"weekly:2026-12-17"_s}));
 
     failing(cloud(), u"loadOverview"_s, u"Cloud failed."_s);
@@ -268,7 +268,7 @@ TEST_F(HybridMergeTest, demoModeReadsTheOverviewAndAgendaFromThisComputerOnly)
     demo = true;
     local().recorder.overview = snapshot(u"2026-12-02"_s, {item(u"demo"_s, u"2026-12-03"_s)});
     EXPECT_EQ(store->loadOverview(u"2026-12-01"_s, u"2026-12-31"_s), local().recorder.overview);
-    EXPECT_EQ(store->loadNearestOccurrences(u"2026-12-01"_s, u"2026-12-31"_s, u"2026-12-02"_s),
+    EXPECT_EQ(store->loadNearestOccurrences(u"2026-12-01"_s, u"2026-12-31"_s, u"2026-12-02"_s, OverviewStore::Days::all),
               local().recorder.overview.items);
     failing(local().recorder, u"loadAgenda"_s, u"Local failed."_s);
     EXPECT_EQ(refusalOf([&] { store->loadAgenda(u"2026-12-01"_s, u"2026-12-31"_s); }), u"Local failed."_s);

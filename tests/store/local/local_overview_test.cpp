@@ -305,9 +305,15 @@ TEST_F(LocalOverviewTest, NearestOccurrencesAreTheOverviewsItemsOnePerRecord)
          {occurrence(weekly, "2025-03-17"), occurrence(daily, "2025-03-12"), occurrence(oldDaily, "2025-03-11")}},
     };
     for (const Case& c : cases) {
-        const QList<YOverviewItem> nearest = store().loadNearestOccurrences(c.from, c.to, "2025-03-12");
+        const QList<YOverviewItem> nearest
+            = store().loadNearestOccurrences(c.from, c.to, "2025-03-12", OverviewStore::Days::all);
         EXPECT_EQ(nearest, YOverviewSnapshot::nearestOccurrences(store().loadOverview(c.from, c.to).items,
                                                                  "2025-03-12"))
+            << c.name;
+        // A reader of days only gets the same items but the undated task, in the same order.
+        QList<YOverviewItem> dated = nearest;
+        dated.removeIf([](const YOverviewItem& item) { return !item.date; });
+        EXPECT_EQ(store().loadNearestOccurrences(c.from, c.to, "2025-03-12", OverviewStore::Days::datedOnly), dated)
             << c.name;
         const QHash<QString, YOverviewItem> kept = byId(nearest);
         for (const QString& id : c.repeatingKept)
