@@ -189,7 +189,7 @@ private:
 struct ItemsWanted {
     // Only the items nearestOccurrences() keeps for this day.
     std::optional<QString> nearestTo;
-    enum class Days { all, datedOnly } days = Days::all;
+    OverviewStore::Days days = OverviewStore::Days::all;
 };
 
 void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, bool withPersonal,
@@ -236,7 +236,7 @@ void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, b
         // A task has one entry per day, so with `nearestTo` no tie is left for the item order to settle.
         LocalOverviewBuilder::appendTaskDays(task, repeats ? completed.of(task.idText) : noDays, window, days,
                                              wanted.nearestTo);
-        if (wanted.days == ItemsWanted::Days::datedOnly)
+        if (wanted.days == OverviewStore::Days::datedOnly)
             std::erase_if(days, [](const LocalOverviewBuilder::TaskDay& day) { return day.day < 0; });
         if (days.empty())
             continue;
@@ -487,7 +487,7 @@ YOverviewSnapshot LocalProjectDataStore::loadAgenda(const QString& from, const Q
         Gathered gathered;
         return YOverviewSnapshot::makeSorted(
             YOverviewWindow{from, to, today},
-            overviewItems(gathered, from, to, locale, ctx, {std::nullopt, ItemsWanted::Days::datedOnly}), {}, {});
+            overviewItems(gathered, from, to, locale, ctx, {std::nullopt, Days::datedOnly}), {}, {});
     });
 }
 
@@ -499,8 +499,7 @@ QList<YOverviewItem> LocalProjectDataStore::loadNearestOccurrences(const QString
     // first screen.
     return read([&](LocalStoreContext& ctx) {
         Gathered gathered;
-        return overviewItems(gathered, from, to, locale, ctx,
-                             {today, days == Days::datedOnly ? ItemsWanted::Days::datedOnly : ItemsWanted::Days::all});
+        return overviewItems(gathered, from, to, locale, ctx, {today, days});
     });
 }
 
