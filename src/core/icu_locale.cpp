@@ -1019,9 +1019,10 @@ SortKeys sortKeys(const std::vector<QStringView>& texts, const QString& localeId
     std::vector<size_t> missingAt;
     {
         const std::shared_lock lock(memoLock);
+        const bool held = memo.holdsKeysOf(localeId);
         size_t next = 0;
         for (size_t i = 0; i < texts.size(); ++i) {
-            if (const std::optional<QByteArrayView> key = memo.find(texts[i], localeId, next)) {
+            if (const std::optional<QByteArrayView> key = held ? memo.find(texts[i], next) : std::nullopt) {
                 keys.bytes.append(*key);
             } else {
                 missing.push_back(texts[i]);

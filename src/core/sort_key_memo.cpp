@@ -32,9 +32,9 @@ const quint32& SortKeyMemo::slotOf(QStringView text, size_t hash) const
     }
 }
 
-std::optional<QByteArrayView> SortKeyMemo::find(QStringView text, const QString& localeId, size_t& next) const
+std::optional<QByteArrayView> SortKeyMemo::find(QStringView text, size_t& next) const
 {
-    if (entries_.empty() || localeId != localeId_)
+    if (entries_.empty())
         return std::nullopt;
     // A read of the same rows asks in the same order: the entry after the last one found is tried before the
     // hash, which would look in a new place of a large table for every text.

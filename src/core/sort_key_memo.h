@@ -17,9 +17,11 @@ namespace yorvane::icu {
 // guards it.
 class SortKeyMemo {
 public:
-    // The key kept for `text` in `localeId`, if any; valid until the next remember() or clear(). Reads ask for
-    // their texts in the order they were kept: `next` is where to look first, and is moved past the text found.
-    std::optional<QByteArrayView> find(QStringView text, const QString& localeId, size_t& next) const;
+    // Whether it holds keys of `localeId`.
+    bool holdsKeysOf(const QString& localeId) const { return !entries_.empty() && localeId == localeId_; }
+    // The key kept for `text`, if any; valid until the next remember() or clear(). Reads ask for their texts in
+    // the order they were kept: `next` is where to look first, and is moved past the text found.
+    std::optional<QByteArrayView> find(QStringView text, size_t& next) const;
     // Keeps keys.key(i) for texts[i], in their order. A memo of another locale starts again; so does one that
     // would then hold more than `limit` texts, which keeps it near the size of the reads that fill it.
     void remember(const std::vector<QStringView>& texts, const SortKeys& keys, const QString& localeId,
