@@ -33,6 +33,49 @@ YOverviewItem baseItem(const YProject& project)
     return item;
 }
 
+// The id, source id and title of a task's only item, as parts of one block: "task:<id>\0<title>", or for an
+// occurrence "task:<id>:<day>\0<id>\0<title>". A large account makes a hundred thousand such items in one read
+// and frees them together: one block instead of three spares the allocator two thirds of its work, and an
+// item's texts lie side by side. Every part ends on a '\0', as utf16() promises. A part that is changed is
+// copied out first while another part holds the block, and grows over the others' room once none does.
+struct ItemTexts {
+    QString id;
+    QString sourceId;
+    QString title;
+};
+
+ItemTexts oneBlockTexts(QStringView sourceId, QStringView title, std::optional<QStringView> occurrenceDay)
+{
+    constexpr QStringView prefix = u"task:";
+    const bool occurrence = occurrenceDay.has_value();
+    const qsizetype idLength = prefix.size() + sourceId.size() + (occurrence ? 1 + occurrenceDay->size() : 0);
+    const qsizetype sourceAt = occurrence ? idLength + 1 : prefix.size();
+    const qsizetype titleAt = sourceAt + sourceId.size() + 1;
+    QString block(titleAt + title.size(), Qt::Uninitialized);
+    QChar* out = block.data();
+    const auto put = [&out](QStringView text) { out = std::copy(text.begin(), text.end(), out); };
+    put(prefix);
+    put(sourceId);
+    if (occurrence) {
+        *out++ = u':';
+        put(*occurrenceDay);
+        *out++ = u'\0';
+        put(sourceId);
+    }
+    *out++ = u'\0';
+    put(title);
+    const auto part = [&block](qsizetype at, qsizetype length) {
+        QString::DataPointer shared = block.data_ptr();
+        shared.setBegin(shared.data() + at);
+        shared.size = length;
+        return QString(std::move(shared));
+    };
+    ItemTexts texts{{}, part(sourceAt, sourceId.size()), part(titleAt, title.size())};
+    block.data_ptr().size = idLength;
+    texts.id = std::move(block);
+    return texts;
+}
+
 constexpr qint64 msecsPerDay = 86400000;
 // 1970-01-01 as a Julian day.
 constexpr qint64 epochJulianDay = 2440588;
@@ -275,13 +318,16 @@ void LocalOverviewBuilder::appendTaskItem(QList<YOverviewItem>& items, TaskSourc
     const bool repeats = task.rule >= 0 && !window.ruleText(task.rule).isEmpty();
     static const QString undated;
     const QString& dayKey = day.day >= 0 ? window.dayText(day.day) : undated;
-    item.id = repeats ? QString(u"task:" % task.idText % u':' % dayKey) : QString(u"task:" % task.idText);
     item.kind = YOverviewItemKind::task;
     --task.itemsLeft;
     if (task.texts < 0) {
-        item.sourceId = task.idText.toString();
-        item.title = task.titleText.toString();
+        ItemTexts texts = oneBlockTexts(task.idText, task.titleText,
+                                        repeats ? std::optional<QStringView>(dayKey) : std::nullopt);
+        item.id = std::move(texts.id);
+        item.sourceId = std::move(texts.sourceId);
+        item.title = std::move(texts.title);
     } else {
+        item.id = repeats ? QString(u"task:" % task.idText % u':' % dayKey) : QString(u"task:" % task.idText);
         TaskWindow::TaskTexts& shared = window.sharedTexts(task.texts);
         if (shared.id.isNull()) {
             shared.id = task.idText.toString();

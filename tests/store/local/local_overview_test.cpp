@@ -328,6 +328,58 @@ TEST_F(LocalOverviewTest, NearestOccurrencesAreTheOverviewsItemsOnePerRecord)
     }
 }
 
+// A task's item makes its id, source id and title in one go; each must still be a whole text of its own: ended
+// where a reader of utf16() stops, and unchanged when another is changed or let go.
+TEST_F(LocalOverviewTest, AnItemsTextsAreEachWholeTexts)
+{
+    createProject(kP);
+    const QUuid single = QUuid::createUuid(), weekly = QUuid::createUuid();
+    seed(store(), test::taskRecord(single, kP, "Alpha", utc("2025-03-05T09:00:00Z")));
+    seed(store(), test::taskRecord(weekly, kP, "Weekly", utc("2025-03-03T08:00:00Z"), "FREQ=WEEKLY;BYDAY=MO"));
+    clock_.clock().set(utc("2025-03-12T12:00:00Z"));
+    struct Texts {
+        QString id;
+        QString sourceId;
+        QString title;
+    };
+    const QList<Texts> expected{{"task:" + lower(single), lower(single), "Alpha"},
+                                {"task:" + lower(weekly) + ":2025-03-17", lower(weekly), "Weekly"}};
+    for (const Texts& want : expected) {
+        const auto read = [&] {
+            QHash<QString, YOverviewItem> items
+                = byId(store().loadNearestOccurrences("2025-03-01", "2025-03-31", "2025-03-12",
+                                                      OverviewStore::Days::all));
+            return items.take(want.id);
+        };
+        YOverviewItem item = read();
+        ASSERT_EQ(item.id, want.id);
+        YOverviewItem copy = item;
+        EXPECT_EQ(item.sourceId, want.sourceId);
+        EXPECT_EQ(item.title, want.title);
+        for (const QString* text : {&item.id, &item.sourceId, &item.title})
+            EXPECT_EQ(text->utf16()[text->size()], 0) << qPrintable(*text);
+
+        // Changed while the others are held, and once they are gone.
+        item.sourceId.append(u"-changed");
+        item.title.prepend(u"New ");
+        EXPECT_EQ(item.id, want.id);
+        EXPECT_EQ(item.title, "New " + want.title);
+        EXPECT_EQ(item.sourceId, want.sourceId + "-changed");
+        const QString longer(200, u'x');
+        item.id.append(longer);
+        EXPECT_EQ(item.id, want.id + longer);
+        EXPECT_EQ(copy.id, want.id);
+        EXPECT_EQ(copy.sourceId, want.sourceId);
+        EXPECT_EQ(copy.title, want.title);
+        for (const QString* text : {&copy.id, &copy.sourceId, &copy.title})
+            EXPECT_EQ(text->utf16()[text->size()], 0) << qPrintable(*text);
+        QString id = std::move(copy.id);
+        copy = {};
+        id.append(longer);
+        EXPECT_EQ(id, want.id + longer);
+    }
+}
+
 TEST_F(LocalOverviewTest, EmptyStoreGivesAnEmptySnapshot)
 {
     clock_.clock().set(utc("2025-03-12T12:00:00Z"));
