@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -116,12 +117,29 @@ struct Gathered {
 // The stored form of an id is its lower-case text (LocalValueCodec); anything else is read the long way.
 bool isCanonicalId(QByteArrayView stored)
 {
-    const auto isLowerHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
-    bool canonical = stored.size() == 36;
-    for (qsizetype i = 0; canonical && i < 36; ++i) {
-        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-        canonical = dash ? stored[i] == '-' : isLowerHex(stored[i]);
-    }
+    // Every row of a large account asks, so each character is looked up, with no branch on it.
+    enum : quint8 { other, lowerHex, dash };
+    static constexpr std::array<quint8, 256> kindOf = [] {
+        std::array<quint8, 256> kinds{};
+        for (char c = '0'; c <= '9'; ++c)
+            kinds[uchar(c)] = lowerHex;
+        for (char c = 'a'; c <= 'f'; ++c)
+            kinds[uchar(c)] = lowerHex;
+        kinds[uchar('-')] = dash;
+        return kinds;
+    }();
+    static constexpr std::array<quint8, 36> wanted = [] {
+        std::array<quint8, 36> kinds{};
+        kinds.fill(lowerHex);
+        for (const size_t at : {8, 13, 18, 23})
+            kinds[at] = dash;
+        return kinds;
+    }();
+    if (stored.size() != qsizetype(wanted.size()))
+        return false;
+    bool canonical = true;
+    for (size_t i = 0; i < wanted.size(); ++i)
+        canonical &= kindOf[uchar(stored[qsizetype(i)])] == wanted[i];
     return canonical;
 }
 

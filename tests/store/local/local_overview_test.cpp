@@ -14,6 +14,8 @@
 namespace yorvane {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using test::LocalStoreTest;
 using test::seed;
 using test::utc;
@@ -377,6 +379,45 @@ TEST_F(LocalOverviewTest, AnItemsTextsAreEachWholeTexts)
         copy = {};
         id.append(longer);
         EXPECT_EQ(id, want.id + longer);
+    }
+}
+
+// Files written elsewhere may hold a task's id in another form; its items still carry the id as this store
+// writes it, and its completed days still mark it.
+TEST_F(LocalOverviewTest, TaskIdsStoredInAnotherFormAreReadAsTheStoreWritesThem)
+{
+    createProject(kP);
+    struct Case {
+        const char* stored;
+        const char* rule;
+    };
+    const QList<Case> cases{{"lower(\"id\")", nullptr},
+                            {"upper(\"id\")", nullptr},
+                            {"substr(\"id\", 1, 35) || upper(substr(\"id\", 36))", nullptr},
+                            {"upper(\"id\")", "FREQ=WEEKLY;BYDAY=MO"}};
+    QList<QUuid> tasks;
+    for (const Case& c : cases) {
+        // Each id ends on a letter, which the last case turns to upper case alone.
+        tasks.append(QUuid::fromString(u"aaaaaaaa-0000-4000-8000-00000000000"_s + QChar(char16_t(u'a' + tasks.size()))));
+        seed(store(), test::taskRecord(tasks.last(), kP, "Task", utc("2025-03-03T08:00:00Z"),
+                                       c.rule ? std::optional<QString>(c.rule) : std::nullopt));
+    }
+    seed(store(), LocalTaskCompletionRecord{LocalTaskCompletionRecord::occurrenceKeyFor(tasks.last(), "2025-03-03"),
+                                            QUuid::createUuid(), tasks.last(), "2025-03-03"});
+    {
+        SqliteDatabase db(storePath(), SQLITE_OPEN_READWRITE);
+        for (qsizetype i = 0; i < cases.size(); ++i)
+            db.exec(u"UPDATE \"LocalTaskRecord\" SET \"id\" = "_s + QLatin1String(cases[i].stored)
+                    + u" WHERE \"id\" = '"_s + lower(tasks[i]) + u"'"_s);
+    }
+    clock_.clock().set(utc("2025-03-03T12:00:00Z"));
+
+    const QHash<QString, YOverviewItem> items = byId(store().loadOverview("2025-03-03", "2025-03-03").items);
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        const QString id = "task:" + lower(tasks[i]) + (cases[i].rule ? ":2025-03-03" : "");
+        ASSERT_TRUE(items.contains(id)) << cases[i].stored;
+        EXPECT_EQ(items[id].sourceId, lower(tasks[i])) << cases[i].stored;
+        EXPECT_EQ(items[id].completed, cases[i].rule != nullptr) << cases[i].stored;
     }
 }
 
