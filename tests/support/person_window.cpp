@@ -121,11 +121,16 @@ QQuickItem* PersonWindow::withText(const QString& text, QQuickItem* scope) const
 bool PersonWindow::inView(const QQuickItem& item) const
 {
     const QPointF middle = middleInScene(item);
-    // The window's last row and column of pixels end before its width and height: a click there misses it.
-    if (middle.x() < 0 || middle.y() < 0 || middle.x() >= window_.width() || middle.y() >= window_.height())
+    // The last row and column of pixels of the window, and of each view that clips, end before its right and
+    // bottom edges: a middle on such an edge is half out of sight, and a click there may miss the item.
+    const auto inside = [&middle](const QRectF& sight) {
+        return middle.x() >= sight.left() && middle.y() >= sight.top() && middle.x() < sight.right()
+               && middle.y() < sight.bottom();
+    };
+    if (!inside(QRectF(QPointF(0, 0), QSizeF(window_.size()))))
         return false;
     for (const QQuickItem* view = scrollingParent(item); view; view = scrollingParent(*view)) {
-        if (!view->mapRectToScene(view->boundingRect()).contains(middle))
+        if (!inside(view->mapRectToScene(view->boundingRect())))
             return false;
     }
     return true;
