@@ -166,7 +166,8 @@ void SearchCatalogue(benchmark::State& state)
     qsizetype kept = 0;
     for (auto _ : state) {
         const ToolbarSearchItems items(
-            account.store->loadNearestOccurrences(dayOffset(-180), dayOffset(365), dayOffset(0), OverviewStore::Days::all));
+            account.store->loadNearestOccurrences(dayOffset(-180), dayOffset(365), dayOffset(0),
+                                                  OverviewStore::Days::all));
         kept = items.items.size();
         benchmark::DoNotOptimize(kept);
     }

@@ -153,7 +153,8 @@ void ToolbarSearchModel::loadIfDue()
     runAsync(
         this,
         [overview = stores_.overview, from, to, today, language = languageCode_] {
-            return ToolbarSearchItems(overview->loadNearestOccurrences(from, to, today, OverviewStore::Days::all), language);
+            return ToolbarSearchItems(overview->loadNearestOccurrences(from, to, today, OverviewStore::Days::all),
+                                      language);
         },
         [this, ticket](ToolbarSearchItems items) {
             if (loads_.isCurrent(ticket)) {

@@ -63,7 +63,8 @@ void SortKeyMemo::remember(const std::vector<QStringView>& texts, const SortKeys
 
 void SortKeyMemo::add(QStringView text, QByteArrayView key)
 {
-    if (texts_.size() + size_t(text.size()) >= kArenaLimit || size_t(keys_.size()) + size_t(key.size()) >= kArenaLimit)
+    if (texts_.size() + size_t(text.size()) >= kArenaLimit
+        || size_t(keys_.size()) + size_t(key.size()) >= kArenaLimit)
         clear();
     // Kept at most half full, so a probe ends after a slot or two.
     if ((entries_.size() + 1) * 2 > slots_.size())

@@ -26,8 +26,6 @@ public:
     // would then hold more than `limit` texts, which keeps it near the size of the reads that fill it.
     void remember(const std::vector<QStringView>& texts, const SortKeys& keys, const QString& localeId,
                   size_t limit);
-    void clear();
-    size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {
@@ -43,6 +41,7 @@ private:
     const quint32& slotOf(QStringView text, size_t hash) const;
     void add(QStringView text, QByteArrayView key);
     void grow();
+    void clear();
 
     QString localeId_;
     std::vector<char16_t> texts_;
