@@ -1,7 +1,8 @@
 #pragma once
 
 // What a benchmark program says after its table: each measured path over its baseline of the same run, size
-// by size, against the goal, and whether each benchmark's time grows linearly with its size.
+// by size, against the goal, whether each benchmark's time grows linearly with its size, and how much chosen
+// paths grow between two sizes against a goal.
 
 #include <benchmark/benchmark.h>
 
@@ -50,6 +51,27 @@ public:
             const double ratio = asRate ? base->second / time : time / base->second;
             const bool met = asRate ? ratio >= goal : ratio <= goal;
             std::printf("  %8lld  %6.2fx  %s\n", size, ratio, goal <= 0 ? "" : met ? "met" : "missed");
+        }
+    }
+
+    // How much each of `measured` grows from size `from` to size `to`, judged against `goal`, beside its
+    // `baseline`'s growth in the same run, which says how much of it the data's own growth explains.
+    void printGrowthBetween(long long from, long long to, double goal, const std::string& baseline,
+                            const std::vector<std::string>& measured) const
+    {
+        const auto growthOf = [&](const std::string& name) {
+            const auto found = seconds.find(name);
+            if (found == seconds.end() || !found->second.contains(from) || !found->second.contains(to)
+                || found->second.at(from) <= 0)
+                return -1.0;
+            return found->second.at(to) / found->second.at(from);
+        };
+        std::printf("\nGrowth from size %lld to %lld (goal: <= %.2fx):\n", from, to, goal);
+        if (const double growth = growthOf(baseline); growth > 0)
+            std::printf("  %-32s %6.2fx  the baseline\n", baseline.c_str(), growth);
+        for (const std::string& name : measured) {
+            if (const double growth = growthOf(name); growth > 0)
+                std::printf("  %-32s %6.2fx  %s\n", name.c_str(), growth, growth <= goal ? "met" : "missed");
         }
     }
 

@@ -321,6 +321,9 @@ int main(int argc, char** argv)
     reporter.printRatio("AgendaDayRows", "BareAgendaRead", 0, false);
     reporter.printRatio("AgendaAfterOneEdit", "BareAgendaRead", 0, false);
     reporter.printGrowth();
+    // From 50 to 200 projects the rows grow four times.
+    reporter.printGrowthBetween(50, 200, 4.4, "RawTaskRows",
+                                {"HomeWindowRead", "HomeFirstRead", "SearchRead", "BareAgendaRead"});
     benchmark::Shutdown();
     return 0;
 }
