@@ -8,7 +8,9 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace yorvane::bench {
@@ -16,17 +18,22 @@ namespace yorvane::bench {
 // The console's table, with the time of every run kept by benchmark and size (its first argument).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    // Seconds per iteration.
+    // Seconds per iteration: the median of the repetitions where a benchmark repeats, else its one run.
     std::map<std::string, std::map<long long, double>> seconds;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration || run.run_name.args.empty())
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median) || run.run_name.args.empty())
                 continue;
             const long long size = std::stoll(run.run_name.args.substr(0, run.run_name.args.find('/')));
-            seconds[run.run_name.function_name][size]
-                = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const std::string& name = run.run_name.function_name;
+            if (!median && medians_.contains({name, size}))
+                continue;
+            if (median)
+                medians_.insert({name, size});
+            seconds[name][size] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -91,6 +98,9 @@ public:
                         growth <= 1.5 ? "linear" : "faster than linear");
         }
     }
+
+private:
+    std::set<std::pair<std::string, long long>> medians_;
 };
 
 } // namespace yorvane::bench

@@ -27,7 +27,11 @@
 //                    again, every row published anew (the rows the edit did not touch are kept) and the
 //                    first screen's lines read again.
 //
-// The counters say how many items the search read and how many its catalogue keeps.
+// The counters say how many items the search read and how many its catalogue keeps. Each figure is the median
+// of five repetitions of three reads: a machine's speed can change for a while (other work, the host of a
+// virtual machine), and one repetition caught in it would move a mean. The paths run one after another, not interleaved: the change paths and the
+// order of known titles measure what the last read left behind, and a read of another size in between would
+// take it away.
 
 #include "bench_ratios.h"
 #include "raw_rows.h"
@@ -284,7 +288,8 @@ void AgendaAfterOneEdit(benchmark::State& state)
 
 void sizes(benchmark::internal::Benchmark* bench)
 {
-    bench->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
+    bench->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 }
 
 BENCHMARK(RawTaskRows)->Apply(sizes);
