@@ -20,6 +20,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // Seconds per iteration: the median of the repetitions where a benchmark repeats, else its one run.
     std::map<std::string, std::map<long long, double>> seconds;
+    // The user counters of that same run, by name.
+    std::map<std::string, std::map<long long, std::map<std::string, double>>> counters;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -34,6 +36,10 @@ public:
             if (median)
                 medians_.insert({name, size});
             seconds[name][size] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            std::map<std::string, double>& kept = counters[name][size];
+            kept.clear();
+            for (const auto& [counter, value] : run.counters)
+                kept[counter] = value.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -58,6 +64,23 @@ public:
             const double ratio = asRate ? base->second / time : time / base->second;
             const bool met = asRate ? ratio >= goal : ratio <= goal;
             std::printf("  %8lld  %6.2fx  %s\n", size, ratio, goal <= 0 ? "" : met ? "met" : "missed");
+        }
+    }
+
+    // A ratio `measured` worked out itself and keeps as its counter `counter`, at every size, judged against
+    // `goal`; `against` names what it is a ratio to.
+    void printCounterRatio(const std::string& measured, const std::string& counter, const std::string& against,
+                           double goal) const
+    {
+        const auto m = counters.find(measured);
+        if (m == counters.end())
+            return;
+        std::printf("\n%s against %s (goal: <= %.2fx)\n", measured.c_str(), against.c_str(), goal);
+        for (const auto& [size, values] : m->second) {
+            const auto ratio = values.find(counter);
+            if (ratio == values.end() || ratio->second <= 0)
+                continue;
+            std::printf("  %8lld  %6.2fx  %s\n", size, ratio->second, ratio->second <= goal ? "met" : "missed");
         }
     }
 

@@ -27,11 +27,12 @@
 //                    again, every row published anew (the rows the edit did not touch are kept) and the
 //                    first screen's lines read again.
 //
-// The counters say how many items the search read and how many its catalogue keeps. Each figure is the median
-// of five repetitions of three reads: a machine's speed can change for a while (other work, the host of a
-// virtual machine), and one repetition caught in it would move a mean. The paths run one after another, not interleaved: the change paths and the
-// order of known titles measure what the last read left behind, and a read of another size in between would
-// take it away.
+// The counters say how many items the search read and how many its catalogue keeps. The overview's reads also time the
+// raw read right after their own (raw_ms) and give their time over it (x_raw): a baseline beside each read, which holds
+// where the machine's speed changes from one benchmark to the next. Each figure is the median of five repetitions of
+// three reads: a machine's speed can change for a while (other work, the host of a virtual machine), and one repetition
+// caught in it would move a mean. The paths run one after another, not interleaved: the change paths and the order of
+// known titles measure what the last read left behind, and a read of another size in between would take it away.
 
 #include "bench_ratios.h"
 #include "raw_rows.h"
@@ -53,6 +54,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -118,15 +120,43 @@ void editOneTask(Account& account)
     account.store->updateTask(account.editedTask, body);
 }
 
+qint64 readRawTaskRows(const Account& account)
+{
+    return yorvane::bench::readEveryColumn(account.raw, "SELECT * FROM \"LocalTaskRecord\"");
+}
+
 void RawTaskRows(benchmark::State& state)
 {
     Account& account = accountOf(int(state.range(0)));
     qint64 rows = 0;
-    for (auto _ : state) {
-        rows = yorvane::bench::readEveryColumn(account.raw, "SELECT * FROM \"LocalTaskRecord\"");
-    }
+    for (auto _ : state)
+        rows = readRawTaskRows(account);
     state.counters["rows"] = double(rows);
 }
+
+// A path's reads timed from its start, then as many raw reads of the same rows right after them. The ratio of
+// the two ("x_raw") holds where the machine's speed changes from one benchmark to the next; the ratio to
+// RawTaskRows, measured apart, takes that change in with it.
+class BesideRawRead {
+public:
+    explicit BesideRawRead(const Account& account) : account_(account) {}
+
+    void finish(benchmark::State& state) const
+    {
+        const auto pathEnd = std::chrono::steady_clock::now();
+        const auto reads = qint64(state.iterations());
+        for (qint64 i = 0; i < reads; ++i)
+            readRawTaskRows(account_);
+        const std::chrono::duration<double, std::milli> path = pathEnd - start_;
+        const std::chrono::duration<double, std::milli> raw = std::chrono::steady_clock::now() - pathEnd;
+        state.counters["raw_ms"] = raw.count() / double(reads);
+        state.counters["x_raw"] = path.count() / raw.count();
+    }
+
+private:
+    const Account& account_;
+    const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
 
 // loadOverview of the days from `back` days before today to `ahead` after it.
 void readWindow(benchmark::State& state, int back, int ahead)
@@ -134,11 +164,13 @@ void readWindow(benchmark::State& state, int back, int ahead)
     FixedDevice device;
     Account& account = accountOf(int(state.range(0)));
     qsizetype read = 0;
+    const BesideRawRead beside(account);
     for (auto _ : state) {
         const QList<YOverviewItem> items = account.store->loadOverview(dayOffset(-back), dayOffset(ahead)).items;
         read = items.size();
         benchmark::DoNotOptimize(read);
     }
+    beside.finish(state);
     state.counters["read"] = double(read);
 }
 
@@ -152,10 +184,12 @@ void readNearest(benchmark::State& state, int back, int ahead, OverviewStore::Da
     FixedDevice device;
     Account& account = accountOf(int(state.range(0)));
     qsizetype read = 0;
+    const BesideRawRead beside(account);
     for (auto _ : state) {
         read = account.store->loadNearestOccurrences(dayOffset(-back), dayOffset(ahead), dayOffset(0), days).size();
         benchmark::DoNotOptimize(read);
     }
+    beside.finish(state);
     state.counters["read"] = double(read);
 }
 
@@ -241,8 +275,10 @@ void BareAgendaRead(benchmark::State& state)
 {
     FixedDevice device;
     Account& account = accountOf(int(state.range(0)));
+    const BesideRawRead beside(account);
     for (auto _ : state)
         benchmark::DoNotOptimize(account.store->loadAgenda(dayOffset(-45), dayOffset(90)));
+    beside.finish(state);
 }
 
 // The lines of the timeline a screen shows at its top, with those the view makes just beyond it.
@@ -325,6 +361,9 @@ int main(int argc, char** argv)
     reporter.printRatio("BareAgendaRead", "RawTaskRows", 2.0, false);
     reporter.printRatio("AgendaDayRows", "BareAgendaRead", 0, false);
     reporter.printRatio("AgendaAfterOneEdit", "BareAgendaRead", 0, false);
+    // The same goals against the raw read made right after each path's own reads.
+    for (const char* path : {"HomeWindowRead", "HomeFirstRead", "SearchRead", "BareAgendaRead"})
+        reporter.printCounterRatio(path, "x_raw", "the raw read beside it", 2.0);
     reporter.printGrowth();
     // From 50 to 200 projects the rows grow four times.
     reporter.printGrowthBetween(50, 200, 4.4, "RawTaskRows",
