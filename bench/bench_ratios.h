@@ -8,9 +8,7 @@
 
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace yorvane::bench {
@@ -18,7 +16,8 @@ namespace yorvane::bench {
 // The console's table, with the time of every run kept by benchmark and size (its first argument).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    // Seconds per iteration: the median of the repetitions where a benchmark repeats, else its one run.
+    // Seconds per iteration: the median of the repetitions where a benchmark repeats (the library reports it
+    // after them, so it replaces theirs), else its one run.
     std::map<std::string, std::map<long long, double>> seconds;
     // The user counters of that same run, by name.
     std::map<std::string, std::map<long long, std::map<std::string, double>>> counters;
@@ -31,10 +30,6 @@ public:
                 continue;
             const long long size = std::stoll(run.run_name.args.substr(0, run.run_name.args.find('/')));
             const std::string& name = run.run_name.function_name;
-            if (!median && medians_.contains({name, size}))
-                continue;
-            if (median)
-                medians_.insert({name, size});
             seconds[name][size] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             std::map<std::string, double>& kept = counters[name][size];
             kept.clear();
@@ -121,9 +116,6 @@ public:
                         growth <= 1.5 ? "linear" : "faster than linear");
         }
     }
-
-private:
-    std::set<std::pair<std::string, long long>> medians_;
 };
 
 } // namespace yorvane::bench
