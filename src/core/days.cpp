@@ -1,5 +1,6 @@
 #include "core/days.h"
 
+#include "core/clock_alarm.h"
 #include "core/new_day_notice.h"
 
 #include <QMutex>
@@ -108,7 +109,26 @@ const Clock& Clock::current()
     return clock ? *clock : g_systemClock;
 }
 
-void Clock::setCurrent(const Clock* clock) { g_clock.store(clock); }
+void Clock::setCurrent(const Clock* clock)
+{
+    if (g_clock.exchange(clock) != clock)
+        ClockAlarm::clockReplaced();
+}
+
+void FixedClock::set(const QDateTime& instant)
+{
+    const qint64 before = msecs_.exchange(instant.toMSecsSinceEpoch());
+    if (&Clock::current() != this)
+        return;
+    // A clock set back leaves the alarms waiting for moments counted from the later time: they ring once, and
+    // their owners count again, as after a change of the system's time.
+    if (instant.toMSecsSinceEpoch() < before)
+        ClockAlarm::clockReplaced();
+    else
+        ClockAlarm::clockMoved();
+}
+
+void FixedClock::advanceSeconds(qint64 seconds) { set(now().addSecs(seconds)); }
 
 QTimeZone DeviceTimeZone::current()
 {

@@ -50,11 +50,15 @@ QDateTime startOfDay(QDate day, const QTimeZone& zone);
 
 } // namespace days
 
-// The source of "now". The application uses the system clock; tests install a fixed one.
+// The source of "now". The application uses the system clock; tests install a fixed one and move it. What
+// waits for a time of day waits on a `ClockAlarm` (core/clock_alarm.h), which asks the current clock when.
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
+    // Whether time passes by itself on this clock (the system's); one that is moved by hand tells the alarms
+    // when it moves.
+    virtual bool passesByItself() const { return true; }
 
     // The process-wide clock (the system clock unless a test replaced it).
     static const Clock& current();
@@ -67,6 +71,8 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
 };
 
+// A clock that stands until it is moved. Moving it, while it is the current clock, rings every alarm whose
+// moment it reached, from the alarm's event loop.
 class FixedClock final : public Clock {
 public:
     explicit FixedClock(QDateTime instant = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC))
@@ -74,8 +80,9 @@ public:
     {
     }
     QDateTime now() const override { return QDateTime::fromMSecsSinceEpoch(msecs_.load(), Qt::UTC); }
-    void set(const QDateTime& instant) { msecs_.store(instant.toMSecsSinceEpoch()); }
-    void advanceSeconds(qint64 seconds) { msecs_.fetch_add(seconds * 1000); }
+    bool passesByItself() const override { return false; }
+    void set(const QDateTime& instant);
+    void advanceSeconds(qint64 seconds);
 
 private:
     std::atomic<qint64> msecs_;

@@ -34,11 +34,9 @@ NewDayNotice& NewDayNotice::instance()
 }
 
 NewDayNotice::NewDayNotice()
-    : timer_(this)
+    : alarm_(this)
 {
-    timer_.setSingleShot(true);
-    timer_.setTimerType(Qt::CoarseTimer);
-    connect(&timer_, &QTimer::timeout, this, &NewDayNotice::check);
+    connect(&alarm_, &ClockAlarm::rang, this, &NewDayNotice::check);
     remember();
     QMetaObject::invokeMethod(this, &NewDayNotice::schedule, Qt::QueuedConnection);
 }
@@ -62,9 +60,14 @@ void NewDayNotice::check()
 
 void NewDayNotice::schedule()
 {
-    const qint64 wait = std::clamp(msecsToNextDay(Clock::current().now(), PersonTimeZone::current()),
-                                   kShortestWaitMsecs, kLongestWaitMsecs);
-    timer_.start(std::chrono::milliseconds(wait));
+    const Clock& clock = Clock::current();
+    const QDateTime now = clock.now();
+    const qint64 toNextDay = msecsToNextDay(now, PersonTimeZone::current());
+    // A clock moved by hand tells the notice when it moves, and a zone set here tells it too: it needs no
+    // looks between.
+    const qint64 wait = clock.passesByItself() ? std::clamp(toNextDay, kShortestWaitMsecs, kLongestWaitMsecs)
+                                               : toNextDay;
+    alarm_.ringAt(now.addMSecs(wait));
 }
 
 qint64 NewDayNotice::msecsToNextDay(const QDateTime& now, const QTimeZone& zone)

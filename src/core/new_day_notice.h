@@ -1,18 +1,20 @@
 #pragma once
 
+#include "core/clock_alarm.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QTimeZone>
-#include <QTimer>
 
 namespace yorvane {
 
 // Announces that the person's "today" may have changed, so that every view that marks or selects today reads
 // it again: at the person's midnight, after their zone or the device's changed, and after the computer woke
 // (a sleeping computer misses its midnight timer; the notice looks again at least once a minute of awake
-// time). Made on first use and living on the thread of the application object, like every QObject of the GUI.
+// time). It waits on the current clock, so a test that moves the clock past midnight hears it as a person
+// would. Made on first use and living on the thread of the application object, like every QObject of the GUI.
 class NewDayNotice final : public QObject {
     Q_OBJECT
 
@@ -39,7 +41,7 @@ private:
     void remember();
     void schedule();
 
-    QTimer timer_;
+    ClockAlarm alarm_;
     QString day_;
     QByteArray personZone_;
     QByteArray deviceZone_;

@@ -27,9 +27,7 @@ Q_LOGGING_CATEGORY(lcScheduler, "yorvane.notifications.scheduler")
 OverviewNotificationScheduler::OverviewNotificationScheduler(DesktopNotifier& notifier, QObject* parent)
     : QObject(parent), notifier_(notifier)
 {
-    timer_.setSingleShot(true);
-    timer_.setTimerType(Qt::CoarseTimer);
-    connect(&timer_, &QTimer::timeout, this, &OverviewNotificationScheduler::checkDue);
+    connect(&alarm_, &ClockAlarm::rang, this, &OverviewNotificationScheduler::checkDue);
 }
 
 OverviewNotificationScheduler::~OverviewNotificationScheduler() = default;
@@ -71,7 +69,7 @@ void OverviewNotificationScheduler::openAccount(const QString& pendingFile)
 
 void OverviewNotificationScheduler::closeAccount()
 {
-    timer_.stop();
+    alarm_.stop();
     waiting_.clear();
     // Plans under way belong to the account that goes.
     planning_.cancel();
@@ -217,9 +215,10 @@ void OverviewNotificationScheduler::armTimer()
 {
     if (!hasAccount())
         return;
-    // Just past the next minute of the wall clock, where a reminder can become due.
-    const qint64 intoMinute = QDateTime::currentMSecsSinceEpoch() % 60000;
-    timer_.start(int(60000 - intoMinute + 200));
+    // Just past the next minute of the clock, where a reminder can become due.
+    const QDateTime now = Clock::current().now();
+    const qint64 intoMinute = now.toMSecsSinceEpoch() % 60000;
+    alarm_.ringAt(now.addMSecs(60000 - intoMinute + 200));
 }
 
 } // namespace yorvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/clock_alarm.h"
 #include "notifications/overview_notification_request.h"
 #include "store/overview_snapshot.h"
 
@@ -10,7 +11,6 @@
 #include <QObject>
 #include <QString>
 #include <QTimeZone>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -98,7 +98,7 @@ private:
     quint64 asked_ = 0;
     quint64 merged_ = 0;
     QHash<quint64, std::optional<Plan>> early_;
-    QTimer timer_;
+    ClockAlarm alarm_;
 };
 
 } // namespace yorvane

@@ -73,5 +73,44 @@ TEST(NewDayNotice, AnnouncesANewDayAndAChangedZoneOnce)
     QCoreApplication::processEvents();
 }
 
+// Nothing is called by hand: moving the clock past the person's midnight is heard as real time passing would
+// be, in zones on both sides of the date line and at the end of a year and of a month; a minute short is not.
+TEST(NewDayNotice, AMovedClockPassingThePersonsMidnightIsHeard)
+{
+    const ScopedDeviceZone device("Europe/Berlin");
+    const struct {
+        const char* zone;
+        QDate day;
+    } cases[] = {
+        {"America/New_York", QDate(2026, 12, 31)},
+        {"Pacific/Honolulu", QDate(2027, 1, 31)},
+        {"Pacific/Kiritimati", QDate(2026, 12, 31)},
+        {"Pacific/Kiritimati", QDate(2027, 1, 31)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        const QTimeZone zone(c.zone);
+        ScopedClock clock(QDateTime(c.day, QTime(23, 59, 0), zone));
+        const ScopedPersonZone person(c.zone);
+        NewDayNotice& notice = NewDayNotice::instance();
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(notice.day(), days::dayKey(c.day));
+        QSignalSpy announced(&notice, &NewDayNotice::dayChanged);
+
+        clock.clock().set(QDateTime(c.day, QTime(23, 59, 59), zone));
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(announced.count(), 0);
+        clock.clock().set(QDateTime(c.day.addDays(1), QTime(0, 0, 30), zone));
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(announced.count(), 1);
+        EXPECT_EQ(notice.day(), days::dayKey(c.day.addDays(1)));
+    }
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
 } // namespace
 } // namespace yorvane::test

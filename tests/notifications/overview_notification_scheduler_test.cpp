@@ -2,6 +2,7 @@
 // restart or a sign-out, and plans made on the worker landing in the order they were asked.
 
 #include "core/async.h"
+#include "core/days.h"
 #include "notifications/overview_notification_scheduler.h"
 #include "notifications/overview_notifications_handle.h"
 #include "notifications/pending_notifications_file.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QThreadPool>
@@ -148,6 +150,31 @@ TEST_F(SchedulerTest, PopsUpAtItsMinuteOnTheDevicesClock)
     scheduler->checkDue();
     EXPECT_EQ(shownBodies(), QStringList({"Task: Call - Personal", "Task: Pay - Personal"}));
     EXPECT_TRUE(scheduler->pending().isEmpty());
+}
+
+// On the application's clock, moved as time passes: the reminder pops up when the clock reaches its minute,
+// with nothing called by hand, and not before.
+TEST_F(SchedulerTest, PopsUpWhenTheApplicationsClockPassesItsMinute)
+{
+    FixedClock clock(QDateTime(QDate(2030, 4, 1), QTime(8, 58, 30), zone));
+    Clock::setCurrent(&clock);
+    const auto restore = qScopeGuard([] { Clock::setCurrent(nullptr); });
+    OverviewNotificationScheduler onTheClock(notifier);
+    onTheClock.setZone([this] { return zone; });
+    onTheClock.setAccess(OverviewNotificationScheduler::Access::granted);
+    onTheClock.openAccount(file());
+    onTheClock.schedule(snapshot("2030-04-01", "2030-04-30", {item("a", "2030-04-01", "Call")}));
+    const auto runEvents = [] {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+    };
+    runEvents();
+    clock.set(QDateTime(QDate(2030, 4, 1), QTime(8, 59, 50), zone));
+    runEvents();
+    EXPECT_TRUE(notifier.shown().isEmpty());
+    clock.set(QDateTime(QDate(2030, 4, 1), QTime(9, 0, 1), zone));
+    runEvents();
+    EXPECT_EQ(shownBodies(), QStringList({"Task: Call - Personal"}));
 }
 
 TEST_F(SchedulerTest, ARestartReArmsTheSetAndShowsWhatItMissedOnlyWhenRecent)
