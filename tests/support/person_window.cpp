@@ -2,12 +2,16 @@
 
 #include "support/visual_items.h"
 
+#include "core/clock_alarm.h"
+#include "core/days.h"
+
 #include <gtest/gtest.h>
 
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QElapsedTimer>
 #include <QWheelEvent>
 #include <QTest>
 
@@ -238,6 +242,62 @@ void PersonWindow::type(const QString& text)
     stepDone(QStringLiteral("type \"%1\"").arg(text));
 }
 
+void PersonWindow::framesFor(qint64 ms)
+{
+    constexpr qint64 kFrameMs = 16;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 nextFrame = kFrameMs;
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (clock.elapsed() >= nextFrame) {
+            window_.grabWindow();
+            nextFrame = clock.elapsed() + kFrameMs;
+        }
+    }
+}
+
+bool PersonWindow::doubleClick(QQuickItem* target, int intervalMs, const QString& step)
+{
+    const QString what = step.isEmpty() ? QStringLiteral("double-click %1 (%2 ms)").arg(target ? target->objectName() : QString()).arg(intervalMs) : step;
+    if (!target) {
+        ADD_FAILURE() << "nothing to " << what.toStdString();
+        return false;
+    }
+    scrollIntoView(*target);
+    if (!inView(*target)) {
+        ADD_FAILURE() << "out of sight, cannot " << what.toStdString();
+        return false;
+    }
+    // A person's button stays down for a while; the second press is `intervalMs` after the first on the clock
+    // the window reads, and in time, so that what the first click started has run.
+    constexpr int kHeldMs = 40;
+    const QPointF middle = middleInScene(*target);
+    const QPoint at(int(std::floor(middle.x())), int(std::floor(middle.y())));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mousePress(&window_, Qt::LeftButton, {}, at);
+    const qint64 firstPress = QTest::lastMouseTimestamp;
+    QTest::mouseRelease(&window_, Qt::LeftButton, {}, at, kHeldMs);
+    framesFor(intervalMs - clock.elapsed());
+    // QTest moves its clock a whole double-click interval on after each release, so that clicks never pair.
+    QTest::lastMouseTimestamp = firstPress + intervalMs - 1;
+    QTest::mousePress(&window_, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&window_, Qt::LeftButton, {}, at, kHeldMs);
+    stepDone(what);
+    return true;
+}
+
+void PersonWindow::pressTwice(int key, int intervalMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(&window_, Qt::Key(key));
+    framesFor(intervalMs - clock.elapsed());
+    QTest::keyClick(&window_, Qt::Key(key));
+    stepDone(QStringLiteral("press %1 twice (%2 ms)").arg(QKeySequence(key).toString()).arg(intervalMs));
+}
+
 QStringList PersonWindow::warnings() const
 {
     QStringList all = engineWarnings_;
@@ -259,6 +319,52 @@ void PersonWindow::stepDone(const QString& step)
     }
     for (const ScreenHook& hook : hooks_)
         hook(*this, step);
+}
+
+void PersonWindow::passTo(FixedClock& clock, const QDateTime& instant)
+{
+    EXPECT_EQ(&Clock::current(), &clock) << "time passes on the current clock only";
+    // Settles what the last move rang, as a few frames of real time would.
+    const auto settle = [this] {
+        for (int i = 0; i < 3; ++i)
+            settleWindow(window_);
+    };
+    settle();
+    // Bounded: an alarm that rings and asks for its own moment again would otherwise hold the walk.
+    int waited = 0;
+    for (int rung = 0; rung < 100'000; ++rung) {
+        const std::optional<QDateTime> next = ClockAlarm::nextMoment();
+        if (!next || *next > instant)
+            break;
+        if (*next > clock.now()) {
+            clock.set(*next);
+            waited = 0;
+        } else if (++waited > 20) {
+            ADD_FAILURE() << "an alarm of " << next->toString(Qt::ISODate).toStdString() << " does not ring";
+            break;
+        } else {
+            ClockAlarm::clockMoved();
+        }
+        settle();
+    }
+    if (instant > clock.now())
+        clock.set(instant);
+    settle();
+    stepDone(QStringLiteral("pass to %1").arg(instant.toString(Qt::ISODate)));
+}
+
+void PersonWindow::passSeconds(FixedClock& clock, qint64 seconds)
+{
+    passTo(clock, clock.now().addSecs(seconds));
+}
+
+void PersonWindow::sleepUntil(FixedClock& clock, const QDateTime& instant)
+{
+    EXPECT_EQ(&Clock::current(), &clock) << "time passes on the current clock only";
+    clock.set(instant);
+    for (int i = 0; i < 3; ++i)
+        settleWindow(window_);
+    stepDone(QStringLiteral("sleep until %1").arg(instant.toString(Qt::ISODate)));
 }
 
 } // namespace yorvane::test

@@ -9,9 +9,14 @@
 
 #include <functional>
 
+class QDateTime;
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
+
+namespace yorvane {
+class FixedClock;
+}
 
 namespace yorvane::test {
 
@@ -66,10 +71,30 @@ public:
     void enter() { press(Qt::Key_Return); }
     void type(const QString& text);
 
+    // How far apart the two presses of a person's double click are: a quick one and a slow one, both inside the
+    // platform's double-click interval.
+    static constexpr int quickDoubleClickMs = 100;
+    static constexpr int slowDoubleClickMs = 250;
+    // A double click at the middle of `target` as it is at the first press, the second press `intervalMs` after
+    // the first, at the same place: between the presses the window draws only the frames that fall in that time,
+    // so whatever the first click moved is under the pointer at the second. Settles after it.
+    bool doubleClick(QQuickItem* target, int intervalMs, const QString& step = {});
+    // The key pressed twice where the keyboard is, `intervalMs` apart, with only the frames between.
+    void pressTwice(int key, int intervalMs = quickDoubleClickMs);
+
     // Called after every step, once the window has settled, with what the step was ("click \"Income\""): the
     // place for checks that every screen a walk reaches must pass.
     using ScreenHook = std::function<void(PersonWindow& person, const QString& step)>;
     void onEveryScreen(ScreenHook hook) { hooks_.append(std::move(hook)); }
+
+    // Time passing with the window open, on a clock that the test moves and made current (`FixedClock`): each
+    // alarm the application set for a moment up to `instant` rings at its moment, in order, the window settling
+    // after each as real time would let it, and the clock stops at `instant`. Then a step is done.
+    void passTo(FixedClock& clock, const QDateTime& instant);
+    void passSeconds(FixedClock& clock, qint64 seconds);
+    // The computer asleep until `instant`: the clock jumps there, and what fell due on the way rings once, late,
+    // as the computer wakes. Then a step is done.
+    void sleepUntil(FixedClock& clock, const QDateTime& instant);
 
     // Every QML message logged or reported so far.
     QStringList warnings() const;
@@ -81,6 +106,8 @@ private:
     bool reachable(const QQuickItem& item) const;
     static const QQuickItem* scrollingParent(const QQuickItem& item);
     void scrollIntoView(const QQuickItem& target);
+    // Runs the event loop for `ms`, drawing a frame each time a screen would (60 a second), and nothing else.
+    void framesFor(qint64 ms);
 
     QQuickWindow& window_;
     MessageCapture capture_;

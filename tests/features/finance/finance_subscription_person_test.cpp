@@ -221,6 +221,84 @@ TEST_P(SubscriptionPerson, EachPaymentChangeSaysItsOwnOutcomeFromAddingToDeletin
     EXPECT_TRUE(person->warnings().isEmpty()) << person->warnings().join(u'\n').toStdString();
 }
 
+// Paying a subscription moves its next bill, and the table is in billing order: the row below moves up under the
+// pointer and the keyboard. A habitual double click, quick or slow, and Return pressed twice pay only the bill
+// the person aimed at, the banner names it, and the keyboard stays on that subscription at its new place.
+TEST_P(SubscriptionPerson, ADoubleClickOrASecondReturnPaysOnlyTheBillAimedAt)
+{
+    struct Aim {
+        const char* name;
+        int intervalMs;
+        bool byKeyboard;
+        // The pair's bills: the first one's next bill after paying is later than the second one's.
+        QString first;
+        QString second;
+    };
+    const Aim aims[] = {
+        {"quick double click", PersonWindow::quickDoubleClickMs, false, u"2025-03-20"_s, u"2025-03-21"_s},
+        {"slow double click", PersonWindow::slowDoubleClickMs, false, u"2025-03-17"_s, u"2025-03-18"_s},
+        {"Return twice", PersonWindow::quickDoubleClickMs, true, u"2025-03-15"_s, u"2025-03-16"_s},
+    };
+    QList<std::pair<YSubscription, YSubscription>> pairs;
+    for (const Aim& aim : aims) {
+        const QString suffix = QString::fromLatin1(aim.name).section(u' ', 0, 0);
+        pairs.append({subscribe(u"Notegrove "_s + suffix, 1000, u"USD"_s, aim.first),
+                      subscribe(u"Maildrift "_s + suffix, 1800, u"USD"_s, aim.second)});
+    }
+    open();
+    const LocalePreferences preferences = screen->localePreferences();
+    auto paidOf = [&](const YSubscription& s) {
+        int paid = 0;
+        for (const YSubscriptionPaymentOccurrence& o : store->listSubscriptionPaymentOccurrences(s.id, std::nullopt, std::nullopt))
+            paid += o.status == YSubscriptionPaymentOccurrenceStatus::paid ? 1 : 0;
+        return paid;
+    };
+    auto banner = [&] {
+        QQuickItem* strip = person->named(u"subscriptionMessages"_s);
+        QQuickItem* text = strip ? findItem(strip, u"statusText"_s) : nullptr;
+        return text && text->isVisible() ? text->property("text").toString() : QString();
+    };
+
+    for (qsizetype k = 0; k < pairs.size(); ++k) {
+        const Aim& aim = aims[k];
+        SCOPED_TRACE(aim.name);
+        const YSubscription& aimed = pairs[k].first;
+        const YSubscription& below = pairs[k].second;
+        QQuickItem* row = rowOf(aimed.name);
+        ASSERT_NE(row, nullptr);
+        QQuickItem* markPaid = findItem(row, u"markPaidButton"_s);
+        ASSERT_NE(markPaid, nullptr);
+        if (aim.byKeyboard) {
+            for (int presses = 0; presses < 80 && window->activeFocusItem() != markPaid; ++presses)
+                person->tab();
+            ASSERT_EQ(window->activeFocusItem(), markPaid) << "Tab reaches the row's Mark paid";
+            person->pressTwice(Qt::Key_Return, aim.intervalMs);
+        } else {
+            ASSERT_TRUE(person->doubleClick(markPaid, aim.intervalMs));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return banner() == t("%1 marked paid for %2.").arg(aimed.name, SubscriptionRowTexts::shownDay(*aimed.nextBillingOn, language(), preferences)); }, 2000))
+            << "the banner names the subscription aimed at: " << banner().toStdString();
+        EXPECT_EQ(paidOf(aimed), 1) << "the bill aimed at is paid once";
+        EXPECT_EQ(paidOf(below), 0) << "the row that moved into its place is not paid";
+        for (qsizetype other = 0; other < pairs.size(); ++other) {
+            EXPECT_EQ(paidOf(pairs[other].first), other <= k ? 1 : 0) << pairs[other].first.name.toStdString();
+            if (other != k) {
+                EXPECT_EQ(paidOf(pairs[other].second), 0) << pairs[other].second.name.toStdString();
+            }
+        }
+        const QList<QQuickItem*> rows = visibleItems(window->contentItem(), u"subscriptionRow"_s);
+        EXPECT_LT(rows.indexOf(rowOf(below.name)), rows.indexOf(rowOf(aimed.name))) << "the pair swapped places";
+        QQuickItem* focus = window->activeFocusItem();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(rowOf(aimed.name)->isAncestorOf(focus))
+            << "the keyboard stays on the subscription paid, not on " << focus->objectName().toStdString() << " "
+            << focus->property("text").toString().toStdString();
+        QQuickItem* ring = findItem(focus, u"focusRing"_s);
+        EXPECT_TRUE(ring && ring->isVisible()) << "its ring is drawn";
+    }
+    shoot(u"double-click-"_s + language());
+}
+
 TEST_P(SubscriptionPerson, PaymentHistoryOfAProjectShowsEveryChipWholeAndAllIsPicked)
 {
     open(u"Payment History"_s);

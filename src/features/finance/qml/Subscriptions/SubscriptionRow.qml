@@ -27,6 +27,10 @@ AbstractButton {
     property var occurrence: null
     property bool selected: false
     property bool busy: false
+    // The id text of the subscription the row shows, and the guard of the list's row actions: a payment moves
+    // the row, and a second press must not land on the row that takes its place.
+    property string recordId: ""
+    property RowActionGuard actionGuard: null
 
     signal selectRequested()
     signal statusRequested(string status)
@@ -190,7 +194,9 @@ AbstractButton {
                         Keys.onEnterPressed: markPaidButton.clicked()
                         YFocusRing { shown: markPaidButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
                         visible: root.paymentControl === "markNext" || root.paymentControl === "markOccurrence"
-                        enabled: !root.busy
+                        RowAction.guard: root.actionGuard
+                        RowAction.record: root.recordId
+                        enabled: !root.busy && markPaidButton.RowAction.free
                         height: FinanceMetrics.payButtonHeight
                         width: implicitContentWidth + 2 * FinanceMetrics.payButtonPaddingX
                         hoverEnabled: true
@@ -198,6 +204,8 @@ AbstractButton {
                         ToolTip.delay: 600
                         ToolTip.text: root.subscription ? SubscriptionRowPresentation.markPaidLabel(root.subscription, root.occurrence, Loc.languageCode, Loc.localePreferences) : ""
                         onClicked: {
+                            if (!markPaidButton.RowAction.act())
+                                return
                             if (root.paymentControl === "markOccurrence")
                                 root.occurrenceStatusRequested(root.occurrence, "paid")
                             else
@@ -244,7 +252,9 @@ AbstractButton {
                         Keys.onEnterPressed: occurrenceButton.clicked()
                         YFocusRing { shown: occurrenceButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
                         visible: root.paymentControl === "statusMenu"
-                        enabled: !root.busy
+                        RowAction.guard: root.actionGuard
+                        RowAction.record: root.recordId
+                        enabled: !root.busy && occurrenceButton.RowAction.free
                         width: implicitContentWidth
                         height: implicitContentHeight
                         hoverEnabled: true
@@ -261,21 +271,31 @@ AbstractButton {
                             id: occurrenceMenu
                             objectName: "occurrenceMenu"
                             y: occurrenceButton.height + YTheme.spaceXs
+                            // A choice here moves the row too: a second press where the menu was goes to nothing.
                             MenuItem {
+                                id: setPendingItem
                                 text: Loc.t("Set Pending")
-                                onTriggered: root.occurrenceStatusRequested(root.occurrence, "pending")
+                                RowAction.guard: root.actionGuard
+                                RowAction.record: root.recordId
+                                onTriggered: if (setPendingItem.RowAction.act()) root.occurrenceStatusRequested(root.occurrence, "pending")
                             }
                             MenuItem {
                                 // A paid payment is never paid again, and the item looks it.
+                                id: setPaidItem
                                 objectName: "setPaidItem"
                                 text: Loc.t("Set Paid")
+                                RowAction.guard: root.actionGuard
+                                RowAction.record: root.recordId
                                 enabled: !!root.occurrence && root.occurrence.status !== "paid"
                                 opacity: enabled ? 1 : 0.45
-                                onTriggered: root.occurrenceStatusRequested(root.occurrence, "paid")
+                                onTriggered: if (setPaidItem.RowAction.act()) root.occurrenceStatusRequested(root.occurrence, "paid")
                             }
                             MenuItem {
+                                id: skipItem
                                 text: Loc.t("Skip")
-                                onTriggered: root.occurrenceStatusRequested(root.occurrence, "skipped")
+                                RowAction.guard: root.actionGuard
+                                RowAction.record: root.recordId
+                                onTriggered: if (skipItem.RowAction.act()) root.occurrenceStatusRequested(root.occurrence, "skipped")
                             }
                         }
                     }
@@ -303,7 +323,9 @@ AbstractButton {
                 YFocusRing { shown: actionsButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
                 Layout.preferredWidth: FinanceMetrics.rowButtonSize
                 Layout.preferredHeight: FinanceMetrics.rowButtonSize
-                enabled: !root.busy
+                RowAction.guard: root.actionGuard
+                RowAction.record: root.recordId
+                enabled: !root.busy && actionsButton.RowAction.free
                 onClicked: actionsMenu.open()
                 background: Item {}
                 contentItem: YIcon {
@@ -315,9 +337,31 @@ AbstractButton {
                     id: actionsMenu
                     objectName: "actionsMenu"
                     y: actionsButton.height
-                    MenuItem { text: Loc.t("Set Active"); onTriggered: root.statusRequested("active") }
-                    MenuItem { text: Loc.t("Pause"); onTriggered: root.statusRequested("paused") }
-                    MenuItem { objectName: "cancelSubscriptionItem"; text: Loc.t("Cancel subscription"); onTriggered: root.cancelRequested() }
+                    // An entry that would set the status the subscription already has is not offered.
+                    MenuItem {
+                        id: setActiveItem
+                        objectName: "setActiveItem"
+                        text: Loc.t("Set Active")
+                        enabled: !!root.subscription && root.subscription.status !== "active"
+                        RowAction.guard: root.actionGuard
+                        RowAction.record: root.recordId
+                        onTriggered: if (setActiveItem.RowAction.act()) root.statusRequested("active")
+                    }
+                    MenuItem {
+                        id: pauseItem
+                        objectName: "pauseItem"
+                        text: Loc.t("Pause")
+                        enabled: !!root.subscription && root.subscription.status !== "paused"
+                        RowAction.guard: root.actionGuard
+                        RowAction.record: root.recordId
+                        onTriggered: if (pauseItem.RowAction.act()) root.statusRequested("paused")
+                    }
+                    MenuItem {
+                        objectName: "cancelSubscriptionItem"
+                        text: Loc.t("Cancel subscription")
+                        enabled: !!root.subscription && root.subscription.status !== "canceled"
+                        onTriggered: root.cancelRequested()
+                    }
                     MenuSeparator {}
                     MenuItem { text: Loc.t("Delete"); onTriggered: root.deleteRequested() }
                 }

@@ -337,6 +337,13 @@ ColumnLayout {
                         id: subscriptionRows
                         Layout.fillWidth: true
                         visible: subscriptionRowsRepeater.count > 0
+                        // A payment re-sorts the rows by their next bill: each row's action stays on its own
+                        // subscription while the list moves under the pointer.
+                        RowActionGuard {
+                            id: rowActions
+                            area: subscriptionRows
+                            running: root.board.busySubscriptionIds.length > 0 || root.board.isSaving
+                        }
                         Repeater {
                             id: subscriptionRowsRepeater
                             model: root.board.rows
@@ -355,6 +362,8 @@ ColumnLayout {
                                     occurrence: tableRow.occurrenceId.length > 0 ? tableRow.occurrence : null
                                     selected: root.board.selectedSubscriptionId === tableRow.subscriptionId
                                     busy: root.board.busySubscriptionIds.indexOf(tableRow.subscriptionId) >= 0
+                                    recordId: tableRow.subscriptionId
+                                    actionGuard: rowActions
                                     onSelectRequested: root.board.select(tableRow.subscriptionId)
                                     onStatusRequested: status => root.board.setStatus(tableRow.subscriptionId, status)
                                     onOccurrenceStatusRequested: (occurrence, status) => {
