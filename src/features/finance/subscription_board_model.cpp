@@ -73,8 +73,6 @@ QString SubscriptionBoardModel::missingBillingDateMessage()
     return u"Set a next billing date before marking this subscription paid."_s;
 }
 QString SubscriptionBoardModel::alreadyPaidMessage() { return u"This payment is already marked as paid."_s; }
-QString SubscriptionBoardModel::paidMessage() { return u"Payment marked paid."_s; }
-QString SubscriptionBoardModel::paidAndRecordedMessage() { return u"Payment marked paid and expense recorded."_s; }
 QString SubscriptionBoardModel::unknownSubscriptionName() { return u"Subscription"_s; }
 
 SubscriptionBoardModel::SubscriptionBoardModel(QObject* parent)
@@ -931,9 +929,10 @@ void SubscriptionBoardModel::payOccurrence(const YSubscriptionPaymentOccurrence&
         [store = subscriptionStore_, occurrence, today = personTodayKey()] {
             return store->paySubscriptionPaymentOccurrence(occurrence.id, occurrence.subscriptionId, today);
         },
-        [this, id = occurrence.subscriptionId](const YSubscriptionPaymentPayResult& result) {
+        [this, id = occurrence.subscriptionId, dueOn = occurrence.dueOn](const YSubscriptionPaymentPayResult&) {
             Q_EMIT stored();
-            setStatusMessage(say(result.createdFinanceRecord ? paidAndRecordedMessage() : paidMessage()));
+            // Named as every other payment change is: which subscription, for which day.
+            setStatusMessage(paidMessage(id, dueOn));
             // Paying moves the next billing day: the subscriptions are read again with their payments.
             reloadAfterPayment([this, id] { busy_.mark(id, false); });
         },
@@ -941,6 +940,14 @@ void SubscriptionBoardModel::payOccurrence(const YSubscriptionPaymentOccurrence&
             busy_.mark(id, false);
             setErrorMessage(message);
         });
+}
+
+QString SubscriptionBoardModel::paidMessage(const QUuid& subscriptionId, const QString& dueOn) const
+{
+    const std::optional<YSubscription> subscription = subscriptionWithId(subscriptionId);
+    return say(u"%1 marked paid for %2."_s)
+        .arg(subscription ? subscription->name : say(unknownSubscriptionName()),
+             SubscriptionRowTexts::shownDay(dueOn, languageCode_, preferences_));
 }
 
 void SubscriptionBoardModel::setOccurrenceStatus(const YSubscriptionPaymentOccurrence& occurrence,
@@ -1050,9 +1057,7 @@ void SubscriptionBoardModel::createAndPay(const YSubscription& subscription, con
             Q_EMIT stored();
             if (!outcome.error) {
                 setSelectedId(id);
-                setStatusMessage(say(u"%1 marked paid for %2."_s)
-                                     .arg(subscription.name,
-                                          SubscriptionRowTexts::shownDay(dueOn, languageCode_, preferences_)));
+                setStatusMessage(paidMessage(id, dueOn));
                 setErrorMessage(std::nullopt);
                 reloadAfterPayment([this, id] {
                     busy_.mark(id, false);

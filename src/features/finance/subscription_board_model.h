@@ -99,8 +99,6 @@ public:
 
     static QString missingBillingDateMessage();
     static QString alreadyPaidMessage();
-    static QString paidMessage();
-    static QString paidAndRecordedMessage();
     // The name "Subscription" stands for when its subscription is not listed.
     static QString unknownSubscriptionName();
 
@@ -277,6 +275,8 @@ private:
     void publishSuggestions();
 
     void payOccurrence(const YSubscriptionPaymentOccurrence& occurrence);
+    // "Notegrove marked paid for 3 Jan 2027.", in the board's language.
+    QString paidMessage(const QUuid& subscriptionId, const QString& dueOn) const;
     // The subscriptions (their next billing days) and then their payments, read again after a payment.
     void reloadAfterPayment(std::function<void()> then);
     void createAndPay(const YSubscription& subscription, const QString& dueOn);

@@ -560,7 +560,7 @@ TEST_F(SubscriptionBoard, DeletingTheSelectedSubscriptionSelectsTheFirstRemainin
     EXPECT_EQ(board().subscriptions().size(), 2);
 }
 
-TEST_F(SubscriptionBoard, PayingSaysWhetherAnExpenseWasRecordedAndRefusesAPaidOccurrence)
+TEST_F(SubscriptionBoard, PayingAPendingPaymentNamesItsSubscriptionAndDayAndRefusesAPaidOne)
 {
     const YSubscription s = named(u"A"_s);
     const YSubscriptionPaymentOccurrence pending = due(s, u"2025-03-20"_s);
@@ -570,8 +570,8 @@ TEST_F(SubscriptionBoard, PayingSaysWhetherAnExpenseWasRecordedAndRefusesAPaidOc
         EXPECT_CALL(*subs, paySubscriptionPaymentOccurrence(pending.id, s.id, std::optional(u"2025-03-14"_s)))
             .WillOnce(Return(YSubscriptionPaymentPayResult{pending, {}, recorded}));
         board().setOccurrenceStatus(pending, Status::paid);
-        EXPECT_EQ(board().statusMessage(), recorded ? SubscriptionBoardModel::paidAndRecordedMessage()
-                                                    : SubscriptionBoardModel::paidMessage());
+        EXPECT_EQ(board().statusMessage(), u"A marked paid for 20 Mar 2025."_s)
+            << "as every other payment change, whether it booked a record or not";
         ::testing::Mock::VerifyAndClearExpectations(subs.get());
     }
     EXPECT_CALL(*subs, paySubscriptionPaymentOccurrence(_, _, _)).Times(0);
@@ -610,7 +610,7 @@ TEST_F(SubscriptionBoard, MarkPaidPaysEachPaymentOnce)
     };
     const Case cases[] = {
         {"pending shown", Status::pending, false, false, std::nullopt, 1, false, std::nullopt,
-         SubscriptionBoardModel::paidMessage()},
+         u"Music marked paid for 20 Mar 2025."_s},
         {"paid shown, next day free", Status::paid, false, false, std::nullopt, 1, true, std::nullopt,
          u"Music marked paid for 1 Apr 2025."_s},
         {"nothing known, next day free", std::nullopt, false, false, std::nullopt, 1, true, std::nullopt,
@@ -620,7 +620,7 @@ TEST_F(SubscriptionBoard, MarkPaidPaysEachPaymentOnce)
         {"creation fails, reload shows it paid", std::nullopt, false, true, Status::paid, 0, true,
          u"Conflict."_s, std::nullopt},
         {"creation fails, reload shows it pending", std::nullopt, false, true, Status::pending, 1, true,
-         std::nullopt, SubscriptionBoardModel::paidMessage()},
+         std::nullopt, u"Music marked paid for 1 Apr 2025."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -281,7 +281,7 @@ TEST_F(SubscriptionViews, RowsShowTheirPaymentControlAndTheTotalsStripItsCards)
     QTest::mouseClick(&window, Qt::LeftButton, {},
                       button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
     settle();
-    EXPECT_EQ(board->statusMessage(), SubscriptionBoardModel::paidMessage());
+    EXPECT_EQ(board->statusMessage(), u"Cloud backup marked paid for 20 Mar 2025."_s);
     loader.expectClean();
 }
 
