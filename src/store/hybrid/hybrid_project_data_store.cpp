@@ -35,7 +35,17 @@ HybridProjectDataStore::HybridProjectDataStore(std::shared_ptr<HybridCloudSide> 
 {
 }
 
-HybridProjectDataStore::~HybridProjectDataStore() = default;
+HybridProjectDataStore::~HybridProjectDataStore()
+{
+    // The worker ends after the call it is in (bounded by the client's time-out) and takes no other.
+    {
+        std::lock_guard lock(tidyMutex_);
+        stopTidying_ = true;
+    }
+    tidyWake_.notify_all();
+    if (tidyWorker_.joinable())
+        tidyWorker_.join();
+}
 
 void HybridProjectDataStore::configureLocalDataScope(const QString& key)
 {
@@ -111,6 +121,9 @@ ProjectDataStore& HybridProjectDataStore::storeOf(const Route& route) const
 
 HybridProjectDataStore::Route HybridProjectDataStore::routeRecord(RoutedRecord kind, const QUuid& id) const
 {
+    // Asked while the project moves, the answer would be the side it is leaving: a write there would be lost.
+    if (kind == RoutedRecord::project)
+        awaitMoveOf(id);
     Route route{scope(), StoreSide::cloud};
     if (route.local->contains(kind, id))
         route.side = StoreSide::local;

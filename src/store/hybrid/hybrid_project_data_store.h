@@ -32,18 +32,22 @@
 #include "store/store_reach.h"
 #include "store/store_locale.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QThreadPool>
 #include <QString>
 #include <QUuid>
 
+#include <condition_variable>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <latch>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 namespace yorvane {
 
@@ -282,18 +286,29 @@ public:
     // Not in demo mode, where no call reaches the cloud.
     bool movesAvailable() const override { return !demoMode(); }
     bool reachesCloud() const override { return !demoMode(); }
+    QList<ProjectTidyUpLeft> takeTidyUpsLeft() override;
+
+    // Waits until the tidy-ups that the first lists of the scopes so far set off have ended. For a caller
+    // that must see both sides settled, as a test does after a start; a list never waits for them.
+    void awaitTidyUps() const;
 
 private:
     class MoveUnderWay;
 
-    // Finishes or undoes, one by one, the moves that a stop or the end of the process left unfinished and that
-    // are not under way (the cloud copy of a move there removed, the backend told of a move here). Failures
-    // are logged; the record stays for the next listing.
+    // The moves that a stop or the end of the process left unfinished are settled by one worker thread of
+    // this store, once per opening of a scope: the first list of the scope hands it over and does not wait.
+    // The worker finishes or undoes them one project at a time (the cloud copy of a move there removed, the
+    // backend told of a move here), never one under way, and only what is still recorded once it holds the
+    // project. A failure is logged and told once (takeTidyUpsLeft); the record stays for the next start.
+    void beginTidyUps(const std::shared_ptr<HybridLocalScope>& local);
+    void tidyUpsWorker();
     void settleUnfinishedMoves(HybridLocalScope& local);
     // The same for the project about to move; throws ProjectMoveError (earlierMoveLeft, the project at
     // `place`) while that fails.
     void settleEarlierMove(HybridLocalScope& local, const QUuid& id, ProjectMoveStop::Place place);
-    bool moveUnderWay(const QUuid& id) const;
+    // Waits while a move of the project is under way: what addresses a moving project reaches it where the
+    // move took it.
+    void awaitMoveOf(const QUuid& id) const;
 
     // Where one call goes, with the scope it keeps to its end.
     struct Route {
@@ -396,8 +411,20 @@ private:
     QString localDataScopeKey_;
     std::shared_ptr<HybridLocalScope> local_;
     StoreLocale locale_;
+    // The projects held by a move (true) or by the tidy-up of an earlier one (false).
     mutable std::mutex movesMutex_;
-    mutable QSet<QUuid> movesUnderWay_;
+    mutable std::condition_variable movesEnded_;
+    mutable QHash<QUuid, bool> movesUnderWay_;
+
+    mutable std::mutex tidyMutex_;
+    mutable std::condition_variable tidyWake_;
+    std::deque<std::shared_ptr<HybridLocalScope>> scopesToTidy_;
+    // The scope whose first list set its tidy-ups off last.
+    std::weak_ptr<HybridLocalScope> tidiedScope_;
+    bool tidying_ = false;
+    bool stopTidying_ = false;
+    QList<ProjectTidyUpLeft> tidyUpsLeft_;
+    std::thread tidyWorker_;
 };
 
 template <class T, class Read>

@@ -5,8 +5,11 @@
 
 #include <QHash>
 
-#include <functional>
 #include <QLoggingCategory>
+
+#include <functional>
+#include <mutex>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -374,33 +377,100 @@ void clearMove(HybridLocalScope& local, const QUuid& id)
 
 } // namespace
 
-// Registers a move for its duration, so that tidying what earlier moves left never touches one under way.
+// Holds a project for a move or a tidy-up, for its duration: one of them at a time, so that tidying what an
+// earlier move left never touches a move under way, nor two tidy the same project.
 class HybridProjectDataStore::MoveUnderWay {
 public:
+    // A move waits for whatever holds the project.
     MoveUnderWay(const HybridProjectDataStore& store, const QUuid& id)
         : store_(store)
         , id_(id)
     {
+        std::unique_lock lock(store_.movesMutex_);
+        store_.movesEnded_.wait(lock, [&] { return !store_.movesUnderWay_.contains(id_); });
+        store_.movesUnderWay_.insert(id_, true);
+        held_ = true;
+    }
+    // A tidy-up takes the project only when nothing holds it; held() says whether it did.
+    MoveUnderWay(const HybridProjectDataStore& store, const QUuid& id, std::try_to_lock_t)
+        : store_(store)
+        , id_(id)
+    {
         const std::lock_guard lock(store_.movesMutex_);
-        store_.movesUnderWay_.insert(id_);
+        if (store_.movesUnderWay_.contains(id_))
+            return;
+        store_.movesUnderWay_.insert(id_, false);
+        held_ = true;
     }
     ~MoveUnderWay()
     {
-        const std::lock_guard lock(store_.movesMutex_);
-        store_.movesUnderWay_.remove(id_);
+        if (!held_)
+            return;
+        {
+            const std::lock_guard lock(store_.movesMutex_);
+            store_.movesUnderWay_.remove(id_);
+        }
+        store_.movesEnded_.notify_all();
     }
     MoveUnderWay(const MoveUnderWay&) = delete;
     MoveUnderWay& operator=(const MoveUnderWay&) = delete;
 
+    bool held() const { return held_; }
+
 private:
     const HybridProjectDataStore& store_;
     QUuid id_;
+    bool held_ = false;
 };
 
-bool HybridProjectDataStore::moveUnderWay(const QUuid& id) const
+void HybridProjectDataStore::awaitMoveOf(const QUuid& id) const
 {
-    const std::lock_guard lock(movesMutex_);
-    return movesUnderWay_.contains(id);
+    std::unique_lock lock(movesMutex_);
+    movesEnded_.wait(lock, [&] { return !movesUnderWay_.value(id, false); });
+}
+
+void HybridProjectDataStore::beginTidyUps(const std::shared_ptr<HybridLocalScope>& local)
+{
+    {
+        const std::lock_guard lock(tidyMutex_);
+        if (stopTidying_ || tidiedScope_.lock() == local)
+            return;
+        tidiedScope_ = local;
+        scopesToTidy_.push_back(local);
+        if (!tidyWorker_.joinable())
+            tidyWorker_ = std::thread([this] { tidyUpsWorker(); });
+    }
+    tidyWake_.notify_all();
+}
+
+void HybridProjectDataStore::tidyUpsWorker()
+{
+    std::unique_lock lock(tidyMutex_);
+    for (;;) {
+        tidyWake_.wait(lock, [&] { return stopTidying_ || !scopesToTidy_.empty(); });
+        if (stopTidying_)
+            return;
+        const std::shared_ptr<HybridLocalScope> local = std::move(scopesToTidy_.front());
+        scopesToTidy_.pop_front();
+        tidying_ = true;
+        lock.unlock();
+        settleUnfinishedMoves(*local);
+        lock.lock();
+        tidying_ = false;
+        tidyWake_.notify_all();
+    }
+}
+
+void HybridProjectDataStore::awaitTidyUps() const
+{
+    std::unique_lock lock(tidyMutex_);
+    tidyWake_.wait(lock, [&] { return stopTidying_ || (scopesToTidy_.empty() && !tidying_); });
+}
+
+QList<ProjectTidyUpLeft> HybridProjectDataStore::takeTidyUpsLeft()
+{
+    const std::lock_guard lock(tidyMutex_);
+    return std::exchange(tidyUpsLeft_, {});
 }
 
 void HybridProjectDataStore::settleUnfinishedMoves(HybridLocalScope& local)
@@ -413,15 +483,48 @@ void HybridProjectDataStore::settleUnfinishedMoves(HybridLocalScope& local)
         return;
     }
     for (const LocalUnfinishedMoves::Move& move : std::as_const(moves)) {
-        if (move.step == LocalUnfinishedMoves::Step::copyingHere || moveUnderWay(move.projectId))
+        {
+            const std::lock_guard lock(tidyMutex_);
+            if (stopTidying_)
+                return;
+        }
+        if (move.step == LocalUnfinishedMoves::Step::copyingHere)
             continue;
-        const MoveUnderWay underWay(*this, move.projectId);
-        HybridCloudSide& cloud = cloudSide();
-        const std::optional<ProjectMoveStop> failed = move.step == LocalUnfinishedMoves::Step::sentToCloud
-                                                          ? removeCloudCopy(cloud, move.projectId)
-                                                          : tellCloudItMoved(cloud, move.projectId);
-        if (!failed)
+        // A project under way is its move's to tidy, before it sends anything.
+        const MoveUnderWay held(*this, move.projectId, std::try_to_lock);
+        if (!held.held())
+            continue;
+        // The list above may be stale by now: a move that ended meanwhile cleared its record, and the project
+        // may be in the cloud alone. Only what is still recorded, read while the project is held, is acted on.
+        std::optional<LocalUnfinishedMoves::Step> step;
+        try {
+            step = local.unfinishedMoveStep(move.projectId);
+        } catch (const std::exception& error) {
+            qCWarning(lcProjectMoves) << "The step of a move that did not end could not be read:" << error.what();
+            continue;
+        }
+        if (!step || *step == LocalUnfinishedMoves::Step::copyingHere)
+            continue;
+        std::optional<ProjectMoveStop> failed;
+        try {
+            HybridCloudSide& cloud = cloudSide();
+            failed = *step == LocalUnfinishedMoves::Step::sentToCloud ? removeCloudCopy(cloud, move.projectId)
+                                                                      : tellCloudItMoved(cloud, move.projectId);
+        } catch (const std::exception& error) {
+            failed = because(error);
+        }
+        if (!failed) {
             clearMove(local, move.projectId);
+            continue;
+        }
+        ProjectTidyUpLeft left;
+        left.projectId = move.projectId;
+        left.left = *step == LocalUnfinishedMoves::Step::sentToCloud ? ProjectTidyUpLeft::Left::cloudCopy
+                                                                     : ProjectTidyUpLeft::Left::cloudToBeTold;
+        left.why = std::move(*failed);
+        const std::lock_guard lock(tidyMutex_);
+        tidyUpsLeft_.removeIf([&](const ProjectTidyUpLeft& told) { return told.projectId == left.projectId; });
+        tidyUpsLeft_.append(std::move(left));
     }
 }
 
@@ -429,11 +532,7 @@ void HybridProjectDataStore::settleUnfinishedMoves(HybridLocalScope& local)
 // fails, the project stays where it is.
 void HybridProjectDataStore::settleEarlierMove(HybridLocalScope& local, const QUuid& id, ProjectMoveStop::Place place)
 {
-    std::optional<LocalUnfinishedMoves::Step> step;
-    for (const LocalUnfinishedMoves::Move& move : local.unfinishedMoves()) {
-        if (move.projectId == id)
-            step = move.step;
-    }
+    const std::optional<LocalUnfinishedMoves::Step> step = local.unfinishedMoveStep(id);
     if (!step || *step == LocalUnfinishedMoves::Step::copyingHere)
         return;
     HybridCloudSide& cloud = cloudSide();

@@ -17,9 +17,10 @@ QList<YProject> HybridProjectDataStore::listProjects()
     if (demoMode())
         return sortedProjects(onLocal([](ProjectDataStore& store) { return store.listProjects(); }));
 
-    // A move that a lost answer or the end of the process left unfinished is finished or undone first, so
-    // that the list shows each project once, where it is whole.
-    settleUnfinishedMoves(*scope());
+    // What a lost answer or the end of the process left of a move is finished or undone on the store's worker,
+    // which the first list of each opening of a scope sets off; no list waits for it. Meanwhile a project both
+    // stores hold is listed once, below, from this computer, where it is whole.
+    beginTidyUps(scope());
     BothOutcomes<QList<YProject>> both =
         readBoth<QList<YProject>>([](ProjectDataStore& store) { return store.listProjects(); });
     if (both.local && both.cloud) {

@@ -21,6 +21,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <optional>
 
 namespace yorvane {
 
@@ -89,6 +90,15 @@ public:
     // starts its own before the project is sent.
     virtual void markMoveToCloud(const QUuid& id) = 0;
     virtual QList<LocalUnfinishedMoves::Move> unfinishedMoves() = 0;
+    // The step the project's move is recorded at now, or nothing; read afresh at each call.
+    virtual std::optional<LocalUnfinishedMoves::Step> unfinishedMoveStep(const QUuid& id)
+    {
+        for (const LocalUnfinishedMoves::Move& move : unfinishedMoves()) {
+            if (move.projectId == id)
+                return move.step;
+        }
+        return std::nullopt;
+    }
     virtual void clearUnfinishedMove(const QUuid& id) = 0;
     // A roadmap item and a document of a project moving here, with their own times, the project left as the
     // import wrote it.

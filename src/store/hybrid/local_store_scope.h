@@ -32,6 +32,10 @@ public:
     void removeMovedProject(const QUuid& id) override;
     void markMoveToCloud(const QUuid& id) override { store_.markMoveToCloud(id); }
     QList<LocalUnfinishedMoves::Move> unfinishedMoves() override { return store_.unfinishedMoves(); }
+    std::optional<LocalUnfinishedMoves::Step> unfinishedMoveStep(const QUuid& id) override
+    {
+        return store_.unfinishedMoveStep(id);
+    }
     void clearUnfinishedMove(const QUuid& id) override { store_.clearUnfinishedMove(id); }
     void copyRoadmapItem(const YRoadmapItem& item, const QUuid& projectId) override
     {

@@ -214,6 +214,8 @@ public:
     void markMoveToCloud(const QUuid& id);
     // The moves that began and did not end, oldest first.
     QList<LocalUnfinishedMoves::Move> unfinishedMoves();
+    // The step the project's move is recorded at now, or nothing when none is.
+    std::optional<LocalUnfinishedMoves::Step> unfinishedMoveStep(const QUuid& id);
     void clearUnfinishedMove(const QUuid& id);
     // A project that now lives in the backend leaves this store as deleteProject removes it, except for its
     // linked folders: they point at folders of this computer, which the backend cannot hold, so they stay

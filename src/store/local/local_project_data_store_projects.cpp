@@ -1,6 +1,7 @@
 #include "store/local/local_project_data_store.h"
 
 #include "core/days.h"
+#include "core/text_limits.h"
 #include "store/local/local_default_categories.h"
 #include "store/local/local_demo_access.h"
 #include "store/local/local_demo_team.h"
@@ -89,6 +90,7 @@ QList<YProject> LocalProjectDataStore::listProjects()
 
 YProject LocalProjectDataStore::createProject(const QUuid& id, const QString& name, ProjectMode mode)
 {
+    TextTooLongError::check(name, u"name"_s, TextKind::name);
     return perform([&](LocalStoreContext& ctx) {
         if (mode != ProjectMode::local)
             throw LocalProjectStoreError::unsupported(u"Local store can only create local projects."_s);
@@ -111,6 +113,8 @@ YProject LocalProjectDataStore::createProject(const QUuid& id, const QString& na
 
 YProject LocalProjectDataStore::updateProject(const QUuid& id, const UpdateProjectBody& body)
 {
+    if (body.name)
+        TextTooLongError::check(*body.name, u"name"_s, TextKind::name);
     return perform([&](LocalStoreContext& ctx) {
         LocalProjectRecord record = LocalRecordLookup::required<LocalProjectRecord>(id, ctx);
         const QDateTime now = Clock::current().now();
@@ -134,6 +138,11 @@ void LocalProjectDataStore::deleteProject(const QUuid& id)
 void LocalProjectDataStore::removeMovedProject(const QUuid& id)
 {
     perform([&](LocalStoreContext& ctx) { removeProjectKeepingFolders(id, ctx); });
+}
+
+std::optional<LocalUnfinishedMoves::Step> LocalProjectDataStore::unfinishedMoveStep(const QUuid& id)
+{
+    return read([&](LocalStoreContext& ctx) { return LocalUnfinishedMoves::stepOf(ctx.database(), id); });
 }
 
 void LocalProjectDataStore::removeProjectKeepingFolders(const QUuid& id, LocalStoreContext& context)

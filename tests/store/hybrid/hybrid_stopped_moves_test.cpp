@@ -4,12 +4,7 @@
 // application starts again over the same file, both sides are compared with the project before the move, kind
 // by kind, and the move is tried again.
 
-#include "backend/backend_fixture.h"
-#include "hybrid_fixture.h"
-#include "store/hybrid/cloud_store_side.h"
-#include "store/hybrid/hybrid_project_data_store.h"
-#include "store/hybrid/local_store_scope.h"
-#include "transfer_backend.h"
+#include "real_moves_fixture.h"
 
 #include <QJsonArray>
 
@@ -26,146 +21,8 @@ using namespace Qt::StringLiterals;
 namespace yorvane::test {
 namespace {
 
-const QString kTime = u"yyyy-MM-ddTHH:mm:ss.zzz"_s;
-
-QString when(const std::optional<QDateTime>& time) { return time ? time->toUTC().toString(kTime) : u"-"_s; }
-
-// A project as lines, one per record, sorted: its categories by label, its tasks with the label of their
-// category, every record with its own times. Roadmap items and documents by content: the backend stamps
-// the times of what it is sent.
-QStringList shapeOf(const LocalProjectExportSnapshot& snapshot, const QList<YRoadmapItem>& roadmap,
-                    const QList<std::pair<QString, QByteArray>>& documents)
-{
-    QHash<QUuid, QString> labels;
-    QStringList lines;
-    const YProject& project = snapshot.project;
-    lines << u"project %1 %2 %3 %4 %5"_s.arg(project.name, wireString(project.status), when(project.createdAt),
-                                             when(project.updatedAt), when(project.archivedAt));
-    for (const YTaskCategory& category : snapshot.categories) {
-        labels.insert(category.id, category.label);
-        lines << u"category "_s + category.label;
-    }
-    for (const YTask& task : snapshot.tasks) {
-        lines << u"task %1 %2 %3 [%4] %5 %6 %7 %8 %9"_s.arg(
-            ids::lower(task.id), task.title, wireString(task.status),
-            task.categoryId ? labels.value(*task.categoryId, u"?"_s) : u"-"_s, QString::number(task.position),
-            when(task.dueAt), task.recurrence.value_or(u"-"_s), when(task.createdAt), when(task.updatedAt));
-        for (const YChecklistItem& item : task.checklistItems)
-            lines << u"checklist %1 %2 %3 %4"_s.arg(ids::lower(item.id), item.title, item.done ? u"done"_s : u"open"_s)
-                         .arg(item.position);
-        for (const YTaskCompletion& completion : task.completions)
-            lines << u"completion %1 %2"_s.arg(ids::lower(completion.taskId), completion.occurrenceDate);
-    }
-    for (const YNote& note : snapshot.notes)
-        lines << u"note %1 %2 %3 %4"_s.arg(ids::lower(note.id), note.body, when(note.createdAt), when(note.updatedAt));
-    for (const YRoadmapItem& item : roadmap)
-        lines << u"roadmap %1 %2 %3"_s.arg(ids::lower(item.id), item.title, wireString(item.status));
-    for (const auto& [name, bytes] : documents)
-        lines << u"document %1 %2"_s.arg(name, QString::fromLatin1(bytes.toHex()));
-    lines.sort();
-    return lines;
-}
-
-class HybridStoppedMovesTest : public BackendTest {
+class HybridStoppedMovesTest : public RealMovesTest {
 protected:
-    void SetUp() override
-    {
-        BackendTest::SetUp();
-        api();
-        makeStore();
-    }
-
-    // The routing store over the scope's store file and `apiClient`, as a start of the application makes it.
-    std::unique_ptr<HybridProjectDataStore> routingStore(std::shared_ptr<APIClient> apiClient,
-                                                         std::shared_ptr<LocalStoreScope>* opened = nullptr)
-    {
-        return std::make_unique<HybridProjectDataStore>(
-            std::make_shared<CloudStoreSide>(std::make_shared<CloudProjectDataStore>(apiClient)),
-            [this, opened](const QString& key) {
-                auto scope = std::make_shared<LocalStoreScope>(key, path(key + u"/store.sqlite"_s));
-                if (opened)
-                    *opened = scope;
-                return scope;
-            },
-            u"signed-out"_s, HybridProjectDataStore::DemoMode{[] { return false; }});
-    }
-    void makeStore() { store = routingStore(client, &local); }
-    // The application ends and starts again: the store file is opened anew and the projects are listed.
-    void restart()
-    {
-        store.reset();
-        local.reset();
-        makeStore();
-        store->listProjects();
-    }
-
-    // A local project as a person makes one: its six default categories, a task in the first with a checklist
-    // item and a note, a weekly task done once, a project note, a roadmap item and a document.
-    QUuid seedLocalProject()
-    {
-        const QUuid id = QUuid::createUuid();
-        store->createProject(id, u"Round Trip"_s, ProjectMode::local);
-        const QList<YTaskCategory> categories = store->listCategories(TaskListContext::project(id));
-        CreateTaskBody plain;
-        plain.id = QUuid::createUuid();
-        plain.context = TaskListContext::project(id);
-        plain.categoryId = categories.value(0).id;
-        plain.title = u"Write copy"_s;
-        store->createTask(plain);
-        CreateTaskBody weekly = plain;
-        weekly.id = QUuid::createUuid();
-        weekly.categoryId = categories.value(1).id;
-        weekly.title = u"Review"_s;
-        weekly.recurrence = u"FREQ=WEEKLY;BYDAY=MO"_s;
-        weekly.dueAt = QDateTime(QDate(2026, 11, 30), QTime(8, 0), Qt::UTC);
-        store->createTask(weekly);
-        store->completeOccurrence(weekly.id, u"2026-11-30"_s);
-        store->createChecklistItem({QUuid::createUuid(), plain.id, u"Outline"_s, 0});
-        store->createNote(QUuid::createUuid(), NoteListContext::task(plain.id), u"Short"_s);
-        store->createNote(QUuid::createUuid(), NoteListContext::project(id), u"Plan"_s);
-        CreateRoadmapItemBody phase;
-        phase.id = QUuid::createUuid();
-        phase.projectId = id;
-        phase.title = u"Launch"_s;
-        store->createRoadmapItem(phase);
-        document = QUuid::createUuid();
-        store->uploadDocument(document, DocumentContext::project(id), u"Plan.pdf"_s, u"application/pdf"_s, "%PDF-1.7");
-        transfer.serve(id);
-        transfer.serveDocument(document);
-        return id;
-    }
-
-    // The project as this computer holds it, or nothing when it is not listed here.
-    std::optional<QStringList> localShape(const QUuid& id)
-    {
-        if (!local->contains(RoutedRecord::project, id))
-            return std::nullopt;
-        QList<std::pair<QString, QByteArray>> documents;
-        for (const YDocument& held : local->store().listDocuments(DocumentContext::project(id)).documents)
-            documents.append({held.name, local->store().downloadDocument(held.id)});
-        return shapeOf(local->exportProjectSnapshot(id), local->store().listRoadmapItems(id), documents);
-    }
-    // The project as the backend holds it, or nothing when it holds none that is not marked deleted.
-    std::optional<QStringList> cloudShape(const QUuid& id)
-    {
-        if (!transfer.projects().contains(id) || transfer.markedDeleted(id))
-            return std::nullopt;
-        CloudProjectDataStore cloud(client);
-        return shapeOf(cloud.exportCloudProject(id).snapshot, cloud.listRoadmapItems(id), transfer.documents(id));
-    }
-    // Listed once, from the side that holds it.
-    void expectListedOnceAs(const QUuid& id, ProjectMode mode)
-    {
-        qsizetype times = 0;
-        for (const YProject& project : store->listProjects()) {
-            if (project.id == id) {
-                ++times;
-                EXPECT_EQ(project.mode, mode);
-            }
-        }
-        EXPECT_EQ(times, 1);
-    }
-
     // Runs `move` in a child process with a store of its own over the same file and backend; the backend ends
     // the child when the request of the route has been applied, before it answers.
     void moveInAChildKilledAt(const QString& method, const QString& route,
@@ -200,10 +57,6 @@ protected:
         makeStore();
     }
 
-    TransferBackend transfer{backend};
-    std::shared_ptr<LocalStoreScope> local;
-    std::unique_ptr<HybridProjectDataStore> store;
-    QUuid document;
 };
 
 enum class Fault { refused, droppedAfterApplying, cutAfterApplying, killedAfterApplying };

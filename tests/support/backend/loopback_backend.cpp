@@ -1,6 +1,7 @@
 #include "support/backend/loopback_backend.h"
 
 #include <QHash>
+#include <QSet>
 #include <QJsonDocument>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -136,6 +137,9 @@ struct LoopbackBackend::State {
     QHash<QString, QList<ScriptedReply>> routes;
     QHash<QString, std::function<ScriptedReply(const RecordedRequest&)>> handlers;
     QHash<QString, QList<std::function<void(ScriptedReply&)>>> spoilers;
+    // The routes that hold their requests, and how many of each wait now.
+    QSet<QString> holding;
+    QHash<QString, int> held;
     // Held while a handler answers, so that handlers run one at a time without holding `mutex`.
     std::mutex handling;
     QList<RecordedRequest> recorded;
@@ -194,6 +198,16 @@ struct LoopbackBackend::State {
         }
         request.body = QByteArray::fromStdString(in.body);
 
+        {
+            std::unique_lock lock(mutex);
+            const QString key = routeKey(request.method, request.path);
+            if (holding.contains(key)) {
+                ++held[key];
+                wake.notify_all();
+                wake.wait(lock, [&] { return stopping || !holding.contains(key); });
+                --held[key];
+            }
+        }
         const ScriptedReply reply = replyFor(request);
         if (reply.delay.count() > 0) {
             std::unique_lock lock(mutex);
@@ -293,6 +307,35 @@ void LoopbackBackend::spoilNext(const QString& method, const QString& path,
 {
     const std::lock_guard lock(state_->mutex);
     state_->spoilers[routeKey(method, absolutePath(path))].append(std::move(spoil));
+}
+
+void LoopbackBackend::hold(const QString& method, const QString& path)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->holding.insert(routeKey(method, absolutePath(path)));
+}
+
+bool LoopbackBackend::awaitHeld(const QString& method, const QString& path, int count,
+                                std::chrono::milliseconds limit) const
+{
+    const QString key = routeKey(method, absolutePath(path));
+    std::unique_lock lock(state_->mutex);
+    return state_->wake.wait_for(lock, limit, [&] { return state_->held.value(key) >= count; });
+}
+
+int LoopbackBackend::heldCount(const QString& method, const QString& path) const
+{
+    const std::lock_guard lock(state_->mutex);
+    return state_->held.value(routeKey(method, absolutePath(path)));
+}
+
+void LoopbackBackend::release(const QString& method, const QString& path)
+{
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->holding.remove(routeKey(method, absolutePath(path)));
+    }
+    state_->wake.notify_all();
 }
 
 QList<RecordedRequest> LoopbackBackend::requests() const

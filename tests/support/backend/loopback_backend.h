@@ -97,6 +97,18 @@ public:
     // (end the client's process). One request only; spoilers of a route take turns in the order given.
     void spoilNext(const QString& method, const QString& path, std::function<void(ScriptedReply&)> spoil);
 
+    // Every request of the route from now on waits on arrival, unanswered, until release() lets it go (or the
+    // backend stops); it is then answered as it would have been, and recorded. The test meanwhile runs what
+    // it wants beside the call.
+    void hold(const QString& method, const QString& path);
+    // Waits until `count` requests of the route are held, or until `limit` passed; whether they were.
+    bool awaitHeld(const QString& method, const QString& path, int count = 1,
+                   std::chrono::milliseconds limit = std::chrono::seconds(20)) const;
+    // How many requests of the route wait now.
+    int heldCount(const QString& method, const QString& path) const;
+    // The held requests of the route go on, and the route holds no more.
+    void release(const QString& method, const QString& path);
+
     QList<RecordedRequest> requests() const;
     // Requests to one route, in the order received.
     QList<RecordedRequest> requests(const QString& method, const QString& path) const;

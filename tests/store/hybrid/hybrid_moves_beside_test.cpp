@@ -1,0 +1,317 @@
+// Store calls beside moves, over the real local store and the real cloud store on the loopback backend. The
+// backend holds one call of a move (or of the tidy-up of an earlier move that did not end) until the test lets
+// it go; meanwhile a read or a write of the routing store runs on another thread. Afterwards both sides are
+// compared with the project before the move, kind by kind, and with the earlier project as it was.
+
+#include "real_moves_fixture.h"
+
+#include <algorithm>
+#include <functional>
+#include <thread>
+
+namespace yorvane::test {
+namespace {
+
+enum class Earlier { none, tellingCloud, sentToCloud };
+enum class Direction { toCloud, here };
+enum class Beside { list, tasks, overview, search, write };
+
+const char* earlierName(Earlier earlier)
+{
+    switch (earlier) {
+    case Earlier::none: return "no earlier move";
+    case Earlier::tellingCloud: return "an earlier move here whose completion was refused";
+    case Earlier::sentToCloud: return "an earlier move there whose answer was lost and clean-up refused";
+    }
+    return "";
+}
+
+const char* besideName(Beside beside)
+{
+    switch (beside) {
+    case Beside::list: return "project list";
+    case Beside::tasks: return "tasks";
+    case Beside::overview: return "overview";
+    case Beside::search: return "search";
+    case Beside::write: return "a write to the project";
+    }
+    return "";
+}
+
+struct Route {
+    QString method;
+    QString path;
+};
+
+QString projectPath(const QUuid& id) { return u"projects/"_s + ids::lower(id); }
+Route completionOf(const QUuid& id) { return {u"POST"_s, projectPath(id) + u"/sync/cloud-to-local/complete"_s}; }
+Route removalOf(const QUuid& id) { return {u"DELETE"_s, projectPath(id)}; }
+
+class HybridMovesBesideTest : public RealMovesTest {
+protected:
+    void TearDown() override
+    {
+        // Nothing stays held when the store ends: its tidy-up worker would wait for the client's time-out.
+        for (const Route& route : std::as_const(held))
+            backend.release(route.method, route.path);
+        RealMovesTest::TearDown();
+    }
+
+    void hold(const Route& route)
+    {
+        backend.hold(route.method, route.path);
+        held.append(route);
+    }
+    void release(const Route& route) { backend.release(route.method, route.path); }
+    bool awaitHeld(const Route& route) { return backend.awaitHeld(route.method, route.path); }
+
+    // The next start of the application, before anything is listed.
+    void startAgain()
+    {
+        store.reset();
+        local.reset();
+        makeStore();
+    }
+
+    // A local project whose earlier move did not end, recorded as `earlier` says; its cloud side as the
+    // failure left it.
+    QUuid leaveEarlierMove(Earlier earlier)
+    {
+        const QUuid id = seedLocalProject();
+        if (earlier == Earlier::tellingCloud) {
+            store->transferLocalProjectToCloud(id);
+            const Route completion = completionOf(id);
+            backend.on(completion.method, completion.path, ScriptedReply::failure(503, u"unavailable"_s, u"Busy."_s));
+            EXPECT_TRUE(store->transferCloudProjectToLocal(id).cloudCopyStillToMark);
+            backend.off(completion.method, completion.path);
+        } else {
+            backend.spoilNext(u"POST"_s, u"projects/sync/local-to-cloud"_s, ScriptedReply::dropAfterHeaders);
+            const Route removal = removalOf(id);
+            backend.on(removal.method, removal.path, ScriptedReply::failure(503, u"unavailable"_s, u"Busy."_s));
+            EXPECT_NE(refusalOf([&] { store->transferLocalProjectToCloud(id); }), u"(no error)"_s);
+            backend.off(removal.method, removal.path);
+        }
+        return id;
+    }
+
+    // Runs the read or write on the routing store; what it threw, or nothing.
+    std::optional<QString> runBeside(Beside beside, const QUuid& project, const QUuid& written,
+                                     QList<YProject>* listed)
+    {
+        try {
+            switch (beside) {
+            case Beside::list: *listed = store->listProjects(); break;
+            case Beside::tasks: store->listTasks(TaskListContext::project(project)); break;
+            case Beside::overview: store->loadOverview(u"2026-11-01"_s, u"2027-01-31"_s); break;
+            case Beside::search:
+                store->loadNearestOccurrences(u"2026-11-01"_s, u"2027-01-31"_s, u"2026-12-31"_s,
+                                              OverviewStore::Days::all);
+                break;
+            case Beside::write: {
+                CreateTaskBody body;
+                body.id = written;
+                body.context = TaskListContext::project(project);
+                body.title = u"Written beside the move"_s;
+                store->createTask(body);
+                break;
+            }
+            }
+        } catch (const std::exception& error) {
+            return QString::fromUtf8(error.what());
+        }
+        return std::nullopt;
+    }
+
+    QList<Route> held;
+};
+
+TEST_F(HybridMovesBesideTest, aReadOrWriteBesideAnyStepOfEitherMoveLeavesEveryProjectWholeInOnePlace)
+{
+    struct Step {
+        const char* name;
+        Direction direction;
+        // The call of the move that is held.
+        std::function<Route(const QUuid& project, const QUuid& document)> route;
+        // The tidy-up of the earlier move, set off by the first list of the start, is held too, and let go
+        // only once the move has ended.
+        bool besideEarlierTidyUp = false;
+    };
+    const auto importSent = [](const QUuid&, const QUuid&) { return Route{u"POST"_s, u"projects/sync/local-to-cloud"_s}; };
+    const auto uploading = [](const QUuid&, const QUuid& document) {
+        return Route{u"PUT"_s, u"documents/"_s + ids::lower(document) + u"/content"_s};
+    };
+    const auto exportRead = [](const QUuid& project, const QUuid&) {
+        return Route{u"GET"_s, projectPath(project) + u"/sync/cloud-to-local"_s};
+    };
+    const auto downloading = [](const QUuid&, const QUuid& document) {
+        return Route{u"GET"_s, u"documents/"_s + ids::lower(document) + u"/download"_s};
+    };
+    const auto completion = [](const QUuid& project, const QUuid&) { return completionOf(project); };
+    const QList<Step> steps{
+        {"to the cloud: import sent", Direction::toCloud, importSent},
+        {"to the cloud: documents uploading", Direction::toCloud, uploading},
+        {"to the cloud: beside the tidy-up of an earlier move", Direction::toCloud, uploading, true},
+        {"here: export read", Direction::here, exportRead},
+        {"here: documents downloading", Direction::here, downloading},
+        {"here: completion", Direction::here, completion},
+        {"here: beside the tidy-up of an earlier move", Direction::here, completion, true},
+    };
+    for (const Step& step : steps) {
+        for (const Earlier earlier : {Earlier::none, Earlier::tellingCloud, Earlier::sentToCloud}) {
+            if (step.besideEarlierTidyUp && earlier == Earlier::none)
+                continue;
+            for (const Beside beside : {Beside::list, Beside::tasks, Beside::overview, Beside::search, Beside::write}) {
+                SCOPED_TRACE(std::string(step.name) + ", " + earlierName(earlier) + ", " + besideName(beside));
+                const QUuid earlierId = earlier == Earlier::none ? QUuid() : leaveEarlierMove(earlier);
+                const std::optional<QStringList> earlierBefore =
+                    earlier == Earlier::none ? std::nullopt : localShape(earlierId);
+                const QUuid id = seedLocalProject();
+                const QUuid moved = document;
+                const bool toCloud = step.direction == Direction::toCloud;
+                if (!toCloud)
+                    store->transferLocalProjectToCloud(id);
+                const std::optional<QStringList> before = toCloud ? localShape(id) : cloudShape(id);
+                ASSERT_TRUE(before);
+                startAgain();
+
+                const Route route = step.route(id, moved);
+                const Route tidyUp = earlier == Earlier::tellingCloud ? completionOf(earlierId) : removalOf(earlierId);
+                hold(route);
+                if (step.besideEarlierTidyUp)
+                    hold(tidyUp);
+                std::optional<QString> moveError;
+                std::thread move([&] {
+                    moveError = refusalOf([&] {
+                        if (toCloud)
+                            store->transferLocalProjectToCloud(id);
+                        else
+                            store->transferCloudProjectToLocal(id);
+                    });
+                });
+                EXPECT_TRUE(awaitHeld(route));
+                std::thread firstList;
+                if (step.besideEarlierTidyUp) {
+                    firstList = std::thread([&] { store->listProjects(); });
+                    EXPECT_TRUE(awaitHeld(tidyUp));
+                }
+                const QUuid written = QUuid::createUuid();
+                QList<YProject> listed;
+                std::optional<QString> besideError;
+                std::thread besideCall([&] { besideError = runBeside(beside, id, written, &listed); });
+                // The reads that wait for nothing end while the move is held.
+                if (beside == Beside::list && !step.besideEarlierTidyUp)
+                    besideCall.join();
+                release(route);
+                move.join();
+                if (step.besideEarlierTidyUp) {
+                    release(tidyUp);
+                    firstList.join();
+                }
+                if (besideCall.joinable())
+                    besideCall.join();
+                store->listProjects();
+                store->awaitTidyUps();
+
+                EXPECT_EQ(moveError, u"(no error)"_s);
+                if (beside == Beside::list || beside == Beside::tasks) {
+                    EXPECT_EQ(besideError, std::nullopt);
+                }
+                if (beside == Beside::list) {
+                    EXPECT_EQ(std::count_if(listed.cbegin(), listed.cend(), [&](const YProject& p) { return p.id == id; }), 1)
+                        << "listed once while it moves";
+                }
+                if (beside == Beside::write && toCloud) {
+                    // Sent where the project went; the loopback backend keeps no tasks of its own.
+                    const QList<RecordedRequest> sent = backend.requests(u"POST"_s, u"tasks"_s);
+                    EXPECT_TRUE(std::any_of(sent.cbegin(), sent.cend(), [&](const RecordedRequest& request) {
+                        return request.json()[u"id"_s].toString() == ids::lower(written);
+                    })) << "the write went to the cloud, where the project is";
+                }
+                std::optional<QStringList> there = toCloud ? cloudShape(id) : localShape(id);
+                if (beside == Beside::write && !toCloud && there) {
+                    EXPECT_EQ(there->filter(ids::lower(written)).size(), 1) << "the write is kept where the project is";
+                    there->removeIf([&](const QString& line) {
+                        return line.contains(ids::lower(written)) || line.startsWith(u"project "_s);
+                    });
+                    QStringList expected = *before;
+                    expected.removeIf([](const QString& line) { return line.startsWith(u"project "_s); });
+                    EXPECT_EQ(there, expected);
+                } else {
+                    EXPECT_EQ(there, before);
+                }
+                EXPECT_EQ(toCloud ? localShape(id) : cloudShape(id), std::nullopt) << "nothing left where it was";
+                expectListedOnceAs(id, toCloud ? ProjectMode::cloud : ProjectMode::local);
+                if (earlier != Earlier::none) {
+                    EXPECT_EQ(localShape(earlierId), earlierBefore);
+                    EXPECT_EQ(cloudShape(earlierId), std::nullopt) << "the earlier move was settled";
+                    expectListedOnceAs(earlierId, ProjectMode::local);
+                }
+                if (toCloud) {
+                    EXPECT_TRUE(backend.requests(u"DELETE"_s, projectPath(id)).isEmpty())
+                        << "the cloud was told to delete the project just moved";
+                }
+                held.clear();
+            }
+        }
+    }
+}
+
+// A backend that takes the tidy-up's connection and does not answer: the list reads both sides without
+// waiting for it, and the tidy-up still gets its answer afterwards.
+TEST_F(HybridMovesBesideTest, aListDoesNotWaitForTheTidyUpOfAnEarlierMove)
+{
+    // A client whose calls end after 3 s: a list that waited for the tidy-up would find it timed out.
+    session = std::make_shared<HttpSession>(HttpSession::Options{std::chrono::seconds(3)});
+    client = makeClient(configuration());
+    makeStore();
+    const QUuid earlier = leaveEarlierMove(Earlier::sentToCloud);
+    startAgain();
+    const Route removal = removalOf(earlier);
+    hold(removal);
+
+    const QList<YProject> listed = store->listProjects();
+    EXPECT_EQ(std::count_if(listed.cbegin(), listed.cend(), [&](const YProject& p) { return p.id == earlier; }), 1);
+    EXPECT_TRUE(awaitHeld(removal));
+    release(removal);
+    store->awaitTidyUps();
+    EXPECT_EQ(local->unfinishedMoveStep(earlier), std::nullopt) << "the tidy-up got its answer after the list";
+    EXPECT_FALSE(transfer.projects().contains(earlier));
+    EXPECT_TRUE(store->takeTidyUpsLeft().isEmpty());
+}
+
+// A tidy-up the backend refuses is sent once at each start and told once; the lists between send nothing.
+TEST_F(HybridMovesBesideTest, aRefusedTidyUpIsSentOncePerStartAndToldOnce)
+{
+    for (const Earlier earlier : {Earlier::tellingCloud, Earlier::sentToCloud}) {
+        SCOPED_TRACE(earlierName(earlier));
+        const QUuid id = leaveEarlierMove(earlier);
+        const Route tidyUp = earlier == Earlier::tellingCloud ? completionOf(id) : removalOf(id);
+        backend.on(tidyUp.method, tidyUp.path, ScriptedReply::failure(409, u"conflict"_s, u"Not now."_s));
+        for (int start = 1; start <= 2; ++start) {
+            backend.clearRequests();
+            startAgain();
+            for (int list = 0; list < 3; ++list) {
+                store->listProjects();
+                store->awaitTidyUps();
+            }
+            EXPECT_EQ(backend.requests(tidyUp.method, tidyUp.path).size(), 1) << "start " << start;
+            const QList<ProjectTidyUpLeft> told = store->takeTidyUpsLeft();
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_EQ(told.first().projectId, id);
+            EXPECT_EQ(told.first().left, earlier == Earlier::tellingCloud ? ProjectTidyUpLeft::Left::cloudToBeTold
+                                                                          : ProjectTidyUpLeft::Left::cloudCopy);
+            EXPECT_EQ(told.first().why.status, 409);
+            EXPECT_TRUE(store->takeTidyUpsLeft().isEmpty()) << "told once";
+            expectListedOnceAs(id, ProjectMode::local);
+        }
+        backend.off(tidyUp.method, tidyUp.path);
+        startAgain();
+        store->listProjects();
+        store->awaitTidyUps();
+        EXPECT_EQ(cloudShape(id), std::nullopt);
+        EXPECT_TRUE(store->takeTidyUpsLeft().isEmpty());
+    }
+}
+
+} // namespace
+} // namespace yorvane::test
