@@ -3,7 +3,6 @@
 #include "core/days.h"
 #include "core/decimal.h"
 #include "core/file_io.h"
-#include "core/icu_locale.h"
 #include "core/ids.h"
 #include "model/finance/money_format.h"
 
@@ -545,12 +544,19 @@ QString requiredName(const CsvRowValues& values, const Aliases& aliases, const Q
     QString name = cell(values, aliases);
     if (name.isEmpty())
         issues.error(field, u"required"_s, field + u" is required."_s);
-    // Characters as a person counts them; a text can have no more of them than UTF-16 units.
-    else if (name.size() > maxNameLength && icu::graphemeCount(name) > maxNameLength) {
-        issues.error(field, u"too_long"_s, field + u" must be %1 characters or fewer."_s.arg(maxNameLength));
-        issues.errors.last().limit = maxNameLength;
-    }
+    else
+        checkLength(name, TextKind::name, field, issues);
     return name;
+}
+
+bool checkLength(const QString& text, TextKind kind, const QString& field, RowIssues& issues)
+{
+    if (TextLimits::fits(text, kind))
+        return true;
+    const qsizetype limit = TextLimits::limitOf(kind);
+    issues.error(field, u"too_long"_s, field + u" must be %1 characters or fewer."_s.arg(limit));
+    issues.errors.last().limit = limit;
+    return false;
 }
 
 QUuid idOrNew(const CsvRowValues& values, const Aliases& aliases, RowIssues& issues)
@@ -579,6 +585,15 @@ std::optional<QString> optionalText(const CsvRowValues& values, const Aliases& a
 {
     QString text = cell(values, aliases);
     if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> optionalBody(const CsvRowValues& values, const Aliases& aliases, const QString& field,
+                                    RowIssues& issues)
+{
+    std::optional<QString> text = optionalText(values, aliases);
+    if (text && !checkLength(*text, TextKind::body, field, issues))
         return std::nullopt;
     return text;
 }

@@ -15,6 +15,7 @@
 //     });
 
 #include "core/error.h"
+#include "core/text_limits.h"
 #include "model/imports/y_import_row_report.h"
 #include "store/csv/parsed_generic_csv_row.h"
 #include "store/csv_import_limits.h"
@@ -75,9 +76,6 @@ private:
 
 // The largest CSV file read, in bytes of its UTF-8 form. Beyond it the file is refused before any parsing.
 inline constexpr qsizetype maxFileBytes = maxCsvImportFileBytes;
-
-// The longest name or title a record row may carry, in characters.
-inline constexpr qsizetype maxNameLength = 300;
 
 // The text of a CSV file from its bytes: strict UTF-8, a leading byte-order mark dropped. A file above
 // maxFileBytes, or one with a byte sequence that is not UTF-8 (the message names its byte offset), throws
@@ -167,8 +165,10 @@ std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues&
                                           const QString& negativeHint = {});
 // The "currency" column upper-cased when it is three letters A to Z.
 std::optional<QString> requiredCurrency(const CsvRowValues& values, RowIssues& issues);
-// A required name or title of at most maxNameLength characters ("required", "too_long").
+// A required name or title within the limit of names (TextLimits; "required", "too_long").
 QString requiredName(const CsvRowValues& values, const Aliases& aliases, const QString& field, RowIssues& issues);
+// "too_long", with the limit, when the text is past its kind's limit; whether it fits.
+bool checkLength(const QString& text, TextKind kind, const QString& field, RowIssues& issues);
 // The row's id when the column holds a UUID, a fresh one when it is empty, else "invalid_uuid".
 QUuid idOrNew(const CsvRowValues& values, const Aliases& aliases, RowIssues& issues);
 // A new random (version 4) id for a row that brings none. Ids are names, not secrets, so they come from the
@@ -177,6 +177,9 @@ QUuid freshId();
 
 // An optional text column: absent when empty.
 std::optional<QString> optionalText(const CsvRowValues& values, const Aliases& aliases);
+// The same for a longer text (a description, notes), "too_long" past the limit of bodies.
+std::optional<QString> optionalBody(const CsvRowValues& values, const Aliases& aliases, const QString& field,
+                                    RowIssues& issues);
 
 // ---- The driver ----
 

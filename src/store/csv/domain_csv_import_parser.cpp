@@ -25,7 +25,7 @@ std::pair<std::optional<DomainCSVImportDraft>, YImportRowReport> analyze(const P
     draft.provider = optionalText(row.values, kProvider);
     draft.url = optionalText(row.values, kUrl);
     draft.renewsAt = optionalDate(row.values, kRenewsAt, u"renewsAt"_s, issues);
-    draft.notes = optionalText(row.values, kNotes);
+    draft.notes = optionalBody(row.values, kNotes, u"notes"_s, issues);
     return issues.finish(row.row, std::move(draft));
 }
 

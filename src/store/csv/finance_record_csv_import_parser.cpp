@@ -35,7 +35,7 @@ std::pair<std::optional<FinanceRecordCSVImportDraft>, YImportRowReport> analyze(
         requiredAmountMinor(row.values, issues, u"For a refund or money received, use the type income."_s).value_or(0);
     draft.currency = requiredCurrency(row.values, issues).value_or(QString());
     draft.occurredOn = requiredDate(row.values, kOccurredOn, u"occurredOn"_s, issues).value_or(QString());
-    draft.notes = optionalText(row.values, kNotes);
+    draft.notes = optionalBody(row.values, kNotes, u"notes"_s, issues);
     return issues.finish(row.row, std::move(draft));
 }
 

@@ -62,7 +62,7 @@ std::pair<std::optional<SubscriptionCSVImportDraft>, YImportRowReport> analyze(c
     draft.currency = requiredCurrency(row.values, issues).value_or(QString());
     draft.nextBillingOn = optionalDate(row.values, kNextBillingOn, u"nextBillingOn"_s, issues);
     draft.startedOn = optionalDate(row.values, kStartedOn, u"startedOn"_s, issues);
-    draft.notes = optionalText(row.values, kNotes);
+    draft.notes = optionalBody(row.values, kNotes, u"notes"_s, issues);
     return issues.finish(row.row, std::move(draft));
 }
 

@@ -81,7 +81,9 @@ std::pair<std::optional<TaskCSVImportDraft>, YImportRowReport> analyze(const Par
     draft.title = CsvFormulaGuard::unguarded(cell(row.values, kTitle));
     if (draft.title.isEmpty())
         issues.error(u"title"_s, u"required"_s, u"title is required."_s);
-    draft.description = optionalText(row.values, kDescription);
+    else
+        checkLength(draft.title, TextKind::name, u"title"_s, issues);
+    draft.description = optionalBody(row.values, kDescription, u"description"_s, issues);
     if (draft.description)
         draft.description = CsvFormulaGuard::unguarded(*draft.description);
     const std::optional<YTaskStatus> status = statusOf(cell(row.values, kStatus));
@@ -105,8 +107,10 @@ std::pair<std::optional<TaskCSVImportDraft>, YImportRowReport> analyze(const Par
         }
     }
     draft.categoryLabel = optionalText(row.values, kCategory);
-    if (draft.categoryLabel)
+    if (draft.categoryLabel) {
         draft.categoryLabel = CsvFormulaGuard::unguarded(*draft.categoryLabel);
+        checkLength(*draft.categoryLabel, TextKind::name, u"category"_s, issues);
+    }
     if (issues.errors.isEmpty())
         draft.id = freshId();
     return issues.finish(row.row, std::move(draft));

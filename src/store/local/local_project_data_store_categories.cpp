@@ -2,6 +2,7 @@
 
 #include "core/days.h"
 #include "core/icu_locale.h"
+#include "core/text_limits.h"
 #include "model/task_category_policy.h"
 #include "store/local/local_default_categories.h"
 #include "store/local/local_record_lookup.h"
@@ -63,6 +64,7 @@ QList<YTaskCategory> LocalProjectDataStore::listCategories(const TaskListContext
 YTaskCategory LocalProjectDataStore::createCategory(const QUuid& id, const TaskListContext& context,
                                                     const QString& label)
 {
+    TextTooLongError::check(label.trimmed(), u"label"_s, TextKind::name);
     return perform([&](LocalStoreContext& ctx) {
         if (ctx.fetchById<LocalTaskCategoryRecord>(id))
             throw LocalProjectStoreError::conflict(u"Category already exists."_s);
@@ -82,6 +84,7 @@ YTaskCategory LocalProjectDataStore::createCategory(const QUuid& id, const TaskL
 YTaskCategory LocalProjectDataStore::renameCategory(const QUuid& id, const TaskListContext& context,
                                                     const QString& label)
 {
+    TextTooLongError::check(label.trimmed(), u"label"_s, TextKind::name);
     return perform([&](LocalStoreContext& ctx) {
         LocalTaskCategoryRecord record = listCategory(id, context, ctx);
         if (labelTaken(LocalRecordLookup::fetchCategories(ctx, context), label, id))

@@ -1,5 +1,6 @@
 #include "store/local/local_project_data_store.h"
 
+#include "core/text_limits.h"
 #include "store/local/local_record_lookup.h"
 #include "store/local/local_record_mapper.h"
 
@@ -12,6 +13,7 @@ namespace yorvane {
 
 YChecklistItem LocalProjectDataStore::createChecklistItem(const CreateChecklistItemBody& body)
 {
+    TextTooLongError::check(body.title, u"title"_s, TextKind::name);
     return perform([&](LocalStoreContext& ctx) {
         LocalRecordLookup::required<LocalTaskRecord>(body.taskId, ctx);
         if (ctx.fetchById<LocalChecklistItemRecord>(body.id))
@@ -26,6 +28,8 @@ YChecklistItem LocalProjectDataStore::createChecklistItem(const CreateChecklistI
 
 YChecklistItem LocalProjectDataStore::updateChecklistItem(const QUuid& id, const UpdateChecklistItemBody& body)
 {
+    if (body.title)
+        TextTooLongError::check(*body.title, u"title"_s, TextKind::name);
     return perform([&](LocalStoreContext& ctx) {
         LocalChecklistItemRecord record = LocalRecordLookup::required<LocalChecklistItemRecord>(id, ctx);
         if (body.title)

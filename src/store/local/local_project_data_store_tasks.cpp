@@ -2,6 +2,7 @@
 
 #include "core/days.h"
 #include "core/ids.h"
+#include "core/text_limits.h"
 #include "model/local_recurrence_engine.h"
 #include "store/local/local_record_lookup.h"
 #include "store/local/local_record_mapper.h"
@@ -174,6 +175,9 @@ QHash<QUuid, YTaskProgress> LocalProjectDataStore::taskProgress(const QList<QUui
 
 YTask LocalProjectDataStore::createTask(const CreateTaskBody& body)
 {
+    TextTooLongError::check(body.title, u"title"_s, TextKind::name);
+    if (body.description)
+        TextTooLongError::check(*body.description, u"description"_s, TextKind::body);
     return perform([&](LocalStoreContext& ctx) {
         requireList(body.context, ctx);
         if (ctx.fetchById<LocalTaskRecord>(body.id))
@@ -228,6 +232,11 @@ ProjectDataStore::TaskUpdates LocalProjectDataStore::updateTasks(const QList<std
 
 YTask LocalProjectDataStore::updateTaskIn(const QUuid& id, const UpdateTaskBody& body, LocalStoreContext& ctx)
 {
+    // Only a text the call sets is checked: one already kept past the limit stays as it is.
+    if (body.title)
+        TextTooLongError::check(*body.title, u"title"_s, TextKind::name);
+    if (body.description.hasValue())
+        TextTooLongError::check(body.description.get(), u"description"_s, TextKind::body);
     LocalTaskRecord record = LocalRecordLookup::required<LocalTaskRecord>(id, ctx);
     if (!body.categoryId.isAbsent()) {
         if (body.categoryId.hasValue()) {

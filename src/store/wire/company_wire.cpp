@@ -16,7 +16,7 @@ CompanyDTO CompanyDTO::fromJson(const QJsonObject& object)
     dto.type = json::required<QString>(object, u"type"_s);
     dto.name = wire::requiredText(object, u"name"_s);
     dto.websiteUrl = json::optional<QString>(object, u"websiteUrl"_s);
-    dto.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
+    dto.notes = wire::optionalText(object, u"notes"_s, TextKind::body);
     dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
     dto.updatedAt = json::optional<QString>(object, u"updatedAt"_s);
     return dto;

@@ -20,7 +20,7 @@ FinanceRecordDTO FinanceRecordDTO::fromJson(const QJsonObject& object)
     dto.amountMinor = json::required<qint64>(object, u"amountMinor"_s);
     dto.currency = json::required<QString>(object, u"currency"_s);
     dto.occurredOn = json::required<QString>(object, u"occurredOn"_s);
-    dto.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
+    dto.notes = wire::optionalText(object, u"notes"_s, TextKind::body);
     dto.transferSourceProjectId = json::optional<QString>(object, u"transferSourceProjectId"_s);
     dto.transferSourceFinanceRecordId = json::optional<QString>(object, u"transferSourceFinanceRecordId"_s);
     dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
@@ -93,7 +93,7 @@ FinanceIncomeTransferDTO FinanceIncomeTransferDTO::fromJson(const QJsonObject& o
     dto.amountMinor = json::required<qint64>(object, u"amountMinor"_s);
     dto.currency = json::required<QString>(object, u"currency"_s);
     dto.transferredOn = json::required<QString>(object, u"transferredOn"_s);
-    dto.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
+    dto.notes = wire::optionalText(object, u"notes"_s, TextKind::body);
     dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
     dto.updatedAt = json::optional<QString>(object, u"updatedAt"_s);
     return dto;

@@ -108,7 +108,7 @@ FinanceSavedItemValueHistoryEntryDTO FinanceSavedItemValueHistoryEntryDTO::fromJ
     d.amountMinor = json::required<qint64>(object, u"amountMinor"_s);
     d.currency = json::required<QString>(object, u"currency"_s);
     d.occurredOn = json::required<QString>(object, u"occurredOn"_s);
-    d.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
+    d.notes = wire::optionalText(object, u"notes"_s, TextKind::body);
     d.createdAt = json::optional<QString>(object, u"createdAt"_s);
     return d;
 }

@@ -28,7 +28,7 @@ FinanceInvestmentHoldingDTO FinanceInvestmentHoldingDTO::fromJson(const QJsonObj
     d.currentPriceUpdatedAt = json::optional<QString>(object, u"currentPriceUpdatedAt"_s);
     d.includeInSavings = json::required<bool>(object, u"includeInSavings"_s);
     d.savingsGoalId = json::optional<QString>(object, u"savingsGoalId"_s);
-    d.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
+    d.notes = wire::optionalText(object, u"notes"_s, TextKind::body);
     d.archivedAt = json::optional<QString>(object, u"archivedAt"_s);
     d.totalCost = FinanceDecimalStringDTO::required(object, u"totalCost"_s);
     d.currentValue = FinanceDecimalStringDTO::optional(object, u"currentValue"_s);

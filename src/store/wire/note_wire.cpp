@@ -93,7 +93,7 @@ NoteDTO NoteDTO::fromJson(const QJsonObject& object)
     dto.taskId = json::optional<QString>(object, u"taskId"_s);
     dto.projectId = json::optional<QString>(object, u"projectId"_s);
     dto.title = wire::optionalText(object, u"title"_s);
-    dto.body = wire::requiredText(object, u"body"_s, wire::maxBodyLength);
+    dto.body = wire::requiredText(object, u"body"_s, TextKind::body);
     dto.bodyFormat = json::optional<QString>(object, u"bodyFormat"_s);
     dto.categoryId = json::optional<QString>(object, u"categoryId"_s);
     dto.category = json::optional<NoteCategoryDTO>(object, u"category"_s);

@@ -117,7 +117,7 @@ FinancePaymentHistoryEntryDTO FinancePaymentHistoryEntryDTO::fromJson(const QJso
     dto.currency = json::required<QString>(object, u"currency"_s);
     dto.referenceAmounts =
         json::required<QList<FinancePaymentHistoryReferenceAmountDTO>>(object, u"referenceAmounts"_s);
-    dto.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
+    dto.notes = wire::optionalText(object, u"notes"_s, TextKind::body);
     dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
     return dto;
 }

@@ -18,7 +18,7 @@ ReminderDTO ReminderDTO::fromJson(const QJsonObject& object)
     dto.scope = json::required<QString>(object, u"scope"_s);
     dto.projectId = json::optional<QString>(object, u"projectId"_s);
     dto.title = wire::requiredText(object, u"title"_s);
-    dto.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
+    dto.notes = wire::optionalText(object, u"notes"_s, TextKind::body);
     dto.dueAt = json::optional<QString>(object, u"dueAt"_s);
     dto.timezone = json::optional<QString>(object, u"timezone"_s);
     dto.recurrence = json::optional<QString>(object, u"recurrence"_s);

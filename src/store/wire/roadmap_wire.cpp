@@ -20,7 +20,7 @@ RoadmapItemDTO RoadmapItemDTO::fromJson(const QJsonObject& object)
     dto.projectId = json::required<QString>(object, u"projectId"_s);
     dto.kind = json::required<QString>(object, u"kind"_s);
     dto.title = wire::requiredText(object, u"title"_s);
-    dto.description = wire::optionalText(object, u"description"_s, wire::maxBodyLength);
+    dto.description = wire::optionalText(object, u"description"_s, TextKind::body);
     dto.status = json::required<QString>(object, u"status"_s);
     dto.position = json::required<qint64>(object, u"position"_s);
     dto.startOn = json::optional<QString>(object, u"startOn"_s);

@@ -20,7 +20,7 @@ FinanceSavingsGoalDTO FinanceSavingsGoalDTO::fromJson(const QJsonObject& object)
     d.currentAmount = FinanceDecimalStringDTO::required(object, u"currentAmount"_s);
     d.currency = json::required<QString>(object, u"currency"_s);
     d.targetDate = json::optional<QString>(object, u"targetDate"_s);
-    d.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
+    d.notes = wire::optionalText(object, u"notes"_s, TextKind::body);
     d.archivedAt = json::optional<QString>(object, u"archivedAt"_s);
     d.createdAt = json::optional<QString>(object, u"createdAt"_s);
     d.updatedAt = json::optional<QString>(object, u"updatedAt"_s);

@@ -41,7 +41,7 @@ SubscriptionDTO SubscriptionDTO::fromJson(const QJsonObject& object)
     dto.nextBillingOn = json::optional<QString>(object, u"nextBillingOn"_s);
     dto.startedOn = json::optional<QString>(object, u"startedOn"_s);
     dto.canceledOn = json::optional<QString>(object, u"canceledOn"_s);
-    dto.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
+    dto.notes = wire::optionalText(object, u"notes"_s, TextKind::body);
     dto.linkedVaultRecords = json::optional<QList<SubscriptionLinkedVaultRecordDTO>>(object, u"linkedVaultRecords"_s);
     dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
     dto.updatedAt = json::optional<QString>(object, u"updatedAt"_s);
@@ -150,7 +150,7 @@ SubscriptionPaymentOccurrenceDTO SubscriptionPaymentOccurrenceDTO::fromJson(cons
     dto.amountMinor = json::required<qint64>(object, u"amountMinor"_s);
     dto.currency = json::required<QString>(object, u"currency"_s);
     dto.paidOn = json::optional<QString>(object, u"paidOn"_s);
-    dto.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
+    dto.notes = wire::optionalText(object, u"notes"_s, TextKind::body);
     dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
     dto.updatedAt = json::optional<QString>(object, u"updatedAt"_s);
     return dto;

@@ -47,7 +47,7 @@ TaskDTO TaskDTO::fromJson(const QJsonObject& object)
     dto.assigneeUserId = json::optional<QString>(object, u"assigneeUserId"_s);
     dto.categoryId = json::optional<QString>(object, u"categoryId"_s);
     dto.title = wire::requiredText(object, u"title"_s);
-    dto.description = wire::optionalText(object, u"description"_s, wire::maxBodyLength);
+    dto.description = wire::optionalText(object, u"description"_s, TextKind::body);
     dto.status = json::required<QString>(object, u"status"_s);
     dto.position = json::optional<qint64>(object, u"position"_s);
     dto.dueAt = json::optional<QString>(object, u"dueAt"_s);
@@ -101,7 +101,7 @@ TaskCategoryDTO TaskCategoryDTO::fromJson(const QJsonObject& object)
     dto.id = json::required<QString>(object, u"id"_s);
     dto.scope = json::optional<QString>(object, u"scope"_s);
     dto.projectId = json::optional<QString>(object, u"projectId"_s);
-    dto.label = json::required<QString>(object, u"label"_s);
+    dto.label = wire::requiredText(object, u"label"_s);
     return dto;
 }
 
@@ -120,6 +120,8 @@ std::optional<YTaskCategory> TaskCategoryDTO::toModel() const
 
 QJsonObject CreateTaskBody::toJson() const
 {
+    wire::checkSent(title, u"title"_s);
+    wire::checkSent(description, u"description"_s, TextKind::body);
     QJsonObject body{{u"id"_s, ids::lower(id)}, {u"title"_s, title}, {u"position"_s, position}};
     wire::putScope(body, context.projectId());
     json::putOptional(body, u"assigneeUserId"_s, assigneeUserId);
@@ -132,6 +134,9 @@ QJsonObject CreateTaskBody::toJson() const
 
 QJsonObject UpdateTaskBody::toJson() const
 {
+    wire::checkSent(title, u"title"_s);
+    if (description.hasValue())
+        wire::checkSent(description.get(), u"description"_s, TextKind::body);
     QJsonObject body;
     categoryId.writeTo(body, u"categoryId"_s);
     assigneeUserId.writeTo(body, u"assigneeUserId"_s);
@@ -146,11 +151,13 @@ QJsonObject UpdateTaskBody::toJson() const
 
 QJsonObject CreateChecklistItemBody::toJson() const
 {
+    wire::checkSent(title, u"title"_s);
     return {{u"id"_s, ids::lower(id)}, {u"taskId"_s, ids::lower(taskId)}, {u"title"_s, title}, {u"position"_s, position}};
 }
 
 QJsonObject UpdateChecklistItemBody::toJson() const
 {
+    wire::checkSent(title, u"title"_s);
     QJsonObject body;
     json::putOptional(body, u"title"_s, title);
     json::putOptional(body, u"done"_s, done);
@@ -160,8 +167,16 @@ QJsonObject UpdateChecklistItemBody::toJson() const
 
 QJsonObject CompleteOccurrenceBody::toJson() const { return {{u"occurrenceDate"_s, occurrenceDate}}; }
 
-QJsonObject CreateTaskCategoryBody::toJson() const { return {{u"id"_s, ids::lower(id)}, {u"label"_s, label}}; }
+QJsonObject CreateTaskCategoryBody::toJson() const
+{
+    wire::checkSent(label, u"label"_s);
+    return {{u"id"_s, ids::lower(id)}, {u"label"_s, label}};
+}
 
-QJsonObject UpdateTaskCategoryBody::toJson() const { return {{u"label"_s, label}}; }
+QJsonObject UpdateTaskCategoryBody::toJson() const
+{
+    wire::checkSent(label, u"label"_s);
+    return {{u"label"_s, label}};
+}
 
 } // namespace yorvane

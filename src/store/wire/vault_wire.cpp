@@ -72,7 +72,7 @@ VaultRecordDTO VaultRecordDTO::fromJson(const QJsonObject& object)
     dto.url = json::optional<QString>(object, u"url"_s);
     dto.renewsAt = json::optional<QString>(object, u"renewsAt"_s);
     dto.renewalReminderOn = json::optional<QString>(object, u"renewalReminderOn"_s);
-    dto.notes = wire::optionalText(object, u"notes"_s, wire::maxBodyLength);
+    dto.notes = wire::optionalText(object, u"notes"_s, TextKind::body);
     dto.details = json::optional<VaultDetailsDTO>(object, u"details"_s);
     dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
     dto.updatedAt = json::optional<QString>(object, u"updatedAt"_s);

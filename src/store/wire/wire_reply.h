@@ -10,12 +10,14 @@
 #include "store/wire/wire_support.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace yorvane::wire {
 
@@ -38,16 +40,55 @@ template <class Row, ReplyKey key> struct Reply {
     auto toModel() const { return value.toModel(); }
 };
 
+// A row of a list reply that was not read because one of its texts is past its limit: the rest of the list
+// is read, and this names the one left out (its id as the reply wrote it, the field and the field's length).
+struct UnreadRow {
+    qsizetype index = 0;
+    QString id;
+    QString field;
+    qsizetype length = 0;
+
+    bool operator==(const UnreadRow&) const = default;
+};
+
+// Logs the rows a list reply left out, by index, id and field, never by their texts.
+void logUnreadRows(const QString& list, const QList<UnreadRow>& unread);
+
 // A list of records under `key`. toModel() maps the rows in order (mapRows); rows that stand in for a missing
-// time with the time of conversion all get the same one.
+// time with the time of conversion all get the same one. A row with a text past its limit is left out and named
+// in `unread`, so that one record written by another program never makes a whole list unreadable; any other
+// fault of a row fails the reply.
 template <class Row, ReplyKey key> struct ListReply {
     QList<Row> rows;
+    QList<UnreadRow> unread = {};
 
     bool operator==(const ListReply&) const = default;
 
     static ListReply fromJson(const QJsonObject& object)
     {
-        return {json::required<QList<Row>>(object, key.toString())};
+        const QString name = key.toString();
+        const QJsonArray array = json::required<QJsonArray>(object, name);
+        ListReply out;
+        out.rows.reserve(array.size());
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const QJsonValue value = array.at(i);
+            const QString at = name + u'[' + QString::number(i) + u']';
+            if (!value.isObject())
+                throw DecodingError(at, QStringLiteral("expected an object"));
+            detail::takePastLimit();
+            try {
+                out.rows.append(Row::fromJson(value.toObject()));
+            } catch (const DecodingError& error) {
+                const std::optional<detail::TextPastLimit> past = detail::takePastLimit();
+                if (!past)
+                    json::detail::rethrowNested(name, error);
+                out.unread.append(UnreadRow{i, value.toObject().value(QStringLiteral("id")).toString(), past->key,
+                                            past->length});
+            }
+        }
+        if (!out.unread.isEmpty())
+            logUnreadRows(name, out.unread);
+        return out;
     }
     auto toModel() const
     {

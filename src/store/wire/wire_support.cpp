@@ -6,6 +6,11 @@
 #include "model/wire_enum.h"
 #include "model/y_task_scope.h"
 #include "store/wire/backend_values.h"
+#include "store/wire/wire_reply.h"
+
+#include <QLoggingCategory>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -13,27 +18,50 @@ namespace yorvane::wire {
 
 namespace {
 
-void checkLength(const QString& text, const QString& key, qsizetype limit)
+Q_LOGGING_CATEGORY(lcWireReplies, "yorvane.wire.replies")
+
+thread_local std::optional<detail::TextPastLimit> pastLimit;
+
+void checkLength(const QString& text, const QString& key, TextKind kind)
 {
-    if (text.size() > limit)
-        throw DecodingError(key, u"the text is longer than %1 characters"_s.arg(limit));
+    if (TextLimits::fits(text, kind))
+        return;
+    const qsizetype limit = TextLimits::limitOf(kind);
+    detail::notePastLimit(key, TextLimits::lengthOf(text));
+    throw DecodingError(key, u"the text is longer than %1 characters"_s.arg(limit));
 }
 
 } // namespace
 
-QString requiredText(const QJsonObject& object, const QString& key, qsizetype limit)
+namespace detail {
+
+void notePastLimit(const QString& key, qsizetype length) { pastLimit = TextPastLimit{key, length}; }
+
+std::optional<TextPastLimit> takePastLimit() { return std::exchange(pastLimit, std::nullopt); }
+
+} // namespace detail
+
+QString requiredText(const QJsonObject& object, const QString& key, TextKind kind)
 {
     QString text = json::required<QString>(object, key);
-    checkLength(text, key, limit);
+    checkLength(text, key, kind);
     return text;
 }
 
-std::optional<QString> optionalText(const QJsonObject& object, const QString& key, qsizetype limit)
+std::optional<QString> optionalText(const QJsonObject& object, const QString& key, TextKind kind)
 {
     std::optional<QString> text = json::optional<QString>(object, key);
     if (text)
-        checkLength(*text, key, limit);
+        checkLength(*text, key, kind);
     return text;
+}
+
+void checkSent(const QString& text, const QString& key, TextKind kind) { TextTooLongError::check(text, key, kind); }
+
+void checkSent(const std::optional<QString>& text, const QString& key, TextKind kind)
+{
+    if (text)
+        checkSent(*text, key, kind);
 }
 
 std::optional<QString> trimmedText(const std::optional<QString>& text)
@@ -71,6 +99,13 @@ void putScope(QJsonObject& body, const std::optional<QUuid>& projectId)
 {
     body.insert(u"scope"_s, wireString(projectId ? YTaskScope::project : YTaskScope::personal));
     json::putOptional(body, u"projectId"_s, projectId);
+}
+
+void logUnreadRows(const QString& list, const QList<UnreadRow>& unread)
+{
+    for (const UnreadRow& row : unread)
+        qCWarning(lcWireReplies) << "A row of" << list << "was not read: its" << row.field << "has" << row.length
+                                 << "characters, past the limit; row" << row.index << "id" << row.id;
 }
 
 } // namespace yorvane::wire

@@ -6,6 +6,7 @@
 
 #include "core/json.h"
 #include "core/patch.h"
+#include "core/text_limits.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -19,16 +20,32 @@
 
 namespace yorvane::wire {
 
-// The longest text a reply may carry in one field, in UTF-16 units: names and titles, and longer texts (a
-// note's body, a description, notes). Far above what a person writes, far below what would let one field of
-// a broken or hostile reply take the memory of a whole account.
-inline constexpr qsizetype maxNameLength = 16 * 1024;
-inline constexpr qsizetype maxBodyLength = 4 * 1024 * 1024;
+// The longest text a reply may carry in one field, and a body may send: the table of text limits, names and
+// titles, and longer texts (a note's body, a description, notes).
+inline constexpr qsizetype maxNameLength = TextLimits::limitOf(TextKind::name);
+inline constexpr qsizetype maxBodyLength = TextLimits::limitOf(TextKind::body);
 
-// A text field of at most `limit` units; a longer one throws DecodingError naming the key, so the reply fails
-// as any malformed reply does.
-QString requiredText(const QJsonObject& object, const QString& key, qsizetype limit = maxNameLength);
-std::optional<QString> optionalText(const QJsonObject& object, const QString& key, qsizetype limit = maxNameLength);
+// A text field within its kind's limit; a longer one throws DecodingError naming the key, so the record fails
+// as any malformed record does. A list reply reads its other rows and names the one that failed so (ListReply).
+QString requiredText(const QJsonObject& object, const QString& key, TextKind kind = TextKind::name);
+std::optional<QString> optionalText(const QJsonObject& object, const QString& key, TextKind kind = TextKind::name);
+
+// A text of a body about to be sent; one past its kind's limit throws TextTooLongError, so nothing is sent that
+// the reply could not carry back.
+void checkSent(const QString& text, const QString& key, TextKind kind = TextKind::name);
+void checkSent(const std::optional<QString>& text, const QString& key, TextKind kind = TextKind::name);
+
+namespace detail {
+// The text field of the record being read that was past its limit, with its length: the nested readers
+// rethrow a row's failure as a plain DecodingError, so the list reader learns this way that it was the
+// length alone. Kept per thread; taking it clears it.
+struct TextPastLimit {
+    QString key;
+    qsizetype length = 0;
+};
+void notePastLimit(const QString& key, qsizetype length);
+std::optional<TextPastLimit> takePastLimit();
+} // namespace detail
 
 // White space and line breaks off both ends; nothing left is no value.
 std::optional<QString> trimmedText(const std::optional<QString>& text);

@@ -2,12 +2,17 @@
 #include "store/csv/finance_record_csv_import_parser.h"
 #include "store/csv/subscription_csv_import_parser.h"
 #include "store/csv/task_csv_import_parser.h"
+#include "core/text_limits.h"
 #include "model/scoped_device_zone.h"
 #include "support/printers.h"
 
 #include "csv_report_text.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
 
 namespace yorvane {
 namespace {
@@ -189,6 +194,55 @@ TEST(FinanceRecordCsvImportParser, TitleLengthAndIds)
     ASSERT_EQ(result.drafts.size(), 2);
     EXPECT_EQ(result.drafts[0].id, QUuid::fromString(QString("0f8fad5b-d9cb-469f-a165-70867728950e")));
     EXPECT_FALSE(result.drafts[1].id.isNull());
+}
+
+// Every text column of every target at its kind's limit and one past it: the row at the limit is valid, the
+// one past it is refused by name with the limit, whatever the target. One table of limits serves them all.
+TEST(CsvImportParsers, TextsAtTheirLimitAndOnePast)
+{
+    using Parse = std::function<QList<YImportRowReport>(const QString&)>;
+    const Parse tasks = [](const QString& text) { return TaskCSVImportParser::parse(text).reports; };
+    const Parse records = [](const QString& text) { return FinanceRecordCSVImportParser::parse(text).reports; };
+    const Parse subscriptions = [](const QString& text) { return SubscriptionCSVImportParser::parse(text).reports; };
+    const Parse domains = [](const QString& text) { return DomainCSVImportParser::parse(text).reports; };
+    const qsizetype name = TextLimits::limitOf(TextKind::name);
+    const qsizetype body = TextLimits::limitOf(TextKind::body);
+    const struct {
+        const char* name;
+        Parse parse;
+        QString header;
+        // The row with %1 where the text goes.
+        QString row;
+        QString field;
+        qsizetype limit;
+    } cases[] = {
+        {"task title", tasks, u"title,status"_s, u"%1,todo"_s, u"title"_s, name},
+        {"task description", tasks, u"title,description"_s, u"Plan,%1"_s, u"description"_s, body},
+        {"task category", tasks, u"title,category"_s, u"Plan,%1"_s, u"category"_s, name},
+        {"record title", records, u"title,type,amount,currency,date"_s, u"%1,income,1,USD,2025-01-01"_s,
+         u"title"_s, name},
+        {"record notes", records, u"title,type,amount,currency,date,notes"_s,
+         u"Fee,income,1,USD,2025-01-01,%1"_s, u"notes"_s, body},
+        {"subscription name", subscriptions, u"name,amount,currency"_s, u"%1,9.99,USD"_s, u"name"_s, name},
+        {"subscription notes", subscriptions, u"name,amount,currency,notes"_s, u"Music,9.99,USD,%1"_s,
+         u"notes"_s, body},
+        {"domain name", domains, u"name"_s, u"%1"_s, u"name"_s, name},
+        {"domain notes", domains, u"name,notes"_s, u"example.test,%1"_s, u"notes"_s, body},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = c.header + u'\n' + c.row.arg(QString(c.limit, u'x')) + u'\n'
+                             + c.row.arg(QString(c.limit + 1, u'x'));
+        const QList<YImportRowReport> reports = c.parse(text);
+        ASSERT_EQ(reports.size(), 2);
+        EXPECT_EQ(reports[0].status, YImportRowStatus::valid);
+        EXPECT_TRUE(reports[0].errors.isEmpty());
+        ASSERT_EQ(reports[1].status, YImportRowStatus::error);
+        ASSERT_EQ(reports[1].errors.size(), 1);
+        EXPECT_EQ(reports[1].errors[0].code, u"too_long"_s);
+        EXPECT_EQ(reports[1].errors[0].field, c.field);
+        EXPECT_EQ(reports[1].errors[0].limit, c.limit);
+    }
 }
 
 TEST(SubscriptionCsvImportParser, Cases)

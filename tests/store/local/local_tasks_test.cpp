@@ -1,10 +1,15 @@
 #include "local_seed.h"
 #include "local_store_fixture.h"
 
+#include "core/text_limits.h"
 #include "model/local_recurrence_error.h"
 #include "model/scoped_device_zone.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
 
 namespace yorvane {
 namespace {
@@ -446,6 +451,94 @@ TEST_F(LocalTasksTest, ChecklistItems)
     expectStoreError([&] { store().deleteChecklistItem(item); }, "Checklist item not found.");
     expectStoreError([&] { store().updateChecklistItem(item, {}); }, "Checklist item not found.");
     EXPECT_EQ(countOf<LocalChecklistItemRecord>(store()), 1);
+}
+
+
+// Each kind of text at its limit and one past it, through every write of a task and a project: at the limit the
+// text is kept whole, one past it the write is refused with the limit and the length and leaves no trace. A
+// text already kept past the limit stays whole through a write that does not set it.
+TEST_F(LocalTasksTest, TextsPastTheirLimitAreRefusedAndKeptOnesStayWhole)
+{
+    const qsizetype name = TextLimits::limitOf(TextKind::name);
+    const qsizetype longText = TextLimits::limitOf(TextKind::body);
+    const auto refusal = [](const std::function<void()>& write) -> QString {
+        try {
+            write();
+        } catch (const TextTooLongError& error) {
+            return error.message();
+        }
+        return {};
+    };
+    const QString nameRefusal = u"The %1 has 301 characters; it can have at most 300."_s;
+    const QString bodyRefusal = u"The description has 4194305 characters; it can have at most 4194304."_s;
+    const TaskListContext list = TaskListContext::project(kP);
+    const QUuid kept = QUuid::createUuid();
+    store().createTask(body(kept, list));
+
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> write;
+        qsizetype limit;
+        QString refused;
+    } cases[] = {
+        {"a new task's title", [&](const QString& text) { store().createTask(body(QUuid::createUuid(), list, text)); },
+         name, nameRefusal.arg(u"title"_s)},
+        {"a new task's description",
+         [&](const QString& text) {
+             CreateTaskBody created = body(QUuid::createUuid(), list);
+             created.description = text;
+             store().createTask(created);
+         },
+         longText, bodyRefusal},
+        {"a task's new title",
+         [&](const QString& text) {
+             UpdateTaskBody changed;
+             changed.title = text;
+             store().updateTask(kept, changed);
+         },
+         name, nameRefusal.arg(u"title"_s)},
+        {"a task's new description",
+         [&](const QString& text) {
+             UpdateTaskBody changed;
+             changed.description = Patch<QString>::value(text);
+             store().updateTask(kept, changed);
+         },
+         longText, bodyRefusal},
+        {"a new checklist item",
+         [&](const QString& text) { store().createChecklistItem({QUuid::createUuid(), kept, text, 0}); }, name,
+         nameRefusal.arg(u"title"_s)},
+        {"a new project's name",
+         [&](const QString& text) { store().createProject(QUuid::createUuid(), text, ProjectMode::local); }, name,
+         nameRefusal.arg(u"name"_s)},
+        {"a project's new name",
+         [&](const QString& text) {
+             UpdateProjectBody renamed;
+             renamed.name = text;
+             store().updateProject(kQ, renamed);
+         },
+         name, nameRefusal.arg(u"name"_s)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString before = test::storeContent(storePath());
+        EXPECT_EQ(refusal([&] { c.write(QString(c.limit + 1, u'x')); }), c.refused);
+        EXPECT_EQ(test::storeContent(storePath()), before) << "a refused write leaves no trace";
+        EXPECT_EQ(refusal([&] { c.write(QString(c.limit, u'x')); }), QString());
+    }
+    EXPECT_EQ(store().listTasks(list).size(), 3) << "the two new tasks at their limit are kept";
+
+    // A title kept from before the limit (an older version of the store took any length).
+    const QUuid old = QUuid::createUuid();
+    seed(store(), LocalTaskRecord{old, u"project"_s, kP, {}, QString(20000, u'o'), {}, u"todo"_s, 9, {}, {},
+                                  kNow, kNow, {}});
+    UpdateTaskBody done;
+    done.status = YTaskStatus::done;
+    EXPECT_EQ(store().updateTask(old, done).title.size(), 20000);
+    for (const YTask& task : store().listTasks(list)) {
+        if (task.id == old) {
+            EXPECT_EQ(task.title, QString(20000, u'o'));
+        }
+    }
 }
 
 } // namespace

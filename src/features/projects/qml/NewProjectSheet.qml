@@ -116,9 +116,10 @@ Popup {
             size: YTheme.textCardTitle
             weight: Font.DemiBold
         }
-        TextField {
+        YTextField {
             id: nameField
             objectName: "nameField"
+            textKind: YTextLimits.Name
             font: YTheme.font(YTheme.textBody)
             Layout.fillWidth: true
             placeholderText: Loc.t("Project name")

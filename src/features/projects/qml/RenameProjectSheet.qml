@@ -54,9 +54,10 @@ Popup {
             size: ProjectsMetrics.cardNameSize
             weight: Font.DemiBold
         }
-        TextField {
+        YTextField {
             id: field
             objectName: "nameField"
+            textKind: YTextLimits.Name
             font: YTheme.font(YTheme.textBody)
             Layout.fillWidth: true
             placeholderText: Loc.t("Project name")

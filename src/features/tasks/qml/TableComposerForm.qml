@@ -53,8 +53,9 @@ ColumnLayout {
                 }
             }
         }
-        TextField {
+        YTextField {
             id: titleField
+            textKind: YTextLimits.Name
             Layout.fillWidth: true
             text: root.composer.title
             placeholderText: root.placeholder

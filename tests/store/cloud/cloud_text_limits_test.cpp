@@ -1,0 +1,116 @@
+// Texts at their limit and one past it, against the loopback backend: what the cloud store sends it can read
+// back, what it could not read back it never sends, and one record past the limit in a list leaves the others
+// readable.
+
+#include "cloud_store_cases.h"
+
+#include "core/text_limits.h"
+#include "store/wire/reply_decoding.h"
+#include "store/wire/task_wire.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+QJsonObject taskJson(const QString& id, const QString& title, const std::optional<QString>& description = {})
+{
+    QJsonObject task{{u"id"_s, id}, {u"scope"_s, u"project"_s}, {u"project_id"_s, kProjectText},
+                     {u"title"_s, title}, {u"status"_s, u"todo"_s}};
+    if (description)
+        task.insert(u"description"_s, *description);
+    return task;
+}
+
+// Each kind at its limit is sent and read back whole from the backend's echo; one character past it is refused
+// with the limit and the length, and nothing is sent.
+TEST_F(CloudOperationTest, ATextPastItsLimitIsRefusedBeforeAnythingIsSent)
+{
+    const qsizetype name = TextLimits::limitOf(TextKind::name);
+    const qsizetype body = TextLimits::limitOf(TextKind::body);
+    const struct {
+        const char* name;
+        QString title;
+        std::optional<QString> description;
+        QString refusal; // empty: taken
+    } cases[] = {
+        {"a title at the limit", QString(name, u't'), {}, {}},
+        {"a title one past it", QString(name + 1, u't'), {},
+         u"The title has 301 characters; it can have at most 300."_s},
+        {"a title at the limit in emoji", QString(u"👍🏽"_s).repeated(name), {}, {}},
+        {"a description at the limit", u"Plan"_s, QString(body, u'd'), {}},
+        {"a description one past it", u"Plan"_s, QString(body + 1, u'd'),
+         u"The description has 4194305 characters; it can have at most 4194304."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.clearRequests();
+        backend.on(u"POST"_s, u"tasks"_s,
+                   ScriptedReply::envelope(QJsonObject{{u"task"_s, taskJson(kItemText, c.title, c.description)}}));
+        CloudProjectDataStore s = store();
+        CreateTaskBody created;
+        created.id = kItem;
+        created.context = TaskListContext::project(kProject);
+        created.title = c.title;
+        created.description = c.description;
+        if (c.refusal.isEmpty()) {
+            const YTask task = s.createTask(created);
+            EXPECT_EQ(task.title, c.title);
+            EXPECT_EQ(task.description, c.description);
+            EXPECT_EQ(backend.requests().size(), 1);
+            continue;
+        }
+        EXPECT_EQ(outcome([&] { return s.createTask(created).title; }), c.refusal);
+        EXPECT_TRUE(backend.requests().isEmpty()) << "nothing is sent";
+    }
+
+    for (const qsizetype length : {name, name + 1}) {
+        SCOPED_TRACE(length);
+        backend.clearRequests();
+        const QString projectName(length, u'p');
+        backend.on(u"POST"_s, u"projects"_s,
+                   ScriptedReply::envelope(
+                       QJsonObject{{u"project"_s, QJsonObject{{u"id"_s, kProjectText}, {u"name"_s, projectName}}}}));
+        CloudProjectDataStore s = store();
+        const QString result = outcome([&] { return s.createProject(kProject, projectName, ProjectMode::cloud).name; });
+        if (length == name) {
+            EXPECT_EQ(result, projectName);
+            EXPECT_EQ(backend.requests().size(), 1);
+        } else {
+            EXPECT_EQ(result, u"The name has 301 characters; it can have at most 300."_s);
+            EXPECT_TRUE(backend.requests().isEmpty());
+        }
+    }
+}
+
+// A task list in which the backend holds one title past the limit (written by another program) lists every
+// other task; the one left out is named by its id, and a fault of another kind still fails the list.
+TEST_F(CloudOperationTest, ATaskListWithOneTitlePastTheLimitListsTheOthers)
+{
+    const QString first = u"11111111-1111-4111-8111-111111111111"_s;
+    const QString third = u"33333333-3333-4333-8333-333333333333"_s;
+    backend.on(u"GET"_s, u"tasks"_s,
+               ScriptedReply::envelope(QJsonObject{
+                   {u"tasks"_s, QJsonArray{taskJson(first, u"Before"_s), taskJson(kOtherText, QString(20000, u'x')),
+                                           taskJson(third, u"After"_s)}}}));
+    CloudProjectDataStore s = store();
+    const QList<YTask> tasks = s.listTasks(TaskListContext::project(kProject));
+    ASSERT_EQ(tasks.size(), 2);
+    EXPECT_EQ(tasks[0].title, u"Before"_s);
+    EXPECT_EQ(tasks[1].title, u"After"_s);
+
+    const TaskListResponseDTO reply = wire::decodeReply<TaskListResponseDTO>(QJsonObject{
+        {u"tasks"_s, QJsonArray{taskJson(first, u"Before"_s), taskJson(kOtherText, QString(20000, u'x'))}}});
+    ASSERT_EQ(reply.unread.size(), 1);
+    EXPECT_EQ(reply.unread[0], (wire::UnreadRow{1, kOtherText, u"title"_s, 20000}));
+
+    backend.on(u"GET"_s, u"tasks"_s,
+               ScriptedReply::envelope(QJsonObject{
+                   {u"tasks"_s, QJsonArray{taskJson(first, u"Before"_s), QJsonObject{{u"id"_s, third}}}}}));
+    EXPECT_THROW(store().listTasks(TaskListContext::project(kProject)), Error) << "a row without a title";
+}
+
+} // namespace
+} // namespace yorvane::test
