@@ -2,6 +2,7 @@
 
 #include "backend/api_client_error.h"
 #include "store/project_move_error.h"
+#include "store/project_text_limits.h"
 
 #include <QHash>
 
@@ -564,6 +565,8 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
 
     // Everything is read before the first request, so a failed read leaves both sides as they were.
     const LocalProjectExportSnapshot snapshot = local->exportProjectSnapshot(id);
+    // A text the cloud's replies could not carry back would make its lists there unreadable.
+    requireTextsWithinLimits(snapshot);
     const ProjectExtras extras = readExtras(localStore, id);
     const QList<YLocalFolder> folders = localStore.listLocalFolders(DocumentContext::project(id));
 
