@@ -105,8 +105,10 @@ bool usableWithoutWriting(SqliteDatabase& database, const LocalStoreOpener::OneT
         SqliteTransaction read(database, SqliteTransaction::Mode::deferred);
         const bool current = LocalStoreSchema::verdict(database.userVersion(), LocalStoreSchema::hasTables(database))
             == LocalStoreSchema::Verdict::current;
+        // A file short of a table is left to openExisting(), which names it damaged.
+        const bool whole = current && LocalStoreSchema::missingTables(database, LocalStoreSchema::version).isEmpty();
         LocalStoreContext context(database);
-        const bool usable = current && !work.due(context);
+        const bool usable = whole && !work.due(context);
         read.commit();
         if (!usable)
             return false;
@@ -141,10 +143,12 @@ LocalStoreOpener::Opened openExisting(const QString& storeFile, const LocalStore
 
     int fileVersion = 0;
     bool hasTables = false;
+    QStringList missingTables;
     {
         SqliteTransaction read(*database, SqliteTransaction::Mode::deferred);
         fileVersion = database->userVersion();
         hasTables = LocalStoreSchema::hasTables(*database);
+        missingTables = LocalStoreSchema::missingTables(*database, fileVersion);
         read.commit();
     }
     const LocalStoreSchema::Verdict verdict = LocalStoreSchema::verdict(fileVersion, hasTables);
@@ -152,6 +156,13 @@ LocalStoreOpener::Opened openExisting(const QString& storeFile, const LocalStore
         throw LocalStoreFailure(Kind::newerVersion);
     if (verdict == LocalStoreSchema::Verdict::unknown)
         throw LocalStoreFailure(Kind::otherVersion);
+    // Every page may pass its check and a table of the file's version still be gone: its reads would fail
+    // with an SQL error, and a migration would write a file that cannot be whole.
+    if (!missingTables.isEmpty()) {
+        qCWarning(lcLocalStore).noquote() << "The store file lacks tables of its version:"
+                                          << missingTables.join(u", "_s);
+        throw LocalStoreFailure(Kind::damaged);
+    }
 
     // WAL: readers never wait for the writer, and a commit is one append. FULL: a committed operation
     // survives a power cut.

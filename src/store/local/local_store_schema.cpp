@@ -6,6 +6,9 @@
 #include "store/local/local_store_log.h"
 #include "store/local/sqlite_database.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +27,27 @@ bool isKnownVersion(int fileVersion)
     const auto steps = LocalStoreSchema::migrations();
     return std::any_of(steps.begin(), steps.end(),
                        [fileVersion](const LocalStoreSchema::Migration& step) { return step.version == fileVersion; });
+}
+
+// The tables of each version, as a new file gets them from the migrations up to it: made once per process in
+// a database in memory, so that the list can never disagree with the migrations.
+const QHash<int, QStringList>& tablesByVersion()
+{
+    static const QHash<int, QStringList> tables = [] {
+        QHash<int, QStringList> byVersion;
+        SqliteDatabase made(u":memory:"_s);
+        for (const LocalStoreSchema::Migration& step : LocalStoreSchema::migrations()) {
+            LocalStoreSchema::migrate(made, 0, step.version);
+            QStringList names;
+            SqliteStatement statement = made.prepare(u"SELECT name FROM sqlite_schema WHERE type = 'table' "
+                                                     u"AND name NOT LIKE 'sqlite_%' ORDER BY rowid");
+            while (statement.step())
+                names.append(statement.text(0));
+            byVersion.insert(step.version, names);
+        }
+        return byVersion;
+    }();
+    return tables;
 }
 
 } // namespace
@@ -53,6 +77,20 @@ bool LocalStoreSchema::hasTables(SqliteDatabase& database)
 {
     SqliteStatement statement = database.prepare(u"SELECT count(*) FROM sqlite_schema WHERE type = 'table'");
     return statement.step() && statement.int64(0) > 0;
+}
+
+QStringList LocalStoreSchema::missingTables(SqliteDatabase& database, int fileVersion)
+{
+    QSet<QString> held;
+    SqliteStatement statement = database.prepare(u"SELECT name FROM sqlite_schema WHERE type = 'table'");
+    while (statement.step())
+        held.insert(statement.text(0));
+    QStringList missing;
+    for (const QString& table : tablesByVersion().value(fileVersion)) {
+        if (!held.contains(table))
+            missing.append(table);
+    }
+    return missing;
 }
 
 void LocalStoreSchema::migrate(SqliteDatabase& database, int openedAtVersion, int upTo)

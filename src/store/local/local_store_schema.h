@@ -47,6 +47,10 @@ public:
 
     // Whether the file holds any table (read in the caller's transaction).
     static bool hasTables(SqliteDatabase& database);
+    // The tables a file of `fileVersion` (a version some migration names) must hold and this one does not, in
+    // the order the migrations made them (read in the caller's transaction). A missing table is damage: the
+    // file cannot answer the reads of its version.
+    static QStringList missingTables(SqliteDatabase& database, int fileVersion);
 
     // Runs the migrations above the file's version up to `upTo`, each in its own immediate transaction; a
     // migration that another connection ran meanwhile is skipped. Throws SqliteError.

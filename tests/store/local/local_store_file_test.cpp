@@ -119,6 +119,13 @@ TEST_F(LocalStoreFileTest, FilesItCannotUseAreLeftAsTheyWere)
              return nothing;
          },
          kDamagedFile, true, {}},
+        {"a table of its version dropped, every page sound",
+         [&](const QString& key) {
+             makeStore(key);
+             SqliteDatabase(storeFileOf(key)).exec(u"DROP TABLE \"LocalTaskRecord\"");
+             return nothing;
+         },
+         kDamagedFile, true, {}},
         {"emptied to 0 bytes beside the older data file",
          [&](const QString& key) {
              makeStore(key);
