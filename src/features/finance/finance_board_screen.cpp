@@ -1,5 +1,7 @@
 #include "features/finance/finance_board_screen.h"
 
+#include "features/finance/finance_payment_record_titles.h"
+
 #include "core/days.h"
 #include "core/file_io.h"
 #include "features/finance/finance_date_helper.h"
@@ -528,14 +530,15 @@ void FinanceBoardScreen::dismissImportReport()
 
 // ---- Derived state ----
 
-FinanceRecordEntry FinanceBoardScreen::recordEntry(const YFinanceRecord& record) const
+FinanceRecordEntry FinanceBoardScreen::recordEntry(const YFinanceRecord& record,
+                                                   const FinancePaymentRecordTitles& titles) const
 {
     FinanceRecordEntry e;
     e.rowId = u"manual-"_s + upperId(record.id);
     e.id = viewIdText(record.id);
     e.type = typeWord(record.type);
     e.day = record.occurredOn;
-    e.title = record.title;
+    e.title = titles.shown(record.id, record.title);
     e.detail = record.notes.value_or(QString());
     e.amountText = MoneyFormat::displayMinor(
         record.amountMinor < 0 ? -record.amountMinor : record.amountMinor, record.currency,
@@ -617,9 +620,10 @@ void FinanceBoardScreen::deriveIncome(const Inputs& in)
     incomeRecords_ = FinanceBoardLists::filteredRecords(in.records, YFinanceRecordType::income, incomeFilter_, in.now);
 
     QList<FinanceRecordEntry> rows;
+    const FinancePaymentRecordTitles titles(subscriptionsModel_->allOccurrences(), languageCode_);
     const qsizetype first = firstOfPage(incomeRecords_.size(), incomePage_);
     for (qsizetype i = first; i < std::min(first + kPageSize, incomeRecords_.size()); ++i)
-        rows.append(recordEntry(incomeRecords_.at(i)));
+        rows.append(recordEntry(incomeRecords_.at(i), titles));
     incomeRows_.setItemsKeepingRows(std::move(rows), sameRecordRow);
 }
 
@@ -642,10 +646,11 @@ void FinanceBoardScreen::deriveExpenses(const Inputs& in)
     timelineRecordCount_ = int(timeline_.size()) - timelinePaymentCount_;
 
     QList<FinanceRecordEntry> rows;
+    const FinancePaymentRecordTitles titles(subscriptionsModel_->allOccurrences(), languageCode_);
     const qsizetype first = firstOfPage(timeline_.size(), expensePage_);
     for (qsizetype i = first; i < std::min(first + kPageSize, timeline_.size()); ++i) {
         const FinanceTimelineEntry& entry = timeline_.at(i);
-        rows.append(entry.record ? recordEntry(*entry.record) : paymentEntry(*entry.occurrence, entry.title));
+        rows.append(entry.record ? recordEntry(*entry.record, titles) : paymentEntry(*entry.occurrence, entry.title));
     }
     timelineRows_.setItemsKeepingRows(std::move(rows), sameRecordRow);
 }

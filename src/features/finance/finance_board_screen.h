@@ -26,6 +26,8 @@
 
 namespace yorvane {
 
+class FinancePaymentRecordTitles;
+
 // The Finance screen of one context: which section shows, what each section loads the first time it is
 // needed, the period filters and pages of the income and expense lists with everything derived from them,
 // the JSON export and the CSV imports. It owns the records, subscription and overview models and publishes
@@ -237,7 +239,7 @@ private:
     void refresh();
     QStringList filterLabels(YFinanceRecordType type) const;
     QList<FinanceStatTile> statTiles(YFinanceRecordType type) const;
-    FinanceRecordEntry recordEntry(const YFinanceRecord& record) const;
+    FinanceRecordEntry recordEntry(const YFinanceRecord& record, const FinancePaymentRecordTitles& titles) const;
     FinanceRecordEntry paymentEntry(const YSubscriptionPaymentOccurrence& occurrence, const QString& name) const;
 
     FinanceContext context_ = FinanceContext::personal();

@@ -1,5 +1,7 @@
 #include "features/finance/finance_overview_figures.h"
 
+#include "features/finance/finance_payment_record_titles.h"
+
 #include "core/days.h"
 #include "core/decimal.h"
 #include "features/finance/finance_currency_resolver.h"
@@ -333,12 +335,13 @@ void sortBySum(QList<FinanceTopItem>& items)
 QList<FinanceTopItem> topExpenses(const FinanceOverviewInputs& in, const QString& currency)
 {
     QList<FinanceTopItem> items;
+    const FinancePaymentRecordTitles titles(in.occurrences, in.languageCode);
     if (in.overview && !in.overview->topExpenses.isEmpty()) {
         for (const YFinanceRecord& r : in.overview->topExpenses) {
             if (items.size() == 5)
                 break;
             if (sameCurrency(r.currency, currency))
-                items.append({0, trimmedTitle(r.title), r.amountMinor, {}, 0});
+                items.append({0, titles.shown(r.id, trimmedTitle(r.title)), r.amountMinor, {}, 0});
         }
     } else {
         QHash<QString, qsizetype> index;
@@ -350,7 +353,7 @@ QList<FinanceTopItem> topExpenses(const FinanceOverviewInputs& in, const QString
             auto it = index.find(key);
             if (it == index.end()) {
                 index.insert(key, items.size());
-                items.append({0, trimmedTitle(key), r.amountMinor, {}, 0});
+                items.append({0, titles.shown(r.id, trimmedTitle(key)), r.amountMinor, {}, 0});
             } else {
                 items[*it].amountMinor = clampedSum(items[*it].amountMinor, r.amountMinor);
             }
@@ -393,6 +396,7 @@ public:
     RecentRows(const FinanceOverviewInputs& in, const DayContext& at)
         : in_(in)
         , at_(at)
+        , titles_(in.occurrences, in.languageCode)
     {
     }
     void add(const YFinanceRecord& r)
@@ -402,7 +406,7 @@ public:
             lastBadge_ = FinanceDateHelper::relativePastDay(r.occurredOn, at_.localeId, at_);
         }
         rows_.append({r.id.toString(QUuid::WithoutBraces), lastBadge_,
-                      r.title.isEmpty() ? tr(u"Untitled expense"_s, in_.languageCode) : r.title,
+                      r.title.isEmpty() ? tr(u"Untitled expense"_s, in_.languageCode) : titles_.shown(r.id, r.title),
                       MoneyFormat::displayMinor(magnitude(r.amountMinor), r.currency, MoneyFormatSign::minus)});
     }
     QList<FinanceRecentExpenseRow> take() { return std::move(rows_); }
@@ -410,6 +414,7 @@ public:
 private:
     const FinanceOverviewInputs& in_;
     const DayContext& at_;
+    const FinancePaymentRecordTitles titles_;
     QList<FinanceRecentExpenseRow> rows_;
     QString lastDay_;
     QString lastBadge_;
@@ -791,6 +796,7 @@ std::optional<FinanceOverviewResult> computeFromRecords(const FinanceOverviewInp
                         clampedSum(code.expense[current], code.subscriptionSpend(current)), code.income[current - 1]);
 
     TitleGroups groups;
+    const FinancePaymentRecordTitles titles(in.occurrences, in.languageCode);
     const size_t expenseCount = code.expenses.size();
     for (size_t e = 0; e < expenseCount; ++e) {
         if (e + kLookAhead < expenseCount)
@@ -798,7 +804,7 @@ std::optional<FinanceOverviewResult> computeFromRecords(const FinanceOverviewInp
         const YFinanceRecord& r = in.records[code.expenses[e]];
         const qsizetype item = groups.findOrAdd(groupingTitle(r.title), out.topItems.size());
         if (item < 0)
-            out.topItems.append({0, trimmedTitle(r.title), r.amountMinor, {}, 0});
+            out.topItems.append({0, titles.shown(r.id, trimmedTitle(r.title)), r.amountMinor, {}, 0});
         else
             out.topItems[item].amountMinor = clampedSum(out.topItems[item].amountMinor, r.amountMinor);
     }

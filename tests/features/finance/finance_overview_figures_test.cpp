@@ -169,6 +169,35 @@ TEST_F(OverviewFigures, TopExpensesGroupTrimmedTitlesExactlyAndRankBySum)
     EXPECT_EQ(items[2].barWidth, F::kTopItemMinimum) << "a small amount keeps the shortest bar";
 }
 
+// The store names a payment's record in English; shown, it reads in the person's language with the
+// subscription's name, while a title the person wrote, or a record no payment booked, shows as written.
+TEST_F(OverviewFigures, APaymentsRecordUnderTheStoresTitleReadsInThePersonsLanguage)
+{
+    const YFinanceRecord booked = titled(expense(1200, u"USD"_s, u"2025-03-12"_s), u"Subscription payment: Notegrove"_s);
+    const YFinanceRecord renamed = titled(expense(900, u"USD"_s, u"2025-03-11"_s), u"Notegrove, team plan"_s);
+    const YFinanceRecord unbooked = titled(expense(500, u"USD"_s, u"2025-03-10"_s), u"Subscription payment: Cash"_s);
+    YSubscriptionPaymentOccurrence paid = occurrence(1200, u"USD"_s, u"2025-03-12"_s, YSubscriptionPaymentOccurrenceStatus::paid);
+    paid.financeRecordId = booked.id;
+    // Set back to pending, a payment keeps its record.
+    YSubscriptionPaymentOccurrence setBack = occurrence(900, u"USD"_s, u"2025-03-11"_s, YSubscriptionPaymentOccurrenceStatus::pending);
+    setBack.financeRecordId = renamed.id;
+    in.records = {booked, renamed, unbooked};
+    in.occurrences = {paid, setBack};
+    in.languageCode = u"de"_s;
+    const QStringList expected{u"Abozahlung: Notegrove"_s, u"Notegrove, team plan"_s, u"Subscription payment: Cash"_s};
+    const auto titles = [](const auto& rows) {
+        QStringList out;
+        for (const auto& row : rows)
+            out.append(row.title);
+        return out;
+    };
+    EXPECT_EQ(titles(F::recentExpenses(in)), expected);
+    EXPECT_EQ(titles(F::topExpenses(in, u"USD"_s)), expected);
+    const FinanceOverviewResult together = F::compute(in);
+    EXPECT_EQ(titles(together.recentExpenses), expected);
+    EXPECT_EQ(titles(together.topItems), expected);
+}
+
 TEST_F(OverviewFigures, TheOverviewsTopExpensesInAnotherCurrencyLeaveTheCardEmpty)
 {
     YFinanceOverview o;
