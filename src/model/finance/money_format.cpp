@@ -222,10 +222,16 @@ QString grouped(const QString& digits, NumberFormatStyle style)
 }
 
 // The typed digits written as the format writes them, the last "." or "," taken as the decimal separator and
-// the whole part grouped in threes: the text as the person most likely meant it.
-QString exampleOf(const QString& text, NumberFormatStyle style, bool* hasFraction)
+// the whole part grouped in threes: the text as the person most likely meant it. Where more digits follow that
+// mark than the amount may have, the mark can only have grouped them ("1.234" of dollars is a thousand).
+QString exampleOf(const QString& text, NumberFormatStyle style, int maximumFractionDigits, bool* hasFraction)
 {
-    const qsizetype last = std::max(text.lastIndexOf(u'.'), text.lastIndexOf(u','));
+    qsizetype last = std::max(text.lastIndexOf(u'.'), text.lastIndexOf(u','));
+    if (last >= 0 && maximumFractionDigits >= 0) {
+        const qsizetype after = std::count_if(text.cbegin() + last + 1, text.cend(), [](QChar c) { return c.isDigit(); });
+        if (after > maximumFractionDigits)
+            last = -1;
+    }
     QString whole;
     QString fraction;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -295,7 +301,11 @@ Reading readDecimal(QStringView typed, NumberFormatStyle style, int maximumFract
         return refused(Refusal::notANumber);
     if (!fits) {
         bool hasFraction = false;
-        const QString example = exampleOf(text, style, &hasFraction);
+        QString example = exampleOf(text, style, maximumFractionDigits, &hasFraction);
+        // An example is only offered when this reader takes it as written: followed, it is never refused.
+        const Reading followed = readDecimal(example, style, maximumFractionDigits);
+        if (followed.refusal != Refusal::none && followed.refusal != Refusal::zero)
+            example.clear();
         return refused(hasFraction ? Refusal::decimalMark : Refusal::grouping, example);
     }
     if (maximumFractionDigits >= 0 && fraction.size() > maximumFractionDigits)

@@ -239,7 +239,10 @@ TEST(AmountInput, TypedAmountsReadInThePersonsFormatOrSayWhyNot)
         {Style::spaceComma, "USD", "1\u00A0234,56", 123456, "", ""},
         {Style::spaceComma, "JPY", "1 234", 1234, "", ""},
         {Style::spaceComma, "KWD", "1 234,567", 1234567, "", ""},
-        {Style::spaceComma, "USD", "1.234", std::nullopt, "Use , for decimals, for example 1,234",
+        // Three digits after the mark cannot be cents: the mark grouped thousands.
+        {Style::spaceComma, "USD", "1.234", std::nullopt, "Write thousands as in 1 234",
+         "Schreibe Tausender wie in 1 234"},
+        {Style::spaceComma, "KWD", "1.234", std::nullopt, "Use , for decimals, for example 1,234",
          "Verwende , für Dezimalstellen, zum Beispiel 1,234"},
         {Style::spaceComma, "USD", "1.234,56", std::nullopt, "Use , for decimals, for example 1 234,56",
          "Verwende , für Dezimalstellen, zum Beispiel 1 234,56"},
@@ -255,6 +258,21 @@ TEST(AmountInput, TypedAmountsReadInThePersonsFormatOrSayWhyNot)
         EXPECT_EQ(reading.amountMinor, c.minor);
         EXPECT_EQ(AmountInput::problem(reading, code, c.style, QStringLiteral("en")), QString::fromUtf8(c.sentence));
         EXPECT_EQ(AmountInput::problem(reading, code, c.style, QStringLiteral("de")), QString::fromUtf8(c.german));
+        // An example, typed back as the sentence shows it, is taken, and it is the amount of the digits typed.
+        if (!reading.example.isEmpty()) {
+            const auto digitsOf = [](const QString& t) {
+                QString out;
+                for (QChar ch : t)
+                    if (ch.isDigit() && (!out.isEmpty() || ch != u'0'))
+                        out += ch;
+                return out;
+            };
+            const MoneyInput::Reading followed = MoneyInput::readMinor(reading.example, code, c.style);
+            EXPECT_EQ(followed.refusal, MoneyInput::Refusal::none) << "the example " << reading.example.toStdString();
+            const QString written = digitsOf(MoneyInput::writeMinor(followed.amountMinor.value_or(0), code, c.style));
+            EXPECT_TRUE(written.startsWith(digitsOf(text)))
+                << "the example " << reading.example.toStdString() << " reads as " << written.toStdString();
+        }
     }
     // A field left empty says nothing yet.
     EXPECT_EQ(AmountInput::problem(MoneyInput::readMinor(u"  ", QStringLiteral("USD"), Style::dotComma),
