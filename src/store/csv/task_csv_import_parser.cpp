@@ -38,13 +38,14 @@ void warnPromoted(RowIssues& issues, const QString& column, const QString& messa
         issues.warnings.last().column = column;
 }
 
-std::optional<QDateTime> parseDueAt(const CsvRowValues& values, RowIssues& issues)
+std::optional<QDateTime> parseDueAt(const CsvRowValues& values, RowIssues& issues, std::optional<QString>& dueDay)
 {
     const QString field = u"dueAt"_s;
     const QString due = cell(values, kDue);
     if (!due.isEmpty()) {
         if (isDate(due)) {
             warnPromoted(issues, field, u"dueAt date-only value was imported at 09:00 in %1."_s);
+            dueDay = due;
             return promotedDay(due);
         }
         if (std::optional<QDateTime> instant = BackendDate::parse(QStringView(due)))
@@ -57,6 +58,7 @@ std::optional<QDateTime> parseDueAt(const CsvRowValues& values, RowIssues& issue
         return std::nullopt;
     if (isDate(day)) {
         warnPromoted(issues, u"dueDate"_s, u"dueDate was imported at 09:00 in %1."_s);
+        dueDay = day;
         return promotedDay(day);
     }
     issues.error(field, u"invalid_date"_s, u"dueDate must be YYYY-MM-DD."_s);
@@ -93,7 +95,7 @@ std::pair<std::optional<TaskCSVImportDraft>, YImportRowReport> analyze(const Par
         issues.error(u"status"_s, u"invalid_enum"_s, u"status must be todo, in_progress, or done."_s);
         issues.errors.last().allowed = {u"todo"_s, u"in_progress"_s, u"done"_s};
     }
-    draft.dueAt = parseDueAt(row.values, issues);
+    draft.dueAt = parseDueAt(row.values, issues, draft.dueDay);
     draft.recurrence = optionalText(row.values, kRecurrence);
     if (draft.recurrence) {
         try {

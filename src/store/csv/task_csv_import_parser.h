@@ -23,6 +23,8 @@ struct TaskCSVImportDraft {
     YTaskStatus status = YTaskStatus::todo;
     // A date-only value is already moved to 09:00 of that day in the person's zone.
     std::optional<QDateTime> dueAt;
+    // The day of a date-only value, kept so that the task stays due on that day when the person's zone changes.
+    std::optional<QString> dueDay = std::nullopt;
     // The rule as the file writes it (it was checked to parse).
     std::optional<QString> recurrence;
     std::optional<QString> categoryLabel;

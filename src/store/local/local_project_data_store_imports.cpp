@@ -78,6 +78,7 @@ public:
         nextPosition_ = task.position < std::numeric_limits<qint64>::max() ? std::optional(task.position + 1)
                                                                           : std::nullopt;
         task.dueAt = draft.dueAt;
+        task.dueDay = draft.dueDay;
         task.recurrence = draft.recurrence;
         task.createdAt = now_;
         task.updatedAt = now_;

@@ -6,6 +6,7 @@
 #include "store/local/local_overview_builder.h"
 #include "store/local/local_record_mapper.h"
 #include "store/local/local_roadmap_rules.h"
+#include "store/local/local_store_helpers.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -28,10 +29,11 @@ namespace {
 //
 // Tasks: one pass over the task table in row order, keeping the tasks of the listed projects (and, where
 // ?3 says so, the personal ones) that can give an item in the window (repeating ones, undated ones, and those
-// due within a day of it; the exact day is the person's zone's), with only the columns the items show.
+// due within a day of it; the exact day is the person's zone's), with only the columns the items show. A task
+// due on a day (dueDay) was kept at a moment of that day in some zone, so the same bounds find it.
 const QString kTaskRows
     = u"SELECT \"projectId\", \"id\", \"title\", \"statusRaw\", \"scopeRaw\", \"dueAt\", \"recurrence\", "
-      u"\"createdAt\", \"anchorDay\" FROM \"LocalTaskRecord\" WHERE (\"projectId\" IS NOT NULL OR ?3) "
+      u"\"createdAt\", \"anchorDay\", \"dueDay\" FROM \"LocalTaskRecord\" WHERE (\"projectId\" IS NOT NULL OR ?3) "
       u"AND (\"recurrence\" <> '' OR \"dueAt\" IS NULL OR \"dueAt\" BETWEEN ?1 AND ?2) ORDER BY rowid"_s;
 // The completed days inside the window: no other day can mark an item.
 const QString kCompletedDays = u"SELECT \"taskId\", \"occurrenceDate\" FROM \"LocalTaskCompletionRecord\" "
@@ -246,6 +248,10 @@ void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, b
         task.status = LocalRecordMapper::decodeUtf8<YTaskStatus>(statement.utf8(3));
         task.scope = LocalRecordMapper::decodeUtf8<YTaskScope>(statement.utf8(4));
         task.dueAtMsecs = statement.optionalInt64(5);
+        if (const std::optional<QString> dueDay = statement.optionalText(9)) {
+            if (const std::optional<QDateTime> moment = LocalStoreHelpers::dueMomentOf(*dueDay))
+                task.dueAtMsecs = moment->toMSecsSinceEpoch();
+        }
         task.recurrence = statement.optionalText(6);
         task.createdAtMsecs = statement.int64(7);
         task.anchorDay = statement.optionalText(8);

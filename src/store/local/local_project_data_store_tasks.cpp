@@ -260,8 +260,13 @@ YTask LocalProjectDataStore::updateTaskIn(const QUuid& id, const UpdateTaskBody&
     }
     if (body.position)
         record.position = *body.position;
-    if (!body.dueAt.isAbsent())
+    if (!body.dueAt.isAbsent()) {
         record.dueAt = body.dueAt.hasValue() ? std::optional(storableInstant(body.dueAt.get())) : std::nullopt;
+        // The moment the day stands for, sent back as it was shown, leaves the task due on its day; any other
+        // time is a time of its own.
+        if (record.dueDay && record.dueAt != LocalStoreHelpers::dueMomentOf(*record.dueDay))
+            record.dueDay.reset();
+    }
     if (body.recurrence.hasValue()) {
         LocalRecurrenceEngine::parse(body.recurrence.get());
         record.recurrence = body.recurrence.get();

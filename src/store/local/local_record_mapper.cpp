@@ -70,7 +70,7 @@ YTask LocalRecordMapper::taskModel(const LocalTaskRecord& record,
     task.description = record.taskDescription;
     task.status = decode<YTaskStatus>(record.statusRaw);
     task.position = record.position;
-    task.dueAt = record.dueAt;
+    task.dueAt = LocalStoreHelpers::dueAtOf(record.dueDay, record.dueAt);
     task.recurrence = record.recurrence;
     task.checklistItems = std::move(items);
     task.completions = std::move(completions);

@@ -107,6 +107,7 @@ template <> struct LocalRecordTraits<LocalTaskRecord> {
         LocalColumn{u"createdAt", &R::createdAt},
         LocalColumn{u"updatedAt", &R::updatedAt},
         LocalColumn{u"anchorDay", &R::anchorDay},
+        LocalColumn{u"dueDay", &R::dueDay},
     };
 };
 

@@ -72,6 +72,10 @@ struct LocalTaskRecord {
     // the person's zone when that time or the rule was set. Kept, not read anew from the instant, so that a
     // change of zone moves no occurrence and strands no completed day. None for a task that does not repeat.
     std::optional<QString> anchorDay;
+    // The day key of a due given as a day without a time (a date-only import): the task is due at 09:00 of
+    // that day in the person's zone of the moment, read anew from it, so that a change of zone keeps it on its
+    // day. `dueAt` then holds that moment as it was when the day was set. None for a due given as a time.
+    std::optional<QString> dueDay = std::nullopt;
 
     bool operator==(const LocalTaskRecord&) const = default;
 };

@@ -67,6 +67,24 @@ std::optional<QString> LocalStoreHelpers::addDays(QStringView day, qint64 count)
     return days::addDays(day, count);
 }
 
+std::optional<QDateTime> LocalStoreHelpers::dueMomentOf(QStringView day)
+{
+    const std::optional<QDate> date = days::parseDayKey(day);
+    if (!date)
+        return std::nullopt;
+    return QDateTime(*date, QTime(9, 0), PersonTimeZone::current()).toUTC();
+}
+
+std::optional<QDateTime> LocalStoreHelpers::dueAtOf(const std::optional<QString>& dueDay,
+                                                    const std::optional<QDateTime>& dueAt)
+{
+    if (dueDay) {
+        if (std::optional<QDateTime> moment = dueMomentOf(*dueDay))
+            return moment;
+    }
+    return dueAt;
+}
+
 std::optional<QString> LocalStoreHelpers::anchorDayFor(const std::optional<QString>& recurrence,
                                                        const std::optional<QDateTime>& dueAt,
                                                        const QDateTime& createdAt)

@@ -30,6 +30,13 @@ public:
 
     // ---- Tasks ----
 
+    // 09:00 of the day in the person's zone now, as a UTC instant: the moment a due given as a day stands for.
+    // Nothing when the text is no day key.
+    static std::optional<QDateTime> dueMomentOf(QStringView day);
+    // A task's due moment: from its kept due day where it has one (LocalTaskRecord::dueDay), else its due time.
+    static std::optional<QDateTime> dueAtOf(const std::optional<QString>& dueDay,
+                                            const std::optional<QDateTime>& dueAt);
+
     // The anchor day to keep with a task whose due time or rule was just set: for a repeating task the day of
     // its due time, else of its making, in the person's zone now; none for a task that does not repeat.
     static std::optional<QString> anchorDayFor(const std::optional<QString>& recurrence,

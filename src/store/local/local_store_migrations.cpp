@@ -125,12 +125,21 @@ void addUnfinishedMoves(SqliteDatabase& database, int /*openedAtVersion*/)
                   u"DROP TABLE \"LocalUnfinishedImport\"");
 }
 
+// 1.5.0: the day of a due given as a day without a time (LocalTaskRecord::dueDay). Until now such a due was
+// kept only as 09:00 of its day in the zone of the import, and no mark tells those tasks from ones given that
+// very time: they are left as they are.
+void addDueDays(SqliteDatabase& database, int /*openedAtVersion*/)
+{
+    database.exec(u"ALTER TABLE \"LocalTaskRecord\" ADD COLUMN \"dueDay\" TEXT");
+}
+
 constexpr std::array kMigrations{
     LocalStoreSchema::Migration{10000, u"record tables", createRecordTables},
     LocalStoreSchema::Migration{10100, u"one-time steps", addOneTimeSteps},
     LocalStoreSchema::Migration{10200, u"unfinished imports", addUnfinishedImports},
     LocalStoreSchema::Migration{10300, u"repeat anchors", addRepeatAnchors},
     LocalStoreSchema::Migration{10400, u"unfinished moves", addUnfinishedMoves},
+    LocalStoreSchema::Migration{10500, u"due days", addDueDays},
 };
 
 static_assert(kMigrations.front().version == LocalStoreSchema::firstVersion);

@@ -32,7 +32,7 @@ public:
 
     static constexpr int firstVersion = 10000;
     // The version this build writes: the last migration's.
-    static constexpr int version = 10400;
+    static constexpr int version = 10500;
 
     // In ascending order of version.
     static std::span<const Migration> migrations();

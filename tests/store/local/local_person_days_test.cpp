@@ -109,7 +109,8 @@ TEST_F(LocalPersonDaysTest, ImportedDaysRepeatsAndTicksAreThePersons)
 
 // A series made and ticked in one zone has the same days and every tick on its occurrence after the person's
 // zone changes, after the device's changes too, and after the person's is dropped again: its first day is
-// kept with it, not read anew from its due time in the zone of the day.
+// kept with it, not read anew from its due time in the zone of the day. A task imported with a due day and no
+// time (no rule, no tick) stays on that day, at 09:00 in the person's zone of the moment.
 TEST_F(LocalPersonDaysTest, SeriesKeepTheirDaysAndTicksWhenAZoneChanges)
 {
     const struct {
@@ -127,19 +128,28 @@ TEST_F(LocalPersonDaysTest, SeriesKeepTheirDaysAndTicksWhenAZoneChanges)
          {"2026-12-31", "2027-12-31✓"}},
         {"Monthly on the 1st", "2026-01-01T00:30:00", "FREQ=MONTHLY", "2026-02-01", "2026-01-01", "2026-03-31",
          {"2026-01-01", "2026-02-01✓", "2026-03-01"}},
+        {"Zone date only Jan 5", "2027-01-05", nullptr, nullptr, "2027-01-01", "2027-01-10", {"2027-01-05"}},
     };
     // Each step changes one zone: the person's, then the device's, then the person's is dropped.
     const struct {
         const char* person;
         const char* device;
-    } steps[] = {{"Pacific/Honolulu", "Europe/Berlin"}, {"Pacific/Honolulu", "Asia/Tokyo"}, {nullptr, "Asia/Tokyo"},
-                 {nullptr, "Pacific/Pago_Pago"}};
+    } steps[] = {{"Pacific/Honolulu", "Europe/Berlin"}, {"Pacific/Kiritimati", "Europe/Berlin"},
+                 {"Pacific/Honolulu", "Asia/Tokyo"}, {nullptr, "Asia/Tokyo"}, {nullptr, "Pacific/Pago_Pago"}};
 
     const QUuid project = QUuid::createUuid();
     seedProject(store(), project, kBefore);
     {
         const ScopedDeviceZone berlin("Europe/Berlin");
         for (const auto& c : cases) {
+            if (!c.rule) {
+                const YImportApplyResult imported = store().importTasksCSV(
+                    TaskListContext::project(project),
+                    QStringLiteral("title,status,due,recurrence\n%1,todo,%2,\n").arg(c.title, c.dueInBerlin));
+                ASSERT_TRUE(imported.applied);
+                EXPECT_EQ(daysOf(project, QString::fromUtf8(c.title), c.from, c.to), c.days) << c.title;
+                continue;
+            }
             CreateTaskBody body;
             body.id = QUuid::createUuid();
             body.context = TaskListContext::project(project);
@@ -162,8 +172,13 @@ TEST_F(LocalPersonDaysTest, SeriesKeepTheirDaysAndTicksWhenAZoneChanges)
             SCOPED_TRACE(std::string(c.title) + ", the person in " + (step.person ? step.person : "no zone")
                          + ", the device in " + step.device);
             EXPECT_EQ(daysOf(project, QString::fromUtf8(c.title), c.from, c.to), c.days);
-            // The tick's day is still one of the series': completing it again is accepted and changes nothing.
             const YTask task = taskTitled(project, QString::fromUtf8(c.title));
+            if (!c.rule) {
+                const QDate day = QDate::fromString(QString::fromLatin1(c.dueInBerlin), Qt::ISODate);
+                EXPECT_EQ(task.dueAt, QDateTime(day, QTime(9, 0), PersonTimeZone::current()));
+                continue;
+            }
+            // The tick's day is still one of the series': completing it again is accepted and changes nothing.
             EXPECT_NO_THROW(store().completeOccurrence(task.id, c.tick));
         }
     }

@@ -132,7 +132,8 @@ TEST_F(LocalStoreSchemaTest, AFirstVersionFileReachesTheCurrentVersionWithItsDat
 
     // Every row as it was; the only additions are the new tables, the record of the import and the tasks'
     // anchor days: the repeating one's filled in from the device's zone, in which the earlier version counted
-    // its days (2 January, 12:00 UTC, is already 3 January at Kiritimati), the other without.
+    // its days (2 January, 12:00 UTC, is already 3 January at Kiritimati), the other without; and no due day,
+    // since no earlier version kept whether a due was given as a day.
     QString after = test::storeContent(file);
     EXPECT_TRUE(after.startsWith(QString("version %1\n").arg(LocalStoreSchema::version)));
     after.remove(QRegularExpression("^version \\d+\n"));
@@ -141,13 +142,13 @@ TEST_F(LocalStoreSchemaTest, AFirstVersionFileReachesTheCurrentVersionWithItsDat
     after.remove(QRegularExpression("LocalStoreStep:[^\n]*\n"));
     QString expected = QString(before).remove(QRegularExpression("^version \\d+\n"));
     expected.replace(QRegularExpression("(CREATE TABLE \"LocalTaskRecord\"[^\n]*\"updatedAt\" INTEGER NOT NULL)\\) STRICT"),
-                     "\\1, \"anchorDay\" TEXT) STRICT");
+                     "\\1, \"anchorDay\" TEXT, \"dueDay\" TEXT) STRICT");
     const QStringList anchors{QString::fromLatin1(QByteArray("2025-01-03").toHex()), "NULL"};
     qsizetype task = 0;
     QStringList lines = expected.split('\n');
     for (QString& line : lines) {
         if (line.startsWith("LocalTaskRecord:"))
-            line += " " + anchors.value(task++);
+            line += " " + anchors.value(task++) + " NULL";
     }
     EXPECT_EQ(task, 2);
     EXPECT_EQ(after, lines.join('\n'));
