@@ -1,21 +1,10 @@
 #include "store/hybrid/local_store_scope.h"
 
 namespace yorvane {
-namespace {
-
-std::optional<QString> cacheFileBeside(const std::optional<QString>& storeFilePath)
-{
-    if (!storeFilePath)
-        return std::nullopt;
-    return LocalFinanceCacheStore::filePathBeside(*storeFilePath);
-}
-
-} // namespace
 
 LocalStoreScope::LocalStoreScope(const QString& scopeKey, const std::optional<QString>& storeFilePath,
                                  LocalProjectDataStore::FileCheck fileCheck)
     : store_(scopeKey, storeFilePath, std::nullopt, fileCheck)
-    , cache_(scopeKey, cacheFileBeside(storeFilePath))
 {
 }
 
@@ -26,7 +15,7 @@ ProjectDataStore& LocalStoreScope::store()
 
 LocalFinanceCacheStore& LocalStoreScope::financeCache()
 {
-    return cache_;
+    return store_.financeCache();
 }
 
 bool LocalStoreScope::contains(RoutedRecord kind, const QUuid& id)

@@ -1,7 +1,7 @@
 #pragma once
 
-// The half of one data scope on this computer: its local store and its finance cache, opened together and
-// replaced together.
+// The half of one data scope on this computer: its local store and the store's finance cache, opened together
+// and replaced together.
 
 #include "store/hybrid/hybrid_store_sides.h"
 #include "store/local/local_finance_cache_store.h"
@@ -51,8 +51,8 @@ public:
     LocalProjectDataStore& localStore() { return store_; }
 
 private:
+    // Its finance cache is the scope's: one object, one connection to that file.
     LocalProjectDataStore store_;
-    LocalFinanceCacheStore cache_;
 };
 
 } // namespace yorvane

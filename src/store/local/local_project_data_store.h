@@ -214,6 +214,9 @@ public:
     void markMoveToCloud(const QUuid& id);
     // The moves that began and did not end, oldest first.
     QList<LocalUnfinishedMoves::Move> unfinishedMoves();
+    // The scope's finance cache, beside the store file; made on first use. The one object of that file: the
+    // routing store's half of the scope answers with it too.
+    LocalFinanceCacheStore& financeCache();
     // The step the project's move is recorded at now, or nothing when none is.
     std::optional<LocalUnfinishedMoves::Step> unfinishedMoveStep(const QUuid& id);
     void clearUnfinishedMove(const QUuid& id);
@@ -539,8 +542,6 @@ private:
     void openIfNeeded();
     void open(FileCheck fileCheck = FileCheck::beforeOpening);
     template <class R> bool containsRecord(const QUuid& id);
-    // The scope's finance cache, beside the store file; made on first use.
-    LocalFinanceCacheStore& financeCache();
 
     QString dataScopeKey_;
     QString storeFilePath_;

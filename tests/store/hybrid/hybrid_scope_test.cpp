@@ -1,7 +1,10 @@
 #include "hybrid_fixture.h"
 
+#include "store/hybrid/local_store_scope.h"
+
 #include <QDateTime>
 
+#include <filesystem>
 #include <future>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +23,35 @@ YFinanceCatalogItem catalogItem(const QString& label)
     item.key = label.toLower();
     item.createdAt = item.updatedAt = QDateTime(QDate(2026, 11, 1), QTime(8, 0), Qt::UTC);
     return item;
+}
+
+// How many descriptors of this process are open on the file.
+int openDescriptorsOf(const QString& file)
+{
+    namespace fs = std::filesystem;
+    const fs::path wanted = fs::canonical(fs::path(file.toStdString()));
+    int open = 0;
+    std::error_code failed;
+    for (const fs::directory_entry& fd : fs::directory_iterator("/proc/self/fd", failed)) {
+        std::error_code unreadable;
+        if (fs::read_symlink(fd.path(), unreadable) == wanted)
+            ++open;
+    }
+    return open;
+}
+
+// The routing store's half of a scope and the scope's local store answer from one finance cache object: one
+// connection to its file, so a write of one is never held up by the other's lock.
+TEST_F(HybridScopeTest, theScopeAndItsLocalStoreShareOneFinanceCache)
+{
+    const QString storeFile = path(u"scope/store.sqlite"_s);
+    LocalStoreScope scope(u"email-ana@example.test"_s, storeFile);
+    scope.financeCache().saveCatalog(YFinanceCatalogKind::expenseCategory, {catalogItem(u"Rent"_s)});
+    const QList<YFinanceCatalogItem> read = scope.store().listFinanceCatalogItems(YFinanceCatalogKind::expenseCategory);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.first().label, u"Rent"_s);
+    EXPECT_EQ(&scope.financeCache(), &scope.localStore().financeCache());
+    EXPECT_EQ(openDescriptorsOf(LocalFinanceCacheStore::filePathBeside(storeFile)), 1);
 }
 
 TEST_F(HybridScopeTest, aScopeIsOpenedOnlyWhenItsKeyChanges)
