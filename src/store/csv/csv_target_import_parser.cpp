@@ -323,15 +323,11 @@ std::optional<qint64> decimalInteger(QStringView text)
 
 bool isDate(QStringView text) { return days::parseDayKey(text).has_value(); }
 
-namespace {
-
-bool hasDayKeyForm(QStringView text)
+bool hasDayForm(QStringView text)
 {
     return text.size() == 10 && text[4] == u'-' && text[7] == u'-' && isAsciiDigits(text.first(4))
            && isAsciiDigits(text.sliced(5, 2)) && isAsciiDigits(text.sliced(8, 2));
 }
-
-} // namespace
 
 YImportRowIssue issue(const std::optional<QString>& field, const QString& code, const QString& message)
 {
@@ -369,19 +365,26 @@ std::optional<QString> optionalDate(const CsvRowValues& values, const Aliases& a
     QString text = cell(values, aliases);
     if (text.isEmpty())
         return std::nullopt;
-    if (!isDate(text)) {
-        // Written as a day key but naming none (30 February): telling the person the form would send them
-        // looking for a fault of form that is not there.
-        if (hasDayKeyForm(text)) {
-            issues.error(field, u"no_such_day"_s,
-                         field + u" \""_s + text + u"\" is written as YYYY-MM-DD, but there is no such day."_s);
-            issues.errors.last().value = text;
-        } else {
-            issues.error(field, u"invalid_date"_s, field + u" must be YYYY-MM-DD."_s);
-        }
-        return std::nullopt;
+    return dayOf(text, field, issues);
+}
+
+std::optional<QString> dayOf(const QString& text, const QString& field, RowIssues& issues, const QString& column)
+{
+    if (isDate(text))
+        return text;
+    const QString named = column.isEmpty() ? field : column;
+    // Written as a day key but naming none (30 February): telling the person the form would send them looking
+    // for a fault of form that is not there.
+    if (hasDayForm(text)) {
+        issues.error(field, u"no_such_day"_s,
+                     named + u" \""_s + text + u"\" is written as YYYY-MM-DD, but there is no such day."_s);
+        issues.errors.last().value = text;
+    } else {
+        issues.error(field, u"invalid_date"_s, named + u" must be YYYY-MM-DD."_s);
     }
-    return text;
+    if (named != field)
+        issues.errors.last().column = named;
+    return std::nullopt;
 }
 
 std::optional<QString> requiredCurrency(const CsvRowValues& values, RowIssues& issues)

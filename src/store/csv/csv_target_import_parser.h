@@ -117,6 +117,8 @@ std::optional<qint64> decimalInteger(QStringView text);
 
 // Whether the text is a real calendar day written exactly "yyyy-MM-dd".
 bool isDate(QStringView text);
+// Whether the text is written as "yyyy-MM-dd", whether or not it names a real day (30 February does not).
+bool hasDayForm(QStringView text);
 
 YImportRowIssue issue(const std::optional<QString>& field, const QString& code, const QString& message);
 
@@ -146,6 +148,12 @@ struct RowIssues {
 };
 
 // ---- Column checks; each appends its errors to `issues` and gives no value on a failure ----
+
+// The one reading of a day that every target shares: the text when it is a real day; else "no_such_day" when it
+// is written as a day that does not exist (naming the text), or "invalid_date". The error is the `field`'s,
+// worded with `column` when the value came from a column of another name.
+std::optional<QString> dayOf(const QString& text, const QString& field, RowIssues& issues,
+                             const QString& column = {});
 
 // A required day column: "required" when empty, "invalid_date" when not a day; the day text otherwise.
 std::optional<QString> requiredDate(const CsvRowValues& values, const Aliases& aliases, const QString& field,

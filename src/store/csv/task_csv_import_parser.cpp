@@ -48,6 +48,11 @@ std::optional<QDateTime> parseDueAt(const CsvRowValues& values, RowIssues& issue
             dueDay = due;
             return promotedDay(due);
         }
+        // A day that does not exist is told as such, whatever else the column could have held.
+        if (hasDayForm(due)) {
+            dayOf(due, field, issues);
+            return std::nullopt;
+        }
         if (std::optional<QDateTime> instant = BackendDate::parse(QStringView(due)))
             return instant;
         issues.error(field, u"invalid_datetime"_s, u"dueAt must be ISO datetime or YYYY-MM-DD."_s);
@@ -56,14 +61,11 @@ std::optional<QDateTime> parseDueAt(const CsvRowValues& values, RowIssues& issue
     const QString day = cell(values, kDueDate);
     if (day.isEmpty())
         return std::nullopt;
-    if (isDate(day)) {
-        warnPromoted(issues, u"dueDate"_s, u"dueDate was imported at 09:00 in %1."_s);
-        dueDay = day;
-        return promotedDay(day);
-    }
-    issues.error(field, u"invalid_date"_s, u"dueDate must be YYYY-MM-DD."_s);
-    issues.errors.last().column = u"dueDate"_s;
-    return std::nullopt;
+    if (!dayOf(day, field, issues, u"dueDate"_s))
+        return std::nullopt;
+    warnPromoted(issues, u"dueDate"_s, u"dueDate was imported at 09:00 in %1."_s);
+    dueDay = day;
+    return promotedDay(day);
 }
 
 std::optional<YTaskStatus> statusOf(const QString& text)

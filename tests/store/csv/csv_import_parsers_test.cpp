@@ -245,6 +245,45 @@ TEST(CsvImportParsers, TextsAtTheirLimitAndOnePast)
     }
 }
 
+// A day written as YYYY-MM-DD that does not exist is told as such in every target and every day column, task
+// dues included (which could also hold a time): the reason names the text, never the form it already has.
+TEST(CsvImportParsers, ADayThatDoesNotExistIsToldAsSuch)
+{
+    using Parse = std::function<QList<YImportRowReport>(const QString&)>;
+    const Parse tasks = [](const QString& text) { return TaskCSVImportParser::parse(text).reports; };
+    const Parse records = [](const QString& text) { return FinanceRecordCSVImportParser::parse(text).reports; };
+    const Parse subscriptions = [](const QString& text) { return SubscriptionCSVImportParser::parse(text).reports; };
+    const Parse domains = [](const QString& text) { return DomainCSVImportParser::parse(text).reports; };
+    const struct {
+        const char* name;
+        Parse parse;
+        QString text;
+        QString field;
+        QString message;
+    } cases[] = {
+        {"task due", tasks, u"title,due\nPlan,2027-02-30"_s, u"dueAt"_s,
+         u"dueAt \"2027-02-30\" is written as YYYY-MM-DD, but there is no such day."_s},
+        {"task dueDate", tasks, u"title,dueDate\nPlan,2027-02-30"_s, u"dueAt"_s,
+         u"dueDate \"2027-02-30\" is written as YYYY-MM-DD, but there is no such day."_s},
+        {"record date", records, u"title,type,amount,currency,date\nFee,income,1,USD,2027-02-30"_s, u"occurredOn"_s,
+         u"occurredOn \"2027-02-30\" is written as YYYY-MM-DD, but there is no such day."_s},
+        {"subscription start", subscriptions, u"name,amount,currency,startDate\nMusic,9.99,USD,2027-02-30"_s,
+         u"startedOn"_s, u"startedOn \"2027-02-30\" is written as YYYY-MM-DD, but there is no such day."_s},
+        {"domain renewal", domains, u"name,renewsAt\nexample.test,2027-02-30"_s, u"renewsAt"_s,
+         u"renewsAt \"2027-02-30\" is written as YYYY-MM-DD, but there is no such day."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<YImportRowReport> reports = c.parse(c.text);
+        ASSERT_EQ(reports.size(), 1);
+        ASSERT_EQ(reports[0].errors.size(), 1);
+        EXPECT_EQ(reports[0].errors[0].code, u"no_such_day"_s);
+        EXPECT_EQ(reports[0].errors[0].field, c.field);
+        EXPECT_EQ(reports[0].errors[0].value, u"2027-02-30"_s);
+        EXPECT_EQ(reports[0].errors[0].message, c.message);
+    }
+}
+
 TEST(SubscriptionCsvImportParser, Cases)
 {
     runCases(
