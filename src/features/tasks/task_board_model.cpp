@@ -52,6 +52,9 @@ QString TaskBoardModel::assigneeNotKeptMessage()
 
 QString TaskBoardModel::importSummaryMessage(const YImportApplyResult& result, const QString& languageCode)
 {
+    // A file refused whole is told alone: it has no rows to count.
+    if (const std::optional<QString> refusal = importwording::fileRefusal(result, languageCode))
+        return *refusal;
     const qint64 imported = result.summary.importedRows;
     const qint64 errors = result.summary.errorRows;
     const qint64 warnings = result.summary.warningRows;
@@ -74,6 +77,8 @@ QString TaskBoardModel::importSummaryMessage(const YImportApplyResult& result, c
 std::optional<QString> TaskBoardModel::importRowErrorsMessage(const YImportApplyResult& result,
                                                                const QString& languageCode)
 {
+    if (importwording::fileRefusal(result, languageCode))
+        return std::nullopt;
     constexpr qsizetype shownRows = 3;
     QStringList rows;
     qsizetype failed = 0;

@@ -512,11 +512,11 @@ void VaultBoardModel::importDomainsFile(const QUrl& file)
         return;
     runAsync(
         this,
+        // Read as every import reads its file: UTF-8 only, and a file that is not is refused with its sentence.
         [path, language = languageCode_] {
-            return importwording::withFileErrorsIn(language,
-                                                   [&] { return readUtf8OrLatin1File(path, maxCsvImportFileBytes); });
+            return importwording::withFileErrorsIn(language, [&] { return readUtf8File(path, maxCsvImportFileBytes); });
         },
-        [this](const ChosenText& file) { importDomainsCSV(file.text, file.readAsLatin1); },
+        [this](const QString& text) { importDomainsCSV(text, false); },
         [this](const QString& message) {
             importErrorMessage_ = vault::friendlyVaultError(message, languageCode_);
             publish();

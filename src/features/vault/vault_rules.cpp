@@ -184,6 +184,9 @@ QString latin1ImportNote(const QString& languageCode)
 
 std::optional<QString> domainImportMessage(const YImportApplyResult& result, const QString& languageCode)
 {
+    // A file refused whole is told alone: it has no rows to count.
+    if (std::optional<QString> refusal = importwording::fileRefusal(result, languageCode))
+        return refusal;
     if (!result.applied)
         return std::nullopt;
     return AppLocalization::localized(u"%1 Domain imports create Vault domain records only."_s, languageCode)
@@ -192,6 +195,8 @@ std::optional<QString> domainImportMessage(const YImportApplyResult& result, con
 
 std::optional<QString> domainImportWarning(const YImportApplyResult& result, const QString& languageCode)
 {
+    if (importwording::fileRefusal(result, languageCode))
+        return std::nullopt;
     const auto t = [&languageCode](const QString& text) { return AppLocalization::localized(text, languageCode); };
     QStringList rows;
     int failed = 0;
