@@ -299,6 +299,30 @@ TEST_P(SubscriptionPerson, ADoubleClickOrASecondReturnPaysOnlyTheBillAimedAt)
     shoot(u"double-click-"_s + language());
 }
 
+// The provider suggestions belong to their field: Tab out of it, or a click elsewhere, closes them, so they never
+// stay over the rows and the banner while the keyboard is in the next field.
+TEST_P(SubscriptionPerson, TheProviderSuggestionsCloseWhenTheKeyboardLeavesTheirField)
+{
+    open();
+    QQuickItem* editor = person->named(u"editorScroll"_s);
+    ASSERT_NE(editor, nullptr);
+    QObject* suggestions = window->findChild<QObject*>(u"providerSuggestions"_s);
+    ASSERT_NE(suggestions, nullptr);
+    const auto opened = [&] { return suggestions->property("visible").toBool(); };
+    for (const char* way : {"Tab", "a click elsewhere"}) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(person->click(findItem(editor, u"providerInput"_s)));
+        ASSERT_TRUE(opened()) << "the field offers its providers";
+        if (way == std::string_view("Tab")) {
+            person->tab();
+            ASSERT_NE(window->activeFocusItem(), findItem(editor, u"providerInput"_s));
+        } else {
+            ASSERT_TRUE(person->click(findItem(editor, u"amountInput"_s)));
+        }
+        EXPECT_FALSE(opened()) << "the suggestions stay open after the keyboard left their field";
+    }
+}
+
 TEST_P(SubscriptionPerson, PaymentHistoryOfAProjectShowsEveryChipWholeAndAllIsPicked)
 {
     open(u"Payment History"_s);

@@ -52,6 +52,16 @@ FinanceSegmentedControlShell {
     // settled, so that the owner writing the name back is no loop of the provider's binding.
     property string previousProvider: providerName
     onProviderNameChanged: providerChangedLater.restart()
+    function closeSuggestionsUnlessFocused() {
+        if (providerInput.activeFocus)
+            return
+        for (let at = root.Window.activeFocusItem; at; at = at.parent) {
+            if (at === popover.contentItem)
+                return
+        }
+        root.showsSuggestions = false
+    }
+
     Timer {
         id: providerChangedLater
         interval: 0
@@ -92,7 +102,14 @@ FinanceSegmentedControlShell {
             rightPadding: 0
             Accessible.name: Loc.t("Subscription")
             onTextEdited: root.providerEdited(text)
-            onActiveFocusChanged: if (activeFocus && root.itemCount > 0) root.showsSuggestions = true
+            // The suggestions belong to the field: they close when the keyboard leaves it for anything but them,
+            // by Tab or by a click elsewhere, rather than stay over the rows below.
+            onActiveFocusChanged: {
+                if (activeFocus && root.itemCount > 0)
+                    root.showsSuggestions = true
+                else if (!activeFocus)
+                    Qt.callLater(root.closeSuggestionsUnlessFocused)
+            }
             onAccepted: if (root.canCreate) root.createRequested(root.query)
             // A hint the field cuts short is told whole on hover.
             TextMetrics { id: providerHint; font: providerInput.font; text: providerInput.placeholderText }
