@@ -249,10 +249,9 @@ ColumnLayout {
                         Layout.minimumHeight: FinanceMetrics.listMinHeight
                         systemImage: "chart.xyaxis.line"
                         title: Loc.t("No manual investments")
-                        // Without the cloud there is no composer above to point to.
+                        // Without the cloud there is no composer above to point to, and the notice above says why.
                         message: investmentsModel.cloudAvailable
-                                 ? Loc.t("Add a holding above. Prices are manual until a provider is added.")
-                                 : Loc.t("Holdings and savings goals need a Yorvane Cloud account. The demo keeps its data on this computer.")
+                                 ? Loc.t("Add a holding above. Prices are manual until a provider is added.") : ""
                     }
                     Repeater {
                         objectName: "holdingRows"
@@ -424,9 +423,7 @@ ColumnLayout {
                         Layout.minimumHeight: FinanceMetrics.listMinHeight
                         systemImage: "tray.and.arrow.down"
                         title: Loc.t("No savings goals")
-                        message: investmentsModel.cloudAvailable
-                                 ? Loc.t("Create a cash savings goal above.")
-                                 : Loc.t("Holdings and savings goals need a Yorvane Cloud account. The demo keeps its data on this computer.")
+                        message: investmentsModel.cloudAvailable ? Loc.t("Create a cash savings goal above.") : ""
                     }
                     GridLayout {
                         objectName: "goalGrid"
