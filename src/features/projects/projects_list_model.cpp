@@ -382,6 +382,7 @@ void ProjectsListModel::create(const QString& name, ProjectMode mode, const std:
         },
         [this, iconData](YProject created) {
             creating_ = false;
+            Q_EMIT createFinished(true, QString());
             QList<YProject> projects = this->projects();
             projects.append(created);
             setProjects(std::move(projects));
@@ -403,7 +404,9 @@ void ProjectsListModel::create(const QString& name, ProjectMode mode, const std:
         },
         [this](const QString& message) {
             creating_ = false;
-            setErrorMessage(projectActionMessage(message));
+            // Told in the sheet the person acted in, which stays open with what they entered; the list
+            // pane's line is for the list's own reads and actions.
+            Q_EMIT createFinished(false, projectActionMessage(message));
         });
 }
 

@@ -183,6 +183,8 @@ Q_SIGNALS:
     void isLoadingChanged();
     void busyProjectIdChanged();
     void errorMessageChanged();
+    // A create ended: made, or refused with the sentence that says why (in English; the view looks it up).
+    void createFinished(bool made, const QString& message);
     void moveMessageChanged();
     void moveProgressChanged();
     void languageCodeChanged();

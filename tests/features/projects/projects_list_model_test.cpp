@@ -203,9 +203,9 @@ TEST_F(ProjectActions, CreateRenameArchiveAndDeletePatchTheListAndApplyTheirSele
           [](ProjectsTest& t) { t.model->create(QStringLiteral(" \n\t"), ProjectMode::local, std::nullopt); },
           {"Active", "Other", "Shelved"}, 0, {}},
          [](ProjectActions&) {}},
-        {{"a refused create shows the sentence without the status prefix",
+        {{"a refused create leaves the list's line to the list: the sheet tells it",
           [](ProjectsTest& t) { t.model->create(QStringLiteral("Site"), ProjectMode::cloud, std::nullopt); },
-          {"Active", "Other", "Shelved"}, 0, "Only owners can do this."},
+          {"Active", "Other", "Shelved"}, 0, {}},
          [forbidden](ProjectActions& t) {
              EXPECT_CALL(*t.projects, createProject(_, _, _)).WillOnce(Throw(Error(forbidden)));
          }},
@@ -272,6 +272,23 @@ TEST_F(ProjectActions, CreateRenameArchiveAndDeletePatchTheListAndApplyTheirSele
     };
     for (const auto& row : cases)
         run(row.c, [&] { row.expect(*this); });
+}
+
+// The sheet a create began in hears how it ended: it closes on a made project and stays open on a refusal,
+// saying why in the store's sentence without its status prefix.
+TEST_F(ProjectActions, ACreateTellsTheSheetWhetherItWasMadeOrWhyNot)
+{
+    loaded({active});
+    QSignalSpy finished(model.get(), &ProjectsListModel::createFinished);
+    EXPECT_CALL(*projects, createProject(_, _, _))
+        .WillOnce(Throw(Error(QStringLiteral("HTTP 403: Only owners can do this."))))
+        .WillOnce(Return(YProject(P("Site"))));
+    model->create(QStringLiteral("Site"), ProjectMode::cloud, std::nullopt);
+    model->create(QStringLiteral("Site"), ProjectMode::local, std::nullopt);
+    ASSERT_EQ(finished.size(), 2);
+    EXPECT_EQ(finished[0], (QVariantList{false, QStringLiteral("Only owners can do this.")}));
+    EXPECT_EQ(finished[1], (QVariantList{true, QString()}));
+    EXPECT_FALSE(model->errorMessage());
 }
 
 TEST_F(ProjectActions, DeletingTheLastProjectLeavesNoSelectionAndDropsItsProgress)

@@ -7,17 +7,20 @@
 #include "core/ids.h"
 #include "features/projects/project_companies_model.h"
 #include "features/projects/projects_presentation.h"
+#include "localization/app_localization.h"
 #include "localization/localization_environment.h"
 #include "model/wire_enum.h"
 #include "store/local/local_project_data_store.h"
 #include "support/colour_contrast.h"
 #include "support/file_dialogs.h"
+#include "support/person_window.h"
 #include "support/popup_checks.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <functional>
 #include <QQmlEngine>
@@ -1178,6 +1181,49 @@ TEST_F(ProjectsViews, TheNewProjectSheetIsMadeWhenFirstAskedFor)
     QMetaObject::invokeMethod(sheet, "close");
     QTest::qWait(300);
     loader.expectClean();
+}
+
+// A create the store refuses keeps the sheet open with the name typed, and the sheet says why, in the
+// person's language; the list's own line stays clear.
+TEST_F(ProjectsViews, ARefusedCreateKeepsTheSheetOpenAndSaysWhyInIt)
+{
+    model->load();
+    EXPECT_CALL(*projects, createProject(_, QStringLiteral("Klick Test"), ProjectMode::cloud))
+        .Times(2)
+        .WillRepeatedly(::testing::Throw(Error(QStringLiteral("This is not available in the demo workspace."))));
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
+        " property ProjectsListModel fixture\n"
+        " ProjectsModuleScreen { objectName: \"screen\"; anchors.fill: parent; model: fixture }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    auto* localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
+        qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+    ASSERT_NE(localization, nullptr);
+    const auto english = qScopeGuard([&] { localization->setLanguageCode(QStringLiteral("en")); });
+    PersonWindow person(*window, &loader.engine());
+    person.show(PersonWindow::compact);
+    QObject* screen = window->findChild<QObject*>("screen");
+    ASSERT_NE(screen, nullptr);
+    int asked = 0;
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        localization->setLanguageCode(QString::fromLatin1(language));
+        screen->setProperty("quickProjectComposerSignal", ++asked);
+        ASSERT_TRUE(person.waitForNamed("nameField"));
+        person.type(QStringLiteral("Klick Test"));
+        ASSERT_TRUE(person.clickNamed("create"));
+        ASSERT_TRUE(person.waitForNamed("createRefusal"));
+        EXPECT_TRUE(person.showsNamed("nameField")) << "the sheet stays open";
+        EXPECT_EQ(person.named("nameField")->property("text").toString(), QStringLiteral("Klick Test"));
+        const QString why = AppLocalization::localized(QStringLiteral("This is not available in the demo workspace."),
+                                                       QString::fromLatin1(language));
+        EXPECT_TRUE(person.named("createRefusal")->property("text").toString().contains(why));
+        EXPECT_FALSE(model->errorMessage());
+        person.escape();
+        EXPECT_TRUE(person.waitForNamed("nameField", false));
+    }
 }
 
 // The header of two rows is made only while one row does not fit, and the one row only while it shows; a

@@ -7,12 +7,21 @@ import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Projects
 
-// The sheet that collects a new project's name, storage and optional icon, hands them over as one draft and
-// closes; the screen's model creates the project. Every opening starts empty, in the cloud.
+// The sheet that collects a new project's name, storage and optional icon and hands them over as one draft;
+// the screen's model creates the project. It closes once the project is made; a refused create keeps it open,
+// with what was entered, and says why in it. Every opening starts empty, in the cloud where the store reaches
+// it, else on this computer, with the cloud choice off and the reason beside it.
 Popup {
     id: root
 
     property NewProjectSheetModel sheet: null
+    // The screen's list model: where a create runs and reports how it ended.
+    property ProjectsListModel listModel: null
+    readonly property bool reachesCloud: listModel === null || listModel.store.reachesCloud
+    // While a create runs: the sheet waits for its end before closing.
+    property bool creating: false
+    // Why the last create was refused, in English (looked up where shown); empty once anything changes.
+    property string refusal
 
     signal createRequested(string name, string mode, var iconData)
 
@@ -56,7 +65,11 @@ Popup {
         }
     }
 
-    onAboutToShow: sheet = draftComponent.createObject(root)
+    onAboutToShow: {
+        refusal = "";
+        creating = false;
+        sheet = draftComponent.createObject(root, { mode: reachesCloud ? "cloud" : "local" });
+    }
     // The caret waits in the name field, so that typing names the project.
     onOpened: nameField.forceActiveFocus()
     onClosed: {
@@ -66,11 +79,32 @@ Popup {
     }
 
     function create() {
-        if (!sheet || !sheet.canCreate || !sheet.validateForCreate(Loc.languageCode))
+        if (creating || !sheet || !sheet.canCreate || !sheet.validateForCreate(Loc.languageCode))
             return;
-        const name = sheet.name, mode = sheet.mode, icon = sheet.iconData;
-        close();
-        createRequested(name, mode, icon);
+        refusal = "";
+        creating = true;
+        createRequested(sheet.name, sheet.mode, sheet.iconData);
+    }
+
+    Connections {
+        target: root.listModel
+        function onCreateFinished(made, message) {
+            if (!root.creating)
+                return;
+            root.creating = false;
+            if (made) {
+                root.close();
+                return;
+            }
+            root.refusal = message;
+            nameField.forceActiveFocus(Qt.OtherFocusReason);
+        }
+    }
+    Connections {
+        target: root.sheet
+        ignoreUnknownSignals: true
+        function onNameChanged() { root.refusal = ""; }
+        function onModeChanged() { root.refusal = ""; }
     }
 
     Component {
@@ -226,8 +260,18 @@ Popup {
             ModeChoice {
                 objectName: "cloudChoice"
                 text: Loc.t("Cloud Sync")
-                checked: !root.sheet || root.sheet.mode === "cloud"
+                enabled: root.reachesCloud
+                checked: root.sheet !== null && root.sheet.mode === "cloud"
                 onClicked: if (root.sheet) root.sheet.mode = "cloud"
+            }
+            YText {
+                objectName: "cloudUnavailable"
+                Layout.fillWidth: true
+                visible: !root.reachesCloud
+                text: Loc.t("Cloud projects need a Yorvane Cloud account; the demo keeps its data on this computer.")
+                size: ProjectsMetrics.smallText
+                color: YTheme.textSecondary
+                wrapMode: Text.Wrap
             }
             ModeChoice {
                 objectName: "localChoice"
@@ -244,6 +288,15 @@ Popup {
                 wrapMode: Text.Wrap
             }
         }
+        YText {
+            objectName: "createRefusal"
+            Layout.fillWidth: true
+            visible: root.refusal.length > 0
+            text: root.refusal.length > 0 ? Loc.t("The project was not created: %1").arg(Loc.t(root.refusal)) : ""
+            size: ProjectsMetrics.smallText
+            color: YTheme.warning
+            wrapMode: Text.Wrap
+        }
         RowLayout {
             Layout.fillWidth: true
             spacing: YTheme.spaceM
@@ -259,7 +312,7 @@ Popup {
                 objectName: "create"
                 text: Loc.t("Create")
                 controlSize: YButtonStyle.Small
-                enabled: root.sheet !== null && root.sheet.canCreate
+                enabled: root.sheet !== null && root.sheet.canCreate && !root.creating
                 onClicked: root.create()
             }
         }

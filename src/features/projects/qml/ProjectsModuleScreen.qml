@@ -91,7 +91,7 @@ Item {
         if (newProjectSheet.item)
             newProjectSheet.openSheet();
         else
-            newProjectSheet.setSource(Qt.resolvedUrl("NewProjectSheet.qml"), { objectName: "newProjectSheet" });
+            newProjectSheet.setSource(Qt.resolvedUrl("NewProjectSheet.qml"), { objectName: "newProjectSheet", listModel: root.model });
     }
 
     Component.onCompleted: if (visible) showTimer.start()
