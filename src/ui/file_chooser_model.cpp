@@ -1,6 +1,7 @@
 #include "ui/file_chooser_model.h"
 
 #include "localization/app_localized_format.h"
+#include "ui/file_names.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,6 +50,8 @@ QVariant FileChooserModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case NameRole:
         return at->name;
+    case LineNameRole:
+        return FileNames::oneLine(at->name);
     case FileUrlRole:
         return QUrl::fromLocalFile(at->path);
     case IsFolderRole:
@@ -68,7 +71,8 @@ QHash<int, QByteArray> FileChooserModel::roleNames() const
             {FileUrlRole, "fileUrl"},
             {IsFolderRole, "isFolder"},
             {SizeTextRole, "sizeText"},
-            {PickedRole, "picked"}};
+            {PickedRole, "picked"},
+            {LineNameRole, "lineName"}};
 }
 
 void FileChooserModel::setMode(int mode)
@@ -101,6 +105,14 @@ QStringList FileChooserModel::steps() const
     if (path().isEmpty())
         return {};
     return QStringList{u"/"_s} + path().split(u'/', Qt::SkipEmptyParts);
+}
+
+QStringList FileChooserModel::stepLines() const
+{
+    QStringList out = steps();
+    for (QString& step : out)
+        step = FileNames::oneLine(step);
+    return out;
 }
 
 QUrl FileChooserModel::stepFolder(int step) const

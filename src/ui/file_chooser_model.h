@@ -26,8 +26,10 @@ class FileChooserModel : public QAbstractListModel {
     Q_PROPERTY(QUrl folder READ folder WRITE setFolder NOTIFY folderChanged)
     Q_PROPERTY(QString path READ path NOTIFY folderChanged)
     Q_PROPERTY(bool hasParent READ hasParent NOTIFY folderChanged)
-    // The names of the path bar's steps, the root ("/") first; stepFolder() gives a step's folder.
+    // The names of the path bar's steps, the root ("/") first; stepFolder() gives a step's folder. stepLines
+    // are the same names as the bar draws them, each on one line.
     Q_PROPERTY(QStringList steps READ steps NOTIFY folderChanged)
+    Q_PROPERTY(QStringList stepLines READ stepLines NOTIFY folderChanged)
     Q_PROPERTY(QStringList nameFilters READ nameFilters WRITE setNameFilters NOTIFY nameFiltersChanged)
     Q_PROPERTY(int filterIndex READ filterIndex WRITE setFilterIndex NOTIFY filterIndexChanged)
     Q_PROPERTY(int currentRow READ currentRow WRITE setCurrentRow NOTIFY currentRowChanged)
@@ -48,7 +50,8 @@ public:
     // The dialog's modes, in the order of its FileMode.
     enum Mode { OpenFile, OpenFiles, SaveFile, Folder };
     Q_ENUM(Mode)
-    enum Role { NameRole = Qt::UserRole + 1, FileUrlRole, IsFolderRole, SizeTextRole, PickedRole };
+    // name is the whole name, for the tooltip and the accessible name; lineName the name as a row draws it.
+    enum Role { NameRole = Qt::UserRole + 1, FileUrlRole, IsFolderRole, SizeTextRole, PickedRole, LineNameRole };
 
     explicit FileChooserModel(QObject* parent = nullptr);
 
@@ -63,6 +66,7 @@ public:
     QString path() const { return folder_.toLocalFile(); }
     bool hasParent() const;
     QStringList steps() const;
+    QStringList stepLines() const;
     QStringList nameFilters() const { return nameFilters_; }
     void setNameFilters(const QStringList& filters);
     int filterIndex() const { return filterIndex_; }

@@ -4,6 +4,7 @@
 #include "core/async.h"
 #include "localization/app_localized_format.h"
 #include "localization/localization_environment.h"
+#include "support/accessibility_checks.h"
 #include "support/colour_contrast.h"
 #include "support/person_window.h"
 #include "support/qml_loader.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -56,8 +58,11 @@ protected:
             "Window {\n width: 1280; height: 820; visible: true\n"
             " property int acceptedCount: 0\n property int rejectedCount: 0\n"
             " YButton { objectName: \"opener\"; text: \"Choose\"; onClicked: chooser.open() }\n"
+            // The files chosen go to a C++ function that takes a list of addresses, as the openers' do.
+            " FileChooserModel { id: sink; objectName: \"sink\" }\n"
             " YFileDialog { id: chooser; objectName: \"chooser\"; title: \"Choose a file\"\n"
-            "  onAccepted: acceptedCount++\n  onRejected: rejectedCount++ }\n}\n"));
+            "  onAccepted: { acceptedCount++; if (fileMode === YFileDialog.OpenFiles) sink.choose(selectedFiles) }\n"
+            "  onRejected: rejectedCount++ }\n}\n"));
         ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
         person = std::make_unique<PersonWindow>(*window, &loader.engine());
         person->show(PersonWindow::compact);
@@ -160,11 +165,13 @@ TEST_F(OwnFileDialog, OpenInFolderModeTakesTheFolderShown)
         openFrom(Folder, url(), u"Calendars"_s);
         EXPECT_FALSE(person->showsText(u"report.json"_s)) << "a folder chooser lists folders only";
         if (typed) {
+            // The field comes filled with the folder shown, selected: an absolute path typed replaces it.
             person->press(Qt::Key_L, Qt::ControlModifier);
             ASSERT_TRUE(person->waitForNamed(u"fileDialogPathField"_s));
-            QMetaObject::invokeMethod(person->named(u"fileDialogPathField"_s), "selectAll");
+            EXPECT_EQ(person->named(u"fileDialogPathField"_s)->property("text").toString(), dir.path() + u"/"_s);
             person->type(dir.filePath(u"Calendars"_s));
             person->enter();
+            EXPECT_FALSE(person->showsText(u"Nothing is at this path."_s));
         } else {
             QQuickItem* row = person->withText(u"Calendars"_s, person->named(u"fileDialogList"_s));
             ASSERT_NE(row, nullptr);
@@ -177,6 +184,96 @@ TEST_F(OwnFileDialog, OpenInFolderModeTakesTheFolderShown)
         EXPECT_EQ(dialog->property("selectedFolder").toUrl(), url(u"Calendars"_s));
     }
     EXPECT_EQ(count("acceptedCount"), 2);
+}
+
+// Several files, gathered by Ctrl and a click, reach the opener's function as the list of addresses it takes;
+// one file by a double click reaches it too.
+TEST_F(OwnFileDialog, SeveralFilesReachAFunctionThatTakesAListOfAddresses)
+{
+    write(u"work.ics"_s, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    write(u"home.ics"_s, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    QObject* sink = window->findChild<QObject*>(u"sink"_s);
+    ASSERT_NE(sink, nullptr);
+    openFrom(OpenFiles, url(), u"work.ics"_s);
+    QQuickItem* list = person->named(u"fileDialogList"_s);
+    ASSERT_TRUE(person->clickText(u"home.ics"_s, list));
+    QQuickItem* work = person->withText(u"work.ics"_s, list);
+    ASSERT_NE(work, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::ControlModifier,
+                      work->mapToScene(QPointF(work->width() / 2, work->height() / 2)).toPoint());
+    ASSERT_TRUE(person->clickNamed(u"fileDialogAccept"_s));
+    EXPECT_TRUE(person->waitForNamed(u"fileDialogList"_s, false));
+    EXPECT_EQ(count("acceptedCount"), 1);
+    EXPECT_EQ(sink->property("chosenFile").toUrl().isEmpty(), false) << "the function got the list";
+    EXPECT_EQ(qvariant_cast<QList<QUrl>>(sink->property("chosenFiles")), (QList<QUrl>{url(u"home.ics"_s), url(u"work.ics"_s)}));
+
+    openFrom(OpenFiles, url(), u"work.ics"_s);
+    QQuickItem* row = person->withText(u"work.ics"_s, person->named(u"fileDialogList"_s));
+    ASSERT_NE(row, nullptr);
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    EXPECT_TRUE(person->waitForNamed(u"fileDialogList"_s, false)) << "a double click opens the file";
+    EXPECT_EQ(qvariant_cast<QList<QUrl>>(sink->property("chosenFiles")), QList<QUrl>{url(u"work.ics"_s)});
+    EXPECT_TRUE(loader.warnings().isEmpty()) << loader.warnings().join(u'\n').toStdString();
+}
+
+// Choosing a folder lists folders only: inside a folder that holds files and no folder, it never calls it empty.
+TEST_F(OwnFileDialog, AFolderWithFilesAndNoFoldersIsNotCalledEmpty)
+{
+    openFrom(Folder, url(u"Calendars"_s), u"Calendars"_s);
+    ASSERT_TRUE(person->waitForNamed(u"fileDialogEmpty"_s));
+    EXPECT_EQ(person->named(u"fileDialogEmpty"_s)->property("text").toString(), u"No folders in this folder."_s);
+    EXPECT_FALSE(person->showsText(u"This folder is empty."_s));
+    person->escape();
+    QDir(dir.path()).mkpath(u"Nothing"_s);
+    openFrom(OpenFile, url(u"Nothing"_s), u"Nothing"_s);
+    EXPECT_TRUE(person->waitForText(u"This folder is empty."_s)) << "an empty folder is empty";
+}
+
+// A name holding a line break or a tab is drawn on one line, in the rows and in the path bar; the whole name is
+// the row's accessible name and its tooltip.
+TEST_F(OwnFileDialog, NamesWithBreaksAndTabsAreDrawnOnOneLine)
+{
+    const QString broken = u"new\nline <b>bold.txt"_s;
+    const QString tabbed = u"tab\tname.txt"_s;
+    const QString folder = u"two\nlines"_s;
+    write(broken, "x");
+    write(tabbed, "x");
+    ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
+    openFrom(OpenFile, url(), u"report.json"_s);
+    for (const QString& name : {broken, tabbed, folder}) {
+        SCOPED_TRACE(name.toStdString());
+        QString line = name;
+        line.replace(u'\n', u' ').replace(u'\t', u' ');
+        QQuickItem* text = person->withText(line, person->named(u"fileDialogList"_s));
+        ASSERT_NE(text, nullptr) << "drawn on one line";
+        EXPECT_EQ(text->property("lineCount").toInt(), 1);
+        EXPECT_EQ(text->property("textFormat").toInt(), int(Qt::PlainText));
+        QQuickItem* row = text->parentItem();
+        while (row && !row->property("isFolder").isValid())
+            row = row->parentItem();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->property("name").toString(), name) << "the whole name stays with the row";
+        enableAccessibility();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(row);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), name) << "the accessible name is the whole name";
+        QObject* tip = nullptr;
+        for (QObject* child : text->children()) {
+            if (child->property("shown").isValid() && child->property("text").toString() == name)
+                tip = child;
+        }
+        ASSERT_NE(tip, nullptr) << "the whole name is in the row's tip";
+        QTest::mouseMove(window, text->mapToScene(QPointF(text->width() / 4, text->height() / 2)).toPoint());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tip->property("shown").toBool(); }, 2000)) << "hovered, it shows";
+    }
+    // Into the folder: its step in the path bar is one line too.
+    QQuickItem* row = person->withText(u"two lines"_s, person->named(u"fileDialogList"_s));
+    ASSERT_NE(row, nullptr);
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("currentFolder").toUrl() == url(folder); }));
+    QQuickItem* step = person->withText(u"two lines"_s, person->named(u"fileDialogSteps"_s));
+    ASSERT_NE(step, nullptr) << "the path bar draws the folder on one line";
+    EXPECT_EQ(step->property("lineCount").toInt(), 1);
 }
 
 // The dialog's own texts come in the person's language.

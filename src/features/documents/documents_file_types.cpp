@@ -5,6 +5,7 @@
 #include "localization/app_localization.h"
 #include "localization/app_localized_format.h"
 #include "model/current_locale.h"
+#include "ui/file_names.h"
 
 #include <QLocale>
 #include <QMimeDatabase>
@@ -311,13 +312,7 @@ QString dateLabel(const QDateTime& date, const QString& languageCode, const Loca
 
 QString oneLine(const QString& name)
 {
-    QString line = name;
-    line.replace(u"\r\n"_s, u" "_s);
-    for (QChar& c : line) {
-        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = u' ';
-    }
-    return line;
+    return FileNames::oneLine(name);
 }
 
 QString byteCount(qint64 bytes)

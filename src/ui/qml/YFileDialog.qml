@@ -20,7 +20,8 @@ T.Popup {
     property int fileMode: YFileDialog.OpenFile
     property url currentFolder
     property url selectedFile
-    property var selectedFiles: []
+    // A list of addresses, as the openers' C++ functions take it: a JS array of them would not convert back.
+    property list<url> selectedFiles
     property url selectedFolder
     property var nameFilters: []
     // Added to a name to save that has no suffix of its own.
@@ -201,10 +202,15 @@ T.Popup {
                         required property string modelData
                         required property int index
                         readonly property bool last: index === steps.count - 1
+                        readonly property string line: folder.stepLines[index] ?? modelData
                         height: steps.height
                         width: stepName.implicitWidth + 2 * YTheme.spaceS
                         text: modelData
                         onClicked: folder.folder = folder.stepFolder(index)
+                        YTextTip {
+                            shown: step.hovered && step.line !== step.modelData
+                            text: step.modelData
+                        }
                         Rectangle {
                             anchors.fill: parent
                             radius: YTheme.radiusControl
@@ -212,8 +218,9 @@ T.Popup {
                         }
                         YText {
                             id: stepName
+                            objectName: "fileDialogStepName"
                             anchors.centerIn: parent
-                            text: step.modelData
+                            text: step.line
                             color: step.last ? YTheme.textPrimary : YTheme.textSecondary
                             weight: step.last ? Font.DemiBold : Font.Normal
                         }
@@ -238,10 +245,12 @@ T.Popup {
                     helpText: "Type a path"
                     checkable: true
                     active: checked
+                    // The folder shown is filled in and selected: a path typed replaces it, and End keeps it.
                     onToggled: {
                         if (checked) {
                             pathField.text = folder.path + "/";
                             pathField.forceActiveFocus(Qt.ShortcutFocusReason);
+                            pathField.selectAll();
                         }
                     }
                 }
@@ -296,7 +305,9 @@ T.Popup {
                     objectName: "fileDialogEmpty"
                     anchors.centerIn: parent
                     visible: !folder.loading && list.count === 0
-                    text: folder.readable ? Loc.t("This folder is empty.") : Loc.t("This folder cannot be read.")
+                    // Choosing a folder, files are not listed: the folder may hold them, and is not empty.
+                    text: !folder.readable ? Loc.t("This folder cannot be read.")
+                        : dialog.choosingFolder ? Loc.t("No folders in this folder.") : Loc.t("This folder is empty.")
                     color: YTheme.textSecondary
                 }
             }
@@ -430,6 +441,7 @@ T.Popup {
         id: row
         required property int index
         required property string name
+        required property string lineName
         required property bool isFolder
         required property string sizeText
         required property bool picked
@@ -460,11 +472,18 @@ T.Popup {
                 size: YTheme.iconS
             }
             YText {
+                id: rowName
                 objectName: "fileDialogRowName"
                 Layout.fillWidth: true
-                text: row.name
+                text: row.lineName
                 color: row.chosen ? YTheme.selectedContent : YTheme.textPrimary
                 elide: Text.ElideMiddle
+                maximumLineCount: 1
+                // Shortened or drawn on one line, the whole name is in the tip.
+                YTextTip {
+                    shown: rowHover.hovered && (rowName.truncated || row.lineName !== row.name)
+                    text: row.name
+                }
             }
             YText {
                 objectName: "fileDialogRowSize"
