@@ -649,6 +649,18 @@ QString anonymousSeriesId(const Document& document, int calendarIndex, int posit
            QString::fromLatin1(QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().left(16));
 }
 
+void noteSkipped(CalendarSourceReport& report, const QString& what);
+
+// Whether a start was written that names no real day or time (month 13, day 32, hour 25): the parser keeps such a
+// value without a note of its own.
+bool impossibleStart(const EventFacts& facts)
+{
+    // The time as written: a day's instant made of an invalid time would be its midnight.
+    return facts.hasStart
+           && (!facts.start.day.isValid()
+               || (!facts.start.allDay && (!timeOf(facts.start.wall).isValid() || !facts.start.instant.isValid())));
+}
+
 QList<Series> seriesOf(icalcomponent* calendar, const Document& document, int calendarIndex, Reading& reading)
 {
     QList<Series> all;
@@ -659,6 +671,13 @@ QList<Series> seriesOf(icalcomponent* calendar, const Document& document, int ca
          event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT), ++position) {
         const QString uid = icalText(icalcomponent_get_uid(event)).trimmed();
         const EventFacts facts = factsOf(calendar, event);
+        // Left out, and told among the file's skipped entries, as a start the parser could not read is.
+        if (impossibleStart(facts)) {
+            icalproperty* dtstart = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+            noteSkipped(*reading.report, u"DTSTART:"_s + QString::fromUtf8(icalproperty_get_value_as_string(dtstart))
+                                             + u" is not a real date and time"_s);
+            continue;
+        }
         if (uid.isEmpty()) {
             all.append({reading.freshSeriesId(anonymousSeriesId(document, calendarIndex, position, event)), {},
                         facts, {}});

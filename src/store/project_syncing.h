@@ -44,6 +44,8 @@ public:
     virtual bool movesAvailable() const { return true; }
     // The tidy-ups that failed since the last call, each told once.
     virtual QList<ProjectTidyUpLeft> takeTidyUpsLeft() { return {}; }
+    // The same, once the tidy-ups that the lists so far set off have ended; for a caller on a worker thread.
+    virtual QList<ProjectTidyUpLeft> awaitTidyUpsLeft() { return takeTidyUpsLeft(); }
 
 protected:
     ProjectSyncing() = default;

@@ -244,6 +244,36 @@ TEST_F(HelsinkiZone, EachSourceSaysHowItRead)
     }
 }
 
+// A start that names no real day or time is left out and counted among its file's skipped entries, beside an
+// event that reads well: the parser keeps such a value without a note of its own.
+TEST_F(HelsinkiZone, AnImpossibleStartIsCountedAsSkipped)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    for (const char* start : {"DTSTART:20251345T100000Z", "DTSTART:20250332T100000Z", "DTSTART:20250310T250000Z",
+                              "DTSTART;VALUE=DATE:20251301", "DTSTART;TZID=Europe/Helsinki:20250332T090000"}) {
+        SCOPED_TRACE(start);
+        const QString path = temp.filePath(QStringLiteral("impossible.ics"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Yorvane tests//EN\r\n"
+                              "BEGIN:VEVENT\r\nUID:good\r\nDTSTAMP:20250101T000000Z\r\nDTSTART:20250305T100000Z\r\n"
+                              "SUMMARY:Good\r\nEND:VEVENT\r\n"
+                              "BEGIN:VEVENT\r\nUID:impossible\r\nDTSTAMP:20250101T000000Z\r\n")
+                   + start + "\r\nSUMMARY:Impossible\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+        file.close();
+        testing::internal::CaptureStderr();
+        const CalendarLoad load = reader.load({path}, from, to);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        ASSERT_EQ(load.sources.size(), 1);
+        const CalendarSourceReport& report = load.sources.first();
+        EXPECT_EQ(report.problem, CalendarSourceProblem::none);
+        ASSERT_EQ(load.events.size(), 1);
+        EXPECT_EQ(load.events.first().title, QStringLiteral("Good"));
+        EXPECT_EQ(report.skipped, 1) << "the impossible start is told";
+    }
+}
+
 // A load of many runaway files stops at the events one load may give, and every later source says so.
 TEST_F(HelsinkiZone, OneLoadStopsAtItsEventBound)
 {

@@ -168,6 +168,16 @@ QString toThisComputerNotice(const CloudProjectToLocalResult& result, const QStr
     return text;
 }
 
+QString tidyUpLeftSentence(const ProjectTidyUpLeft& left, const QString& languageCode)
+{
+    QString text = left.left == ProjectTidyUpLeft::Left::cloudCopy
+        ? t(u"Its copy in the cloud could not be removed yet. Yorvane removes it at the next start or before the project moves again."_s,
+            languageCode)
+        : t(u"The cloud could not be told yet; its copy there is marked as moved at the next start."_s, languageCode);
+    appendSentence(text, causeSentence(left.why, left.why.reason, languageCode));
+    return text;
+}
+
 QString cannotMoveToCloud(const QString& languageCode)
 {
     return t(u"This build cannot move local projects to cloud."_s, languageCode);

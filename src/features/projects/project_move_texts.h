@@ -6,6 +6,7 @@
 
 #include "store/project_move_error.h"
 #include "store/project_move_progress.h"
+#include "store/project_syncing.h"
 #include "store/project_transfer_result.h"
 
 #include <QString>
@@ -23,6 +24,10 @@ QString toCloudNotice(const ProjectTransferResult& result, const QString& langua
 // The notice after a move to this computer: that it is here now, whether the cloud is still to be told, the
 // backend's warnings, then what this computer could not keep.
 QString toThisComputerNotice(const CloudProjectToLocalResult& result, const QString& languageCode);
+
+// What an earlier move of a project left that the cloud did not take at this start (a copy there to remove,
+// or the cloud still to be told), that it is tried again, and why the call failed.
+QString tidyUpLeftSentence(const ProjectTidyUpLeft& left, const QString& languageCode);
 
 // What a running move is doing ("Sending to the cloud…"), and how far its documents got ("2 of 5 documents",
 // with the bytes of the one on its way where its size is known); the second is empty without documents.

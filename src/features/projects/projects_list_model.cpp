@@ -223,6 +223,8 @@ void ProjectsListModel::setLanguageCode(const QString& code)
         return;
     languageCode_ = code;
     Q_EMIT languageCodeChanged();
+    if (!tidyUpsLeft_.isEmpty())
+        Q_EMIT tidyUpNoticesChanged();
 }
 
 void ProjectsListModel::dismissMoveMessage() { setMoveMessage(std::nullopt, std::nullopt); }
@@ -260,6 +262,41 @@ void ProjectsListModel::endAction(const QUuid& id) { pending_.mark(id, false); }
 
 // ---- Loading ----
 
+// What the tidy-ups of earlier moves left, asked once the first list has set them off: the store tells each
+// once, when they have ended.
+void ProjectsListModel::askTidyUpsLeft()
+{
+    if (tidyUpsAsked_ || !syncing_ || !syncing_->movesAvailable())
+        return;
+    tidyUpsAsked_ = true;
+    runAsync(
+        this, [syncing = syncing_] { return syncing->awaitTidyUpsLeft(); },
+        [this](const QList<ProjectTidyUpLeft>& left) {
+            if (left.isEmpty())
+                return;
+            for (const ProjectTidyUpLeft& one : left) {
+                tidyUpsLeft_.removeIf([&](const ProjectTidyUpLeft& held) { return held.projectId == one.projectId; });
+                tidyUpsLeft_.append(one);
+            }
+            Q_EMIT tidyUpNoticesChanged();
+        },
+        [](const QString&) {});
+}
+
+void ProjectsListModel::forgetTidyUpLeft(const QUuid& id)
+{
+    if (tidyUpsLeft_.removeIf([&](const ProjectTidyUpLeft& held) { return held.projectId == id; }) > 0)
+        Q_EMIT tidyUpNoticesChanged();
+}
+
+QVariantMap ProjectsListModel::tidyUpNotices() const
+{
+    QVariantMap notices;
+    for (const ProjectTidyUpLeft& left : tidyUpsLeft_)
+        notices.insert(viewIdText(left.projectId), project_move::tidyUpLeftSentence(left, languageCode_));
+    return notices;
+}
+
 void ProjectsListModel::load() { startLoad({}); }
 
 void ProjectsListModel::startLoad(std::function<void()> finished)
@@ -286,6 +323,7 @@ void ProjectsListModel::startLoad(std::function<void()> finished)
             if (!selectedProjectId_ && !this->projects().isEmpty())
                 setSelectedProjectId(this->projects().first().id);
             setErrorMessage(std::nullopt);
+            askTidyUpsLeft();
             startStats([this, ticket, finished] {
                 if (loadGeneration_.isCurrent(ticket))
                     setLoading(false);
@@ -593,6 +631,8 @@ void ProjectsListModel::move(const YProject& project, MoveWork work)
             }
         },
         [this, id = project.id, ended](std::pair<YProject, std::optional<QString>> moved) {
+            // The move settled what an earlier one left first.
+            forgetTidyUpLeft(id);
             setMoveMessage(moved.second, moved.first.id, true);
             setSelectedProjectId(moved.first.id);
             startLoad([this, id, ended] {

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QUrl>
 #include <QUuid>
+#include <QVariantMap>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -69,6 +70,9 @@ class ProjectsListModel : public QObject {
     Q_PROPERTY(QString moveDocumentsText READ moveDocumentsText NOTIFY moveProgressChanged)
     // Whether the move message tells of a move that succeeded, not of one that stopped.
     Q_PROPERTY(bool moveSucceeded READ moveSucceeded NOTIFY moveMessageChanged)
+    // What an earlier move left that the cloud did not take at this start, by project id text, in the
+    // language: told once by the store, shown on the project's card and in its Transfer tab until it moves.
+    Q_PROPERTY(QVariantMap tidyUpNotices READ tidyUpNotices NOTIFY tidyUpNoticesChanged)
     // What the list pane shows: "all" (not archived), "active" or "archived".
     Q_PROPERTY(QString listFilter READ listFilter WRITE setListFilter NOTIFY listFilterChanged)
     // ProjectListEntry rows of the projects the filter keeps, in list order, with their progress.
@@ -187,11 +191,15 @@ Q_SIGNALS:
     void createFinished(bool made, const QString& message);
     void moveMessageChanged();
     void moveProgressChanged();
+    void tidyUpNoticesChanged();
     void languageCodeChanged();
     void listFilterChanged();
 
 private:
     void startLoad(std::function<void()> finished);
+    void askTidyUpsLeft();
+    void forgetTidyUpLeft(const QUuid& id);
+    QVariantMap tidyUpNotices() const;
     void startStats(std::function<void()> finished);
     void readStats(const QList<QUuid>& projectIds, std::function<void()> finished);
     void setProjects(QList<YProject> projects);
@@ -223,6 +231,8 @@ private:
     std::shared_ptr<ProjectStore> projectStore_;
     std::shared_ptr<TaskStore> taskStore_;
     std::shared_ptr<ProjectSyncing> syncing_;
+    bool tidyUpsAsked_ = false;
+    QList<ProjectTidyUpLeft> tidyUpsLeft_;
 
     GadgetListModel<YProject> projectRows_;
     QHash<QUuid, ProjectStats> stats_;

@@ -287,6 +287,11 @@ public:
     bool movesAvailable() const override { return !demoMode(); }
     bool reachesCloud() const override { return !demoMode(); }
     QList<ProjectTidyUpLeft> takeTidyUpsLeft() override;
+    QList<ProjectTidyUpLeft> awaitTidyUpsLeft() override
+    {
+        awaitTidyUps();
+        return takeTidyUpsLeft();
+    }
 
     // Waits until the tidy-ups that the first lists of the scopes so far set off have ended. For a caller
     // that must see both sides settled, as a test does after a start; a list never waits for them.

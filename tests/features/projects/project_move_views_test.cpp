@@ -60,6 +60,15 @@ protected:
             u"signed-out"_s, HybridProjectDataStore::DemoMode{[] { return false; }});
     }
 
+    // The routing store of a start of the application, over the same files.
+    std::shared_ptr<HybridProjectDataStore> startAgain()
+    {
+        return std::make_shared<HybridProjectDataStore>(
+            std::make_shared<CloudStoreSide>(std::make_shared<CloudProjectDataStore>(client)),
+            [this](const QString& key) { return std::make_shared<LocalStoreScope>(key, path(key + u"/store.sqlite"_s)); },
+            u"signed-out"_s, HybridProjectDataStore::DemoMode{[] { return false; }});
+    }
+
     TransferBackend transfer{backend};
     std::shared_ptr<HybridProjectDataStore> store;
 };
@@ -138,6 +147,64 @@ TEST_F(ProjectMoveViews, ASlowMoveShowsItsStepAndDocumentsWithTheButtonsOffUntil
     EXPECT_FALSE(person.showsNamed(u"movingNotice"_s));
     EXPECT_FALSE(person.showsNamed(u"moveProgress"_s));
     EXPECT_EQ(store->listProjects().value(0).mode, ProjectMode::cloud) << "the move ended whole";
+    loader.expectClean();
+}
+
+// A move here whose last call the cloud refused, met at the next start: the tidy-up is sent once, refused again,
+// and told on the project's card and in its Transfer tab (what is left, that it is tried at the next start).
+TEST_F(ProjectMoveViews, ATidyUpTheCloudRefusesAtAStartIsToldOnTheCardAndInTheTransferTab)
+{
+    const QUuid project = QUuid::createUuid();
+    store->createProject(project, u"Garden"_s, ProjectMode::local);
+    transfer.serve(project);
+    store->transferLocalProjectToCloud(project);
+    const QString completion = u"projects/"_s + ids::lower(project) + u"/sync/cloud-to-local/complete"_s;
+    backend.on(u"POST"_s, completion, ScriptedReply::failure(409, u"conflict"_s, u"Not now."_s));
+    ASSERT_TRUE(store->transferCloudProjectToLocal(project).cloudCopyStillToMark);
+    backend.clearRequests();
+    store = startAgain();
+
+    QmlLoader loader;
+    loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(store))}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820\n"
+        " property var handle\n"
+        " ProjectsListModel { id: list; objectName: \"list\"; store: handle; Component.onCompleted: load() }\n"
+        " YPageBackground { anchors.fill: parent }\n"
+        " ProjectCard { objectName: \"card\"; x: 20; y: 20; width: 340; project: list.selectedProject; model: list }\n"
+        " ProjectSettingsSheet { objectName: \"sheet\"; project: list.selectedProject; listModel: list; store: handle\n"
+        "  canSyncProject: list.canSyncProjects }\n"
+        "}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    PersonWindow person(*window, &loader.engine());
+    person.show(PersonWindow::compact);
+    ASSERT_TRUE(person.waitForText(u"Garden"_s));
+    const QString left = u"The cloud could not be told yet; its copy there is marked as moved at the next start."_s;
+    const auto toldIn = [&](const QString& name) {
+        QQuickItem* item = person.named(name);
+        if (!item)
+            return QString();
+        QQuickItem* text = item->objectName() == u"cardTidyUpLeft"_s ? item : person.named(u"noticeText"_s, item);
+        return text ? text->property("text").toString() : QString();
+    };
+    ASSERT_TRUE(person.waitForNamed(u"cardTidyUpLeft"_s, true, 10000));
+    EXPECT_TRUE(toldIn(u"cardTidyUpLeft"_s).startsWith(left)) << toldIn(u"cardTidyUpLeft"_s).toStdString();
+    EXPECT_GT(toldIn(u"cardTidyUpLeft"_s).size(), left.size() + 1) << "and why";
+
+    QObject* sheet = window->findChild<QObject*>(u"sheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    QMetaObject::invokeMethod(sheet, "open");
+    ASSERT_TRUE(person.waitForNamed(u"tab_transfer"_s));
+    ASSERT_TRUE(person.clickNamed(u"tab_transfer"_s));
+    ASSERT_TRUE(person.waitForNamed(u"tidyUpLeftNotice"_s));
+    EXPECT_EQ(toldIn(u"tidyUpLeftNotice"_s), toldIn(u"cardTidyUpLeft"_s));
+
+    EXPECT_EQ(backend.requests(u"POST"_s, completion).size(), 1) << "sent once at this start";
+    EXPECT_TRUE(store->takeTidyUpsLeft().isEmpty()) << "told once";
+    if (const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(dir);
+        window->grabWindow().save(dir + u"/tidy-up-left.png"_s);
+    }
     loader.expectClean();
 }
 

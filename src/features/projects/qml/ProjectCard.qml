@@ -186,6 +186,18 @@ Item {
                     }
                 }
             }
+            // What an earlier move of the project left that the cloud did not take at this start.
+            YText {
+                objectName: "cardTidyUpLeft"
+                readonly property string notice: root.model !== null && root.projectId.length > 0
+                                                 ? (root.model.tidyUpNotices[root.projectId] ?? "") : ""
+                Layout.fillWidth: true
+                visible: notice.length > 0 && !root.moving
+                text: notice
+                size: YTheme.textSectionTitle
+                color: YTheme.warning
+                wrapMode: Text.Wrap
+            }
         }
 
         // The menu button shows under the pointer: it is made the first time the pointer comes (or the keyboard asks

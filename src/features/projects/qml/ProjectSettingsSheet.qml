@@ -311,6 +311,17 @@ Popup {
                                 systemImage: "arrow.left.arrow.right"
                                 tint: YTheme.accent
                             }
+                            // What an earlier move of the project left that the cloud did not take at this start.
+                            ProjectSettingsNotice {
+                                objectName: "tidyUpLeftNotice"
+                                readonly property string notice: root.listModel !== null && root.project
+                                                                 ? (root.listModel.tidyUpNotices[ProjectsPresentation.idText(root.project)] ?? "")
+                                                                 : ""
+                                visible: notice.length > 0 && !root.moving
+                                message: notice
+                                systemImage: "exclamationmark.triangle"
+                                tint: YTheme.warning
+                            }
                             // The step the move is at, and how far its documents got.
                             ColumnLayout {
                                 objectName: "moveProgress"
