@@ -119,6 +119,16 @@ TEST_P(SubscriptionPerson, ASubscriptionIsCanceledOnlyOnceThePersonSaysSo)
     const QString question = t("Cancel %1?").arg(u"Maildrift"_s);
 
     EXPECT_EQ(cut(findItem(row, u"actionsButton"_s)), QString()) << "the row's menu stays in sight";
+    // An entry that would set the status the subscription has is not offered.
+    const auto entryEnabled = [&](const QString& name) {
+        QQuickItem* entry = person->named(name);
+        return entry && entry->isEnabled();
+    };
+    ASSERT_TRUE(person->clickNamed(u"actionsButton"_s, row));
+    EXPECT_FALSE(entryEnabled(u"setActiveItem"_s)) << "Set Active on an active subscription";
+    EXPECT_TRUE(entryEnabled(u"pauseItem"_s));
+    EXPECT_TRUE(entryEnabled(u"cancelSubscriptionItem"_s));
+    person->escape();
     ASSERT_TRUE(person->clickNamed(u"actionsButton"_s, row));
     EXPECT_NE(item, t("Cancel")) << "the menu's item does not read as the dialogs' dismiss button";
     EXPECT_FALSE(person->showsText(t("Cancel"))) << "no item of the menu reads as closing it";
@@ -142,6 +152,10 @@ TEST_P(SubscriptionPerson, ASubscriptionIsCanceledOnlyOnceThePersonSaysSo)
     QQuickItem* canceled = rowOf(u"Maildrift"_s);
     ASSERT_NE(canceled, nullptr);
     EXPECT_EQ(findItem(canceled, u"statusPill"_s)->property("label").toString(), u"Canceled"_s);
+    ASSERT_TRUE(person->clickNamed(u"actionsButton"_s, canceled));
+    EXPECT_FALSE(entryEnabled(u"cancelSubscriptionItem"_s)) << "Cancel subscription on a canceled subscription";
+    EXPECT_TRUE(entryEnabled(u"setActiveItem"_s));
+    person->escape();
     EXPECT_TRUE(person->showsText(t("Canceled"), canceled));
     if (language() != u"en"_s) {
         EXPECT_NE(t("Canceled"), u"Canceled"_s);
@@ -321,6 +335,37 @@ TEST_P(SubscriptionPerson, TheProviderSuggestionsCloseWhenTheKeyboardLeavesTheir
         }
         EXPECT_FALSE(opened()) << "the suggestions stay open after the keyboard left their field";
     }
+}
+
+// A net of the most digits a month reaches, negative, stays inside the Cashflow card at the smallest window.
+TEST_P(SubscriptionPerson, ALargeNegativeNetStaysInsideTheCashflowCard)
+{
+    for (const auto& [amount, day] : {std::pair{qint64(987654321), u"2025-03-10"_s}, std::pair{qint64(123456789), u"2025-02-10"_s}}) {
+        CreateFinanceRecordBody body;
+        body.id = QUuid::createUuid();
+        body.context = FinanceContext::project(project);
+        body.type = YFinanceRecordType::expense;
+        body.title = u"Studio lease"_s;
+        body.amountMinor = amount;
+        body.currency = u"USD"_s;
+        body.occurredOn = day;
+        store->createFinanceRecord(body);
+    }
+    open(u"Overview"_s);
+    ASSERT_TRUE(person->waitForNamed(u"trendNet"_s));
+    QQuickItem* net = person->named(u"trendNet"_s);
+    QQuickItem* card = person->named(u"trendCard"_s);
+    ASSERT_TRUE(net && card);
+    ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return net->property("text").toString().contains(u"111"_s); }, 2000))
+        << net->property("text").toString().toStdString();
+    settle();
+    const QRectF drawn = net->mapRectToScene(QRectF(0, 0, std::min(net->width(), net->property("contentWidth").toReal()), net->height()));
+    const QRectF inside = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    EXPECT_LE(drawn.right(), inside.right() + 0.5) << net->property("text").toString().toStdString();
+    EXPECT_LE(net->property("contentWidth").toReal(), net->width() + 0.5) << "the net is drawn inside its own width";
+    EXPECT_EQ(cut(net), QString());
+    EXPECT_FALSE(net->property("truncated").toBool()) << "the card has room for the net whole; the subtitle gives way";
+    shoot(u"cashflow-net-"_s + language());
 }
 
 TEST_P(SubscriptionPerson, PaymentHistoryOfAProjectShowsEveryChipWholeAndAllIsPicked)

@@ -28,29 +28,50 @@ Item {
         anchors.fill: parent
         anchors.margins: FinanceMetrics.cardPadding
         spacing: FinanceMetrics.cardGap
-        RowLayout {
+        // The net never sets the card's width: the subtitle gives way first, and the net itself is cut short
+        // only where even the title and the net do not fit. Anchored rather than laid out, so that each new net
+        // takes its own width at once.
+        Item {
+            objectName: "trendHeader"
             Layout.fillWidth: true
-            spacing: YTheme.spaceL
+            implicitHeight: Math.max(trendTitle.implicitHeight, trendNet.implicitHeight)
             YText {
+                id: trendTitle
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
                 text: Loc.t("Cashflow")
                 size: FinanceMetrics.textTrendTitle
                 weight: Font.DemiBold
                 color: YTheme.textPrimary
             }
             YText {
+                objectName: "trendSubtitle"
+                anchors.left: trendTitle.right
+                anchors.leftMargin: YTheme.spaceL
+                anchors.right: trendNet.left
+                anchors.rightMargin: YTheme.spaceL
+                anchors.verticalCenter: parent.verticalCenter
                 text: Loc.t("Income and spending · %1").arg(root.currency)
                 size: YTheme.textCaption
                 weight: Font.Medium
                 color: YTheme.textTertiary
+                elide: Text.ElideRight
+                maximumLineCount: 1
             }
-            Item { Layout.fillWidth: true }
             YText {
+                id: trendNet
                 objectName: "trendNet"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(Math.ceil(netMetrics.advanceWidth) + 1,
+                                Math.max(0, parent.width - trendTitle.implicitWidth - YTheme.spaceL))
                 text: Loc.t("%1 net").arg(root.panel.trendNetText)
                 size: YTheme.textCaption
                 weight: Font.DemiBold
                 color: root.panel.trendNetNegative ? YTheme.warning : YTheme.success
+                elide: Text.ElideMiddle
                 maximumLineCount: 1
+                TextMetrics { id: netMetrics; font: trendNet.font; text: trendNet.text }
             }
         }
         GridLayout {
