@@ -45,12 +45,15 @@ quint32 crcUpdate(quint32 crc, const uchar* data, qint64 count)
     return crc;
 }
 
-bool fits(QSize size, int bytesPerPixel, const Limits& limits)
+// The claim alone: each side and the number of pixels. What the decode will hold is counted apart, for the
+// size it is read at.
+bool fits(QSize size, const Limits& limits)
 {
     return size.width() > 0 && size.height() > 0 && size.width() <= limits.maximumSide
-           && size.height() <= limits.maximumSide
-           && qint64(size.width()) * size.height() * bytesPerPixel <= limits.maximumDecodedBytes;
+           && size.height() <= limits.maximumSide && qint64(size.width()) * size.height() <= limits.maximumPixels;
 }
+
+qint64 ceilDiv(qint64 value, qint64 by) { return (value + by - 1) / by; }
 
 // A PNG: the signature, a well-formed IHDR first, every chunk inside the file with its checksum right, no
 // chunk but image data larger than the limit, image data before the end chunk. The image library reserves a
@@ -62,6 +65,7 @@ std::optional<Header> inspectPng(QIODevice& device, const Limits& limits)
     if (!readExactly(device, start, 8) || std::memcmp(start, signature, 8) != 0)
         return std::nullopt;
     QSize size;
+    Header header{QByteArrayLiteral("png"), {}};
     bool first = true;
     bool sawData = false;
     std::array<uchar, 64 * 1024> block{};
@@ -97,9 +101,11 @@ std::optional<Header> inspectPng(QIODevice& device, const Limits& limits)
                 || bigEndian32(h + 4) > 0x7fffffffu)
                 return std::nullopt;
             size = QSize(int(bigEndian32(h)), int(bigEndian32(h + 4)));
-            // Sixteen bits a sample come out as 64 bits a pixel.
-            if (!fits(size, depth == 16 ? 8 : 4, limits))
+            if (!fits(size, limits))
                 return std::nullopt;
+            header.bitsPerSample = depth;
+            header.interlaced = h[12] == 1;
+            header.pngColourType = colour;
             crc = crcUpdate(crc, h, 13);
             first = false;
         } else {
@@ -116,8 +122,10 @@ std::optional<Header> inspectPng(QIODevice& device, const Limits& limits)
             return std::nullopt;
         if (data)
             sawData = true;
-        if (name == "IEND")
-            return sawData ? std::optional(Header{QByteArrayLiteral("png"), size}) : std::nullopt;
+        if (name == "IEND") {
+            header.size = size;
+            return sawData ? std::optional(header) : std::nullopt;
+        }
     }
 }
 
@@ -130,6 +138,10 @@ std::optional<Header> inspectJpeg(QIODevice& device, const Limits& limits)
     if (!readExactly(device, soi, 2) || soi[0] != 0xff || soi[1] != 0xd8)
         return std::nullopt;
     QSize size;
+    int components = 0;
+    int sampling[4][2] = {};
+    bool progressive = false;
+    bool scansApart = false;
     while (true) {
         uchar marker = 0;
         if (!readExactly(device, &marker, 1) || marker != 0xff)
@@ -150,18 +162,34 @@ std::optional<Header> inspectJpeg(QIODevice& device, const Limits& limits)
             return std::nullopt;
         const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (frame) {
-            uchar f[5];
-            if (length < 7 || !size.isEmpty() || !readExactly(device, f, 5))
+            uchar f[6];
+            if (length < 8 || !size.isEmpty() || !readExactly(device, f, 6))
                 return std::nullopt;
             size = QSize(bigEndian16(f + 3), bigEndian16(f + 1));
-            if (!fits(size, 4, limits))
+            if (!fits(size, limits))
                 return std::nullopt;
-            if (!device.seek(device.pos() + length - 7))
+            components = f[5];
+            if (components < 1 || components > 4 || length != 8 + 3 * qint64(components))
                 return std::nullopt;
+            uchar c[12];
+            if (!readExactly(device, c, 3 * components))
+                return std::nullopt;
+            for (int i = 0; i < components; ++i) {
+                sampling[i][0] = std::max(1, c[3 * i + 1] >> 4);
+                sampling[i][1] = std::max(1, c[3 * i + 1] & 0x0f);
+            }
+            // Progressive frames, of Huffman or arithmetic coding.
+            progressive = marker == 0xc2 || marker == 0xc6 || marker == 0xca || marker == 0xce;
             continue;
         }
-        if (marker == 0xda)
+        if (marker == 0xda) {
+            uchar count = 0;
+            if (length < 3 || !readExactly(device, &count, 1))
+                return std::nullopt;
+            // A first scan without every component: the others follow in scans of their own.
+            scansApart = count < components;
             break;
+        }
         if (!device.seek(device.pos() + length - 2))
             return std::nullopt;
     }
@@ -173,7 +201,23 @@ std::optional<Header> inspectJpeg(QIODevice& device, const Limits& limits)
         return std::nullopt;
     if (!device.read(tail).contains("\xff\xd9"))
         return std::nullopt;
-    return Header{QByteArrayLiteral("jpeg"), size};
+    Header header{QByteArrayLiteral("jpeg"), size};
+    if (progressive || scansApart) {
+        // The library's whole-picture coefficient buffer: 64 coefficients of 2 bytes for each block of each
+        // component, in rows and columns of whole units of its sampling.
+        int most[2] = {1, 1};
+        for (int i = 0; i < components; ++i) {
+            most[0] = std::max(most[0], sampling[i][0]);
+            most[1] = std::max(most[1], sampling[i][1]);
+        }
+        for (int i = 0; i < components; ++i) {
+            const qint64 across = ceilDiv(ceilDiv(qint64(size.width()) * sampling[i][0], most[0]), 8);
+            const qint64 down = ceilDiv(ceilDiv(qint64(size.height()) * sampling[i][1], most[1]), 8);
+            header.coefficientBytes += ceilDiv(across, sampling[i][0]) * sampling[i][0]
+                                       * ceilDiv(down, sampling[i][1]) * sampling[i][1] * 64 * 2;
+        }
+    }
+    return header;
 }
 
 std::optional<Header> inspectOther(QIODevice& device, const Limits& limits)
@@ -187,9 +231,17 @@ std::optional<Header> inspectOther(QIODevice& device, const Limits& limits)
     device.seek(begin);
     QImageReader reader(&device, format);
     const QSize size = reader.size();
-    if (!fits(size, 4, limits))
+    if (!fits(size, limits))
         return std::nullopt;
     return Header{format, size};
+}
+
+// A grey or palette PNG of at most 8 bits, drawn smaller than it is: the library would convert it to four bytes
+// a pixel at its full size to scale it, so it is read whole at a byte a pixel and scaled here.
+bool readWholeAndScaledHere(const Header& header, QSize box)
+{
+    return header.format == "png" && header.bitsPerSample <= 8 && !box.isEmpty()
+           && (header.pngColourType == 0 || header.pngColourType == 3);
 }
 
 // Never destroyed: a worker may still be decoding while the program's statics go at exit.
@@ -226,14 +278,51 @@ std::optional<CheckedImageReader::Header> CheckedImageReader::inspectFile(const 
     return inspect(file, limits);
 }
 
+qint64 CheckedImageReader::decodeBytes(const Header& header, QSize box, Qt::AspectRatioMode mode)
+{
+    const QSize size = header.size;
+    const QSize shown = box.isEmpty() ? size : size.scaled(box, mode).boundedTo(size).expandedTo(QSize(1, 1));
+    const qint64 out = qint64(shown.width()) * shown.height() * 4;
+    const qint64 whole = qint64(size.width()) * size.height() * 4;
+    const bool scaled = shown != size;
+    if (header.format == "png") {
+        if (header.bitsPerSample == 16) {
+            // Read whole at 64 bits a pixel, then converted (and scaled) into a copy of the same size.
+            return 2 * 2 * whole + out;
+        }
+        if (readWholeAndScaledHere(header, box))
+            return whole / 4 + 5 * out;
+        if (header.interlaced || !scaled || (header.pngColourType != 2 && header.pngColourType != 6))
+            return whole + (scaled ? out : 0);
+        // Scaled row by row as it is read: a few rows of the source beside the picture.
+        return out + 16 * qint64(size.width()) * 4;
+    }
+    if (header.format == "jpeg") {
+        // The library reads at 1/1, 1/2, 1/4 or 1/8 of the size, the smallest that still covers what is
+        // shown; the last step to the exact size is a scaled copy.
+        int denominator = 8;
+        while (denominator > 1
+               && (ceilDiv(size.width(), denominator) < shown.width() || ceilDiv(size.height(), denominator) < shown.height()))
+            denominator /= 2;
+        const qint64 read = ceilDiv(size.width(), denominator) * ceilDiv(size.height(), denominator) * 4;
+        return header.coefficientBytes + read + (scaled ? out : 0);
+    }
+    if (header.format == "gif") {
+        // Every frame is drawn on a canvas of the claimed size, however few pixels the file holds.
+        return whole + (scaled ? out : 0);
+    }
+    return whole + (scaled ? out : 0);
+}
+
 QImage CheckedImageReader::read(QIODevice& device, QSize box, Qt::AspectRatioMode mode, const Limits& limits)
 {
     const std::optional<Header> header = inspect(device, limits);
-    if (!header)
+    if (!header || decodeBytes(*header, box, mode) > limits.maximumDecodedBytes)
         return {};
-    // Qt's own cap on one decoded picture, for the readers that the checks let through.
+    // Qt's own cap on one decoded picture, for the readers that the checks let through: what a child may
+    // hold, the most any limit lets through.
     static const bool capped = [] {
-        QImageReader::setAllocationLimit(int(Limits{}.maximumDecodedBytes / (1024 * 1024)));
+        QImageReader::setAllocationLimit(int(kChildDecodeBytes / (1024 * 1024)));
         return true;
     }();
     Q_UNUSED(capped);
@@ -242,8 +331,19 @@ QImage CheckedImageReader::read(QIODevice& device, QSize box, Qt::AspectRatioMod
     const QSemaphoreReleaser turn(turns);
     QImageReader reader(&device, header->format);
     reader.setAutoTransform(true);
+    const QSize target = box.isEmpty() ? header->size : header->size.scaled(box, mode).boundedTo(header->size).expandedTo({1, 1});
+    if (readWholeAndScaledHere(*header, box)) {
+        QImage whole = reader.read();
+        if (whole.isNull() || whole.size() == target)
+            return whole;
+        // The nearest pixels down to twice the size, still at a byte a pixel; then smoothly to the size.
+        QImage near = whole.scaled((target * 2).boundedTo(whole.size()), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        whole = QImage();
+        near = near.convertToFormat(near.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        return near.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     if (!box.isEmpty())
-        reader.setScaledSize(header->size.scaled(box, mode).boundedTo(header->size));
+        reader.setScaledSize(target);
     return reader.read();
 }
 
