@@ -260,8 +260,9 @@ TEST_F(HybridMovesBesideTest, aReadOrWriteBesideAnyStepOfEitherMoveLeavesEveryPr
 // waiting for it, and the tidy-up still gets its answer afterwards.
 TEST_F(HybridMovesBesideTest, aListDoesNotWaitForTheTidyUpOfAnEarlierMove)
 {
-    // A client whose calls end after 3 s: a list that waited for the tidy-up would find it timed out.
-    session = std::make_shared<HttpSession>(HttpSession::Options{std::chrono::seconds(3)});
+    // The client's calls end after 10 s: a list that waited for the held tidy-up would return only once the
+    // tidy-up had timed out, and its record would stay.
+    session = std::make_shared<HttpSession>(HttpSession::Options{std::chrono::seconds(10)});
     client = makeClient(configuration());
     makeStore();
     const QUuid earlier = leaveEarlierMove(Earlier::sentToCloud);
