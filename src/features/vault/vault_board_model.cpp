@@ -283,6 +283,7 @@ VaultRecordEntry VaultBoardModel::entry(const YVaultRecord& record) const
     e.subscription = subscription(record);
     e.hasPassword = passwordRecordIds_.contains(record.id);
     e.keyringState = keyringState_;
+    e.passwordsForTheRun = passwords_.keepsForTheRunOnly();
     e.isSelected = selectedRecordId_ == record.id;
     e.isPaying = payingRecordIds_.contains(record.id);
     e.now = Clock::current().now();
@@ -293,6 +294,8 @@ QString VaultBoardModel::keyringNotice() const
 {
     if (keyringState_ == u"locked")
         return u"The keyring is locked. Unlock it and press Refresh to see which records keep a password."_s;
+    if (keyringState_.isEmpty() && passwords_.keepsForTheRunOnly())
+        return vault::passwordsForTheRunText();
     if (keyringState_.isEmpty())
         return u"Passwords stay in this computer's keyring; everything else syncs with the vault."_s;
     return vault::keyringUnreadableText(keyringState_);

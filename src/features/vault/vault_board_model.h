@@ -94,6 +94,8 @@ class VaultBoardModel : public QObject {
     // Set when an address the person asked to open is not a web address; cleared by the next load or open.
     Q_PROPERTY(QString urlMessage READ urlMessageText NOTIFY changed)
     Q_PROPERTY(QString keyringNotice READ keyringNotice NOTIFY changed)
+    // The demo's passwords are kept in memory until the application closes, never in the keyring.
+    Q_PROPERTY(bool keepsPasswordsForTheRun READ keepsPasswordsForTheRun NOTIFY secretsChanged)
     Q_PROPERTY(QString selectedTab READ selectedTabText WRITE setSelectedTabText NOTIFY changed)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY changed)
     Q_PROPERTY(QStringList activeFilters READ activeFilterNames NOTIFY changed)
@@ -132,6 +134,7 @@ public:
     const std::optional<QString>& keyringMessage() const { return keyringMessage_; }
     const QString& keyringState() const { return keyringState_; }
     QString keyringNotice() const;
+    bool keepsPasswordsForTheRun() const { return passwords_.keepsForTheRunOnly(); }
     const QSet<QUuid>& payingRecordIds() const { return payingRecordIds_.ids(); }
     const VaultPasswordStore& passwords() const { return passwords_; }
     VaultRecordListTab selectedTab() const { return selectedTab_; }

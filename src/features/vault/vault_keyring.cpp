@@ -39,7 +39,7 @@ void VaultKeyring::setKeyring(const VaultKeyringHandle& keyring)
 VaultSecretsHandle VaultKeyring::secrets() const
 {
     if (demo_)
-        return VaultSecretsHandle(VaultPasswordStore(demoKeyring_, u"demo"_s));
+        return VaultSecretsHandle(VaultPasswordStore::forTheRun(demoKeyring_, u"demo"_s));
     if (keyring_.isNull() || (user_.id.isNull() && user_.email.trimmed().isEmpty()))
         return {};
     return VaultSecretsHandle(VaultPasswordStore(keyring_.keyring, scope_keys::forUser(user_), keyring_.pendingRemovals));

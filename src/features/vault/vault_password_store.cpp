@@ -36,6 +36,13 @@ VaultPasswordStore::VaultPasswordStore(std::shared_ptr<SecretStore> secrets, QSt
 {
 }
 
+VaultPasswordStore VaultPasswordStore::forTheRun(std::shared_ptr<SecretStore> secrets, QString scopeKey)
+{
+    VaultPasswordStore store(std::move(secrets), std::move(scopeKey));
+    store.forTheRun_ = true;
+    return store;
+}
+
 void VaultPasswordStore::editPending(const std::function<void(QStringList&)>& edit) const
 {
     // A compare and set, so that two removals at once (two vault screens) never drop each other's entries.

@@ -59,6 +59,9 @@ public:
 
     bool isNull() const { return !secrets_; }
     const QString& scopeKey() const { return scopeKey_; }
+    // The demo's passwords: kept in memory until the application closes, never in the keyring.
+    static VaultPasswordStore forTheRun(std::shared_ptr<SecretStore> secrets, QString scopeKey);
+    bool keepsForTheRunOnly() const { return forTheRun_; }
     bool sharesKeyringWith(const VaultPasswordStore& other) const { return secrets_ == other.secrets_; }
     // The keyring item of a record.
     SecretKey key(const QUuid& recordId) const;
@@ -90,6 +93,7 @@ private:
     std::shared_ptr<SecretStore> secrets_;
     QString scopeKey_;
     std::shared_ptr<UserDefaults> pending_;
+    bool forTheRun_ = false;
 };
 
 } // namespace yorvane

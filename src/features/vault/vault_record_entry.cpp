@@ -3,6 +3,7 @@
 #include "core/ids.h"
 #include "features/vault/vault_display.h"
 #include "features/vault/vault_rules.h"
+#include "localization/lookup_key.h"
 #include "model/finance/money_format.h"
 
 using namespace Qt::StringLiterals;
@@ -20,6 +21,8 @@ QString VaultRecordEntry::passwordState() const
 
 QString VaultRecordEntry::passwordTitle() const
 {
+    if (hasPassword && passwordsForTheRun)
+        return lookupKey(u"Kept until Yorvane closes"_s);
     if (hasPassword)
         return u"Saved in the system keyring only"_s;
     if (keyringState == u"locked")
@@ -33,8 +36,10 @@ QString VaultRecordEntry::passwordTitle() const
 
 QString VaultRecordEntry::passwordDetail() const
 {
+    if (hasPassword && passwordsForTheRun)
+        return lookupKey(u"The demo keeps passwords in memory, not in the keyring."_s);
     if (hasPassword)
-        return u"The password stays in this computer's keyring and is not sent to the backend."_s;
+        return u"The password stays in this computer's keyring and is not sent to the cloud."_s;
     if (!keyringState.isEmpty())
         return vault::keyringUnreadableText(keyringState);
     return u"Add or edit the record to save a keyring password."_s;
@@ -42,6 +47,8 @@ QString VaultRecordEntry::passwordDetail() const
 
 QString VaultRecordEntry::passwordHelp() const
 {
+    if (hasPassword && passwordsForTheRun)
+        return vault::passwordsForTheRunText();
     if (hasPassword)
         return u"Password is stored in the system keyring only."_s;
     if (!keyringState.isEmpty())
@@ -122,7 +129,7 @@ QString VaultRecordEntry::renewalHelpPattern() const
     if (!hasRenewal())
         return u"No renewal date is set for this Vault record."_s;
     if (!vault::isBlank(record.renewalReminderOn))
-        return u"Renews on %1. Backend reminder date: %2."_s;
+        return u"Renews on %1. Cloud reminder date: %2."_s;
     return u"Renews on %1."_s;
 }
 

@@ -84,6 +84,8 @@ public:
     // Why the keyring could not tell which records keep a password: "locked", "unavailable", "failed", or
     // empty when it answered.
     QString keyringState;
+    // The demo's passwords, kept in memory until the application closes rather than in the keyring.
+    bool passwordsForTheRun = false;
     bool isSelected = false;
     bool isPaying = false;
     QDateTime now;
@@ -120,7 +122,7 @@ public:
     QString reminderPattern() const;
     QString reminderDay() const;
     QString reminderTint() const;
-    // "Renews on %1. Backend reminder date: %2.", "Renews on %1." or "No renewal date is set for this Vault record."
+    // "Renews on %1. Cloud reminder date: %2.", "Renews on %1." or "No renewal date is set for this Vault record."
     QString renewalHelpPattern() const;
     // Days as stored, or "-".
     QString renewalDayText() const;

@@ -4,6 +4,7 @@
 #include "features/kit/import_wording.h"
 #include "features/vault/vault_display.h"
 #include "localization/app_localization.h"
+#include "localization/lookup_key.h"
 #include "model/finance/money_format.h"
 
 #include <QStringList>
@@ -119,6 +120,11 @@ QString keyringUnreadableText(const QString& keyringState)
     if (keyringState == u"unavailable")
         return u"No keyring is available on this computer, so passwords cannot be saved."_s;
     return u"The keyring could not be read, so this password cannot be shown."_s;
+}
+
+QString passwordsForTheRunText()
+{
+    return lookupKey(u"Kept until Yorvane closes — the demo keeps passwords in memory, not in the keyring."_s);
 }
 
 QString passwordLeftInKeyringMessage(SecretStoreError::Reason reason, const QString& languageCode)

@@ -74,6 +74,8 @@ QString passwordLeftInKeyringMessage(SecretStoreError::Reason reason, const QStr
 QString keyringStateName(SecretStoreError::Reason reason);
 // Why a record's password cannot be shown, for a keyring state of keyringStateName (English, looked up by views).
 QString keyringUnreadableText(const QString& keyringState);
+// Where the demo keeps a password (English, looked up by views): in memory until the application closes.
+QString passwordsForTheRunText();
 // The editor's error when the keyring would not keep a password, by the keyring's reason.
 QString passwordNotSavedMessage(SecretStoreError::Reason reason, const QString& languageCode);
 

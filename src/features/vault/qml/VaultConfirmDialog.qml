@@ -13,6 +13,9 @@ Popup {
     property string title
     property string message
     property string confirmLabel
+    property string cancelLabel: "Cancel"
+    // A question whose safe answer is to stay (keep what was typed) starts the keyboard on that answer.
+    property bool keyboardOnCancel: false
 
     signal confirmed()
 
@@ -23,6 +26,7 @@ Popup {
     padding: YTheme.cardPadding
     width: 420
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onOpened: if (keyboardOnCancel) cancelButton.forceActiveFocus(Qt.TabFocusReason)
 
     // Opaque in every preset: nothing shows through a dialog.
     background: YRoundedSurfaceBackground {
@@ -57,7 +61,9 @@ Popup {
             spacing: YTheme.spaceM
             Item { Layout.fillWidth: true }
             YButton {
-                text: Loc.t("Cancel")
+                id: cancelButton
+                objectName: "vaultConfirmCancel"
+                text: Loc.t(root.cancelLabel)
                 variant: YButtonStyle.Secondary
                 onClicked: root.close()
             }

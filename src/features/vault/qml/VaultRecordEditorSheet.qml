@@ -9,7 +9,8 @@ import Yorvane.Vault
 
 // The sheet that adds a vault record or edits one: every field of the record, its keyring password and its
 // Finance cost link. It closes after a save that went through and stays open with the error otherwise.
-// Return saves only while Save is enabled; Escape cancels.
+// Return saves only while Save is enabled; Escape cancels, and on a sheet holding what the person typed it asks
+// first, with Keep Editing the answer the keyboard starts on.
 Popup {
     id: root
 
@@ -26,7 +27,49 @@ Popup {
     onOpened: nameField.forceActiveFocus()
     padding: 0
     width: VaultMetrics.sheetWidth
-    closePolicy: Popup.CloseOnEscape
+    closePolicy: holdsTyped ? Popup.NoAutoClose : Popup.CloseOnEscape
+
+    // What the person can type, as the sheet opened with it: a new record opens empty, a record being edited
+    // with its fields once its password has been read.
+    function typedText() {
+        return [editorModel.name, editorModel.provider, editorModel.url, editorModel.notes, editorModel.password,
+                editorModel.renewalCostAmount].join("\u0001");
+    }
+    property string openedWith: ""
+    property bool openedWithRead: false
+    readonly property bool holdsTyped: openedWithRead && typedText() !== openedWith
+    function noteWhatItOpenedWith() {
+        if (openedWithRead || editorModel.isPasswordLoading)
+            return;
+        openedWith = typedText();
+        openedWithRead = true;
+    }
+    Connections {
+        target: editorModel
+        function onChanged() { root.noteWhatItOpenedWith(); }
+    }
+    // Cancel, the close button and Escape: straight away on an untouched sheet, else after the question.
+    function leave() {
+        if (holdsTyped)
+            discardConfirmation.open();
+        else
+            close();
+    }
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.opened && root.holdsTyped && !discardConfirmation.opened
+        onActivated: root.leave()
+    }
+    VaultConfirmDialog {
+        id: discardConfirmation
+        objectName: "discardRecord"
+        title: "Discard this record?"
+        message: "What you typed in this record is not saved and will be lost."
+        confirmLabel: "Discard"
+        cancelLabel: "Keep Editing"
+        keyboardOnCancel: true
+        onConfirmed: root.close()
+    }
 
     VaultRecordEditorModel {
         id: editorModel
@@ -34,7 +77,10 @@ Popup {
         recordId: root.recordId
         onSaved: root.close()
     }
-    Component.onCompleted: editorModel.open()
+    Component.onCompleted: {
+        editorModel.open();
+        noteWhatItOpenedWith();
+    }
 
     background: YRoundedSurfaceBackground {
         kind: YTheme.Card
@@ -84,7 +130,7 @@ Popup {
                 height: 28
                 symbol: "xmark"
                 help: "Close"
-                onClicked: root.close()
+                onClicked: root.leave()
             }
         }
         Rectangle { width: parent.width; height: 1; color: YTheme.divider }
@@ -175,7 +221,8 @@ Popup {
                     width: parent.width
                     spacing: 1
                     YText {
-                        text: Loc.t("Stored in the system keyring")
+                        text: Loc.t(root.board.keepsPasswordsForTheRun ? "Kept until Yorvane closes"
+                                                                       : "Stored in the system keyring")
                         size: 9.5
                         weight: Font.DemiBold
                         color: YTheme.textTertiary
@@ -254,7 +301,7 @@ Popup {
                                 }
                                 YText {
                                     text: Loc.t(editorModel.trackCost ? "Link an existing subscription or create one for paid renewals."
-                                                                      : "Keep only Vault metadata and backend renewal reminders.")
+                                                                      : "Keep only Vault metadata and cloud renewal reminders.")
                                     size: 9.6
                                     weight: Font.Medium
                                     color: YTheme.textTertiary
@@ -412,7 +459,7 @@ Popup {
                     text: Loc.t("Cancel")
                     variant: YButtonStyle.Secondary
                     controlSize: YButtonStyle.Small
-                    onClicked: root.close()
+                    onClicked: root.leave()
                 }
                 YButton {
                     objectName: "vaultSave"
