@@ -29,6 +29,7 @@ outside="$(awk '$2 != "./" && $2 !~ /^\.\/usr\// { print $2 }' "$work/contents")
 expect() { grep -qE "^$1 \./usr/$2\$" "$work/contents" || fail "no $2 ($1) in the package"; }
 expect '-rwxr-xr-x' bin/yorvane
 expect '-rwxr-xr-x' libexec/yorvane/yorvane-start
+expect '-rwxr-xr-x' libexec/yorvane/yorvane-render
 expect '-rw-r--r--' share/applications/yorvane.desktop
 expect '-rw-r--r--' share/metainfo/com.yorvane.yorvane.metainfo.xml
 expect '-rw-r--r--' share/icons/hicolor/scalable/apps/yorvane.svg

@@ -1,9 +1,10 @@
 #include "features/documents/documents_pdf.h"
 
 #include "core/async.h"
+#include "model/images/checked_image_reader.h"
 
 #include <QPainter>
-#include <QPdfDocument>
+#include <QPointer>
 #include <QQuickWindow>
 
 #include <cmath>
@@ -14,36 +15,22 @@ namespace DocumentsPdf {
 
 QList<QSizeF> pageSizes(const QString& path)
 {
-    QPdfDocument document;
-    if (document.load(path) != QPdfDocument::Error::None)
+    const BoundedRender::Outcome outcome = BoundedRender::run({BoundedRender::Task::pdfPageSizes, path, 0, {}, false});
+    return outcome.status == BoundedRender::Status::drawn ? BoundedRender::pageSizesFrom(outcome.output) : QList<QSizeF>();
+}
+
+QImage pageFrom(const BoundedRender::Outcome& outcome, QSize box)
+{
+    if (outcome.status != BoundedRender::Status::drawn)
         return {};
-    QList<QSizeF> sizes;
-    sizes.reserve(document.pageCount());
-    for (int page = 0; page < document.pageCount(); ++page)
-        sizes.append(document.pagePointSize(page));
-    return sizes;
+    return CheckedImageReader::readBytes(outcome.output, box, Qt::KeepAspectRatio);
 }
 
 QImage renderPage(const QString& path, int page, QSize box)
 {
     if (box.isEmpty() || page < 0)
         return {};
-    QPdfDocument document;
-    if (document.load(path) != QPdfDocument::Error::None || page >= document.pageCount())
-        return {};
-    const QSizeF points = document.pagePointSize(page);
-    if (points.isEmpty())
-        return {};
-    const QSize size = points.scaled(QSizeF(box), Qt::KeepAspectRatio).toSize().expandedTo(QSize(1, 1));
-    // The renderer leaves the page transparent where nothing is drawn; a page is white paper in any theme.
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    const QImage drawn = document.render(page, size);
-    if (drawn.isNull())
-        return {};
-    QPainter painter(&image);
-    painter.drawImage(0, 0, drawn);
-    return image;
+    return pageFrom(BoundedRender::run({BoundedRender::Task::pdfPage, path, page, box, false}), box);
 }
 
 } // namespace DocumentsPdf
@@ -71,12 +58,25 @@ void DocumentsPdfPage::setPage(int page)
     requestRender();
 }
 
-void DocumentsPdfPage::setReady(bool ready)
+void DocumentsPdfPage::setReady(bool ready, bool overLimit)
 {
-    if (ready == ready_)
+    if (ready == ready_ && overLimit == overLimit_)
         return;
     ready_ = ready;
+    overLimit_ = overLimit;
     Q_EMIT readyChanged();
+}
+
+bool DocumentsPdfPage::inSight() const
+{
+    if (!window() || !isVisible() || width() <= 0 || height() <= 0)
+        return false;
+    QRectF seen = mapRectToScene(boundingRect()) & QRectF(QPointF(0, 0), QSizeF(window()->size()));
+    for (const QQuickItem* holder = parentItem(); holder && !seen.isEmpty(); holder = holder->parentItem()) {
+        if (holder->clip())
+            seen &= holder->mapRectToScene(holder->boundingRect());
+    }
+    return !seen.isEmpty();
 }
 
 void DocumentsPdfPage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
@@ -99,6 +99,7 @@ void DocumentsPdfPage::requestRender()
     const QSize size(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
     if (path_.isEmpty() || size.isEmpty()) {
         ++request_;
+        child_.cancel();
         requested_ = {};
         image_ = {};
         setReady(false);
@@ -116,16 +117,30 @@ void DocumentsPdfPage::requestRender()
     requested_ = wanted;
     const quint64 request = ++request_;
     // After a resize the old picture stays, stretched, until the new one is there: no empty page flashes.
-    runAsync(
-        this, [wanted] { return DocumentsPdf::renderPage(wanted.path, wanted.page, wanted.size); },
-        [this, request](QImage image) {
+    child_ = BoundedRender::start(
+        this, {BoundedRender::Task::pdfPage, wanted.path, wanted.page, wanted.size, false},
+        [guard = QPointer<DocumentsPdfPage>(this)] { return guard && guard->inSight(); },
+        [this, request, size](BoundedRender::Outcome outcome) {
             if (request != request_)
                 return;
-            image_ = std::move(image);
-            setReady(!image_.isNull());
-            update();
-        },
-        [](const QString&) {});
+            if (outcome.status == BoundedRender::Status::overLimit) {
+                // No white page stands for a page that was never drawn.
+                image_ = {};
+                setReady(false, true);
+                update();
+                return;
+            }
+            runAsync(
+                this, [outcome = std::move(outcome), size] { return DocumentsPdf::pageFrom(outcome, size); },
+                [this, request](QImage image) {
+                    if (request != request_)
+                        return;
+                    image_ = std::move(image);
+                    setReady(!image_.isNull());
+                    update();
+                },
+                [](const QString&) {});
+        });
 }
 
 void DocumentsPdfPage::paint(QPainter* painter)

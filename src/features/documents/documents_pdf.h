@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/bounded_render.h"
+
 #include <QImage>
 #include <QList>
 #include <QQuickPaintedItem>
@@ -12,12 +14,18 @@ namespace yorvane {
 
 namespace DocumentsPdf {
 
-// The size of each page in points; empty when the file is no PDF that can be read. Blocks: call it off the
-// GUI thread.
+// A PDF is read and drawn only by the bounded child (platform/bounded_render.h): a file of a few kilobytes
+// can draw for hours or unpack to gigabytes.
+
+// The size of each page in points; empty when the file is no PDF that can be read or its child went over a
+// limit. Blocks: call it off the GUI thread.
 QList<QSizeF> pageSizes(const QString& path);
 // One page drawn on white to fit inside `box` (pixels), its proportions kept; null when the page cannot be drawn.
 // Blocks: call it off the GUI thread.
 QImage renderPage(const QString& path, int page, QSize box);
+// The page the child drew, read through the checked reader no larger than `box`; null for any other outcome.
+// Blocks: call it off the GUI thread.
+QImage pageFrom(const BoundedRender::Outcome& outcome, QSize box);
 
 } // namespace DocumentsPdf
 
@@ -32,6 +40,8 @@ class DocumentsPdfPage : public QQuickPaintedItem {
     Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
     // The page has been drawn for the current file and page.
     Q_PROPERTY(bool isReady READ isReady NOTIFY readyChanged)
+    // The page needs more memory or time than a preview may take: it is not drawn.
+    Q_PROPERTY(bool isOverLimit READ isOverLimit NOTIFY readyChanged)
 
 public:
     explicit DocumentsPdfPage(QQuickItem* parent = nullptr);
@@ -41,6 +51,7 @@ public:
     int page() const { return page_; }
     void setPage(int page);
     bool isReady() const { return ready_; }
+    bool isOverLimit() const { return overLimit_; }
 
     void paint(QPainter* painter) override;
 
@@ -55,12 +66,16 @@ protected:
 
 private:
     void requestRender();
-    void setReady(bool ready);
+    void setReady(bool ready, bool overLimit = false);
+    bool inSight() const;
 
     QString path_;
     int page_ = 0;
     QImage image_;
     bool ready_ = false;
+    bool overLimit_ = false;
+    // The child drawing the page; killed when the page goes or asks for another drawing.
+    BoundedRender::Ticket child_;
     struct Request {
         QString path;
         int page = 0;

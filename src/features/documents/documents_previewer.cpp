@@ -89,46 +89,62 @@ void DocumentsPreviewer::show(const QString& path, const QString& title, Origin 
     DocumentsPreviewImages::forget(imageKey_);
     imageKey_.clear();
     unrevealedPath_.clear();
+    overLimit_ = false;
+    child_.cancel();
     const quint64 shown = ++shown_;
     if (kind_ == u"image") {
         // A picture is shown only once the checked reader has read it: what it refuses gets the name and size.
         kind_.clear();
         Q_EMIT changed();
+        struct Read {
+            QImage image;
+            std::optional<BoundedRender::Job> child;
+            bool overLimit = false;
+        };
         runAsync(
-            this, [path, box = previewBox()] { return CheckedImageReader::readFile(path, box); },
-            [this, shown](const QImage& image) {
-                if (shown != shown_)
-                    return;
-                if (image.isNull()) {
-                    kind_ = u"other"_s;
-                } else {
-                    imageKey_ = DocumentsPreviewImages::keep(image);
-                    kind_ = u"image"_s;
-                }
-                Q_EMIT changed();
+            this,
+            [path, box = previewBox()] {
+                const std::optional<CheckedImageReader::Header> header = CheckedImageReader::inspectFile(path);
+                if (!header)
+                    return Read{};
+                const qint64 cost = CheckedImageReader::decodeBytes(*header, box);
+                if (cost <= CheckedImageReader::Limits{}.maximumDecodedBytes)
+                    return Read{CheckedImageReader::readFile(path, box), std::nullopt, false};
+                if (cost <= CheckedImageReader::kChildDecodeBytes)
+                    return Read{{}, BoundedRender::Job{BoundedRender::Task::picture, path, 0, box, false}, false};
+                return Read{{}, std::nullopt, true};
             },
-            [this, shown](const QString&) {
+            [this, shown](Read read) {
                 if (shown != shown_)
                     return;
-                kind_ = u"other"_s;
-                Q_EMIT changed();
-            });
+                if (read.child)
+                    drawInChild(shown, std::move(*read.child));
+                else if (read.image.isNull())
+                    showCard(shown, read.overLimit);
+                else
+                    showPicture(shown, read.image);
+            },
+            [this, shown](const QString&) { showCard(shown, false); });
         return;
     }
     Q_EMIT changed();
     if (kind_ == u"pdf") {
-        runAsync(
-            this, [path] { return DocumentsPdf::pageSizes(path); },
-            [this, shown](const QList<QSizeF>& sizes) {
+        child_ = BoundedRender::start(
+            this, {BoundedRender::Task::pdfPageSizes, path, 0, {}, false}, [] { return true; },
+            [this, shown](const BoundedRender::Outcome& outcome) {
                 if (shown != shown_)
                     return;
-                if (sizes.isEmpty())
-                    kind_ = u"other"_s;
+                const QList<QSizeF> sizes = outcome.status == BoundedRender::Status::drawn
+                                                ? BoundedRender::pageSizesFrom(outcome.output)
+                                                : QList<QSizeF>();
+                if (sizes.isEmpty()) {
+                    showCard(shown, outcome.status == BoundedRender::Status::overLimit);
+                    return;
+                }
                 for (const QSizeF& size : sizes)
                     pdfPageRatios_.append(size.width() > 0 ? size.height() / size.width() : 1.0);
                 Q_EMIT changed();
-            },
-            [](const QString&) {});
+            });
         return;
     }
     if (kind_ != u"text" && kind_ != u"table")
@@ -187,8 +203,63 @@ void DocumentsPreviewer::close()
     DocumentsPreviewImages::forget(imageKey_);
     imageKey_.clear();
     unrevealedPath_.clear();
+    overLimit_ = false;
+    child_.cancel();
     ++shown_;
     Q_EMIT changed();
+}
+
+void DocumentsPreviewer::showPicture(quint64 shown, const QImage& image)
+{
+    if (shown != shown_)
+        return;
+    imageKey_ = DocumentsPreviewImages::keep(image);
+    kind_ = u"image"_s;
+    Q_EMIT changed();
+}
+
+void DocumentsPreviewer::showCard(quint64 shown, bool overLimit)
+{
+    if (shown != shown_)
+        return;
+    kind_ = u"other"_s;
+    overLimit_ = overLimit;
+    pdfPageRatios_.clear();
+    Q_EMIT changed();
+}
+
+void DocumentsPreviewer::drawInChild(quint64 shown, BoundedRender::Job job)
+{
+    const QSize box = job.box;
+    child_ = BoundedRender::start(this, std::move(job), [] { return true; },
+                                  [this, shown, box](BoundedRender::Outcome outcome) {
+                                      if (shown != shown_)
+                                          return;
+                                      if (outcome.status != BoundedRender::Status::drawn) {
+                                          showCard(shown, outcome.status == BoundedRender::Status::overLimit);
+                                          return;
+                                      }
+                                      runAsync(
+                                          this,
+                                          [outcome = std::move(outcome), box] {
+                                              return CheckedImageReader::readBytes(outcome.output, box);
+                                          },
+                                          [this, shown](const QImage& image) {
+                                              if (image.isNull())
+                                                  showCard(shown, false);
+                                              else
+                                                  showPicture(shown, image);
+                                          },
+                                          [this, shown](const QString&) { showCard(shown, false); });
+                                  });
+}
+
+void DocumentsPreviewer::pageOverLimit()
+{
+    if (kind_ != u"pdf")
+        return;
+    child_.cancel();
+    showCard(shown_, true);
 }
 
 std::optional<QString> DocumentsPreviewer::checkedPath() const

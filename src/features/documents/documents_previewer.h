@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/bounded_render.h"
 #include "platform/file_manager.h"
 
 #include <QByteArray>
@@ -42,6 +43,9 @@ class DocumentsPreviewer : public QObject {
     // A PDF's pages, once read off the GUI thread after show(): the height of each page over its width.
     Q_PROPERTY(QList<qreal> pdfPageRatios READ pdfPageRatios NOTIFY changed)
     Q_PROPERTY(QString path READ path NOTIFY changed)
+    // The file needs more memory or time than a preview may take; it shows as "other", with a sentence that
+    // says so.
+    Q_PROPERTY(bool isOverLimit READ isOverLimit NOTIFY changed)
     // The shown file's path after no file manager showed it; empty otherwise.
     Q_PROPERTY(QString unrevealedPath READ unrevealedPath NOTIFY changed)
 
@@ -72,6 +76,10 @@ public:
     bool isTextCut() const { return textCut_; }
     const QList<qreal>& pdfPageRatios() const { return pdfPageRatios_; }
     QString unrevealedPath() const { return unrevealedPath_; }
+    bool isOverLimit() const { return overLimit_; }
+
+    // A page of the shown PDF went over a limit as it was drawn: the whole file shows as its name and size.
+    Q_INVOKABLE void pageOverLimit();
 
     Q_INVOKABLE void close();
     // False (and nothing opened) when the file may not leave the application or the desktop refused it.
@@ -90,6 +98,9 @@ private:
     // The file as it may be handed on now: a folder file still inside its linked folder, a stored copy that
     // still is a regular file; nothing otherwise.
     std::optional<QString> checkedPath() const;
+    void showPicture(quint64 shown, const QImage& image);
+    void showCard(quint64 shown, bool overLimit);
+    void drawInChild(quint64 shown, BoundedRender::Job job);
 
     std::shared_ptr<FileManager> fileManager_;
     std::optional<QString> path_;
@@ -104,6 +115,9 @@ private:
     QList<qreal> pdfPageRatios_;
     QString imageKey_;
     QString unrevealedPath_;
+    bool overLimit_ = false;
+    // The child reading the shown file, killed when another is shown or the preview closes.
+    BoundedRender::Ticket child_;
     // Which show() a text read belongs to: a read for an earlier file publishes nothing.
     quint64 shown_ = 0;
 };

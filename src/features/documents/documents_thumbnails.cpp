@@ -2,7 +2,6 @@
 
 #include "core/async.h"
 #include "features/documents/documents_board_model.h"
-#include "features/documents/documents_pdf.h"
 #include "features/documents/document_open_cache.h"
 #include "model/images/checked_image_reader.h"
 #include "store/document_store.h"
@@ -45,23 +44,24 @@ QImage decodeBytes(const QByteArray& data, QSize box)
     return CheckedImageReader::readBytes(data, box, Qt::KeepAspectRatioByExpanding);
 }
 
-QImage make(const DocumentsThumbnails::Request& request, const std::shared_ptr<DocumentStore>& store)
+// How a picture of the request is decoded: here, in a child, or not at all (bytes the checks refuse, or a
+// decode that would hold more than even a child may).
+enum class Route { here, child, refused, tooCostly };
+
+Route routeOf(const QString& path, QSize box)
 {
-    using DocumentsThumbnails::Kind;
-    switch (request.kind) {
-    case Kind::stored:
-        if (!store)
-            return {};
-        return decodeBytes(store->downloadDocumentThumbnail(QUuid::fromString(request.documentId)), request.box);
-    case Kind::picture:
-        return readPicture(request.filePath, request.box);
-    case Kind::pdf:
-        return DocumentsPdf::renderPage(request.filePath, 0, request.box);
-    case Kind::none:
-        break;
-    }
-    return {};
+    const std::optional<CheckedImageReader::Header> header = CheckedImageReader::inspectFile(path);
+    if (!header)
+        return Route::refused;
+    const qint64 cost = CheckedImageReader::decodeBytes(*header, box, Qt::KeepAspectRatioByExpanding);
+    if (cost <= CheckedImageReader::Limits{}.maximumDecodedBytes)
+        return Route::here;
+    return cost <= CheckedImageReader::kChildDecodeBytes ? Route::child : Route::tooCostly;
 }
+
+// A refusal kept beside the pictures: the file needs more than a preview may take, and is not drawn again
+// until it changes.
+QString refusalFile(const QString& name) { return name + u".refused"_s; }
 
 // Opaque pictures are kept as JPEG: for a photograph's thumbnail it reads in a tenth of the time of PNG and is
 // written in a hundredth, which the worker that makes a screen of new tiles would otherwise spend. A picture
@@ -186,7 +186,7 @@ QString cacheFile(const Request& request)
            + size;
 }
 
-QImage load(const Request& request, const std::shared_ptr<DocumentStore>& store)
+Prepared prepare(const Request& request, const std::shared_ptr<DocumentStore>& store)
 {
     if (request.kind == Kind::none)
         return {};
@@ -195,22 +195,85 @@ QImage load(const Request& request, const std::shared_ptr<DocumentStore>& store)
         return {};
     RecentPictures& recent = RecentPictures::shared();
     if (QImage shown = recent.find(name); !shown.isNull())
-        return shown;
+        return {{shown, false}, std::nullopt};
     for (const QString& path : {name + u".jpg"_s, name + u".png"_s}) {
         if (!QFileInfo::exists(path))
             continue;
         QImage cached = readPicture(path, {});
         if (!cached.isNull()) {
             recent.keep(name, cached);
-            return cached;
+            return {{cached, false}, std::nullopt};
         }
     }
-    QImage image = make(request, store);
+    if (QFileInfo::exists(refusalFile(name)))
+        return {{{}, true}, std::nullopt};
+    QImage image;
+    switch (request.kind) {
+    case Kind::stored:
+        if (store)
+            image = decodeBytes(store->downloadDocumentThumbnail(QUuid::fromString(request.documentId)), request.box);
+        break;
+    case Kind::picture:
+        switch (routeOf(request.filePath, request.box)) {
+        case Route::here: image = readPicture(request.filePath, request.box); break;
+        case Route::child:
+            return {{}, BoundedRender::Job{BoundedRender::Task::picture, request.filePath, 0, request.box, true}};
+        case Route::refused: break;
+        case Route::tooCostly: return {{{}, true}, std::nullopt};
+        }
+        break;
+    case Kind::pdf: return {{}, BoundedRender::Job{BoundedRender::Task::pdfPage, request.filePath, 0, request.box, false}};
+    case Kind::none: break;
+    }
     if (!image.isNull()) {
         write(fileOf(name, image), image);
         recent.keep(name, image);
     }
-    return image;
+    return {{image, false}, std::nullopt};
+}
+
+Picture finish(const Request& request, const BoundedRender::Outcome& outcome)
+{
+    const QString name = cacheFile(request);
+    if (name.isEmpty())
+        return {};
+    switch (outcome.status) {
+    case BoundedRender::Status::drawn: {
+        // The child's answer is bytes like any other: read through the checked reader, no larger than asked.
+        const QImage image = decodeBytes(outcome.output, request.box);
+        if (!image.isNull()) {
+            write(fileOf(name, image), image);
+            RecentPictures::shared().keep(name, image);
+        }
+        return {image, false};
+    }
+    case BoundedRender::Status::overLimit: {
+        QSaveFile marker(refusalFile(name));
+        if (QDir().mkpath(QFileInfo(name).path()) && marker.open(QIODevice::WriteOnly)) {
+            marker.setPermissions(kOwnerOnlyFile);
+            marker.write("over a limit\n");
+            marker.commit();
+        }
+        return {{}, true};
+    }
+    case BoundedRender::Status::unreadable:
+    case BoundedRender::Status::unavailable:
+    case BoundedRender::Status::cancelled: break;
+    }
+    return {};
+}
+
+Picture loadPicture(const Request& request, const std::shared_ptr<DocumentStore>& store)
+{
+    const Prepared prepared = prepare(request, store);
+    if (!prepared.child)
+        return prepared.picture;
+    return finish(request, BoundedRender::run(*prepared.child));
+}
+
+QImage load(const Request& request, const std::shared_ptr<DocumentStore>& store)
+{
+    return loadPicture(request, store).image;
 }
 
 } // namespace DocumentsThumbnails
@@ -264,15 +327,20 @@ void DocumentsThumbnail::request()
         return;
     requested_ = wanted;
     const quint64 ticket = ++ticket_;
+    child_.cancel();
     show({});
     if (wanted.kind == DocumentsThumbnails::Kind::none)
         return;
     runAsync(
-        this, [wanted, store = board_->documentStore()] { return DocumentsThumbnails::load(wanted, store); },
-        [this, ticket](QImage image) {
+        this, [wanted, store = board_->documentStore()] { return DocumentsThumbnails::prepare(wanted, store); },
+        [this, ticket](DocumentsThumbnails::Prepared prepared) {
             // An answer for an entry shown earlier: the tile has moved on.
-            if (ticket == ticket_)
-                show(std::move(image));
+            if (ticket != ticket_)
+                return;
+            if (prepared.child)
+                drawInChild(ticket, std::move(*prepared.child));
+            else
+                show(std::move(prepared.picture));
         },
         [this, ticket](const QString&) {
             if (ticket == ticket_)
@@ -280,11 +348,45 @@ void DocumentsThumbnail::request()
         });
 }
 
-void DocumentsThumbnail::show(QImage image)
+void DocumentsThumbnail::drawInChild(quint64 ticket, BoundedRender::Job job)
+{
+    child_ = BoundedRender::start(
+        this, std::move(job), [guard = QPointer<DocumentsThumbnail>(this)] { return guard && guard->inSight(); },
+        [this, ticket, wanted = requested_](BoundedRender::Outcome outcome) {
+            if (ticket != ticket_)
+                return;
+            runAsync(
+                this, [wanted, outcome = std::move(outcome)] { return DocumentsThumbnails::finish(wanted, outcome); },
+                [this, ticket](DocumentsThumbnails::Picture picture) {
+                    if (ticket == ticket_)
+                        show(std::move(picture));
+                },
+                [this, ticket](const QString&) {
+                    if (ticket == ticket_)
+                        show({});
+                });
+        });
+}
+
+bool DocumentsThumbnail::inSight() const
+{
+    if (!window() || !isVisible() || width() <= 0 || height() <= 0)
+        return false;
+    QRectF seen = mapRectToScene(boundingRect()) & QRectF(QPointF(0, 0), QSizeF(window()->size()));
+    for (const QQuickItem* holder = parentItem(); holder && !seen.isEmpty(); holder = holder->parentItem()) {
+        if (holder->clip())
+            seen &= holder->mapRectToScene(holder->boundingRect());
+    }
+    return !seen.isEmpty();
+}
+
+void DocumentsThumbnail::show(DocumentsThumbnails::Picture picture)
 {
     const bool wasReady = isReady();
-    image_ = std::move(image);
-    if (wasReady != isReady())
+    const bool wasOverLimit = overLimit_;
+    image_ = std::move(picture.image);
+    overLimit_ = image_.isNull() && picture.overLimit;
+    if (wasReady != isReady() || wasOverLimit != overLimit_)
         Q_EMIT readyChanged();
     update();
 }

@@ -8,6 +8,7 @@
 
 #include "features/documents/documents_board_model.h"
 #include "features/documents/documents_browser_entry.h"
+#include "platform/bounded_render.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -19,6 +20,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 
 namespace yorvane {
 
@@ -50,9 +52,32 @@ Request requestFor(const DocumentsBrowserEntry& entry, const QString& folder, QS
 // The cache file of the request without its ending (.jpg, or .png for a picture with transparency); empty
 // when a file of this computer is gone. Reads the file's details: call it off the GUI thread.
 QString cacheFile(const Request& request);
-// The cached picture when there is one (from memory when it was read or made lately, else from its file),
-// else made (the store is asked only for Kind::stored) and written to the cache; null when nothing could be
-// made. Blocks: call it off the GUI thread.
+// What a tile gets: its picture, or the word that none can be made within the limits a preview may take.
+struct Picture {
+    QImage image;
+    // The file needs more memory or time than a preview may take (a PDF that draws for ever, a picture whose
+    // decode would hold too much): the tile says so instead of showing a picture.
+    bool overLimit = false;
+};
+
+// What the worker found for a request: the picture (or the refusal) at once, or the job a bounded child must
+// draw first.
+struct Prepared {
+    Picture picture;
+    std::optional<BoundedRender::Job> child;
+};
+
+// The cached picture or refusal when there is one (from memory when it was read or made lately, else from its
+// file); else a picture the checked reader may decode in the program, made (the store is asked only for
+// Kind::stored) and written to the cache; else the child's job, for a PDF page or a picture that would hold
+// more than the program's decodes may. Blocks: call it off the GUI thread.
+Prepared prepare(const Request& request, const std::shared_ptr<DocumentStore>& store);
+// The picture of the child's answer for the request, written to the cache with it (a refusal too, so that
+// the file is not drawn again at every visit). Blocks: call it off the GUI thread.
+Picture finish(const Request& request, const BoundedRender::Outcome& outcome);
+// prepare(), then the child's drawing and finish(), waiting for it. Blocks: call it off the GUI thread.
+Picture loadPicture(const Request& request, const std::shared_ptr<DocumentStore>& store);
+// The picture of loadPicture(); null when none could be made.
 QImage load(const Request& request, const std::shared_ptr<DocumentStore>& store);
 // Drops the pictures kept in memory; their files stay. For a start of the application without them.
 void forgetRecentPictures();
@@ -72,6 +97,8 @@ class DocumentsThumbnail : public QQuickPaintedItem {
     // A DocumentsBrowserEntry; anything else shows nothing.
     Q_PROPERTY(QVariant entry READ entry WRITE setEntry NOTIFY entryChanged)
     Q_PROPERTY(bool isReady READ isReady NOTIFY readyChanged)
+    // No picture is made because the file needs more memory or time than a preview may take.
+    Q_PROPERTY(bool isOverLimit READ isOverLimit NOTIFY readyChanged)
 
 public:
     explicit DocumentsThumbnail(QQuickItem* parent = nullptr);
@@ -81,6 +108,7 @@ public:
     QVariant entry() const { return entry_; }
     void setEntry(const QVariant& entry);
     bool isReady() const { return !image_.isNull(); }
+    bool isOverLimit() const { return overLimit_; }
     const QImage& image() const { return image_; }
 
     void paint(QPainter* painter) override;
@@ -95,13 +123,19 @@ protected:
 
 private:
     void request();
-    void show(QImage image);
+    void show(DocumentsThumbnails::Picture picture);
+    void drawInChild(quint64 ticket, BoundedRender::Job job);
+    // Whether the tile is on screen now, inside every clipping view that holds it.
+    bool inSight() const;
 
     QPointer<DocumentsBoardModel> board_;
     QVariant entry_;
     DocumentsThumbnails::Request requested_;
     quint64 ticket_ = 0;
     QImage image_;
+    bool overLimit_ = false;
+    // The child drawing the tile's picture; it goes (killed if it still runs) with the tile or its request.
+    BoundedRender::Ticket child_;
 };
 
 } // namespace yorvane

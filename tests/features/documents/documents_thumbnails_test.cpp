@@ -9,12 +9,14 @@
 #include "features/documents/documents_board_model.h"
 #include "features/documents/documents_browser_entry.h"
 #include "features/documents/documents_thumbnails.h"
+#include "platform/bounded_render.h"
 #include "platform/in_memory_file_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QThread>
 #include <QImage>
 #include <QSemaphore>
 #include <QTest>
@@ -86,6 +88,15 @@ protected:
     // Lets every picture in flight arrive.
     static void settle()
     {
+        // A PDF's page is drawn by a child program, whose answer is then read on the pool: until neither runs.
+        for (bool drawing = true; drawing;) {
+            asyncPool().waitForDone();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
+            drawing = !BoundedRender::isIdle();
+            if (drawing)
+                QThread::msleep(5);
+        }
         asyncPool().waitForDone();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();

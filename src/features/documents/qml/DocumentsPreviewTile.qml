@@ -1,5 +1,6 @@
 import QtQuick
 import Yorvane.UI
+import Yorvane.Localization
 import Yorvane.Documents
 
 // The picture of an item: the store's thumbnail of a document, a picture file of this computer scaled down as it
@@ -24,12 +25,31 @@ Item {
         border.width: 0.6
         border.color: YTheme.opacity(root.tint, 0.22)
     }
-    YIcon {
+    Column {
         anchors.centerIn: parent
+        width: parent.width - 2 * YTheme.spaceM
+        spacing: YTheme.spaceS
         visible: !picture.isReady
-        name: root.entry.systemImage
-        size: Math.min(34, root.height * 0.3)
-        color: root.tint
+        YIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: root.entry.systemImage
+            size: Math.min(34, root.height * 0.3)
+            color: root.tint
+        }
+        // A file no preview may draw says why it shows no picture.
+        YText {
+            objectName: "tileOverLimit"
+            width: parent.width
+            visible: picture.isOverLimit
+            text: root.entry.isImage ? Loc.t("This picture needs more memory or time than a preview may take.")
+                                     : Loc.t("This PDF needs more memory or time than a preview may take.")
+            size: YTheme.textCaption
+            color: YTheme.textSecondary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+        }
     }
     DocumentsThumbnail {
         id: picture

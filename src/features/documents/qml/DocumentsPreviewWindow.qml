@@ -161,6 +161,7 @@ Window {
                     height: width * modelData
                     path: root.previewer.path
                     page: index
+                    onIsOverLimitChanged: if (isOverLimit) root.previewer.pageOverLimit()
                 }
             }
 
@@ -198,6 +199,18 @@ Window {
                     Layout.alignment: Qt.AlignHCenter
                     text: root.previewer.sizeLabel
                     color: YTheme.textSecondary
+                }
+                YText {
+                    objectName: "previewOverLimit"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.maximumWidth: 420
+                    visible: root.previewer.isOverLimit
+                    text: root.previewer.mimeType === "application/pdf"
+                          ? Loc.t("This PDF needs more memory or time than a preview may take.")
+                          : Loc.t("This picture needs more memory or time than a preview may take.")
+                    color: YTheme.textSecondary
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
                 }
             }
         }
