@@ -4,6 +4,8 @@
 #include "features/projects/project_icon_loader.h"
 #include "features/projects/projects_metrics.h"
 #include "localization/app_localization.h"
+#include "model/icons/entity_icon_png_processor.h"
+#include "model/images/checked_image_reader.h"
 #include "ui/y_sizes.h"
 
 #include <QBuffer>
@@ -17,8 +19,19 @@ namespace {
 
 struct PickedIcon {
     QByteArray bytes;
+    QString preview;
+    qint64 sourceBytes = 0;
     QString error; // empty when the file is taken
 };
+
+QByteArray pngOf(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
 
 } // namespace
 
@@ -26,7 +39,7 @@ QString NewProjectSheetModel::cloudIconErrorText(const QString& languageCode)
 {
     // The sizes stay in the sentence: each language writes its own units ("Mo", "МБ") and word order.
     return AppLocalization::localized(
-        QStringLiteral("Cloud PNG source must be 5 MB or smaller. Backend compression stores it at 512x512 and 512 KB."),
+        QStringLiteral("Cloud PNG source must be 5 MB or smaller. The cloud stores it compressed at 512x512 and 512 KB."),
         languageCode);
 }
 
@@ -54,28 +67,11 @@ void NewProjectSheetModel::setMode(const QString& mode)
     Q_EMIT modeChanged();
 }
 
-QString NewProjectSheetModel::iconPreview() const
-{
-    if (iconData_.isEmpty())
-        return {};
-    // Cut to the preview's rounded square (the card radius) at twice its size, as a tile's picture is.
-    const QImage image = QImage::fromData(iconData_, "PNG");
-    if (image.isNull())
-        return {};
-    const ProjectsMetrics metrics;
-    const int side = int(metrics.cardTile * 2);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    ProjectIconLoader::roundedTile(image, side, YSizes::radiusCard * 2).save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
-}
-
 QString NewProjectSheetModel::iconHelpText(const QString& mode, const QString& languageCode)
 {
     if (mode == u"local")
         return AppLocalization::localized(QStringLiteral("Optional. Stored only on this computer; no size limit."), languageCode);
-    return AppLocalization::localized(QStringLiteral("Optional. Source up to 5 MB; backend stores 512x512 / 512 KB."), languageCode);
+    return AppLocalization::localized(QStringLiteral("Optional. Source up to 5 MB; the cloud stores 512x512 / 512 KB."), languageCode);
 }
 
 QString NewProjectSheetModel::pickerMessage(const QString& mode, const QString& languageCode)
@@ -110,13 +106,25 @@ void NewProjectSheetModel::pickIcon(const QUrl& file, const QString& languageCod
         [path, cloud, tooLarge] {
             QFile source(path);
             if (!source.open(QIODevice::ReadOnly))
-                return PickedIcon{{}, source.errorString()};
+                return PickedIcon{{}, {}, 0, source.errorString()};
             if (cloud && source.size() > cloudIconLimit)
-                return PickedIcon{{}, tooLarge};
-            const QByteArray bytes = source.readAll();
-            if (QImage::fromData(bytes).isNull())
-                return PickedIcon{{}, notAPngText()};
-            return PickedIcon{bytes, {}};
+                return PickedIcon{{}, {}, 0, tooLarge};
+            // One decode, through the checked reader with the limits of a workspace icon, makes both the
+            // stored icon and its preview.
+            const CheckedImageReader::Limits limits = EntityIconPNGProcessor::sourceLimits();
+            const std::optional<CheckedImageReader::Header> header = CheckedImageReader::inspect(source, limits);
+            if (!header || header->format != "png")
+                return PickedIcon{{}, {}, 0, notAPngText()};
+            const QImage image =
+                CheckedImageReader::read(source, QSize(storedIconSide, storedIconSide), Qt::KeepAspectRatio, limits);
+            if (image.isNull())
+                return PickedIcon{{}, {}, 0, notAPngText()};
+            // Cut to the preview's rounded square (the card radius) at twice its size, as a tile's picture is.
+            const ProjectsMetrics metrics;
+            const int side = int(metrics.cardTile * 2);
+            const QByteArray preview = pngOf(ProjectIconLoader::roundedTile(image, side, YSizes::radiusCard * 2));
+            return PickedIcon{pngOf(image), QStringLiteral("data:image/png;base64,") + QString::fromLatin1(preview.toBase64()),
+                              source.size(), {}};
         },
         [this, ticket, name = QFileInfo(path).fileName()](const PickedIcon& picked) {
             if (!generation_.isCurrent(ticket))
@@ -128,9 +136,11 @@ void NewProjectSheetModel::pickIcon(const QUrl& file, const QString& languageCod
                 return;
             }
             iconData_ = picked.bytes;
+            iconPreview_ = picked.preview;
+            iconSourceBytes_ = picked.sourceBytes;
             iconName_ = name;
             Q_EMIT iconChanged();
-                    setIconError({});
+            setIconError({});
         },
         [this, ticket](const QString& message) {
             if (!generation_.isCurrent(ticket))
@@ -145,6 +155,8 @@ void NewProjectSheetModel::clearIcon()
 {
     generation_.next();
     iconData_.clear();
+    iconPreview_.clear();
+    iconSourceBytes_ = 0;
     iconName_.clear();
     Q_EMIT iconChanged();
     setIconError({});
@@ -152,7 +164,7 @@ void NewProjectSheetModel::clearIcon()
 
 bool NewProjectSheetModel::validateForCreate(const QString& languageCode)
 {
-    if (mode_ == u"local" || iconData_.size() <= cloudIconLimit)
+    if (mode_ == u"local" || iconSourceBytes_ <= cloudIconLimit)
         return true;
     setIconError(cloudIconErrorText(languageCode));
     return false;

@@ -19,6 +19,7 @@ class NewProjectSheetModel : public QObject {
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     // "cloud" or "local".
     Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY modeChanged)
+    // The chosen picture as a PNG of at most storedIconSide a side, made from the checked decode of the file.
     Q_PROPERTY(QByteArray iconData READ iconData NOTIFY iconChanged)
     Q_PROPERTY(bool hasIcon READ hasIcon NOTIFY iconChanged)
     // A data URL of the chosen icon, for the preview.
@@ -31,6 +32,8 @@ class NewProjectSheetModel : public QObject {
 
 public:
     static constexpr qint64 cloudIconLimit = 5 * 1024 * 1024;
+    // The chosen picture is kept no larger than this a side, as the cloud keeps it.
+    static constexpr int storedIconSide = 512;
     static QString cloudIconErrorText(const QString& languageCode);
     static QString notAPngText();
 
@@ -42,7 +45,7 @@ public:
     void setMode(const QString& mode);
     QByteArray iconData() const { return iconData_; }
     bool hasIcon() const { return !iconData_.isEmpty(); }
-    QString iconPreview() const;
+    QString iconPreview() const { return iconPreview_; }
     QString iconName() const { return iconName_; }
     QString iconError() const { return iconError_; }
     bool canCreate() const { return !name_.trimmed().isEmpty(); }
@@ -70,7 +73,11 @@ private:
 
     QString name_;
     QString mode_ = QStringLiteral("cloud");
+    // The icon as stored: a PNG made from the one checked decode of the chosen file, as its preview is.
     QByteArray iconData_;
+    QString iconPreview_;
+    // The chosen file's size, which the cloud's limit is about.
+    qint64 iconSourceBytes_ = 0;
     QString iconName_;
     QString iconError_;
     bool reading_ = false;

@@ -1,5 +1,7 @@
 #include "features/projects/project_icon_loader.h"
 
+#include "model/icons/entity_icon_png_processor.h"
+#include "model/images/checked_image_reader.h"
 #include "model/y_project.h"
 
 #include <QBuffer>
@@ -92,7 +94,10 @@ void ProjectIconLoader::reload()
     runAsync(
         this,
         [store = store_, id = project.id, side = qMax(1, qRound(size_ * 2))] {
-            const QImage image = QImage::fromData(store->fetchProjectIcon(id));
+            // The stored icon may come from the cloud: it is read as any picture from outside is.
+            const QImage image = CheckedImageReader::readBytes(store->fetchProjectIcon(id), QSize(side, side),
+                                                               Qt::KeepAspectRatioByExpanding,
+                                                               EntityIconPNGProcessor::sourceLimits());
             if (image.isNull())
                 return QByteArray();
             QByteArray png;

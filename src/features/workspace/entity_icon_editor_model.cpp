@@ -5,6 +5,8 @@
 #include "features/kit/view_ids.h"
 #include "features/workspace/entity_icon_file.h"
 #include "features/workspace/workspace_rules.h"
+#include "model/icons/entity_icon_png_processor.h"
+#include "model/images/checked_image_reader.h"
 
 using namespace Qt::StringLiterals;
 
@@ -143,9 +145,10 @@ void EntityIconEditorModel::loadPreviewIfNeeded()
     actions_->loadImage(type_, entityId_, [self, key](const QByteArray& png, const EntityIconActions::Failure& failure) {
         if (!self || self->previewKey_ != key)
             return;
-        QImage image;
-        if (!failure)
-            image.loadFromData(png);
+        // The icon the backend sends is read as any picture from outside is.
+        const QImage image = failure ? QImage()
+                                     : CheckedImageReader::readBytes(png, {}, Qt::KeepAspectRatio,
+                                                                     EntityIconPNGProcessor::sourceLimits());
         self->uploadedImage_ = image;
         self->uploadedLoadFailed_ = image.isNull();
         Q_EMIT self->changed();
@@ -244,7 +247,7 @@ void EntityIconEditorModel::upload(const QUrl& file)
         },
         [this, restore](const QByteArray& png) {
             // The prepared image shows at once, before the backend has it.
-            const QImage preview = QImage::fromData(png, "png");
+            const QImage preview = CheckedImageReader::readBytes(png, {});
             uploadedImage_ = preview;
             hasUploadedIcon_ = !preview.isNull();
             uploadedLoadFailed_ = preview.isNull();

@@ -3,6 +3,8 @@
 #include "features/kit/view_ids.h"
 #include "features/workspace/entity_icon_asset_registry.h"
 #include "features/workspace/workspace_rules.h"
+#include "model/icons/entity_icon_png_processor.h"
+#include "model/images/checked_image_reader.h"
 #include "ui/icon_provider.h"
 
 using namespace Qt::StringLiterals;
@@ -171,9 +173,10 @@ void EntityIconLook::fetchIfKeyChanged()
     actions_->loadImage(type_, entityId_, [self, key](const QByteArray& png, const EntityIconActions::Failure& failure) {
         if (!self || self->fetchedKey_ != key)
             return;
-        QImage image;
-        if (!failure)
-            image.loadFromData(png);
+        // The icon the backend sends is read as any picture from outside is.
+        const QImage image = failure ? QImage()
+                                     : CheckedImageReader::readBytes(png, {}, Qt::KeepAspectRatio,
+                                                                     EntityIconPNGProcessor::sourceLimits());
         self->customImage_ = image;
         self->customLoadFailed_ = image.isNull();
         Q_EMIT self->changed();

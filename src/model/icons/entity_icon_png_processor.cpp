@@ -20,16 +20,6 @@ constexpr qint64 minimumSide = 128;
 constexpr qint64 maximumSide = 512;
 constexpr qint64 retrySide = 256;
 
-// A chosen file is untrusted: a few megabytes of PNG can claim a canvas that unpacks to gigabytes, and a few
-// dozen bytes a chunk of gigabytes. The shared reader checks the bytes; an icon's source is smaller still.
-CheckedImageReader::Limits sourceLimits()
-{
-    CheckedImageReader::Limits limits;
-    limits.maximumSide = 8192;
-    limits.maximumDecodedBytes = qint64(128) * 1024 * 1024;
-    return limits;
-}
-
 bool hasPngSignature(const QByteArray& bytes)
 {
     static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
@@ -68,6 +58,16 @@ QByteArray renderPNG(const QImage& image, qint64 sideInPixels)
 }
 
 } // namespace
+
+// A chosen file is untrusted: a few megabytes of PNG can claim a canvas that unpacks to gigabytes, and a few
+// dozen bytes a chunk of gigabytes. The shared reader checks the bytes; an icon's source is smaller still.
+CheckedImageReader::Limits sourceLimits()
+{
+    CheckedImageReader::Limits limits;
+    limits.maximumSide = 8192;
+    limits.maximumDecodedBytes = qint64(128) * 1024 * 1024;
+    return limits;
+}
 
 QByteArray preparedPNG(const QByteArray& fileBytes, qint64 maxInputBytes, qint64 targetSize, qint64 maxOutputBytes)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/error.h"
+#include "model/images/checked_image_reader.h"
 
 #include <QByteArray>
 
@@ -13,6 +14,9 @@ public:
 };
 
 namespace EntityIconPNGProcessor {
+
+// What a chosen icon file may claim and hold as it is decoded: 8192 pixels a side, 128 MiB.
+CheckedImageReader::Limits sourceLimits();
 
 // Turns the bytes of a chosen PNG file into the square PNG to upload: checks the size limit and the PNG
 // signature, refuses a source whose header claims a side above 8192 pixels before decoding it, decodes, and
