@@ -6,6 +6,7 @@
 #include "app/start_measure.h"
 #include "app/state/app_state.h"
 #include "core/async.h"
+#include "platform/bounded_render.h"
 #include "platform/graphics_renderer.h"
 #include "platform/link_intake.h"
 #include "ui/style/y_style.h"
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -193,6 +195,23 @@ private:
     int frames_ = 0;
 };
 
+// Quitting ends the process within a few seconds whatever runs. The children drawing files go first,
+// killed; the workers' queue then gets a few seconds, so that a change made just before quitting is kept.
+// A work that is still running after that (a decode, a call that does not give up) is not waited for: the
+// process ends at once, without freeing the stores it may still use, and so nothing touches a store after it
+// closed. (SQLite keeps a store whole through such an end; the settings are written as they change.)
+int endTheProgram(int exitCode)
+{
+    yorvane::BoundedRender::endAll();
+    const yorvane::AsyncWorkEnd end = yorvane::endAsyncWork(std::chrono::seconds(3));
+    if (end.stillRunning > 0) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -303,8 +322,7 @@ int main(int argc, char* argv[])
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     if (!window) {
         qCritical().noquote() << component.errorString();
-        yorvane::endAsyncWork(std::chrono::seconds(3));
-        return 1;
+        return endTheProgram(1);
     }
     const yorvane::FirstScreenGate gate(window, *state);
     // Another start of the application brings the window forward.
@@ -321,6 +339,5 @@ int main(int argc, char* argv[])
     // first (what was queued still runs, so a change made just before quitting is kept, unless it takes too
     // long), while the window is already gone from the screen. No result reaches the screens any more.
     window->hide();
-    yorvane::endAsyncWork(std::chrono::seconds(3));
-    return exitCode;
+    return endTheProgram(exitCode);
 }

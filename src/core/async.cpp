@@ -76,11 +76,19 @@ qsizetype deleteUndeliveredRelays()
 
 } // namespace
 
+namespace {
+std::atomic<ErrorWording> g_errorWording{nullptr};
+} // namespace
+
+void setErrorWording(ErrorWording wording) { g_errorWording.store(wording, std::memory_order_release); }
+
 QString errorMessageFor(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
     } catch (const Error& e) {
+        if (const ErrorWording wording = g_errorWording.load(std::memory_order_acquire))
+            return wording(e);
         return e.message();
     } catch (const std::exception& e) {
         qCWarning(lcAsync) << "Unexpected failure in background work:" << typeid(e).name() << e.what();
@@ -116,7 +124,7 @@ bool CancellationToken::isCancelled() const noexcept
     return flag_->load(std::memory_order_acquire) || g_abandoned.load(std::memory_order_acquire);
 }
 
-AsyncWorkEnd endAsyncWork(std::chrono::milliseconds patience)
+AsyncWorkEnd endAsyncWork(std::chrono::milliseconds patience, std::chrono::milliseconds grace)
 {
     Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread());
     g_ended.store(true, std::memory_order_release);
@@ -126,9 +134,17 @@ AsyncWorkEnd endAsyncWork(std::chrono::milliseconds patience)
         end.drained = false;
         pool.clear();
         g_abandoned.store(true, std::memory_order_release);
-        pool.waitForDone();
+        if (!pool.waitForDone(int(grace.count())))
+            end.stillRunning += pool.activeThreadCount();
     }
-    QThreadPool::globalInstance()->waitForDone();
+    QThreadPool* global = QThreadPool::globalInstance();
+    if (!global->waitForDone(int(std::max(grace, patience).count())))
+        end.stillRunning += global->activeThreadCount();
+    if (end.stillRunning > 0) {
+        // A running work may still post to its relay: the relays stay, and the program ends without them.
+        qCWarning(lcAsync) << "Background work ended with" << end.stillRunning << "works still running";
+        return end;
+    }
     end.undelivered = deleteUndeliveredRelays();
     qCDebug(lcAsync) << "Background work ended;" << (end.drained ? "every queued work ran," : "queued works dropped,")
                      << end.undelivered << "results not delivered";

@@ -43,9 +43,16 @@ Q_DECLARE_LOGGING_CATEGORY(lcAsync)
 // What a person sees when something failed that we did not foresee.
 inline constexpr QStringView kGenericErrorMessage = u"Something went wrong. Please try again.";
 
-// The sentence to publish for a caught exception: an Error's message(), else kGenericErrorMessage (after
-// logging what happened).
+// The sentence to publish for a caught exception: an Error worded by the application's wording (its message()
+// while none is set), else kGenericErrorMessage (after logging what happened).
 QString errorMessageFor(const std::exception_ptr& error);
+
+// How the application words an Error for the person: in their language, by the kind of failure rather than by
+// what a lower layer wrote. Set once by the application (core knows neither the lookup nor the kinds); called
+// by errorMessageFor on the thread of the failed work. Null goes back to message().
+class Error;
+using ErrorWording = QString (*)(const Error& error);
+void setErrorWording(ErrorWording wording);
 
 // The worker pool of the application. It is our own rather than QThreadPool::globalInstance() so that store
 // calls, which may block on a database lock or the network, never starve other users of the global pool, and so
@@ -58,6 +65,9 @@ struct AsyncWorkEnd {
     bool drained = true;
     // Calls whose continuation never ran (their results or errors were thrown away).
     qsizetype undelivered = 0;
+    // Works still running when the end stopped waiting for them. What they use must stay in place: the
+    // program then ends at once, without freeing its stores, so that no work can touch a store after it closed.
+    int stillRunning = 0;
 };
 
 // Ends the application's background work for good. Called once on the GUI thread as the application quits,
@@ -65,9 +75,12 @@ struct AsyncWorkEnd {
 // runAsync and runAll start nothing and no continuation runs, also none of work that finished earlier.
 // Work already handed to the pool still runs, so that a change made just before quitting is kept; if the pool
 // has not drained within `patience`, work that has not started is dropped, every CancellationToken reads as
-// cancelled (network transfers give up), and the running works are waited for. Qt's global pool is waited for
-// as well. Whatever the calls held for their continuations is released before it returns.
-AsyncWorkEnd endAsyncWork(std::chrono::milliseconds patience);
+// cancelled (network transfers give up), and the running works get `grace` more to end. Qt's global pool is
+// waited for as well, as long. Nothing is waited for without end: a work still running after that is counted
+// in stillRunning, and what the calls held is then left as it is (a work may still hand its result over);
+// otherwise it is released before the call returns.
+AsyncWorkEnd endAsyncWork(std::chrono::milliseconds patience,
+                          std::chrono::milliseconds grace = std::chrono::milliseconds(2000));
 
 // Whether endAsyncWork() was called.
 bool asyncWorkEnded() noexcept;

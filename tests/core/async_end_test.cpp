@@ -175,5 +175,39 @@ TEST(AsyncEndTest, AQueueThatOutlastsThePatienceIsDroppedAndRunningWorkGivesUp)
         ::testing::ExitedWithCode(0), "");
 }
 
+// A work that never gives up (a decode that runs on, a call that ignores its token) is not waited for without
+// end: the end returns after its grace, says that a work still runs, and leaves what the calls hold in place,
+// so that the program can end without freeing what that work still uses.
+TEST(AsyncEndTest, AWorkThatNeverEndsIsNotWaitedForBeyondTheGrace)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QStringList failures;
+            QObject owner;
+            auto sentinel = std::make_shared<int>(0);
+            QSemaphore started;
+            std::atomic_bool release{false};
+            runAsync(
+                &owner,
+                [&started, &release, sentinel] {
+                    started.release();
+                    while (!release.load())
+                        QThread::msleep(1);
+                },
+                [sentinel] {}, [](const QString&) {});
+            started.acquire();
+
+            const AsyncWorkEnd end = endAsyncWork(std::chrono::milliseconds(50), std::chrono::milliseconds(50));
+            check(failures, !end.drained, QStringLiteral("the end found the pool drained"));
+            check(failures, end.stillRunning == 1,
+                  QStringLiteral("%1 works still running, expected 1").arg(end.stillRunning));
+            check(failures, sentinel.use_count() > 1, QStringLiteral("what the running work holds was released"));
+            release = true;
+            leave(failures);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 } // namespace
 } // namespace yorvane
