@@ -1,0 +1,5 @@
+QImage read(QIODevice& device)
+{
+    QImageReader reader(&device, "png");
+    return reader.read();
+}
