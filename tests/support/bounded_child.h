@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QtGlobal>
 
+#include <malloc.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -37,6 +39,15 @@ template <class Piece> [[noreturn]] void runBounded(qint64 headroomMegabytes, Pi
             std::fprintf(stderr, "logged: %s\n", message.toLocal8Bit().constData());
         }
     });
+    // What the address space reserves and never fills is no memory a reader takes: a thread's stack of 8 MiB,
+    // a malloc arena of 64 MiB for each thread that allocates. Without them the bound is about what is held,
+    // and the image library's scaling threads can still start under it.
+    mallopt(M_ARENA_MAX, 2);
+    pthread_attr_t threads;
+    pthread_attr_init(&threads);
+    pthread_attr_setstacksize(&threads, 1024 * 1024);
+    pthread_setattr_default_np(&threads);
+    pthread_attr_destroy(&threads);
     QFile statm(QStringLiteral("/proc/self/statm"));
     qint64 pages = 0;
     if (statm.open(QIODevice::ReadOnly))
