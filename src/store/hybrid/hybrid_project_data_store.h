@@ -22,6 +22,8 @@
 // are one scope, switched as a pair by configureLocalDataScope(); a call takes the pair once when it starts
 // and keeps it to its end, so it never mixes the store of one account with the cache of another, and a
 // replaced pair is released when the last call holding it ends. No lock is held while a store works.
+// A call addressed to a project (by its id or a context naming it) while the project moves waits until the
+// move has ended, and then goes where the project is: it never reads or writes the side the project leaves.
 
 #include "core/async.h"
 #include "store/cloud/cloud_project_data_store.h"

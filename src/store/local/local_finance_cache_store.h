@@ -9,9 +9,10 @@
 // at most one per base, quote currency and day, and only the newest `maxRateDays` days of each base
 // currency are kept, so the file cannot grow for ever.
 //
-// Threads: copies share one connection behind one mutex; two caches of the same scope (the routing store's
-// and the local store's) are two connections to the same file and see each other's writes. A
-// read-then-write (an upsert, a rate merge) is one transaction, so concurrent updates never lose one another.
+// Threads: copies share one connection behind one mutex. A scope's local store makes the one object of its
+// file, which the routing store's half of the scope answers with too; two objects of the same file (two
+// copies of Yorvane) are two connections and see each other's writes. A read-then-write (an upsert, a rate
+// merge) is one transaction, so concurrent updates never lose one another.
 //
 // Never reports an error: a file that cannot be opened, a row that does not decode or a failed write is
 // logged and counts as no data (catalog reads then give the built-in items).
