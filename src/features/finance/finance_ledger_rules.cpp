@@ -3,6 +3,7 @@
 #include "core/days.h"
 #include "core/icu_locale.h"
 #include "features/finance/finance_draft_currency.h"
+#include "features/kit/amount_input.h"
 #include "features/kit/view_ids.h"
 #include "localization/app_localized_format.h"
 #include "model/currency_code.h"
@@ -39,6 +40,16 @@ std::optional<Decimal> readAmount(QStringView text)
     if (reading.refusal == MoneyInput::Refusal::none || reading.refusal == MoneyInput::Refusal::zero)
         return reading.value;
     return std::nullopt;
+}
+
+QString amountProblem(QStringView text, const QString& currency, const QString& languageCode, bool zeroAllowed)
+{
+    const NumberFormatStyle style = MoneyInput::currentStyle();
+    const MoneyInput::Reading reading = MoneyInput::readDecimal(text, style);
+    if (zeroAllowed && reading.refusal == MoneyInput::Refusal::zero)
+        return {};
+    const std::optional<QString> code = draftCurrency(currency);
+    return AmountInput::problem(reading, code.value_or(u"USD"_s), style, languageCode);
 }
 
 std::optional<Decimal> readStored(QStringView text)

@@ -24,6 +24,10 @@ namespace yorvane::FinanceLedgerRules {
 // A typed amount, read in the person's number format as every money field reads it (zero included); blank
 // text, or text that format refuses, has no value.
 std::optional<Decimal> readAmount(QStringView text);
+// Why readAmount refuses the text, in the same sentence the record editor gives for its amount (a number
+// without an example of `currency` names that currency's own); empty when it reads, or nothing is typed.
+// `zeroAllowed`: a field where zero means none (fees, a goal's start) takes it.
+QString amountProblem(QStringView text, const QString& currency, const QString& languageCode, bool zeroAllowed = false);
 // A stored or delivered decimal text: trimmed, every "," read as ".", then read as a C-locale decimal.
 std::optional<Decimal> readStored(QStringView text);
 // Whether the text, trimmed, holds anything (a blank optional field is absent).

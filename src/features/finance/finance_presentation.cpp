@@ -1,5 +1,7 @@
 #include "features/finance/finance_presentation.h"
 
+#include "features/finance/finance_ledger_rules.h"
+
 #include "core/days.h"
 #include "core/icu_locale.h"
 #include "features/finance/finance_date_helper.h"
@@ -16,6 +18,12 @@ namespace yorvane {
 FinancePresentation::FinancePresentation(QObject* parent)
     : QObject(parent)
 {
+}
+
+QString FinancePresentation::ledgerAmountProblem(const QString& text, const QString& currency,
+                                                 const QString& languageCode, bool zeroAllowed) const
+{
+    return FinanceLedgerRules::amountProblem(text, currency, languageCode, zeroAllowed);
 }
 
 QString FinancePresentation::monthLabel(const QString& monthKey, bool longStyle, const QString& languageCode,

@@ -36,6 +36,11 @@ public:
     Q_INVOKABLE QString dateFieldText(const QDateTime& instant, const QString& languageCode,
                                       const yorvane::LocalePreferences& preferences) const;
 
+    // Why a money field of the investment and savings ledgers refuses its text, as the record editor says it
+    // for its amount; empty when it reads. `zeroAllowed` for a field where zero means none.
+    Q_INVOKABLE QString ledgerAmountProblem(const QString& text, const QString& currency, const QString& languageCode,
+                                            bool zeroAllowed) const;
+
     // Period filters and their label
     Q_INVOKABLE yorvane::FinanceRecordListFilter monthFilter(const QString& monthKey) const;
     Q_INVOKABLE yorvane::FinanceRecordListFilter recentMonthsFilter(int count) const;

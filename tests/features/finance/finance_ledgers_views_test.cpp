@@ -11,7 +11,9 @@
 #include "features/finance/finance_investments_model.h"
 #include "features/finance/finance_savings_model.h"
 #include "features/kit/view_ids.h"
+#include "localization/app_localization.h"
 #include "localization/localization_environment.h"
+#include "model/current_locale.h"
 #include "model/wire_enum.h"
 #include "store/cloud/cloud_project_data_store.h"
 #include "store/data_store_handle.h"
@@ -226,6 +228,74 @@ TEST_F(LedgerViews, EachComposersCalendarOpensInsideTheWindowInGerman)
         panel->setProperty("savingsContributionExpanded", false);
         investments->clearSelection();
         savings->clearSelection();
+    }
+    loader.expectClean();
+}
+
+// A German "1.50" in a ledger's money field is no number in 1.234,56: the field says why under it, in the same
+// sentence the record editor gives, and says nothing once the amount reads.
+TEST_F(LedgerViews, EachLedgerMoneyFieldSaysWhyItRefusesAnAmountInGerman)
+{
+    setCurrentLocale(u"de_DE"_s, NumberFormatStyle::dotComma);
+    const struct RestoreFormat {
+        ~RestoreFormat() { setCurrentLocale({}, std::nullopt); }
+    } restoreFormat;
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    auto* localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
+        qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+    ASSERT_NE(localization, nullptr);
+    localization->setLanguageCode("de");
+    const struct Restore {
+        LocalizationEnvironment* localization;
+        ~Restore() { localization->setLanguageCode("en"); }
+    } restore{localization};
+    const QString sentence = AppLocalization::localized(u"Use %1 for decimals, for example %2"_s, u"de"_s).arg(u","_s, u"1,50"_s);
+    const struct {
+        const char* name;
+        const char* field;
+        std::function<void()> open;
+    } cases[] = {
+        {"holding quantity", "quantityField",
+         [&] {
+             panel->setProperty("subsection", u"portfolio"_s);
+             QMetaObject::invokeMethod(panel, "openInvestmentComposer", Q_ARG(QVariant, true));
+         }},
+        {"goal target", "targetField",
+         [&] {
+             panel->setProperty("subsection", u"savings"_s);
+             QMetaObject::invokeMethod(panel, "openGoalComposer", Q_ARG(QVariant, true));
+         }},
+        {"contribution", "contributionAmount",
+         [&] {
+             panel->setProperty("subsection", u"savings"_s);
+             QMetaObject::invokeMethod(panel, "selectGoal", Q_ARG(QVariant, viewIdText(kGoal)));
+             panel->setProperty("savingsContributionExpanded", true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        settle();
+        QQuickItem* field = item(QString::fromLatin1(c.field));
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(field->isVisible());
+        QQuickItem* input = findItem(field, u"ledgerInput"_s);
+        ASSERT_NE(input, nullptr);
+        // Typed into the field, as a person does.
+        const auto typeIn = [&](const QString& text) {
+            click(input);
+            QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+            for (const QChar ch : text)
+                QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            settle();
+        };
+        typeIn(u"1.50"_s);
+        QQuickItem* problem = findItem(field, u"amountProblemText"_s);
+        ASSERT_NE(problem, nullptr) << "the field has no place for its refusal";
+        EXPECT_TRUE(problem->isVisible());
+        EXPECT_EQ(problem->property("text").toString(), sentence);
+        typeIn(u"1,50"_s);
+        EXPECT_FALSE(problem->isVisible()) << problem->property("text").toString().toStdString();
     }
     loader.expectClean();
 }

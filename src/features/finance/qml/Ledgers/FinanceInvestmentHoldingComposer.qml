@@ -112,6 +112,7 @@ Item {
                 title: "Quantity"
                 placeholder: "0"
                 text: root.model.draftQuantity
+                problem: FinancePresentation.ledgerAmountProblem(root.model.draftQuantity, root.model.draftCurrency, Loc.languageCode, false)
                 onEdited: text => root.model.draftQuantity = text
             }
             FinanceLedgerField {
@@ -120,6 +121,7 @@ Item {
                 title: "Buy price"
                 placeholder: "0.00"
                 text: root.model.draftBuyPrice
+                problem: FinancePresentation.ledgerAmountProblem(root.model.draftBuyPrice, root.model.draftCurrency, Loc.languageCode, false)
                 onEdited: text => root.model.draftBuyPrice = text
             }
             FinanceLedgerField {
@@ -127,6 +129,7 @@ Item {
                 title: "Current price"
                 placeholder: "Optional"
                 text: root.model.draftCurrentPrice
+                problem: FinancePresentation.ledgerAmountProblem(root.model.draftCurrentPrice, root.model.draftCurrency, Loc.languageCode, false)
                 onEdited: text => root.model.draftCurrentPrice = text
             }
             FinanceLedgerField {
@@ -134,6 +137,7 @@ Item {
                 title: "Fees"
                 placeholder: "Optional"
                 text: root.model.draftFees
+                problem: FinancePresentation.ledgerAmountProblem(root.model.draftFees, root.model.draftCurrency, Loc.languageCode, true)
                 onEdited: text => root.model.draftFees = text
             }
             FinanceDateField {

@@ -13,6 +13,8 @@ ColumnLayout {
     property string title
     property string text
     property string placeholder
+    // Why the text is refused, shown under it as every money field says it; empty for none.
+    property string problem
 
     signal edited(string text)
 
@@ -38,5 +40,14 @@ ColumnLayout {
         rightPadding: YTheme.spaceL
         onTextEdited: root.edited(text)
         background: YSurface { kind: YTheme.Control; radius: FinanceMetrics.tileRadius }
+    }
+    YText {
+        objectName: "amountProblemText"
+        visible: text.length > 0
+        Layout.fillWidth: true
+        text: root.problem
+        size: FinanceMetrics.textDetail
+        color: YTheme.warning
+        wrapMode: Text.Wrap
     }
 }

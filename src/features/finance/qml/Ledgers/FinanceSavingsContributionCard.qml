@@ -74,6 +74,7 @@ Item {
                 title: "Amount"
                 placeholder: "0.00"
                 text: root.model.contributionAmount
+                problem: FinancePresentation.ledgerAmountProblem(root.model.contributionAmount, root.model.contributionCurrency, Loc.languageCode, false)
                 onEdited: text => root.model.contributionAmount = text
             }
             FinanceLedgerField {

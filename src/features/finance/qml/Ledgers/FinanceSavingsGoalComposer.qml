@@ -68,9 +68,11 @@ Item {
             }
             FinanceLedgerField {
                 width: FinanceMetrics.ledgerFieldOptional
+                objectName: "targetField"
                 title: "Target"
                 placeholder: "Optional"
                 text: root.model.draftTargetAmount
+                problem: FinancePresentation.ledgerAmountProblem(root.model.draftTargetAmount, root.model.draftCurrency, Loc.languageCode, false)
                 onEdited: text => root.model.draftTargetAmount = text
             }
             FinanceLedgerField {
@@ -78,6 +80,7 @@ Item {
                 title: "Saved so far"
                 placeholder: "Optional"
                 text: root.model.draftCurrentAmount
+                problem: FinancePresentation.ledgerAmountProblem(root.model.draftCurrentAmount, root.model.draftCurrency, Loc.languageCode, true)
                 onEdited: text => root.model.draftCurrentAmount = text
             }
             FinanceLedgerField {
