@@ -26,9 +26,12 @@ QString joined(const QList<YImportRowIssue>& issues, const QString& languageCode
 FinanceImportReport FinanceImportReport::of(const YImportApplyResult& result, const QString& languageCode)
 {
     // A file that could not be read has no rows to count: its one sentence is the whole report.
-    if (result.rows.size() == 1 && result.rows.first().errors.size() == 1
-        && result.rows.first().errors.first().code == u"csv_parse_error")
-        return failure(importwording::issueText(result.rows.first().errors.first(), languageCode), languageCode);
+    if (const std::optional<QString> refusal = importwording::fileRefusal(result, languageCode)) {
+        FinanceImportReport report;
+        report.failed = true;
+        report.summary = *refusal;
+        return report;
+    }
     FinanceImportReport report;
     qint64 refused = 0;
     qint64 warned = 0;

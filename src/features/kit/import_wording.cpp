@@ -36,6 +36,19 @@ QString summary(qint64 imported, qint64 refused, qint64 warned, const QString& l
     return sentences(parts, languageCode);
 }
 
+std::optional<QString> fileRefusal(const YImportApplyResult& result, const QString& languageCode)
+{
+    // A file that could not be read gives one report, of its first row, whose one problem is the reading.
+    if (result.rows.size() != 1 || result.rows.first().errors.size() != 1)
+        return std::nullopt;
+    const YImportRowIssue& issue = result.rows.first().errors.first();
+    if (issue.code != u"csv_parse_error")
+        return std::nullopt;
+    return sentences({AppLocalization::localized(u"The file was not imported."_s, languageCode),
+                      issueText(issue, languageCode)},
+                     languageCode);
+}
+
 QString sentences(const QStringList& parts, const QString& languageCode)
 {
     const QString language = AppLocalization::languageCode(languageCode);
@@ -170,6 +183,22 @@ QString issueText(const YImportRowIssue& issue, const QString& languageCode)
     }
     if (issue.code == u"empty_row")
         return AppLocalization::localized(u"Empty row was skipped."_s, languageCode);
+    // Column names stay as the file writes them, each in quotes.
+    const auto quoted = [](const QStringList& names) {
+        QStringList out;
+        for (const QString& name : names)
+            out.append(u'"' + name + u'"');
+        return out;
+    };
+    if (issue.code == u"columns_not_read" && !issue.alternatives.isEmpty()) {
+        const QString localeId = AppLocalization::defaultLocaleIdentifier(AppLocalization::languageCode(languageCode));
+        return AppLocalization::localizedCount(issue.alternatives.size(), u"Column %2 was not imported."_s,
+                                               u"Columns %2 were not imported."_s, languageCode)
+            .arg(icu::formatList(quoted(issue.alternatives), localeId, icu::ListKind::And));
+    }
+    if (issue.code == u"column_read_from" && issue.field && !issue.allowed.isEmpty())
+        return AppLocalization::localized(u"%1 is read from %2."_s, languageCode)
+            .arg(*issue.field, choices(quoted(issue.allowed), languageCode));
     if (issue.code == u"unsupported_recurrence")
         return AppLocalization::localized(u"Unsupported recurrence rule."_s, languageCode);
     if (issue.code == u"recurring_done_not_allowed")

@@ -4,10 +4,13 @@
 // row problem, and why a chosen file could not be read or written, in the person's language.
 
 #include "core/file_io.h"
+#include "model/imports/y_import_apply_result.h"
 #include "model/imports/y_import_row_issue.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace yorvane::importwording {
 
@@ -18,6 +21,11 @@ QString summary(qint64 imported, qint64 refused, qint64 warned, const QString& l
 // AppLocalization::localizedCount with the count in the number format of the language's locale ("100.000
 // Zeilen", "100,000 rows"), as every count of an import's outcome is written.
 QString countText(qint64 count, const QString& one, const QString& other, const QString& languageCode);
+
+// An import that refused the file whole (it could not be read as CSV rows: separated by semicolons, empty, not
+// UTF-8, …): "The file was not imported." and why, the whole of what the import says, with no row counts. None
+// when the import read rows.
+std::optional<QString> fileRefusal(const YImportApplyResult& result, const QString& languageCode);
 
 // A row's problem: in English, or with a code the importer does not write, its message as it came; else the
 // importer's codes in the language of `languageCode`, with the column's name as the file gives it.

@@ -175,7 +175,9 @@ std::shared_ptr<const CsvHeader> readHeader(const QStringList& record)
             throw ParserError(ParserError::Reason::duplicateHeader, u"Duplicate CSV header: "_s + name + u'.', 1, name);
         header->columns.insert(name, header->names.size());
         header->names.append(name);
+        header->written.append(field.trimmed());
     }
+    header->read.assign(size_t(header->names.size()), false);
     return header;
 }
 
@@ -249,8 +251,8 @@ QList<QStringList> parseRecords(QStringView text)
     return records;
 }
 
-void readRows(QStringView text, const std::function<void(ParsedGenericCSVRow&&)>& onRow,
-              const std::function<void(qint64)>& onSkipped)
+std::shared_ptr<const CsvHeader> readRows(QStringView text, const std::function<void(ParsedGenericCSVRow&&)>& onRow,
+                                          const std::function<void(qint64)>& onSkipped)
 {
     checkSize(text);
     // Nothing but blanks is no file of rows at all: that is the sentence, not a header row to look for.
@@ -263,13 +265,18 @@ void readRows(QStringView text, const std::function<void(ParsedGenericCSVRow&&)>
     const std::shared_ptr<const CsvHeader> header = readHeader(record);
     const qsizetype width = header->names.size();
     qint64 row = 1;
+    bool anyRow = false;
     while (reader.next(record)) {
         ++row;
-        if (std::optional<QStringList> values = rowValues(record, width))
+        if (std::optional<QStringList> values = rowValues(record, width)) {
+            anyRow = true;
             onRow(ParsedGenericCSVRow{row, CsvRowValues(header, std::move(*values))});
-        else
+        } else {
             onSkipped(row);
+        }
     }
+    // Without a data row nothing was asked of any column: no column can be told as left unread.
+    return anyRow ? header : nullptr;
 }
 
 ParsedRows parseRows(QStringView text)
@@ -295,8 +302,81 @@ QString normalizedHeaderName(QStringView text)
 Aliases::Aliases(std::initializer_list<QStringView> names)
 {
     names_.reserve(qsizetype(names.size()));
-    for (QStringView name : names)
+    for (QStringView name : names) {
         names_.append(normalizedHeaderName(name));
+        written_.append(name.toString());
+    }
+}
+
+namespace {
+
+// Whether a column the file has looks like one a field is read from: one name is the other with something
+// added ("note", "notes"), or both begin alike for most of the shorter ("nextbillingdate", "nextbillingon").
+bool looksLike(const QString& column, const QString& alias)
+{
+    constexpr qsizetype kAtLeast = 4;
+    if (column.size() < kAtLeast || alias.size() < kAtLeast)
+        return column == alias;
+    if (column.startsWith(alias) || alias.startsWith(column))
+        return true;
+    qsizetype common = 0;
+    while (common < column.size() && common < alias.size() && column[common] == alias[common])
+        ++common;
+    return common >= std::max<qsizetype>(kAtLeast + 1, std::min(column.size(), alias.size()) * 2 / 3);
+}
+
+QString quotedList(const QStringList& names, const QString& last)
+{
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted.append(u'"' + name + u'"');
+    if (quoted.size() < 2)
+        return quoted.value(0);
+    const QString tail = quoted.takeLast();
+    return quoted.join(u", "_s) + u' ' + last + u' ' + tail;
+}
+
+} // namespace
+
+std::optional<YImportRowReport> unreadColumnsReport(const CsvHeader& header, const TargetColumns& columns)
+{
+    QStringList unread;
+    QList<qsizetype> unreadColumns;
+    for (qsizetype i = 0; i < header.names.size(); ++i) {
+        if (size_t(i) < header.read.size() && !header.read[size_t(i)]) {
+            unread.append(header.written.value(i, header.names[i]));
+            unreadColumns.append(i);
+        }
+    }
+    if (unread.isEmpty())
+        return std::nullopt;
+    YImportRowReport report;
+    report.row = 1;
+    // The header row is no record: it counts as none of the file's rows.
+    report.count = 0;
+    report.status = YImportRowStatus::skipped;
+    const QString named = quotedList(unread, u"and"_s);
+    report.warnings.append(issue(std::nullopt, u"columns_not_read"_s,
+                                 unread.size() == 1 ? u"Column %1 was not imported."_s.arg(named)
+                                                    : u"Columns %1 were not imported."_s.arg(named)));
+    report.warnings.last().alternatives = unread;
+    for (qsizetype k = 0; k < unread.size(); ++k) {
+        const QString& column = header.names[unreadColumns[k]];
+        for (const FieldColumns& field : columns) {
+            if (!field.aliases)
+                continue;
+            const QStringList& names = field.aliases->names();
+            if (std::none_of(names.begin(), names.end(), [&](const QString& a) { return looksLike(column, a); }))
+                continue;
+            const QStringList& written = field.aliases->written();
+            report.warnings.append(issue(field.field, u"column_read_from"_s,
+                                         u"%1 is read from %2."_s.arg(field.field, quotedList(written, u"or"_s))));
+            report.warnings.last().value = unread[k];
+            report.warnings.last().allowed = written;
+            break;
+        }
+    }
+    return report;
 }
 
 QString cell(const CsvRowValues& values, const Aliases& aliases)
@@ -438,10 +518,24 @@ std::optional<QString> plainAmount(QString text)
 
 } // namespace
 
+const Aliases& amountMinorColumns()
+{
+    static const Aliases columns{u"amountMinor", u"minorAmount"};
+    return columns;
+}
+
+const Aliases& amountColumns()
+{
+    static const Aliases columns{u"amount", u"price", u"cost"};
+    return columns;
+}
+
+const Aliases& currencyColumns() { return kCurrency; }
+
 std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues& issues, const QString& negativeHint)
 {
-    static const Aliases kMinor{u"amountMinor", u"minorAmount"};
-    static const Aliases kAmount{u"amount", u"price", u"cost"};
+    const Aliases& kMinor = amountMinorColumns();
+    const Aliases& kAmount = amountColumns();
 
     if (const QString minor = cell(values, kMinor); !minor.isEmpty()) {
         const std::optional<qint64> value = decimalInteger(minor);

@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -103,10 +104,26 @@ class Aliases {
 public:
     Aliases(std::initializer_list<QStringView> names);
     const QStringList& names() const { return names_; }
+    // The names as a file is told to write them ("nextBillingOn").
+    const QStringList& written() const { return written_; }
 
 private:
     QStringList names_;
+    QStringList written_;
 };
+
+// A field of a target and the columns it is read from: what the reading names when a file has a column it did
+// not read that looks like one of them ("note" beside "notes").
+struct FieldColumns {
+    QString field;
+    const Aliases* aliases = nullptr;
+};
+using TargetColumns = QList<FieldColumns>;
+
+// The report of the header row when some columns of the file were never read: one "columns_not_read" warning
+// naming them (the names as the file writes them), then for each such column that looks like a field's column a
+// "column_read_from" warning naming the field and the names it is read from. None when every column was read.
+std::optional<YImportRowReport> unreadColumnsReport(const CsvHeader& header, const TargetColumns& columns);
 
 // The first non-empty value under the aliases, or the empty text: an empty column counts as missing.
 QString cell(const CsvRowValues& values, const Aliases& aliases);
@@ -171,6 +188,10 @@ std::optional<QString> optionalDate(const CsvRowValues& values, const Aliases& a
 // instead).
 std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues& issues,
                                           const QString& negativeHint = {});
+// The columns requiredAmountMinor and requiredCurrency read.
+const Aliases& amountMinorColumns();
+const Aliases& amountColumns();
+const Aliases& currencyColumns();
 // The "currency" column upper-cased when it is three letters A to Z.
 std::optional<QString> requiredCurrency(const CsvRowValues& values, RowIssues& issues);
 // A required name or title within the limit of names (TextLimits; "required", "too_long").
@@ -203,8 +224,9 @@ template <class Draft> struct ParseResult {
 // Reads the text record by record and hands each data row to `onRow` and each blank row number to
 // `onSkipped`, in row order, without holding the rows of the whole file. Throws ParserError; rows already
 // handed over before the failure stay with the caller, who discards them.
-void readRows(QStringView text, const std::function<void(ParsedGenericCSVRow&&)>& onRow,
-              const std::function<void(qint64)>& onSkipped);
+// Gives the file's header (none when the file had no data row).
+std::shared_ptr<const CsvHeader> readRows(QStringView text, const std::function<void(ParsedGenericCSVRow&&)>& onRow,
+                                          const std::function<void(qint64)>& onSkipped);
 
 // The report of a text that could not be read: row 1, one error "csv_parse_error" with the reader's message.
 YImportRowReport fileErrorReport(const ParserError& error);
@@ -247,12 +269,16 @@ private:
 // one report per row to `reports` and handing each draft to `onDraft` as soon as its row is read (its report
 // is then the last in `reports`): a caller that writes rows as they come never holds a whole file of drafts.
 // Throws ParserError; whatever `onDraft` did before the failure is the caller's to undo.
+// The columns of the file that no row was read from are named in a report of the header row, first (with the
+// target's `columns`, what each field is read from).
 template <class Draft, class Analyze, class OnDraft>
-void readDrafts(QStringView text, Analyze&& analyze, OnDraft&& onDraft, QList<YImportRowReport>& reports)
+void readDrafts(QStringView text, Analyze&& analyze, OnDraft&& onDraft, QList<YImportRowReport>& reports,
+                const TargetColumns& columns = {})
 {
     reports.reserve(reports.size() + estimatedRows(text));
+    const qsizetype first = reports.size();
     RowReports gathered(reports);
-    readRows(
+    const std::shared_ptr<const CsvHeader> header = readRows(
         text,
         [&](ParsedGenericCSVRow&& row) {
             auto [draft, report] = analyze(std::as_const(row));
@@ -262,16 +288,21 @@ void readDrafts(QStringView text, Analyze&& analyze, OnDraft&& onDraft, QList<YI
         },
         [&](qint64 row) { gathered.blank(row); });
     gathered.finish();
+    if (header) {
+        if (std::optional<YImportRowReport> unread = unreadColumnsReport(*header, columns))
+            reports.insert(first, std::move(*unread));
+    }
 }
 
 // The same, gathering the drafts. Never throws a ParserError: a text that cannot be read gives no drafts and
 // the single row-1 report.
-template <class Draft, class Analyze> ParseResult<Draft> parse(QStringView text, Analyze&& analyze)
+template <class Draft, class Analyze>
+ParseResult<Draft> parse(QStringView text, Analyze&& analyze, const TargetColumns& columns = {})
 {
     ParseResult<Draft> result;
     try {
         readDrafts<Draft>(text, analyze, [&](Draft&& draft) { result.drafts.append(std::move(draft)); },
-                          result.reports);
+                          result.reports, columns);
     } catch (const ParserError& error) {
         result = {};
         result.reports.append(fileErrorReport(error));

@@ -14,6 +14,8 @@ const Aliases kProvider{u"provider", u"registrar"};
 const Aliases kUrl{u"url", u"website"};
 const Aliases kRenewsAt{u"renewsAt", u"renewalDate", u"expiresAt", u"expirationDate"};
 const Aliases kNotes{u"notes", u"description"};
+const TargetColumns kColumns{{u"name"_s, &kName},       {u"id"_s, &kId},         {u"provider"_s, &kProvider},
+                             {u"url"_s, &kUrl},         {u"renewsAt"_s, &kRenewsAt}, {u"notes"_s, &kNotes}};
 
 std::pair<std::optional<DomainCSVImportDraft>, YImportRowReport> analyze(const ParsedGenericCSVRow& row)
 {
@@ -31,12 +33,15 @@ std::pair<std::optional<DomainCSVImportDraft>, YImportRowReport> analyze(const P
 
 } // namespace
 
-ParseResult parse(QStringView text) { return CSVTargetImportParser::parse<DomainCSVImportDraft>(text, analyze); }
+ParseResult parse(QStringView text)
+{
+    return CSVTargetImportParser::parse<DomainCSVImportDraft>(text, analyze, kColumns);
+}
 
 void read(QStringView text, const std::function<void(DomainCSVImportDraft&&)>& onDraft,
           QList<YImportRowReport>& reports)
 {
-    CSVTargetImportParser::readDrafts<DomainCSVImportDraft>(text, analyze, onDraft, reports);
+    CSVTargetImportParser::readDrafts<DomainCSVImportDraft>(text, analyze, onDraft, reports, kColumns);
 }
 
 } // namespace yorvane::DomainCSVImportParser

@@ -14,6 +14,14 @@ const Aliases kType{u"type"};
 const Aliases kOccurredOn{u"occurredOn", u"date", u"paidOn"};
 const Aliases kNotes{u"notes"};
 
+TargetColumns columns()
+{
+    return {{u"title"_s, &kTitle},           {u"id"_s, &kId},
+            {u"type"_s, &kType},             {u"amount"_s, &amountColumns()},
+            {u"amountMinor"_s, &amountMinorColumns()}, {u"currency"_s, &currencyColumns()},
+            {u"occurredOn"_s, &kOccurredOn}, {u"notes"_s, &kNotes}};
+}
+
 std::pair<std::optional<FinanceRecordCSVImportDraft>, YImportRowReport> analyze(const ParsedGenericCSVRow& row)
 {
     RowIssues issues;
@@ -43,13 +51,13 @@ std::pair<std::optional<FinanceRecordCSVImportDraft>, YImportRowReport> analyze(
 
 ParseResult parse(QStringView text)
 {
-    return CSVTargetImportParser::parse<FinanceRecordCSVImportDraft>(text, analyze);
+    return CSVTargetImportParser::parse<FinanceRecordCSVImportDraft>(text, analyze, columns());
 }
 
 void read(QStringView text, const std::function<void(FinanceRecordCSVImportDraft&&)>& onDraft,
           QList<YImportRowReport>& reports)
 {
-    CSVTargetImportParser::readDrafts<FinanceRecordCSVImportDraft>(text, analyze, onDraft, reports);
+    CSVTargetImportParser::readDrafts<FinanceRecordCSVImportDraft>(text, analyze, onDraft, reports, columns());
 }
 
 } // namespace yorvane::FinanceRecordCSVImportParser

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <memory>
+#include <vector>
 
 namespace yorvane {
 
@@ -13,6 +14,11 @@ namespace yorvane {
 struct CsvHeader {
     QStringList names;
     QHash<QString, qsizetype> columns;
+    // The names as the file writes them, trimmed, in column order.
+    QStringList written;
+    // Which columns a row of the file was asked for (CsvRowValues::value), so that the reading can name the
+    // ones it never read. Marked on the one thread that reads the file.
+    mutable std::vector<bool> read;
 
     // The column of a normalised name, -1 when the header has no such column.
     qsizetype columnOf(const QString& name) const { return columns.value(name, -1); }
@@ -34,7 +40,11 @@ public:
     QString value(const QString& name) const
     {
         const qsizetype column = header_ ? header_->columnOf(name) : -1;
-        return column < 0 ? QString() : fields_.at(column);
+        if (column < 0)
+            return QString();
+        if (size_t(column) < header_->read.size())
+            header_->read[size_t(column)] = true;
+        return fields_.at(column);
     }
     bool contains(const QString& name) const { return header_ && header_->columnOf(name) >= 0; }
     const QStringList& fields() const { return fields_; }

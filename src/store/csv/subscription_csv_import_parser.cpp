@@ -17,6 +17,21 @@ const Aliases kNextBillingOn{u"nextBillingOn", u"renewsAt", u"renewalDate"};
 const Aliases kStartedOn{u"startedOn", u"startDate", u"effectiveFrom"};
 const Aliases kNotes{u"notes"};
 
+TargetColumns columns()
+{
+    return {{u"name"_s, &kName},
+            {u"id"_s, &kId},
+            {u"providerName"_s, &kProvider},
+            {u"billingInterval"_s, &kInterval},
+            {u"billingIntervalCount"_s, &kIntervalCount},
+            {u"nextBillingOn"_s, &kNextBillingOn},
+            {u"startedOn"_s, &kStartedOn},
+            {u"amount"_s, &amountColumns()},
+            {u"amountMinor"_s, &amountMinorColumns()},
+            {u"currency"_s, &currencyColumns()},
+            {u"notes"_s, &kNotes}};
+}
+
 std::optional<qint64> intervalCount(const QString& text)
 {
     if (text.isEmpty())
@@ -70,13 +85,13 @@ std::pair<std::optional<SubscriptionCSVImportDraft>, YImportRowReport> analyze(c
 
 ParseResult parse(QStringView text)
 {
-    return CSVTargetImportParser::parse<SubscriptionCSVImportDraft>(text, analyze);
+    return CSVTargetImportParser::parse<SubscriptionCSVImportDraft>(text, analyze, columns());
 }
 
 void read(QStringView text, const std::function<void(SubscriptionCSVImportDraft&&)>& onDraft,
           QList<YImportRowReport>& reports)
 {
-    CSVTargetImportParser::readDrafts<SubscriptionCSVImportDraft>(text, analyze, onDraft, reports);
+    CSVTargetImportParser::readDrafts<SubscriptionCSVImportDraft>(text, analyze, onDraft, reports, columns());
 }
 
 } // namespace yorvane::SubscriptionCSVImportParser

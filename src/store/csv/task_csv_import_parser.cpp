@@ -20,6 +20,10 @@ const Aliases kDue{u"dueAt", u"due", u"deadline"};
 const Aliases kDueDate{u"dueDate", u"date"};
 const Aliases kRecurrence{u"recurrence", u"rrule"};
 const Aliases kCategory{u"category", u"categoryLabel"};
+const TargetColumns kColumns{{u"title"_s, &kTitle},           {u"description"_s, &kDescription},
+                             {u"status"_s, &kStatus},         {u"dueAt"_s, &kDue},
+                             {u"dueDate"_s, &kDueDate},       {u"recurrence"_s, &kRecurrence},
+                             {u"category"_s, &kCategory}};
 
 // 09:00 of the day in the person's zone: a date-only file names no zone, and the person means their own day
 // (09:00 UTC would be the evening before west of UTC-9).
@@ -122,12 +126,15 @@ std::pair<std::optional<TaskCSVImportDraft>, YImportRowReport> analyze(const Par
 
 } // namespace
 
-ParseResult parse(QStringView text) { return CSVTargetImportParser::parse<TaskCSVImportDraft>(text, analyze); }
+ParseResult parse(QStringView text)
+{
+    return CSVTargetImportParser::parse<TaskCSVImportDraft>(text, analyze, kColumns);
+}
 
 void read(QStringView text, const std::function<void(TaskCSVImportDraft&&)>& onDraft,
           QList<YImportRowReport>& reports)
 {
-    CSVTargetImportParser::readDrafts<TaskCSVImportDraft>(text, analyze, onDraft, reports);
+    CSVTargetImportParser::readDrafts<TaskCSVImportDraft>(text, analyze, onDraft, reports, kColumns);
 }
 
 } // namespace yorvane::TaskCSVImportParser

@@ -209,6 +209,36 @@ TEST_F(TaskBoardTest, AnImportShowsTheStoresSummaryAndReloads)
     EXPECT_EQ(store->calls(), QStringList{"importTasksCSV x"}) << "no reload";
 }
 
+// A file the reader refuses whole (separated by semicolons) is told in one sentence for the file, alone: no
+// row counts beside it and no row in the banner, in the board's language.
+TEST_F(TaskBoardTest, AFileRefusedWholeIsToldAloneWithNoRowCounts)
+{
+    const TaskCSVImportParser::ParseResult parsed = TaskCSVImportParser::parse(u"title;status\nA;todo\n"_s);
+    ASSERT_EQ(parsed.reports.size(), 1);
+    const struct {
+        const char* language;
+        QString message;
+    } cases[] = {
+        {"en", u"The file was not imported. The CSV file uses semicolons (;) to separate its columns. Save it with "
+               u"commas as separators and import it again."_s},
+        {"de", u"Die Datei wurde nicht importiert. Die CSV-Datei trennt ihre Spalten mit Semikolons (;). Speichere "
+               u"sie mit Kommas als Trennzeichen und importiere sie erneut."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        TaskBoardModel& b = board();
+        b.setLanguageCode(QString::fromLatin1(c.language));
+        // As the store on this computer answers it: the reading's one report, counted as a row in error.
+        store->importResult.summary.importedRows = 0;
+        store->importResult.summary.errorRows = 1;
+        store->importResult.summary.warningRows = 0;
+        store->importResult.rows = parsed.reports;
+        b.importTasksCSV(u"title;status\nA;todo\n"_s);
+        EXPECT_EQ(b.importMessage(), c.message);
+        EXPECT_EQ(b.errorMessage(), std::nullopt) << "no row is told of";
+    }
+}
+
 TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
 {
     // The problems as the importer writes them: five rows without a title, and a file it could not read.
@@ -224,13 +254,15 @@ TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
     };
     const Case cases[] = {
         {"de", 1, 0, 0, {}, u"1 Zeile importiert. 0 Fehler, 0 Warnungen."_s, std::nullopt},
-        {"de", 0, 1, 0, unreadable, u"Keine Zeilen importiert. 1 Zeile muss korrigiert werden."_s,
-         u"Zeile 1: Die CSV-Datei konnte nicht gelesen werden: Das in Zeile 3 beginnende Feld in Anführungszeichen "
-         u"wird nie geschlossen."_s},
-        // French sets the row apart with a spaced colon.
-        {"fr", 0, 1, 0, unreadable, u"Aucune ligne importée. 1 ligne doit être corrigée."_s,
-         u"Ligne 1 : Le fichier CSV est illisible : le champ entre guillemets qui commence à la ligne 3 n’est jamais "
-         u"fermé."_s},
+        // A file that could not be read is refused whole: its sentence alone, no row counts, no row banner.
+        {"de", 0, 1, 0, unreadable,
+         u"Die Datei wurde nicht importiert. Die CSV-Datei konnte nicht gelesen werden: Das in Zeile 3 beginnende "
+         u"Feld in Anführungszeichen wird nie geschlossen."_s,
+         std::nullopt},
+        {"fr", 0, 1, 0, unreadable,
+         u"Le fichier n’a pas été importé. Le fichier CSV est illisible : le champ entre guillemets qui commence à "
+         u"la ligne 3 n’est jamais fermé."_s,
+         std::nullopt},
         // Three, five and two take Russian's "few", "many" and "few" forms; two more rows, "few" again.
         {"ru", 3, 5, 2, untitled, u"Импортировано 3 строки. 5 ошибок, 2 предупреждения."_s,
          u"Строка 2: Поле title обязательно. Строка 3: Поле title обязательно. Строка 4: Поле title обязательно. "
@@ -242,8 +274,7 @@ TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
         {"ja", 0, 5, 0, untitled, u"インポートされた行はありません。5 行の修正が必要です。"_s,
          u"2 行目：title は必須です。3 行目：title は必須です。4 行目：title は必須です。ほかに 2 行の修正が必要です。"_s},
         // English keeps the importer's sentences.
-        {"en", 0, 1, 0, unreadable, u"No rows imported. 1 row needs fixes."_s,
-         u"Row 1: Unclosed quoted CSV field."_s},
+        {"en", 0, 1, 0, unreadable, u"The file was not imported. Unclosed quoted CSV field."_s, std::nullopt},
         // Counts in the language's number format.
         {"de", 100000, 2500, 100000, {}, u"100.000 Zeilen importiert. 2.500 Fehler, 100.000 Warnungen."_s,
          std::nullopt},
@@ -328,8 +359,11 @@ TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
 
     for (const CodeCase& c : codeCases) {
         SCOPED_TRACE(c.row);
-        const QList<YImportRowReport> reports =
+        QList<YImportRowReport> reports =
             parsed((std::string("title,status,due,date,rrule\n") + c.row + "\n").c_str());
+        // A row with a due time leaves the day column unread: the header's report says so, before the row's.
+        if (reports.size() == 2 && reports.first().row == 1)
+            reports.removeFirst();
         ASSERT_EQ(reports.size(), 1);
         const YImportRowReport& report = reports.first();
         ASSERT_FALSE(report.errors.isEmpty() && report.warnings.isEmpty());

@@ -345,11 +345,13 @@ TEST_F(VaultDisplayTest, ImportCountsRowProblemsAndKeyringRefusalsAreInThePerson
          u"Es wurden keine Domain-Zeilen importiert. Zeile 3: name darf höchstens 300 Zeichen lang sein."_s},
         {"ru", vault::domainImportWarning(tooLong, u"ru"_s).value_or(QString()),
          u"Ни одна строка доменов не импортирована. Строка 3: Поле name может содержать не более 300 символов."_s},
-        {"en", vault::domainImportWarning(unread, u"en"_s).value_or(QString()),
-         u"No domain rows were imported. Row 1: Unclosed quoted CSV field."_s},
-        {"de", vault::domainImportWarning(unread, u"de"_s).value_or(QString()),
-         u"Es wurden keine Domain-Zeilen importiert. Zeile 1: Die CSV-Datei konnte nicht gelesen werden: Zeile 4 ist "
-         u"kein gültiges CSV."_s},
+        // A file that could not be read is refused whole, in the import's own line: no row is told of.
+        {"en", vault::domainImportWarning(unread, u"en"_s).value_or(u"none"_s), u"none"_s},
+        {"en", vault::domainImportMessage(unread, u"en"_s).value_or(QString()),
+         u"The file was not imported. Unclosed quoted CSV field."_s},
+        {"de", vault::domainImportMessage(unread, u"de"_s).value_or(QString()),
+         u"Die Datei wurde nicht importiert. Die CSV-Datei konnte nicht gelesen werden: Zeile 4 ist kein gültiges "
+         u"CSV."_s},
         {"en", vault::domainImportWarning(duplicate, u"en"_s).value_or(QString()),
          u"No domain rows were imported. Row 5: A domain record with this id already exists."_s},
         {"de", vault::domainImportWarning(duplicate, u"de"_s).value_or(QString()),
@@ -362,15 +364,15 @@ TEST_F(VaultDisplayTest, ImportCountsRowProblemsAndKeyringRefusalsAreInThePerson
         // French sets the row apart with a spaced colon, Japanese with a full-width one.
         {"fr", vault::domainImportWarning(duplicate, u"fr"_s).value_or(QString()),
          u"Aucune ligne de domaine n’a été importée. Ligne 5 : Un enregistrement possède déjà cette valeur de id."_s},
-        {"fr", vault::domainImportWarning(unclosed, u"fr"_s).value_or(QString()),
-         u"Aucune ligne de domaine n’a été importée. Ligne 1 : Le fichier CSV est illisible : le champ entre "
-         u"guillemets qui commence à la ligne 4 n’est jamais fermé."_s},
-        {"ja", vault::domainImportWarning(unclosed, u"ja"_s).value_or(QString()),
-         u"ドメイン行は 1 行もインポートされませんでした。1 行目：CSV ファイルを読み込めませんでした。4 行目で始まる"
-         u"引用符付きのフィールドが閉じられていません。"_s},
-        {"de", vault::domainImportWarning(unclosed, u"de"_s).value_or(QString()),
-         u"Es wurden keine Domain-Zeilen importiert. Zeile 1: Die CSV-Datei konnte nicht gelesen werden: Das in "
-         u"Zeile 4 beginnende Feld in Anführungszeichen wird nie geschlossen."_s},
+        {"fr", vault::domainImportMessage(unclosed, u"fr"_s).value_or(QString()),
+         u"Le fichier n’a pas été importé. Le fichier CSV est illisible : le champ entre guillemets qui commence à "
+         u"la ligne 4 n’est jamais fermé."_s},
+        {"ja", vault::domainImportMessage(unclosed, u"ja"_s).value_or(QString()),
+         u"ファイルはインポートされませんでした。CSV ファイルを読み込めませんでした。4 行目で始まる引用符付きの"
+         u"フィールドが閉じられていません。"_s},
+        {"de", vault::domainImportMessage(unclosed, u"de"_s).value_or(QString()),
+         u"Die Datei wurde nicht importiert. Die CSV-Datei konnte nicht gelesen werden: Das in Zeile 4 beginnende "
+         u"Feld in Anführungszeichen wird nie geschlossen."_s},
         {"de", vault::passwordNotSavedMessage(Reason::locked, u"de"_s),
          u"Das Tresor-Passwort konnte nicht im Schlüsselbund des Systems gespeichert werden: Der Schlüsselbund ist "
          u"gesperrt. Entsperre ihn und speichere erneut."_s},

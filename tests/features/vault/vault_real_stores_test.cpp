@@ -132,14 +132,21 @@ TEST_F(VaultOnThisComputer, DomainFilesImportIntoTheProjectVault)
     EXPECT_TRUE(vault->importWarningMessage()->startsWith(u"Some domain rows need fixes. Row 3: "_s))
         << vault->importWarningMessage()->toStdString();
 
-    // Not UTF-8 (Latin-1 "ü", as a spreadsheet saves it on another system): read as Latin-1, and the warning
-    // line says so.
+    // Not UTF-8 (Latin-1 "ü", as a spreadsheet saves it on another system): refused as every import refuses
+    // it, with the offset of the first byte that is not UTF-8, and nothing is imported.
     vault->importDomainsFile(write(u"latin1.csv"_s, "domain\nb\xFCro2.test\n"));
     EXPECT_EQ(vault->content(), u"ready"_s) << vault->errorMessageText().toStdString();
-    EXPECT_EQ(vault->totalCount(), 3);
-    EXPECT_TRUE(std::any_of(vault->records().begin(), vault->records().end(),
-                            [](const YVaultRecord& r) { return r.name == u"b\u00FCro2.test"_s; }));
-    EXPECT_EQ(vault->importWarningMessage(), u"The file is not UTF-8 and was read as Latin-1."_s);
+    EXPECT_EQ(vault->totalCount(), 2);
+    EXPECT_EQ(vault->importErrorMessage(),
+              u"The file is not UTF-8 text (unreadable byte at offset 8). Save it as UTF-8 and try again."_s);
+
+    // Separated by semicolons: the file is refused whole, in one sentence and with no row counts.
+    vault->importDomainsFile(write(u"semicolons.csv"_s, "domain;registrar\nsemi.test;Gandi\n"));
+    EXPECT_EQ(vault->totalCount(), 2);
+    EXPECT_EQ(vault->importMessage(),
+              u"The file was not imported. The CSV file uses semicolons (;) to separate its columns. Save it with "
+              u"commas as separators and import it again."_s);
+    EXPECT_FALSE(vault->importWarningMessage()) << "no row is told of";
     EXPECT_FALSE(vault->importErrorMessage());
 
     // A file that is gone: the import error line says why, the list stays, the earlier lines stay.
@@ -149,14 +156,14 @@ TEST_F(VaultOnThisComputer, DomainFilesImportIntoTheProjectVault)
     ASSERT_TRUE(vault->importErrorMessage());
     EXPECT_TRUE(vault->importErrorMessage()->contains(u"could not be opened"_s)) << vault->importErrorMessage()->toStdString();
     EXPECT_EQ(vault->importMessage(), before);
-    EXPECT_EQ(vault->totalCount(), 3);
+    EXPECT_EQ(vault->totalCount(), 2);
     // The next reload clears it; a dialog that named no local file changes nothing.
     vault->reload();
     EXPECT_FALSE(vault->importErrorMessage());
     vault->importDomainsFile(QUrl(u"https://example.com/domains.csv"_s));
     EXPECT_EQ(vault->content(), u"ready"_s);
     EXPECT_FALSE(vault->importErrorMessage());
-    EXPECT_EQ(vault->totalCount(), 3);
+    EXPECT_EQ(vault->totalCount(), 2);
 }
 
 TEST_F(VaultOnThisComputer, APersonalDomainImportIsRefusedWithItsSentence)

@@ -109,7 +109,8 @@ TEST(TaskCsvImportParser, Cases)
              "5 error unsupported_recurrence@recurrence recurring_done_not_allowed@status",
              "2|A|-|todo|-|FREQ=WEEKLY;BYDAY=MO|-"},
             // Columns the parser does not know are ignored.
-            {u"title,assignee,position\nA,someone,7\n\n", "2 valid; 3 skipped ~empty_row", "2|A|-|todo|-|-|-"},
+            {u"title,assignee,position\nA,someone,7\n\n", "1 skipped x0 ~columns_not_read; 2 valid; 3 skipped ~empty_row",
+             "2|A|-|todo|-|-|-"},
             {u"title,status,title", "1 error csv_parse_error", ""},
         },
         TaskCSVImportParser::parse);
@@ -281,6 +282,52 @@ TEST(CsvImportParsers, ADayThatDoesNotExistIsToldAsSuch)
         EXPECT_EQ(reports[0].errors[0].field, c.field);
         EXPECT_EQ(reports[0].errors[0].value, u"2027-02-30"_s);
         EXPECT_EQ(reports[0].errors[0].message, c.message);
+    }
+}
+
+// Every column of a file that no field is read from is named in a report of the header row, for every target,
+// with the names the field that the column looks like is read from; a file whose columns are all read has none.
+TEST(CsvImportParsers, ColumnsNotReadAreNamedWithWhatTheFieldIsReadFrom)
+{
+    using Parse = std::function<QList<YImportRowReport>(const QString&)>;
+    const Parse tasks = [](const QString& text) { return TaskCSVImportParser::parse(text).reports; };
+    const Parse records = [](const QString& text) { return FinanceRecordCSVImportParser::parse(text).reports; };
+    const Parse subscriptions = [](const QString& text) { return SubscriptionCSVImportParser::parse(text).reports; };
+    const Parse domains = [](const QString& text) { return DomainCSVImportParser::parse(text).reports; };
+    const struct {
+        const char* name;
+        Parse parse;
+        QString text;
+        QStringList messages; // of the header row's report; none when every column was read
+    } cases[] = {
+        {"a subscription's next billing date", subscriptions,
+         u"name,amount,currency,next billing date\nMusic,9.99,USD,2027-01-11\n"_s,
+         {u"Column \"next billing date\" was not imported."_s,
+          u"nextBillingOn is read from \"nextBillingOn\", \"renewsAt\" or \"renewalDate\"."_s}},
+        {"a record's note", records,
+         u"title,type,amount,currency,date,note\n\"Markup <b>x</b>\",expense,1,USD,2027-01-02,\"two\nlines\"\n"_s,
+         {u"Column \"note\" was not imported."_s, u"notes is read from \"notes\"."_s}},
+        {"a task file with two columns of its own", tasks, u"title,Owner,estimate\nPlan,Ana,3\n"_s,
+         {u"Columns \"Owner\" and \"estimate\" were not imported."_s}},
+        {"a domain's registrar is read", domains, u"domain,registrar,colour\nexample.test,Gandi,red\n"_s,
+         {u"Column \"colour\" was not imported."_s}},
+        {"every column read", records, u"title,type,amount,currency,date,notes\nFee,income,1,USD,2027-01-02,x\n"_s,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<YImportRowReport> reports = c.parse(c.text);
+        ASSERT_FALSE(reports.isEmpty());
+        if (c.messages.isEmpty()) {
+            EXPECT_NE(reports[0].row, 1);
+            continue;
+        }
+        ASSERT_EQ(reports[0].row, 1);
+        EXPECT_EQ(reports[0].count, 0) << "the header row counts as none of the file's rows";
+        EXPECT_TRUE(reports[0].errors.isEmpty());
+        EXPECT_EQ(test::reportMessages({reports[0]}), c.messages);
+        ASSERT_GE(reports.size(), 2);
+        EXPECT_TRUE(reports[1].errors.isEmpty()) << "the row itself is read";
     }
 }
 
