@@ -152,6 +152,8 @@ public:
             Running running = std::move(it.value());
             running_.erase(it);
             stop(running);
+            // The turn it freed goes to the next job, once the asker that let this one go is done.
+            QMetaObject::invokeMethod(this, [this] { pump(); }, Qt::QueuedConnection);
         }
     }
 

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace yorvane {
 
@@ -84,7 +85,10 @@ public:
     class Ticket {
     public:
         Ticket() = default;
-        Ticket(Ticket&&) noexcept = default;
+        Ticket(Ticket&& other) noexcept
+            : id_(std::exchange(other.id_, 0))
+        {
+        }
         Ticket& operator=(Ticket&& other) noexcept;
         Ticket(const Ticket&) = delete;
         Ticket& operator=(const Ticket&) = delete;
