@@ -267,8 +267,10 @@ QStringList layoutFaults(QQuickWindow& window)
                     kept.remove(QChar(0x2026));
                     const QString firstWord = written.section(u' ', 0, 0, QString::SectionSkipEmpty);
                     const qsizetype wanted = std::min<qsizetype>(8, written.size());
+                    // A first word wider than the whole item (a title of one long word) cannot be kept whole.
+                    const bool wordFits = metrics.horizontalAdvance(firstWord) <= item->width();
                     if (kept.trimmed().size() < wanted
-                        || (mode == Qt::ElideRight && !kept.startsWith(firstWord)))
+                        || (mode == Qt::ElideRight && wordFits && !kept.startsWith(firstWord)))
                         faults.append(QStringLiteral("elided to \"%1…\": \"%2\" in %3").arg(kept.trimmed(), written, pathOf(item)));
                 }
             }

@@ -27,7 +27,9 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -126,6 +128,20 @@ public:
         window = qobject_cast<QQuickWindow*>(loader->load(QUrl(QString::fromLatin1(mainWindowUrl))));
         ASSERT_NE(window, nullptr) << loader->warnings().join(u'\n').toStdString();
         person.emplace(*window, &loader->engine());
+        // A walk that guards against holds: the step's own time (the click or key and the frames after it, not
+        // the screen's checks) without a turn of the event loop is measured by a beat, and over a second fails.
+        if (guardsHolds) {
+            QObject::connect(&heartbeat, &QTimer::timeout, [this] { longestHold = std::max(longestHold, sinceBeat.restart()); });
+            heartbeat.setInterval(20);
+            person->onEveryScreen([this](PersonWindow&, const QString& step) {
+                if (++checkDepth != 1)
+                    return;
+                heartbeat.stop();
+                longestHold = std::max(longestHold, sinceBeat.elapsed());
+                if (sinceBeat.isValid() && longestHold > 1000)
+                    ADD_FAILURE() << "after " << step.toStdString() << ": the window was held " << longestHold << " ms";
+            });
+        }
         // Every screen the walk reaches names each control it shows and lets Tab reach it, and every place a
         // click acts on is a control the keyboard reaches too; a fault is told once, with the step that first
         // showed it.
@@ -171,6 +187,15 @@ public:
                 report(step, textsNotInLanguage(person.window(), language(), ownTexts));
             });
         }
+        if (guardsHolds) {
+            person->onEveryScreen([this](PersonWindow&, const QString&) {
+                if (--checkDepth != 0)
+                    return;
+                longestHold = 0;
+                sinceBeat.restart();
+                heartbeat.start();
+            });
+        }
         person->show(GetParam().size);
         ASSERT_TRUE(person->waitForNamed(QStringLiteral("mainShell")));
     }
@@ -183,6 +208,7 @@ public:
         for (const QString& miss : lookupMisses.takeFaults())
             if (!KnownFaults::contains(u"no row: "_s + miss))
                 ADD_FAILURE() << "no row: " << miss.toStdString();
+        heartbeat.stop();
         person.reset();
         if (window)
             window->close();
@@ -198,6 +224,13 @@ public:
                 qputenv(variable, value);
         }
     }
+
+    // Set by a walk, before SetUp, whose steps must each give the event loop a turn within a second.
+    bool guardsHolds = false;
+    QTimer heartbeat;
+    QElapsedTimer sinceBeat;
+    qint64 longestHold = 0;
+    int checkDepth = 0;
 
     // Set when the step just taken opened something, Escape closed it, and the step could not be taken again.
     bool notAgainAfterEscape = false;

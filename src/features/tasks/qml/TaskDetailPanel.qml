@@ -158,10 +158,18 @@ Item {
                 leftPadding: 0
                 rightPadding: 0
                 bottomPadding: 0
-                text: panelModel.titleDraft
+                // A title far longer than the field's few lines is laid out only as far as they show until the
+                // person edits it, and a word longer than a line breaks anywhere: looking for the end of a word
+                // of many thousand letters on every line would hold the window.
+                readonly property int shownLength: 2000
+                readonly property bool cutShort: !activeFocus && panelModel.titleDraft.length > shownLength
+                readonly property bool longWord: /\S{40}/.test(cutShort ? panelModel.titleDraft.slice(0, shownLength)
+                                                                        : panelModel.titleDraft)
+                text: cutShort ? panelModel.titleDraft.slice(0, shownLength) : panelModel.titleDraft
                 placeholderText: Loc.t("Task title")
                 placeholderTextColor: YTheme.textTertiary
-                wrapMode: TextEdit.Wrap
+                wrapMode: longWord ? TextEdit.WrapAnywhere : TextEdit.Wrap
+                clip: true
                 color: YTheme.textPrimary
                 font.family: YTheme.fontFamily
                 font.pointSize: YTheme.pt(YTheme.textTitle)
@@ -358,7 +366,11 @@ Item {
                     implicitWidth: implicitContentWidth + 2 * TaskBoardMetrics.optionPaddingX
                     leftPadding: TaskBoardMetrics.optionPaddingX
                     rightPadding: TaskBoardMetrics.optionPaddingX
-                    Layout.maximumWidth: TaskBoardMetrics.panelMenuMaxWidth
+                    // As wide as its name up to its most, and narrower where the row has less room: a long name
+                    // ends before the chevron, inside the row.
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: Math.min(implicitWidth, TaskBoardMetrics.panelMenuMaxWidth)
+                    Layout.minimumWidth: TaskBoardMetrics.symbolChevronSmall + 2 * TaskBoardMetrics.optionPaddingX
                     focusPolicy: Qt.TabFocus
                     Keys.onReturnPressed: categoryButton.clicked()
                     Keys.onEnterPressed: categoryButton.clicked()

@@ -220,10 +220,13 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            Row {
+            // The pills keep to the title's column, a pill that does not fit beside the other taking a line of its
+            // own; a category name longer than the column ends at the column's end.
+            Flow {
                 id: pills
                 visible: titleBlock.hasPills
                 y: title.height + YTheme.spaceXs
+                width: parent.width
                 spacing: TaskBoardMetrics.pillsSpacing
                 Repeater {
                     model: root.entry && root.entry.showsInProgress ? 1 : 0
@@ -233,6 +236,7 @@ Item {
                     model: root.entry && root.entry.categoryLabel.length > 0 ? 1 : 0
                     CategoryPill {
                         label: root.entry ? root.entry.categoryLabel : ""
+                        room: pills.width
                     }
                 }
             }
@@ -385,8 +389,10 @@ Item {
                     textFormat: Text.PlainText
                     font: TaskRowLook.cell
                     color: dateCell.date && dateCell.date.urgent ? YTheme.danger : YTheme.textSecondary
+                    // A day word longer than the column ("En cualquier momento") takes a second line.
+                    wrapMode: Text.Wrap
                     elide: Text.ElideRight
-                    maximumLineCount: 1
+                    maximumLineCount: 2
                 }
                 Text {
                     visible: text.length > 0
