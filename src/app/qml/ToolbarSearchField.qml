@@ -53,9 +53,12 @@ TextField {
     selectedTextColor: YTheme.textPrimary
     font: YTheme.font(12.5)
 
+    // The results open when the person comes to the field (a click, Ctrl+K, Tab) or types in it, not when the
+    // keyboard only falls back to it as a popup or a dialog window that held it closes.
     onActiveFocusChanged: {
         field.keyboardTaken(activeFocus);
-        field.showsResults = activeFocus;
+        const cameBack = field.focusReason === Qt.PopupFocusReason || field.focusReason === Qt.ActiveWindowFocusReason;
+        field.showsResults = activeFocus && !cameBack;
         if (activeFocus)
             field.search.loadIfDue();
     }
@@ -96,7 +99,10 @@ TextField {
         objectName: "searchShortcut"
         sequence: "Ctrl+K"
         context: Qt.WindowShortcut
-        onActivated: field.forceActiveFocus(Qt.ShortcutFocusReason)
+        onActivated: {
+            field.forceActiveFocus(Qt.ShortcutFocusReason);
+            field.showsResults = true;
+        }
     }
 
     Accessible.name: field.placeholderText

@@ -395,8 +395,12 @@ Item {
                             source: "TaskImportPopover.qml"
                             Connections {
                                 target: importPanel.item as TaskImportPopover
+                                // The chooser gives the keyboard back to what had it when it opened: Import CSV, which
+                                // began the import, not the popover that is going away (after which the keyboard
+                                // would fall to wherever it was before, as the toolbar's search).
                                 function onChooseFile() {
                                     importPopup.close();
+                                    projectImport.forceActiveFocus(Qt.PopupFocusReason);
                                     root.importCSV();
                                 }
                             }
