@@ -2,6 +2,8 @@
 
 #include "walk_fixture.h"
 
+#include <QDir>
+
 namespace yorvane::test {
 namespace {
 
@@ -35,6 +37,10 @@ const std::vector<Path> kProjectsPaths = {
     {"a project task's panel, closed by its button",
      {click("Lumen Mobile Beta", "listPane"), clickNamed("tab-tasks"), click("Ship beta build to testers"),
       sees("Add an item"), click("Close", "sectionView"), misses("Add an item")}},
+    {"a project task's panel, closed by Escape from its row and from inside it",
+     {click("Lumen Mobile Beta", "listPane"), clickNamed("tab-tasks"), click("Ship beta build to testers"),
+      sees("Add an item"), press(Qt::Key_Escape), misses("Add an item"), click("Ship beta build to testers"),
+      clickNamed("titleField"), press(Qt::Key_Escape), misses("Add an item"), sees("Ship beta build to testers")}},
     {"the new project sheet, closed by Escape",
      {click("New Project", "listPane"), sees("Where does this project live?"), press(Qt::Key_Escape),
       misses("Where does this project live?")}},
@@ -54,6 +60,12 @@ const std::vector<Path> kProjectsPaths = {
     {"the task import, closed by Escape",
      {click("Lumen Mobile Beta", "listPane"), clickNamed("tab-tasks"), click("Import CSV"), sees("Choose CSV"),
       press(Qt::Key_Escape), misses("Choose CSV")}},
+    // The demo cannot make a cloud project: the sheet starts on this computer and says why before Create.
+    {"the demo's new project made with the sheet's first choice",
+     {click("New Project", "listPane"),
+      sees("Cloud projects need a Yorvane Cloud account; the demo keeps its data on this computer."),
+      clickNamed("nameField"), typeText("Klick Test"), click("Create"), misses("Where does this project live?"),
+      sees("Klick Test", "projectDetail")}},
     // Last: the project it makes stays in the list for any path after it. The screen shows a project only while
     // the list holds it.
     {"a project made here, still listed after another screen",
@@ -63,11 +75,34 @@ const std::vector<Path> kProjectsPaths = {
       click("Lumen Mobile Beta", "listPane"), misses("Bulk 2000", "projectDetail")}},
 };
 
+// After a file chooser closes the keyboard is back on what began the import, and the toolbar search, whose
+// list the person closed before, stays shut. In German, then English, in one window.
+const std::vector<Path> kChooserPaths = {
+    {"the search's list closed, then the import's chooser closed: the list stays shut",
+     {click("Lumen Mobile Beta", "listPane"), clickNamed("tab-tasks"), clickNamed("searchField"),
+      sees("GO TO"), press(Qt::Key_Escape), misses("GO TO"), click("Import CSV"), click("Choose CSV"),
+      seesNamed("fileDialogPathBar"), press(Qt::Key_Escape), missesNamed("fileDialogPathBar"), misses("GO TO")}},
+};
+
 TEST_P(ProjectsWalk, OpensAndClosesWhatThePersonReaches) { walk(u"projects"_s, kProjectsPaths); }
 TEST_P(ProjectsLanguageWalk, OpensAndClosesWhatThePersonReaches) { walk(u"projects"_s, kProjectsPaths); }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ProjectsWalk, ::testing::ValuesIn(kLooks), lookName);
 INSTANTIATE_TEST_SUITE_P(Languages, ProjectsLanguageWalk, ::testing::ValuesIn(kLanguageLooks), lookName);
+
+// The chooser shows the person's own folders, named as they named them.
+class ProjectsChooserWalk : public WalkTest {
+public:
+    void SetUp() override
+    {
+        WalkTest::SetUp();
+        for (const QString& folder : QDir::homePath().split(u'/', Qt::SkipEmptyParts))
+            ownTexts.insert(folder);
+    }
+};
+TEST_P(ProjectsChooserWalk, LeavesTheSearchShutAfterAChooser) { walk(u"projects"_s, kChooserPaths); }
+const Look kChooserLooks[] = {{"glass", "yorvaneDarkGlassy", PersonWindow::compact, "de en"}};
+INSTANTIATE_TEST_SUITE_P(Looks, ProjectsChooserWalk, ::testing::ValuesIn(kChooserLooks), lookName);
 
 } // namespace
 } // namespace yorvane::test

@@ -52,6 +52,41 @@ Item {
     // Once the inspector was shown its panel stays made, keeping what it shows while hidden.
     readonly property bool inspectorShown: !suppressesDetailPanel && board !== null && board.selectedTaskId.length > 0
 
+    // Escape closes the open task panel wherever the keyboard is on the screen, and gives the keyboard to the
+    // panel's row. A host that shows its own rows (All Tasks' personal tab) closes the panel itself, as it
+    // knows where its rows are.
+    readonly property bool closesPanelOnEscape: inspectorShown && rowsReplacement === null
+    function closePanel(): bool {
+        if (!closesPanelOnEscape)
+            return false;
+        const taskId = board.selectedTaskId;
+        board.selectedTaskId = "";
+        const at = screenModel.lineOfTask(taskId);
+        if (at >= 0) {
+            table.positionViewAtIndex(at, ListView.Contain);
+            const line = table.itemAtIndex(at) as TaskTableLine;
+            if (line)
+                line.takeKeyboard();
+        }
+        return true;
+    }
+    function holdsFocus(item: Item): bool {
+        for (let step = item; step; step = step.parent) {
+            if (step === root)
+                return true;
+        }
+        return false;
+    }
+    // From inside the board Escape comes up from the focused control, which may use it first (a field that
+    // cancels its edit); from elsewhere in the window it comes by the shortcut, which an open popup blocks.
+    Keys.onEscapePressed: event => { event.accepted = root.closePanel(); }
+    Shortcut {
+        sequence: "Escape"
+        context: Qt.WindowShortcut
+        enabled: root.visible && root.closesPanelOnEscape && !root.holdsFocus(root.Window.activeFocusItem)
+        onActivated: root.closePanel()
+    }
+
     onImportRequestSignalChanged: csv.chooseImportFile()
     onDismissDetailSignalChanged: if (board) board.selectedTaskId = ""
     onComposerOpenSignalChanged: if (composerItem) composerItem.open(true)
@@ -557,6 +592,9 @@ Item {
     }
 
     Row {
+        objectName: "taskPanel"
+        // Escape closes it: what the walks hold every panel that slides in to.
+        readonly property bool closesOnEscape: true
         visible: root.inspectorShown
         x: root.listColumnWidth
         y: root.insetTop

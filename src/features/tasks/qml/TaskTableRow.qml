@@ -147,10 +147,14 @@ Item {
         enabled: !root.busy
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         onClicked: mouse => {
-            if (mouse.button === Qt.RightButton)
+            if (mouse.button === Qt.RightButton) {
                 root.openMenu(null, null);
-            else
+            } else {
+                // The keyboard stays on the row clicked: Escape then closes its panel from there, and Up and
+                // Down go on from it.
+                root.forceActiveFocus(Qt.MouseFocusReason);
                 root.select();
+            }
         }
     }
 
