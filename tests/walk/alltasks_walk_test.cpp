@@ -3,7 +3,14 @@
 
 #include "walk_fixture.h"
 
+#include "store/data_store_handle.h"
+#include "store/project_data_store.h"
+
+#include <sqlite3.h>
+
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QSet>
@@ -18,6 +25,9 @@ const QString kWorkTask = u"Close pilot invoicing"_s;
 
 const std::vector<Path> kAllTasksPaths = {
     {"every tab", {clickNamed("tab-work"), sees("All projects"), clickNamed("tab-reminders"), clickNamed("tab-personal"), sees("Add Task")}},
+    {"a tab clicked takes the keyboard, and Right and Left go on from it",
+     {clickNamed("tab-personal"), sees("Add Task"), press(Qt::Key_Right), sees("All projects"), press(Qt::Key_Left),
+      misses("All projects"), sees("Add Task")}},
     {"a work task's panel, closed by its own button",
      {clickNamed("tab-work"), click(kWorkTask, "allTasksList"), sees("Add an item"), click("Close", "bridgeDetailPanel"),
       misses("Add an item")}},
@@ -98,6 +108,51 @@ TEST_P(AllTasksWalk, WorkGroupsSayTheirHoursAndFoldAway)
     EXPECT_FALSE(firstRow->isVisible()) << "the group's rows fold away";
     ASSERT_TRUE(person->click(header));
     EXPECT_TRUE(firstRow->isVisible());
+}
+
+// With the data file held by another copy, a personal task's tick is refused and says so with a Retry beside
+// it; once the file is free, Retry writes the tick and the line goes.
+TEST_P(AllTasksWalk, ATickRefusedByABusyDataFileIsWrittenByRetry)
+{
+    const QString title = u"Plan the week's priorities"_s;
+    ASSERT_TRUE(take(clickNamed(u"module_allTasks"_s, u"sidebar"_s)));
+    ASSERT_TRUE(take(clickNamed(u"tab-personal"_s)));
+    ASSERT_TRUE(take(sees(title)));
+    QQuickItem* row = person->withText(title);
+    while (row && !findVisual(row, u"rowCheck"_s))
+        row = row->parentItem();
+    ASSERT_NE(row, nullptr);
+
+    // Another copy holds every data file of the account in a write.
+    std::vector<sqlite3*> holders;
+    QDirIterator files(home.filePath(u"XDG_DATA_HOME"_s), {u"*.store"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        sqlite3* held = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(files.next()).constData(), &held), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(held, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        holders.push_back(held);
+    }
+    ASSERT_FALSE(holders.empty());
+    const auto release = [&] {
+        for (sqlite3* held : std::exchange(holders, {})) {
+            sqlite3_exec(held, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(held);
+        }
+    };
+    ASSERT_TRUE(person->click(findVisual(row, u"rowCheck"_s)));
+    const bool refused = take(sees(u"The data file is in use by another copy of Yorvane. Try again in a moment."_s))
+                         && take(seesNamed(u"retryButton"_s));
+    release();
+    ASSERT_TRUE(refused);
+
+    ASSERT_TRUE(take(clickNamed(u"retryButton"_s)));
+    EXPECT_TRUE(take(missesNamed(u"retryButton"_s)));
+    EXPECT_TRUE(take(misses(u"The data file is in use by another copy of Yorvane. Try again in a moment."_s)));
+    const std::shared_ptr<ProjectDataStore> store = state->store().store();
+    bool ticked = false;
+    for (const YTask& task : store->listTasks(TaskListContext::personal()))
+        ticked = ticked || (task.title == title && (task.status == YTaskStatus::done || !task.completions.isEmpty()));
+    EXPECT_TRUE(ticked) << "the tick is written once the file is free";
 }
 
 // What of a row's title the window shows: the title whole, or the part before its ellipsis.

@@ -297,6 +297,8 @@ void TaskBoardModel::setErrorMessage(const std::optional<QString>& message)
     // The board has one place for what it tells: a failure takes the place of the last import's line.
     if (message)
         setImportMessage(std::nullopt);
+    // What Retry would send again belongs to the failure it was told with.
+    retry_ = nullptr;
     if (!assign(errorMessage_, message))
         return;
     Q_EMIT errorMessageChanged();

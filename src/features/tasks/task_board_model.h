@@ -61,6 +61,8 @@ class TaskBoardModel : public QObject {
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     // Empty when there is nothing to say.
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY errorMessageChanged)
+    // Whether the failure in errorMessage was a row's change (a tick, a status) that retry() sends again.
+    Q_PROPERTY(bool canRetry READ canRetry NOTIFY errorMessageChanged)
     Q_PROPERTY(QString categoryErrorMessage READ categoryErrorMessageText NOTIFY categoryErrorMessageChanged)
     Q_PROPERTY(QString importMessage READ importMessageText NOTIFY importMessageChanged)
     // The inspector control whose last action failed ("assignee", "category", "schedule", "checklist",
@@ -144,6 +146,9 @@ public:
     // Reads tasks, categories and (for a project) the assignable members at once and publishes them. When a
     // newer load starts before this one ends, this one's result is dropped.
     Q_INVOKABLE void load();
+    // Sends the row's change that failed last again, once; nothing when the last failure was none.
+    Q_INVOKABLE void retry();
+    bool canRetry() const { return errorMessage_.has_value() && static_cast<bool>(retry_); }
     std::optional<YTask> selectedTask() const;
 
     // ---- Filters and derived lists (computed once per change, not per read) ----
@@ -363,6 +368,8 @@ private:
     bool keepsAssignees_ = true;
     bool loading_ = false;
     std::optional<QString> errorMessage_;
+    // The row's change that failed, for retry(); cleared by the next success.
+    std::function<void()> retry_;
     std::optional<QString> categoryErrorMessage_;
     std::optional<QString> importMessage_;
     QString failedAction_;

@@ -404,16 +404,32 @@ void TaskBoardModel::toggleCompletion(const YTask& task)
 void TaskBoardModel::runBusyTaskChange(const QUuid& id, std::function<YTask()> work)
 {
     run(
-        std::move(work),
+        work,
         [this, id](const YTask& returned) {
             replace(returned);
             setErrorMessage(std::nullopt);
             mutatingTaskIds_.mark(id, false);
         },
-        [this, id](const QString& message) {
-            setErrorMessage(message);
+        [this, id, work](const QString& message) {
             mutatingTaskIds_.mark(id, false);
+            setErrorMessage(message);
+            // The same change again: a store that was busy (the data file in use by another copy) takes it
+            // once it is free.
+            retry_ = [this, id, work] {
+                const Publication publication(publisher_);
+                mutatingTaskIds_.mark(id);
+                runBusyTaskChange(id, work);
+            };
+            Q_EMIT errorMessageChanged();
         });
+}
+
+void TaskBoardModel::retry()
+{
+    if (!canRetry())
+        return;
+    const std::function<void()> again = std::exchange(retry_, nullptr);
+    again();
 }
 
 void TaskBoardModel::setStatus(const YTask& task, YTaskStatus status)

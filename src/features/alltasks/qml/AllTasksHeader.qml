@@ -152,7 +152,8 @@ YSurface {
                                 Accessible.name: Loc.t(tabEntry.modelData.title)
                                 Accessible.selectable: true
                                 Accessible.selected: tabEntry.selected
-                                focusPolicy: Qt.TabFocus
+                                // A click gives the tab the keyboard too (without the ring), so the arrows go on from it.
+                                focusPolicy: Qt.StrongFocus
                                 Keys.onReturnPressed: tabButton.clicked()
                                 Keys.onEnterPressed: tabButton.clicked()
                                 // The arrows move between the tabs, as in every tab strip: the next one is chosen

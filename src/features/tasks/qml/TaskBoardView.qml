@@ -585,8 +585,20 @@ Item {
             ErrorBanner {
                 id: banner
                 objectName: "errorBanner"
-                width: parent.width
+                width: parent.width - (retryButton.visible ? retryButton.width + YTheme.spaceM : 0)
                 message: root.board ? root.board.errorMessage : ""
+            }
+            // A row's change that failed (a tick while the data file was in use) is sent again from here.
+            YButton {
+                id: retryButton
+                objectName: "retryButton"
+                visible: root.board !== null && root.board.canRetry
+                anchors.right: parent.right
+                anchors.verticalCenter: banner.verticalCenter
+                variant: YButtonStyle.Secondary
+                controlSize: YButtonStyle.Small
+                text: Loc.t("Retry")
+                onClicked: root.board.retry()
             }
         }
     }
