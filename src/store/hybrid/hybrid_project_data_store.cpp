@@ -32,19 +32,23 @@ HybridProjectDataStore::HybridProjectDataStore(std::shared_ptr<HybridCloudSide> 
     , demo_(std::move(demo))
     , localDataScopeKey_(LocalProjectDataStore::normalizedScopeKey(localDataScopeKey))
     , local_(openLocalScope_(localDataScopeKey_))
+    , tidyWork_(std::make_shared<TidyWork>())
 {
+    tidyWork_->store = this;
 }
 
 HybridProjectDataStore::~HybridProjectDataStore()
 {
-    // The worker ends after the call it is in (bounded by the client's time-out) and takes no other.
+    // The worker takes no other project after the call it is in (bounded by the client's time-out), and a
+    // worker the pool has not started yet never starts.
     {
         std::lock_guard lock(tidyMutex_);
         stopTidying_ = true;
     }
     tidyWake_.notify_all();
-    if (tidyWorker_.joinable())
-        tidyWorker_.join();
+    std::unique_lock lock(tidyWork_->mutex);
+    tidyWork_->store = nullptr;
+    tidyWork_->ended.wait(lock, [&] { return !tidyWork_->running; });
 }
 
 void HybridProjectDataStore::configureLocalDataScope(const QString& key)

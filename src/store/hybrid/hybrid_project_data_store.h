@@ -49,7 +49,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace yorvane {
 
@@ -302,8 +301,9 @@ public:
 private:
     class MoveUnderWay;
 
-    // The moves that a stop or the end of the process left unfinished are settled by one worker thread of
-    // this store, once per opening of a scope: the first list of the scope hands it over and does not wait.
+    // The moves that a stop or the end of the process left unfinished are settled by one worker of this store
+    // (a work of the application's pool), once per opening of a scope: the first list of the scope hands it
+    // over and does not wait.
     // The worker finishes or undoes them one project at a time (the cloud copy of a move there removed, the
     // backend told of a move here), never one under way, and only what is still recorded once it holds the
     // project. A failure is logged and told once (takeTidyUpsLeft); the record stays for the next start.
@@ -428,10 +428,19 @@ private:
     std::deque<std::shared_ptr<HybridLocalScope>> scopesToTidy_;
     // The scope whose first list set its tidy-ups off last.
     std::weak_ptr<HybridLocalScope> tidiedScope_;
-    bool tidying_ = false;
+    // Whether the worker is handed to the pool (queued or running).
+    bool tidyWorkerQueued_ = false;
     bool stopTidying_ = false;
     QList<ProjectTidyUpLeft> tidyUpsLeft_;
-    std::thread tidyWorker_;
+    // What the worker's work shares with the store: a work the pool starts after the store ended does nothing,
+    // and the store's end waits for one that runs.
+    struct TidyWork {
+        std::mutex mutex;
+        std::condition_variable ended;
+        HybridProjectDataStore* store = nullptr;
+        bool running = false;
+    };
+    std::shared_ptr<TidyWork> tidyWork_;
 };
 
 template <class T, class Read>

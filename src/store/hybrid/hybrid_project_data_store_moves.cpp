@@ -432,40 +432,51 @@ void HybridProjectDataStore::awaitMoveOf(const QUuid& id) const
 
 void HybridProjectDataStore::beginTidyUps(const std::shared_ptr<HybridLocalScope>& local)
 {
-    {
-        const std::lock_guard lock(tidyMutex_);
-        if (stopTidying_ || tidiedScope_.lock() == local)
-            return;
-        tidiedScope_ = local;
-        scopesToTidy_.push_back(local);
-        if (!tidyWorker_.joinable())
-            tidyWorker_ = std::thread([this] { tidyUpsWorker(); });
-    }
-    tidyWake_.notify_all();
+    const std::lock_guard lock(tidyMutex_);
+    if (stopTidying_ || tidiedScope_.lock() == local)
+        return;
+    tidiedScope_ = local;
+    scopesToTidy_.push_back(local);
+    if (tidyWorkerQueued_)
+        return;
+    tidyWorkerQueued_ = true;
+    // A work of the application's pool: quitting waits for it as for any other, and does not wait for ever.
+    asyncPool().start([work = tidyWork_] {
+        HybridProjectDataStore* store = nullptr;
+        {
+            const std::lock_guard held(work->mutex);
+            if (!work->store)
+                return;
+            store = work->store;
+            work->running = true;
+        }
+        store->tidyUpsWorker();
+        {
+            const std::lock_guard held(work->mutex);
+            work->running = false;
+        }
+        work->ended.notify_all();
+    });
 }
 
 void HybridProjectDataStore::tidyUpsWorker()
 {
     std::unique_lock lock(tidyMutex_);
-    for (;;) {
-        tidyWake_.wait(lock, [&] { return stopTidying_ || !scopesToTidy_.empty(); });
-        if (stopTidying_)
-            return;
+    while (!stopTidying_ && !scopesToTidy_.empty()) {
         const std::shared_ptr<HybridLocalScope> local = std::move(scopesToTidy_.front());
         scopesToTidy_.pop_front();
-        tidying_ = true;
         lock.unlock();
         settleUnfinishedMoves(*local);
         lock.lock();
-        tidying_ = false;
-        tidyWake_.notify_all();
     }
+    tidyWorkerQueued_ = false;
+    tidyWake_.notify_all();
 }
 
 void HybridProjectDataStore::awaitTidyUps() const
 {
     std::unique_lock lock(tidyMutex_);
-    tidyWake_.wait(lock, [&] { return stopTidying_ || (scopesToTidy_.empty() && !tidying_); });
+    tidyWake_.wait(lock, [&] { return stopTidying_ || !tidyWorkerQueued_; });
 }
 
 QList<ProjectTidyUpLeft> HybridProjectDataStore::takeTidyUpsLeft()
