@@ -7,7 +7,8 @@ Reads the C++ and QML below <root>/src/features and <root>/src/app (the layers w
 tables of <root>/src/localization/data/*.json, and reports, as "<path>:<line>: <what>":
 - a string literal for people joined with `+` to other text: a literal with a word and a space in it
   ("Add a task to "), one that is a key of the tables ("Paid"), or a lookup's text joined right at the call
-  (`Loc.t("via ") + provider`). A sentence is one row with placeholders ("Add a task to %1…"), as word order
+  (`Loc.t("via ") + provider`), also where the lookup stands in a choice in parentheses joined outside them
+  (`(open ? Loc.t("Collapse") : Loc.t("Expand")) + " " + title`). A sentence is one row with placeholders ("Add a task to %1…"), as word order
   differs between languages;
 - a word chosen by a count (`n === 1 ? "payment" : "payments"`, `count == 1 ? u"entry"_s : …`): the counted
   texts go through the plural lookup, as many languages have more than two forms;
@@ -36,6 +37,12 @@ QML_LITERAL = re.compile(r'''"((?:\\.|[^"\\\n])*)"|'((?:\\.|[^'\\\n])*)\'''')
 # A literal with a `+` on either side, spaces between.
 JOIN_BEFORE = re.compile(r"\+\s*$")
 JOIN_AFTER = re.compile(r"^\s*\+")
+# A lookup that stands in a choice in parentheses, joined outside them: `(open ? Loc.t("Collapse") :
+# Loc.t("Expand")) + " " + title`, or `title + " " + (open ? Loc.t(…) : Loc.t(…))`. The other branch and the
+# closing parentheses stand between the call and the `+`, or the opening parenthesis and the condition.
+_BRANCH = r"""(?:Loc\.t\(\s*(?:"[^"\n]*"|'[^'\n]*')\s*\)|"[^"\n]*"|'[^'\n]*')"""
+JOIN_AFTER_CHOICE = re.compile(r"^(?:\s*:\s*" + _BRANCH + r")?(?:\s*\))+\s*\+")
+JOIN_BEFORE_CHOICE = re.compile(r"\+\s*(?:\(\s*)+[^()?:]*\?\s*(?:" + _BRANCH + r"\s*:\s*)?$")
 # `== 1 ?` or `=== 1 ?` with a text chosen in a branch.
 COUNT_CHOICE = re.compile(r"(?:===?|!==?)\s*1\s*\)?\s*\?\s*[^;\n]*?(?:\"|\')[^\"'\n]*[A-Za-z]")
 # Lines that speak to the log or name a resource, not to a person.
@@ -126,7 +133,14 @@ def joined_lookups(line, qml):
             end += 1
         if depth:
             continue
-        if NOT_FOR_READING.search(line) or not (JOIN_BEFORE.search(line[:call.start()]) or JOIN_AFTER.search(line[end:])):
+        before, after = line[:call.start()], line[end:]
+        # The closing parentheses count only after a branch of a choice (the call follows `:` or has one after
+        # it), not after the calls of a sum's measures (`max(width(Loc.t("Local")), …) + 4`).
+        after_choice = JOIN_AFTER_CHOICE.match(after)
+        branch = re.search(r":\s*$", before) or (after_choice and after.lstrip().startswith(":"))
+        joined = (JOIN_BEFORE.search(before) or JOIN_AFTER.search(after) or JOIN_BEFORE_CHOICE.search(before)
+                  or (after_choice and branch))
+        if NOT_FOR_READING.search(line) or not joined:
             continue
         literal = pattern.match(line, call.end()) or pattern.search(line[call.end():end])
         if literal:
@@ -180,11 +194,15 @@ def main():
         qml = path.suffix == ".qml"
         relative = path.relative_to(root).as_posix()
         text = strip_comments(path.read_text(encoding="utf-8"), qml)
-        for number, line in enumerate(text.split("\n"), 1):
+        lines = text.split("\n")
+        for number, line in enumerate(lines, 1):
             if LOGGING.search(line):
                 continue
-            joined = joined_literals(line, qml, phrases)
-            joined += [key for key in joined_lookups(line, qml) if key not in joined]
+            # A join carried on the next line (`… Loc.t("Collapse"))` then `+ " " + title`) is read with it.
+            following = lines[number] if number < len(lines) else ""
+            joined_line = line + " " + following.strip() if following.lstrip().startswith("+") else line
+            joined = joined_literals(joined_line, qml, phrases)
+            joined += [key for key in joined_lookups(joined_line, qml) if key not in joined]
             for literal in joined:
                 faults.append(f"{relative}:{number}: \"{literal}\" joined with + to other text")
             if COUNT_CHOICE.search(line):

@@ -669,8 +669,8 @@ Item {
                                 objectName: "sectionHeader-" + rowItem.modelData.sectionKey
                                 readonly property bool workHeader: screenModel.tab === "work"
                                 // What the header does, for its tooltip and a screen reader.
-                                readonly property string toggleLabel: (rowItem.collapsed ? Loc.t("Expand") : Loc.t("Collapse"))
-                                                                      + " " + rowItem.modelData.sectionTitle
+                                readonly property string toggleLabel: (rowItem.collapsed ? Loc.t("Expand %1") : Loc.t("Collapse %1"))
+                                                                      .arg(rowItem.modelData.sectionTitle)
                                 visible: rowItem.modelData.sectionStart
                                 width: parent.width
                                 height: visible ? (workHeader ? workRow.implicitHeight + 20 : 38) : 0

@@ -232,7 +232,7 @@ Column {
                     id: header
                     objectName: "rhythmHeader-" + card.key
                     // What the header does, for its tooltip and a screen reader.
-                    readonly property string toggleLabel: (card.collapsed ? Loc.t("Expand") : Loc.t("Collapse")) + " " + card.title
+                    readonly property string toggleLabel: (card.collapsed ? Loc.t("Expand %1") : Loc.t("Collapse %1")).arg(card.title)
                     width: parent.width
                     height: headerLine.implicitHeight + 20
                     focusPolicy: Qt.TabFocus
