@@ -313,9 +313,11 @@ void TaskBoardModel::setCategoryErrorMessage(const std::optional<QString>& messa
 
 void TaskBoardModel::setLanguageCode(const QString& code) { languageCode_ = code; }
 
-void TaskBoardModel::setImportMessage(const std::optional<QString>& message)
+void TaskBoardModel::setImportMessage(const std::optional<QString>& message, const QStringList& warnings)
 {
-    if (assign(importMessage_, message))
+    const bool changed = assign(importMessage_, message);
+    // The warnings belong to the line they were told with.
+    if (assign(importWarnings_, warnings) || changed)
         Q_EMIT importMessageChanged();
 }
 

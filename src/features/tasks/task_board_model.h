@@ -65,6 +65,8 @@ class TaskBoardModel : public QObject {
     Q_PROPERTY(bool canRetry READ canRetry NOTIFY errorMessageChanged)
     Q_PROPERTY(QString categoryErrorMessage READ categoryErrorMessageText NOTIFY categoryErrorMessageChanged)
     Q_PROPERTY(QString importMessage READ importMessageText NOTIFY importMessageChanged)
+    // The last import's warnings, one sentence per kind, that its line opens; empty when it had none.
+    Q_PROPERTY(QStringList importWarnings READ importWarnings NOTIFY importMessageChanged)
     // The inspector control whose last action failed ("assignee", "category", "schedule", "checklist",
     // "delete"; empty for none) and what went wrong, shown beside it until the next action there.
     Q_PROPERTY(QString failedAction READ failedAction NOTIFY actionFailureChanged)
@@ -125,6 +127,7 @@ public:
     // The category manager's own limit guard writes it too.
     void setCategoryErrorMessage(const std::optional<QString>& message);
     const std::optional<QString>& importMessage() const { return importMessage_; }
+    const QStringList& importWarnings() const { return importWarnings_; }
     QString failedAction() const { return failedAction_; }
     QString actionFailureMessage() const { return actionFailureMessage_; }
     bool keepsAssignees() const { return keepsAssignees_; }
@@ -324,7 +327,7 @@ private:
 
     void setLoading(bool loading);
     void setErrorMessage(const std::optional<QString>& message);
-    void setImportMessage(const std::optional<QString>& message);
+    void setImportMessage(const std::optional<QString>& message, const QStringList& warnings = {});
     // An action of an inspector control begins: the failure shown beside it goes.
     void beginAction(const QString& action);
     // That control's action failed: the message goes to the board's banner and beside the control.
@@ -372,6 +375,7 @@ private:
     std::function<void()> retry_;
     std::optional<QString> categoryErrorMessage_;
     std::optional<QString> importMessage_;
+    QStringList importWarnings_;
     QString failedAction_;
     QString actionFailureMessage_;
     QString languageCode_ = QStringLiteral("en");

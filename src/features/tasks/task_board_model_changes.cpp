@@ -673,7 +673,8 @@ void TaskBoardModel::importTasksCSV(const QString& csv)
             // error banner through that reload, beside the import's line.
             const std::optional<QString> rowErrors = importRowErrorsMessage(result, languageCode_);
             setErrorMessage(rowErrors);
-            setImportMessage(importSummaryMessage(result, languageCode_));
+            setImportMessage(importSummaryMessage(result, languageCode_),
+                             importwording::warningSentences(result, languageCode_));
             startLoad(rowErrors.has_value());
         },
         [this](const QString& message) { setErrorMessage(message); });

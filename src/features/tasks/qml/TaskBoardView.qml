@@ -549,29 +549,73 @@ Item {
         Rectangle {
             id: importLine
             objectName: "importLine"
+            // The import's warnings, opened from its line as its errors show in the banner.
+            readonly property var warnings: root.board ? root.board.importWarnings : []
+            property bool warningsOpen: false
             visible: messagePlace.importShown
             width: parent.width
-            height: importRow.implicitHeight + 2 * YTheme.spaceM
+            height: importColumn.implicitHeight + 2 * YTheme.spaceM
             radius: 8
             color: YTheme.popupSurface
-            Row {
-                id: importRow
+            Connections {
+                target: root.board
+                function onImportMessageChanged() { importLine.warningsOpen = false; }
+            }
+            Column {
+                id: importColumn
                 x: YTheme.spaceL
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: YTheme.spaceM
-                YIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "tray.and.arrow.down"
-                    size: TaskBoardMetrics.textTab
-                    color: YTheme.info
+                y: YTheme.spaceM
+                width: importLine.width - 2 * YTheme.spaceL
+                spacing: YTheme.spaceS
+                Row {
+                    id: importRow
+                    spacing: YTheme.spaceM
+                    YIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "tray.and.arrow.down"
+                        size: TaskBoardMetrics.textTab
+                        color: YTheme.info
+                    }
+                    YText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, importColumn.width - YTheme.spaceL - TaskBoardMetrics.textTab
+                                        - (warningsToggle.visible ? warningsToggle.width + YTheme.spaceM : 0))
+                        text: root.board ? root.board.importMessage : ""
+                        size: TaskBoardMetrics.textCell
+                        color: YTheme.textSecondary
+                        elide: Text.ElideRight
+                    }
+                    YButton {
+                        id: warningsToggle
+                        objectName: "importWarningsToggle"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: importLine.warnings.length > 0
+                        variant: YButtonStyle.Secondary
+                        controlSize: YButtonStyle.Mini
+                        text: importLine.warningsOpen ? Loc.t("Hide warnings")
+                                                      : Loc.count(importLine.warnings.length, "Show 1 warning",
+                                                                  "Show %1 warnings")
+                        onClicked: importLine.warningsOpen = !importLine.warningsOpen
+                    }
                 }
-                YText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, importLine.width - 3 * YTheme.spaceL - TaskBoardMetrics.textTab)
-                    text: root.board ? root.board.importMessage : ""
-                    size: TaskBoardMetrics.textCell
-                    color: YTheme.textSecondary
-                    elide: Text.ElideRight
+                Column {
+                    objectName: "importWarnings"
+                    visible: importLine.warningsOpen
+                    width: parent.width
+                    spacing: YTheme.spaceXs
+                    Repeater {
+                        model: importLine.warningsOpen ? importLine.warnings : []
+                        delegate: YText {
+                            required property string modelData
+                            objectName: "importWarning"
+                            width: importColumn.width
+                            leftPadding: TaskBoardMetrics.textTab + YTheme.spaceM
+                            text: modelData
+                            size: TaskBoardMetrics.textCell
+                            color: YTheme.textSecondary
+                            wrapMode: Text.Wrap
+                        }
+                    }
                 }
             }
         }
