@@ -1,6 +1,7 @@
 #include "features/tasks/task_board_model.h"
 
 #include "core/days.h"
+#include "core/new_day_notice.h"
 #include "features/kit/assign.h"
 #include "features/kit/import_wording.h"
 #include "features/kit/view_ids.h"
@@ -21,9 +22,6 @@ namespace yorvane {
 Q_LOGGING_CATEGORY(lcTasks, "yorvane.tasks")
 
 namespace {
-
-// "Today" moves on at midnight; a minute late is soon enough for a board.
-constexpr int kTodayCheckMs = 60 * 1000;
 
 // One read of a load: its value, or the sentence of its failure.
 template <class T> struct Read {
@@ -116,12 +114,13 @@ TaskBoardModel::TaskBoardModel(QObject* parent)
         publish({.content = true});
     })
     , today_(personTodayKey())
+    , zone_(PersonTimeZone::current().id())
 {
     openTaskRows_.setReleasedInBackground(true);
     completedTaskRows_.setReleasedInBackground(true);
-    todayTimer_.setInterval(kTodayCheckMs);
-    connect(&todayTimer_, &QTimer::timeout, this, &TaskBoardModel::refreshToday);
-    todayTimer_.start();
+    // The notice speaks at the person's midnight, after a change of their zone or the device's and after a
+    // wake: each changes what the board's days and times read.
+    connect(&NewDayNotice::instance(), &NewDayNotice::dayChanged, this, &TaskBoardModel::refreshToday);
 }
 
 TaskBoardModel::TaskBoardModel(const TaskListContext& context, std::shared_ptr<TaskStore> tasks,
@@ -400,9 +399,11 @@ void TaskBoardModel::setTeamMembers(QList<YProjectMember> members, bool keepsAss
 void TaskBoardModel::refreshToday()
 {
     const QString today = personTodayKey();
-    if (today == today_)
+    const QByteArray zone = PersonTimeZone::current().id();
+    if (today == today_ && zone == zone_)
         return;
     today_ = today;
+    zone_ = zone;
     lists_.invalidate();
     Q_EMIT todayChanged();
     publish({.lists = true, .content = true});

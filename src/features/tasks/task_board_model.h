@@ -21,7 +21,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 #include <QVariant>
@@ -140,7 +139,8 @@ public:
     const QSet<QUuid>& mutatingTaskIds() const { return mutatingTaskIds_.ids(); }
     const QSet<QUuid>& mutatingChecklistItemIds() const { return mutatingChecklistItemIds_.ids(); }
 
-    // Today's day key as the derived lists use it. Checked every minute, and by refreshToday().
+    // Today's day key as the derived lists use it. Read again, with the person's zone, when the new-day notice
+    // speaks; a change of either publishes the board again.
     QString today() const { return today_; }
     Q_INVOKABLE void refreshToday();
 
@@ -385,7 +385,7 @@ private:
     BusyIds mutatingChecklistItemIds_;
 
     QString today_;
-    QTimer todayTimer_;
+    QByteArray zone_;
     Generation loadGeneration_;
     mutable TaskBoardLists lists_;
 

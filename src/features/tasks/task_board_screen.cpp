@@ -251,6 +251,8 @@ void TaskBoardScreen::refresh()
         return;
     }
     const QDateTime startOfToday = days::startOfDay(personToday(), PersonTimeZone::current());
+    formats_.today = board_->today();
+    formats_.zone = PersonTimeZone::current().id();
     snapshot_ = TaskBoardSnapshot::resolve(board_->openTasks(), board_->completedTasks(), usesProjectStatusFilters(),
                                            TaskBoardSnapshot::filterFromRaw(filter_), showCompleted_, startOfToday);
     showsAssignee_ = board_->shouldShowAssigneeControls(board_->tasks());

@@ -2,6 +2,7 @@
 
 #include "core/days.h"
 #include "core/icu_locale.h"
+#include "core/new_day_notice.h"
 #include "features/tasks/task_board_defaults.h"
 #include "features/tasks/task_formats.h"
 #include "features/tasks/task_row_presenter.h"
@@ -53,6 +54,13 @@ TaskDetailPanelModel::TaskDetailPanelModel(QObject* parent)
                                        dueAt.isValid() ? std::optional<QDateTime>(dueAt.toDateTime()) : std::nullopt,
                                        rule.isValid() ? std::optional<QString>(rule.toString()) : std::nullopt);
             });
+    // An open panel reads its times, "Shown in …" and the schedule's quick days again at a new day or zone: the
+    // schedule's drafts hold the due time as the old zone's clock showed it.
+    connect(&NewDayNotice::instance(), &NewDayNotice::dayChanged, this, [this] {
+        if (const std::optional<YTask> t = task())
+            schedule_.fill(t->dueAt, t->recurrence, t->nextOccurrenceAt);
+        Q_EMIT taskChanged();
+    });
 }
 
 void TaskDetailPanelModel::setBoard(TaskBoardModel* board)

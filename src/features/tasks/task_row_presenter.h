@@ -25,13 +25,19 @@ struct DateCell {
     bool operator==(const DateCell&) const = default;
 };
 
+// What a row's words are computed for besides the task: the language and formats, and the person's day and
+// zone, which make "Today", a part of the day, an overdue mark and every clock time. A row kept from before a
+// new day or a change of zone differs by them, so a list that keeps unchanged rows draws it again.
 struct Formats {
     QString languageCode;
     LocalePreferences preferences;
+    QString today;
+    QByteArray zone;
     bool operator==(const Formats& other) const
     {
         return languageCode == other.languageCode && preferences.countryCode == other.preferences.countryCode
-               && preferences.timeFormat == other.preferences.timeFormat;
+               && preferences.timeFormat == other.preferences.timeFormat && today == other.today
+               && zone == other.zone;
     }
 };
 

@@ -10,6 +10,7 @@
 #include "model/scoped_device_zone.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -93,6 +94,44 @@ TEST_F(TaskBoardScreenTest, FlatAndTimeOfDayTables)
 
     view->setLanguageCode(u"de"_s);
     EXPECT_EQ(view->entries().at(0).bucketCountText, u"· 2 Einträge"_s);
+}
+
+// A board left open past the person's midnight, or through a change of their zone, draws its rows again: an
+// unchanged task's date cell reads the new day's words and the new zone's time, as a fresh board would.
+TEST_F(TaskBoardScreenTest, RowsAreDrawnAgainAtTheNewDayAndAfterAChangeOfZone)
+{
+    store->tasks = {T("Call the printer", 0).due(at(11, 10))};
+    board();
+    screen();
+    QSignalSpy redrawn(view->entryRows(), &QAbstractItemModel::dataChanged);
+    const auto cell = [&] {
+        for (const TaskTableEntry& e : view->entries()) {
+            if (e.kind == u"row") {
+                const taskrow::DateCell date = e.date();
+                return date.line1 + u' ' + date.line2.value_or(QString());
+            }
+        }
+        return QString();
+    };
+    const auto runEvents = [] {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+    };
+    runEvents();
+    redrawn.clear();
+    EXPECT_EQ(cell(), u"Tomorrow 10:00"_s);
+
+    // Time passes: nothing is called by hand.
+    setNow(QDateTime(QDate(2026, 3, 11), QTime(0, 0, 30), kBerlin));
+    runEvents();
+    EXPECT_EQ(redrawn.count(), 1) << "the row is drawn again";
+    EXPECT_EQ(cell(), u"Morning 10:00"_s);
+
+    const ScopedPersonZone person("America/New_York");
+    runEvents();
+    EXPECT_EQ(redrawn.count(), 2) << "the row is drawn again in the new zone";
+    EXPECT_EQ(cell(), u"Tomorrow 05:00"_s) << "New York is still on 10 March";
+    EXPECT_EQ(model->today(), u"2026-03-10"_s);
 }
 
 // Where the keyboard goes when a row leaves: the shown rows on either side of it, past the card headers and the
@@ -508,6 +547,30 @@ TEST_F(TaskDetailPanel, ScheduleSummaryAndStatus)
         EXPECT_EQ(panel.scheduleSummarySubtitle(), c.subtitle);
         EXPECT_EQ(panel.statusOption(), c.status);
     }
+}
+
+// The panel left open through a change of the person's zone tells it: its time and "Shown in …" are the new
+// zone's, as when it is opened anew.
+TEST_F(TaskDetailPanel, AnOpenPanelFollowsAChangeOfThePersonsZone)
+{
+    store->tasks = {T("a").due(at(12, 14, 30))};
+    board();
+    TaskDetailPanelModel panel;
+    panel.setBoard(model.get());
+    panel.setTaskId(store->tasks.at(0).id.toString());
+    EXPECT_EQ(panel.scheduleSummarySubtitle(), u"Shown in Europe/Berlin"_s);
+    const auto runEvents = [] {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+    };
+    // What earlier tests set going is heard before.
+    runEvents();
+    QSignalSpy told(&panel, &TaskDetailPanelModel::taskChanged);
+    const ScopedPersonZone person("America/New_York");
+    runEvents();
+    EXPECT_GE(told.count(), 1) << "the view is told to read the panel again";
+    EXPECT_EQ(panel.scheduleSummaryTitle(), u"Thu, 12 Mar 09:30"_s);
+    EXPECT_EQ(panel.scheduleSummarySubtitle(), u"Shown in America/New_York"_s);
 }
 
 TEST_F(TaskDetailPanel, AssigneePicker)

@@ -21,7 +21,7 @@ QDateTime at(int day, int hour, int minute = 0) { return QDateTime(QDate(2026, 3
 
 taskrow::Formats formats(TimeFormatStyle clock = TimeFormatStyle::h24, const QString& language = u"en"_s)
 {
-    taskrow::Formats f{language, LocalizationEnvironment::defaultLocalePreferences()};
+    taskrow::Formats f{language, LocalizationEnvironment::defaultLocalePreferences(), {}, {}};
     f.preferences.timeFormat = clock;
     return f;
 }
