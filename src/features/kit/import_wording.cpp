@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -255,6 +257,63 @@ QString issueText(const YImportRowIssue& issue, const QString& languageCode)
             .arg(field);
     }
     return issue.message;
+}
+
+QStringList warningSentences(const YImportApplyResult& result, const QString& languageCode)
+{
+    constexpr qsizetype kNamedRows = 5;
+    struct Kind {
+        QString key;
+        YImportRowIssue issue;
+        qint64 rows = 0;
+        QList<qint64> first;
+        bool more = false;
+        bool header = false;
+    };
+    QList<Kind> kinds;
+    for (const YImportRowReport& report : result.rows) {
+        for (const YImportRowIssue& issue : report.warnings) {
+            const QString key = issue.code + u'|' + issue.field.value_or(QString()) + u'|'
+                                + issue.column.value_or(QString()) + u'|' + issue.value.value_or(QString());
+            auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const Kind& k) { return k.key == key; });
+            if (kind == kinds.end()) {
+                kinds.append(Kind{key, issue, 0, {}, false, false});
+                kind = kinds.end() - 1;
+                kind->issue.count.reset();
+                kind->issue.rows.clear();
+                kind->header = report.count == 0;
+            }
+            // A warning that counts rows (blank ones) names its first rows itself.
+            const qint64 rows = issue.count.value_or(report.count);
+            const QList<qint64> named = issue.count ? issue.rows : QList<qint64>{report.row};
+            kind->rows += rows;
+            for (const qint64 row : named) {
+                if (kind->first.size() < kNamedRows)
+                    kind->first.append(row);
+            }
+            kind->more = kind->more || kind->rows > kind->first.size();
+        }
+    }
+    const QString localeId = AppLocalization::defaultLocaleIdentifier(AppLocalization::languageCode(languageCode));
+    QStringList out;
+    for (const Kind& kind : kinds) {
+        // A problem as one row has it: the blank rows' counted sentence becomes the plain one.
+        const QString text = kind.issue.code == u"empty_row"
+                                 ? AppLocalization::localized(u"Empty row was skipped."_s, languageCode)
+                                 : issueText(kind.issue, languageCode);
+        if (kind.header || kind.rows <= 0) {
+            out.append(text);
+            continue;
+        }
+        QStringList numbers;
+        for (const qint64 row : kind.first)
+            numbers.append(icu::formatNumber(QString::number(row), localeId, 0, 0));
+        if (kind.more)
+            numbers.append(u"…"_s);
+        out.append(countText(kind.rows, u"1 row (%3): %2"_s, u"%1 rows (%3): %2"_s, languageCode)
+                       .arg(text, numbers.join(u", "_s)));
+    }
+    return out;
 }
 
 QString fileErrorText(const FileError& error, const QString& languageCode)

@@ -27,6 +27,12 @@ QString countText(qint64 count, const QString& one, const QString& other, const 
 // when the import read rows.
 std::optional<QString> fileRefusal(const YImportApplyResult& result, const QString& languageCode);
 
+// The warnings of an import, one sentence for each kind (the same problem of the same column): how many rows
+// have it and the first of them, in the language's number format, then the problem as one row has it
+// ("2.000.000 Zeilen (3, 4, 5, 6, 7, …): Leere Zeile wurde übersprungen."). A remark on the file's header (a
+// column not read) is its sentence alone. In the order the import met them.
+QStringList warningSentences(const YImportApplyResult& result, const QString& languageCode);
+
 // A row's problem: in English, or with a code the importer does not write, its message as it came; else the
 // importer's codes in the language of `languageCode`, with the column's name as the file gives it.
 QString issueText(const YImportRowIssue& issue, const QString& languageCode);
