@@ -6,6 +6,7 @@
 #include "task_board_fixture.h"
 
 #include "features/tasks/task_table_entry.h"
+#include "localization/localization_environment.h"
 #include "support/popup_checks.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
@@ -13,6 +14,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QKeyEvent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -168,6 +170,33 @@ protected:
     QTemporaryDir defaults;
     QUuid project;
 };
+
+// The language changed with a task's panel open, on its checklist, its schedule kept hidden: nothing warns
+// (the hidden schedule's empty-state lines laid their labels out in a loop at a width below nothing).
+TEST_F(TaskBoardScreenViews, ALanguageChangedWithThePanelOpenLeavesNoWarning)
+{
+    board(project);
+    for (const YTask& task : model->tasks()) {
+        if (task.title == u"Prepare the launch plan"_s)
+            model->setSelectedTaskId(task.id);
+    }
+    QSettings().setValue(u"yorvane.taskPanel.selectedTab"_s, u"checklist"_s);
+    QmlLoader loader;
+    QQuickWindow* window = boardWindow(loader);
+    ASSERT_NE(window, nullptr);
+    auto* localization =
+        loader.engine().singletonInstance<LocalizationEnvironment*>(qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+    ASSERT_NE(localization, nullptr);
+    for (const char* language : {"de", "ru", "en"}) {
+        SCOPED_TRACE(language);
+        localization->setLanguageCode(QString::fromLatin1(language));
+        for (int frame = 0; frame < 3; ++frame) {
+            QCoreApplication::processEvents();
+            window->grabWindow();
+        }
+    }
+    loader.expectClean();
+}
 
 TEST_F(TaskBoardScreenViews, TheBoardLoadsCleanInEveryLayoutAndPreset)
 {

@@ -58,6 +58,10 @@ Item {
         property string title
         property string subtitle
         property bool emptyState: false
+        // The schedule is kept while another tab of the panel shows, with no width of its own: wrapped at no
+        // width, a label's height and its layout's would answer each other without end. It wraps once it has
+        // room for its words.
+        readonly property bool wraps: width > TaskBoardMetrics.scheduleSymbolColumn + spacing
         Layout.fillWidth: true
         spacing: YTheme.spaceM
         YIcon {
@@ -77,7 +81,7 @@ Item {
                 size: TaskBoardMetrics.textScheduleTitle
                 weight: Font.DemiBold
                 color: YTheme.textSecondary
-                wrapMode: Text.Wrap
+                wrapMode: section.wraps ? Text.Wrap : Text.NoWrap
             }
             YText {
                 Layout.fillWidth: true
@@ -85,7 +89,7 @@ Item {
                 size: YTheme.textLabel
                 weight: Font.Medium
                 color: YTheme.opacity(YTheme.textSecondary, section.emptyState ? (root.dark ? 0.86 : 0.76) : (root.dark ? 0.88 : 0.78))
-                wrapMode: Text.Wrap
+                wrapMode: section.wraps ? Text.Wrap : Text.NoWrap
             }
         }
     }
@@ -110,7 +114,7 @@ Item {
             id: emptyLabel
             x: YTheme.spaceL
             y: TaskBoardMetrics.scheduleEmptyPaddingY
-            width: emptyLine.width - 2 * YTheme.spaceL
+            width: Math.max(0, emptyLine.width - 2 * YTheme.spaceL)
             emptyState: true
             systemImage: emptyLine.systemImage
             title: emptyLine.title
