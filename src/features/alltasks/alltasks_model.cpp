@@ -2,6 +2,7 @@
 
 #include "core/days.h"
 #include "core/icu_locale.h"
+#include "core/new_day_notice.h"
 #include "model/y_project_team.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ QString AllTasksModel::taskDetailNotFoundMessage() { return u"Task detail could 
 AllTasksModel::AllTasksModel(QObject* parent)
     : QObject(parent)
 {
+    followNewDay();
 }
 
 AllTasksModel::AllTasksModel(Stores stores, QObject* parent)
@@ -57,6 +59,19 @@ AllTasksModel::AllTasksModel(Stores stores, QObject* parent)
     , teamStore_(std::move(stores.team))
     , subscriptionStore_(std::move(stores.subscriptions))
 {
+    followNewDay();
+}
+
+void AllTasksModel::followNewDay()
+{
+    // The window is read around a day, in the person's zone: left open past their midnight or through a change
+    // of zone, the screen reads the new day's window, so that its day words, "in 2 days" and times are a fresh
+    // visit's.
+    connect(&NewDayNotice::instance(), &NewDayNotice::dayChanged, this, [this] {
+        if (readDay_.isEmpty() || (personTodayKey() == readDay_ && PersonTimeZone::current().id() == readZone_))
+            return;
+        load();
+    });
 }
 
 AllTasksModel::~AllTasksModel()
@@ -136,6 +151,8 @@ void AllTasksModel::load(std::function<void()> done)
     }
     const Generation::Ticket ticket = loadGeneration_.next();
     assignField(loading_, true);
+    readDay_ = personTodayKey();
+    readZone_ = PersonTimeZone::current().id();
     const QString from = dayFromToday(-pastWindowDays);
     const QString to = dayFromToday(futureWindowDays_);
     runAsync(

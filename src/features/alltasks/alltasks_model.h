@@ -194,6 +194,7 @@ Q_SIGNALS:
     void notificationsChanged();
 
 private:
+    void followNewDay();
     using Publication = Publisher::Scope;
     template <class F> auto once(F f) { return publisher_.once(std::move(f)); }
 
@@ -237,6 +238,9 @@ private:
     std::optional<YOverviewSnapshot> snapshot_;
     TabItems itemsByTab_;
     bool loading_ = false;
+    // The day and the person's zone the last load read its window for.
+    QString readDay_;
+    QByteArray readZone_;
     bool loadingCategories_ = false;
     bool creatingReminder_ = false;
     bool loadingTaskDetail_ = false;

@@ -2,6 +2,7 @@
 
 #include "core/days.h"
 #include "core/icu_locale.h"
+#include "core/new_day_notice.h"
 #include "features/home/home_read_ahead.h"
 #include "features/kit/overview_wording.h"
 #include "localization/app_localization.h"
@@ -208,6 +209,13 @@ HomeDashboardModel::HomeDashboardModel(Stores stores, WeatherServices weather, s
       today_fn_(std::move(today))
 {
     manualLocation_ = storedCity();
+    // Home left open reads its day again at the person's midnight and after a change of their zone: Today
+    // Focus, the timeline's day and the month to date are the new day's, as a fresh visit would show them.
+    connect(&NewDayNotice::instance(), &NewDayNotice::dayChanged, this, [this] {
+        if (readDay_.isEmpty() || (today_fn_() == readDay_ && PersonTimeZone::current().id() == readZone_))
+            return;
+        loadAll();
+    });
 }
 
 HomeDashboardModel::~HomeDashboardModel()
@@ -322,6 +330,8 @@ void HomeDashboardModel::setFocusScope(const QString& scope)
 void HomeDashboardModel::loadAll()
 {
     const Generation::Ticket ticket = fullLoads_.next();
+    readDay_ = today_fn_();
+    readZone_ = PersonTimeZone::current().id();
     // Only the latest full load ends the loading state, when its own blocks are all in.
     pendingBlocks_ = 6;
     pendingStoreBlocks_ = 5;

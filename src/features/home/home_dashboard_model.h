@@ -294,6 +294,9 @@ private:
     std::shared_ptr<DocumentStore> documentStore_;
     std::shared_ptr<FinanceStore> financeStore_;
     std::function<QString()> today_fn_;
+    // The day and the person's zone the last full load read for.
+    QString readDay_;
+    QByteArray readZone_;
     QString languageCode_ = QStringLiteral("en");
     LocalePreferences preferences_;
 
