@@ -167,6 +167,7 @@ void FinanceBoardModel::read(bool everything, std::function<void()> then)
                     errorMessage_.reset();
                 } else {
                     errorMessage_ = list.error;
+                    errorRetries_ = true;
                 }
                 touch();
             }
@@ -551,6 +552,7 @@ void FinanceBoardModel::saveDraft()
         });
         auto failed = once([this](const QString& message) {
             errorMessage_ = message;
+            errorRetries_ = false;
             saving_ = false;
             touch();
         });
@@ -642,6 +644,7 @@ void FinanceBoardModel::deleteRecord(const YFinanceRecord& record)
         }),
         once([this](const QString& message) {
             errorMessage_ = message;
+            errorRetries_ = false;
             touch();
         }));
 }
@@ -683,6 +686,7 @@ void FinanceBoardModel::transferToPersonal(const YFinanceRecord& record)
         once([this](const QString& message) {
             statusMessage_.reset();
             errorMessage_ = message;
+            errorRetries_ = false;
             saving_ = false;
             touch();
         }));

@@ -59,6 +59,9 @@ class FinanceBoardModel : public QObject {
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY changed)
+    // Whether reading again may mend the error: a failed read may, a refused change (a transfer the store will
+    // not make, a deletion it refused) is refused again by any number of tries.
+    Q_PROPERTY(bool errorRetries READ errorRetries NOTIFY changed)
     Q_PROPERTY(QString statusMessage READ statusMessageText NOTIFY changed)
 
     Q_PROPERTY(QString draftType READ draftTypeText WRITE setDraftTypeText NOTIFY changed)
@@ -175,6 +178,7 @@ public:
     void setProjectIdText(const QString& projectId);
     int recordCount() const { return int(records_.size()); }
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
+    bool errorRetries() const { return errorMessage_ && errorRetries_; }
     QString statusMessageText() const { return statusMessage_.value_or(QString()); }
     QString editingRecordIdText() const;
     QString savedItemHistorySummaryText() const { return savedItemHistorySummary().value_or(QString()); }
@@ -222,6 +226,7 @@ private:
     bool catalogsLoaded_ = false;
     bool saving_ = false;
     std::optional<QString> errorMessage_;
+    bool errorRetries_ = false;
     std::optional<QString> statusMessage_;
     std::optional<FinanceImportOutcome> importOutcome_;
 

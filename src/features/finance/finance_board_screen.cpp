@@ -545,6 +545,9 @@ FinanceRecordEntry FinanceBoardScreen::recordEntry(const YFinanceRecord& record,
         record.type == YFinanceRecordType::income ? MoneyFormatSign::plus : MoneyFormatSign::minus);
     e.selected = board_->editingRecordId() == record.id;
     e.canTransfer = !isPersonal() && record.type == YFinanceRecordType::income;
+    // The demo shows its projects as cloud ones, but a transfer is the cloud's to make.
+    if (e.canTransfer && !reachesCloud(finance_.get()))
+        e.transferBlocked = transferNeedsCloudMessage();
     return e;
 }
 

@@ -125,6 +125,12 @@ public:
     FinanceSection section() const { return section_; }
     QList<FinanceSection> visibleSections() const;
     bool isPersonal() const { return !context_.projectId(); }
+    // Why a project's income cannot go to Personal Finance where the store keeps everything on this computer.
+    static QString transferNeedsCloudMessage()
+    {
+        return QStringLiteral("Transfers to Personal Finance need a Yorvane Cloud account; the demo keeps its data on "
+                              "this computer.");
+    }
     const FinanceRecordListFilter& incomeFilter() const { return incomeFilter_; }
     const FinanceRecordListFilter& expenseFilter() const { return expenseFilter_; }
     const QList<FinanceRecordListFilter>& filterOptions(YFinanceRecordType type) const;

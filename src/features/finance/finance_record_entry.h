@@ -29,6 +29,8 @@ struct FinanceRecordEntry {
     Q_PROPERTY(QString status MEMBER status CONSTANT)
     Q_PROPERTY(bool selected MEMBER selected CONSTANT)
     Q_PROPERTY(bool canTransfer MEMBER canTransfer CONSTANT)
+    // Why the transfer is offered but cannot be made here (English; the view looks it up); empty when it can.
+    Q_PROPERTY(QString transferBlocked MEMBER transferBlocked CONSTANT)
     // A paid payment is not paid again.
     Q_PROPERTY(bool canPay MEMBER canPay CONSTANT)
 
@@ -44,6 +46,7 @@ public:
     QString status;
     bool selected = false;
     bool canTransfer = false;
+    QString transferBlocked;
     bool canPay = false;
 
     bool operator==(const FinanceRecordEntry&) const = default;

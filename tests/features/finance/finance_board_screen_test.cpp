@@ -187,6 +187,41 @@ TEST_F(FinanceScreen, AfterTheFirstLoadAnEmptyCurrentMonthShowsTheNewestMonthWit
     EXPECT_EQ(screen().incomeFilter(), FinanceRecordListFilter::month(u"2025-01"_s));
 }
 
+// The demo's store keeps everything on this computer: a project's income offers its move to Personal Finance
+// turned off, with the reason, rather than a move that is refused once chosen. Where the store does try and
+// refuses, the refusal offers no Retry: reading again changes nothing.
+TEST_F(FinanceScreen, AProjectsIncomeInTheDemoOffersNoTransferAndARefusedOneNoRetry)
+{
+    struct DemoFinance : NiceMock<MockFinanceStore>, StoreReach {
+        bool reachesCloud() const override { return false; }
+    };
+    context = FinanceContext::project(QUuid::createUuid());
+    const YFinanceRecordList list{{income(100, u"USD"_s, u"2025-03-02"_s)}, {}};
+    for (const bool demo : {true, false}) {
+        SCOPED_TRACE(demo ? "demo" : "signed in");
+        screen_.reset();
+        finance = demo ? std::make_shared<DemoFinance>() : std::make_shared<NiceMock<MockFinanceStore>>();
+        ON_CALL(*finance, listFinanceCatalogItems(_)).WillByDefault(Return(QList<YFinanceCatalogItem>{}));
+        ON_CALL(*finance, listFinanceSavedItems(_, _, _)).WillByDefault(Return(QList<YFinanceSavedItem>{}));
+        ON_CALL(*finance, listFinanceRecords(_)).WillByDefault(Return(list));
+        screen().showSection(Section::income);
+        screen().start();
+        ASSERT_EQ(screen().incomeRows().size(), 1);
+        const FinanceRecordEntry row = screen().incomeRows().first();
+        EXPECT_TRUE(row.canTransfer);
+        EXPECT_EQ(row.transferBlocked, demo ? FinanceBoardScreen::transferNeedsCloudMessage() : QString());
+        if (demo)
+            continue;
+        ON_CALL(*finance, listFinanceRecords(_)).WillByDefault(Throw(Error(u"The server did not answer."_s)));
+        screen().board()->load();
+        EXPECT_TRUE(screen().board()->errorRetries()) << "a failed read may mend itself";
+        EXPECT_CALL(*finance, transferProjectIncomeToPersonal(_)).WillOnce(Throw(Error(u"Refused."_s)));
+        screen().board()->transferToPersonal(row.id);
+        EXPECT_EQ(screen().board()->errorMessage(), u"Refused."_s);
+        EXPECT_FALSE(screen().board()->errorRetries()) << "a refused transfer is refused again";
+    }
+}
+
 TEST_F(FinanceScreen, ADraftKeystrokePublishesNothingAndAHiddenSectionCatchesUpWhenShown)
 {
     YFinanceRecordList first{{income(100, u"USD"_s, u"2025-03-02"_s)}, {}};

@@ -365,6 +365,7 @@ Item {
                     objectName: "financeMessages"
                     status: Loc.t(screenModel.board.statusMessage)
                     error: Loc.t(screenModel.board.errorMessage)
+                    offersRetry: screenModel.board.errorRetries
                     onRetry: screenModel.board.load()
                 }
             }

@@ -5,11 +5,12 @@ import Yorvane.Localization
 import Yorvane.Finance
 
 // A failed operation of a finance panel: the model's English message in the application language (at most two
-// lines), and Retry, which emits `retry` on every press.
+// lines), and Retry, which emits `retry` on every press, unless trying again cannot change the answer.
 Item {
     id: root
 
     property string message
+    property bool offersRetry: true
 
     signal retry()
 
@@ -47,6 +48,7 @@ Item {
         }
         YButton {
             objectName: "retryButton"
+            visible: root.offersRetry
             text: Loc.t("Retry")
             variant: YButtonStyle.Secondary
             controlSize: YButtonStyle.Small

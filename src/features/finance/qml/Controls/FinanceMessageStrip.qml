@@ -10,6 +10,8 @@ ColumnLayout {
 
     property string status
     property string error
+    // False for a refusal that trying again cannot change: no Retry is offered.
+    property bool offersRetry: true
 
     signal retry()
 
@@ -27,6 +29,7 @@ ColumnLayout {
         visible: root.error.length > 0
         Layout.fillWidth: true
         message: root.error
+        offersRetry: root.offersRetry
         onRetry: root.retry()
     }
 }

@@ -150,8 +150,22 @@ AbstractButton {
                     objectName: "transferItem"
                     text: Loc.t("Transfer to Personal")
                     visible: root.entry.canTransfer
+                    enabled: root.entry.transferBlocked.length === 0
                     height: visible ? implicitHeight : 0
                     onTriggered: root.transferRequested()
+                }
+                // Why the entry above cannot be taken here, read before anyone tries it.
+                YText {
+                    objectName: "transferBlockedText"
+                    visible: root.entry.canTransfer && root.entry.transferBlocked.length > 0
+                    height: visible ? implicitHeight : 0
+                    width: FinanceMetrics.notePopoverWidth
+                    leftPadding: YTheme.spaceL
+                    rightPadding: YTheme.spaceL
+                    text: Loc.t(root.entry.transferBlocked)
+                    size: FinanceMetrics.textDetail
+                    color: YTheme.textTertiary
+                    wrapMode: Text.Wrap
                 }
                 MenuItem { objectName: "deleteItem"; text: Loc.t("Delete"); onTriggered: root.deleteRequested() }
             }
