@@ -31,9 +31,12 @@ protected:
         setCurrentLocale(u"en_GB"_s, std::nullopt);
         window = qobject_cast<QQuickWindow*>(loader.loadInline(
             "import QtQuick\nimport Yorvane.UI\n"
-            "Window {\n width: 1280; height: 820; visible: true\n"
+            "Window {\n id: shown\n width: 1280; height: 820; visible: true\n"
+            " property string boundTitle: \"\"\n"
             " Column { x: 40; y: 40; spacing: 12\n"
             "  YTextField { objectName: \"titleField\"; width: 420; textKind: YTextLimits.Name }\n"
+            "  YTextField { objectName: \"boundField\"; width: 420; textKind: YTextLimits.Name; text: shown.boundTitle;"
+            " onTextEdited: shown.boundTitle = text }\n"
             "  YTextField { objectName: \"freeField\"; width: 420 }\n"
             "  YText { objectName: \"below\"; text: \"Below the fields\" }\n"
             " }\n}\n"));
@@ -128,6 +131,20 @@ TEST_F(LimitedTextField, RefusesAPastePastTheLimitWithTheLimitAndTheLength)
 
     pasteInto(u"freeField"_s, QString(20000, u'z'));
     EXPECT_EQ(textOf(u"freeField"_s).size(), 20000);
+}
+
+// A field whose text a screen binds (a composer's draft) keeps the binding through a refusal: what the screen
+// sets afterwards (the draft cleared after a save) still shows.
+TEST_F(LimitedTextField, ARefusalKeepsTheScreensBinding)
+{
+    pasteInto(u"boundField"_s, u"Draft"_s);
+    ASSERT_EQ(window->property("boundTitle").toString(), u"Draft"_s);
+    pasteInto(u"boundField"_s, QString(400, u'x'));
+    EXPECT_EQ(textOf(u"boundField"_s), u"Draft"_s);
+    EXPECT_EQ(window->property("boundTitle").toString(), u"Draft"_s);
+    window->setProperty("boundTitle", QString());
+    person->press(Qt::Key_Shift); // a step, so that the window settles
+    EXPECT_EQ(textOf(u"boundField"_s), QString()) << "the binding still holds";
 }
 
 // A text already past the limit when it is set (one kept from before) is shown whole and can be shortened;

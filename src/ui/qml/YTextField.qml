@@ -42,12 +42,26 @@ TextField {
             refusedLength = 0
             return
         }
-        const cursor = Math.max(0, Math.min(cursorPosition - (text.length - before.length), before.length))
         const refused = YTextLimits.lengthOf(text)
         _keptAtRefusal = before
+        _undoEdit(before)
+        // Told once the text is back: the steps of putting it back are changes of the text too.
         refusedLength = refused
-        text = before
-        cursorPosition = cursor
+    }
+    // Puts back the text before the edit through the editor's own calls, replacing only what the edit changed:
+    // an assignment would cut the binding a screen gave `text`.
+    function _undoEdit(before: string) {
+        const now = text
+        let head = 0
+        while (head < before.length && head < now.length && before[head] === now[head])
+            ++head
+        let tail = 0
+        while (tail < before.length - head && tail < now.length - head
+               && before[before.length - 1 - tail] === now[now.length - 1 - tail])
+            ++tail
+        remove(head, now.length - tail)
+        insert(head, before.substring(head, before.length - tail))
+        cursorPosition = before.length - tail
     }
 
     YText {
