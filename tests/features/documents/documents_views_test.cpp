@@ -10,6 +10,7 @@
 #include "features/documents/documents_board_rows.h"
 #include "features/documents/documents_presentation.h"
 #include "features/documents/documents_rules.h"
+#include "localization/localization_environment.h"
 #include "platform/folder_bookmark.h"
 #include "platform/in_memory_file_manager.h"
 #include "support/accessibility_checks.h"
@@ -937,6 +938,42 @@ TEST_F(DocumentsScreenTest, tabReachesEveryHandMadeControlAndTheKeysPressThem)
     item(window, u"viewMode-list"_s)->forceActiveFocus(Qt::TabFocusReason);
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_EQ(board->viewModeText(), u"list"_s);
+    loader.expectClean();
+}
+
+// The keyboard back on a card's "…" after Escape closed its menu shows its ring, in English and German.
+TEST_F(DocumentsScreenTest, aCardsMenuClosedByEscapeGivesItsButtonTheKeyboardWithItsRing)
+{
+    fillStore();
+    auto board = makeBoard();
+    QmlLoader loader;
+    auto* window = loadScreen(loader, board.get());
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    auto* localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
+        qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+    ASSERT_NE(localization, nullptr);
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        localization->setLanguageCode(QString::fromLatin1(language));
+        settle(window);
+        QQuickItem* button = item(window, u"itemMenuButton"_s);
+        ASSERT_NE(button, nullptr);
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Space);
+        settle(window);
+        auto* menu = qvariant_cast<QObject*>(button->property("menu"));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000));
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, 2000));
+        settle(window);
+        ASSERT_NE(window->activeFocusItem(), nullptr);
+        EXPECT_EQ(window->activeFocusItem(), button) << window->activeFocusItem()->metaObject()->className() << " "
+                                                     << window->activeFocusItem()->objectName().toStdString();
+        EXPECT_TRUE(button->property("visualFocus").toBool()) << "the ring is drawn";
+    }
+    localization->setLanguageCode(u"en"_s);
     loader.expectClean();
 }
 

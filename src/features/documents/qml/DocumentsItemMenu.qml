@@ -18,6 +18,8 @@ YClickable {
     // The menu, made on the first click: a menu made with every card and row was nearly half of what making one
     // cost as it scrolled into sight.
     property var menu: null
+    // Whether the keyboard was on "…" when its menu opened: it goes back there when the menu closes.
+    property bool keyboardWasHere: false
 
     function has(action) {
         return root.entries.some(e => e.action === action);
@@ -39,6 +41,7 @@ YClickable {
     ToolTip.delay: 600
     ToolTip.text: root.text
     onClicked: {
+        root.keyboardWasHere = root.activeFocus;
         if (!root.menu)
             root.menu = menuMaker.createObject(root);
         root.menu.popup(root, 0, root.height);
@@ -63,6 +66,15 @@ YClickable {
         Menu {
             id: itemMenu
             objectName: "itemMenu"
+            // The keyboard comes back to "…" when the menu closes with no entry taken (Escape, a click outside),
+            // and shows where it is with the button's ring; an entry's sheet keeps the keyboard it takes.
+            onClosed: Qt.callLater(() => {
+                const focus = root.Window.activeFocusItem;
+                if (focus === root)
+                    root.focusReason = Qt.TabFocusReason;
+                else if (root.keyboardWasHere && (focus === null || focus === root.Window.contentItem))
+                    root.forceActiveFocus(Qt.TabFocusReason);
+            })
             // As wide as its widest entry, so that none is cut short in a longer language.
             width: {
                 let widest = itemMenu.implicitWidth;
