@@ -1,6 +1,7 @@
 // The top bar in the main window over the seeded demo workspace: the search popover as the person uses it,
 // Ctrl+K, the weather pill fed by the weather services, and the glass plates in a dark and a light preset.
 #include "app/demo_window_fixture.h"
+#include "core/days.h"
 #include "localization/app_localization.h"
 #include "localization/localization_environment.h"
 #include "support/visual_items.h"
@@ -11,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <tuple>
@@ -278,7 +280,12 @@ TEST_F(ToolbarViewTest, TheWeatherPillAndTheClockReadTheirLinesWholeInEveryLangu
     QQuickItem* clock = find(QStringLiteral("dateTime"));
     ASSERT_TRUE(pill && subline && trailing && leading && clock);
     // An evening hour: the longest the 12-hour clock writes ("10:30 p. m." in Spanish).
-    clock->setProperty("now", QDateTime(QDate(2026, 12, 30), QTime(22, 30)));
+    FixedClock evening(QDateTime(QDate(2026, 12, 30), QTime(22, 30), PersonTimeZone::current()));
+    Clock::setCurrent(&evening);
+    const auto restoreClock = qScopeGuard([] { Clock::setCurrent(nullptr); });
+    settleWindow(*window());
+    ASSERT_TRUE(text("timeLine").startsWith(QStringLiteral("10:30")) || text("timeLine").startsWith(QStringLiteral("22:30")))
+        << text("timeLine").toStdString();
     for (const QString& language : AppLocalization::supportedLanguageCodes()) {
         SCOPED_TRACE(language.toStdString());
         app().preferences()->updateLocale(language, {}, {});

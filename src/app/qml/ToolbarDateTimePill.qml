@@ -4,12 +4,20 @@ import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.App
 
-// This computer's date and time in the person's language, country and hour cycle, turned on the minute.
+// The person's date and time, in their zone, language, country and hour cycle, turned on the minute. Where their
+// zone's clock reads otherwise than this computer's, the date line names the zone's city and the tooltip gives
+// both times.
 ToolbarPill {
     id: pill
     objectName: "dateTime"
 
-    property date now: new Date()
+    TopBarClock {
+        id: clock
+        objectName: "topBarClock"
+        languageCode: Loc.languageCode
+        localePreferences: Loc.localePreferences
+        running: pill.visible
+    }
 
     active: false
     leftPadding: 0
@@ -17,7 +25,7 @@ ToolbarPill {
     // Some languages write the time longer ("10:30 p. m."): the pill grows for its lines rather than cut them.
     implicitWidth: Math.max(76, Math.ceil(Math.max(dateMetrics.advanceWidth, timeMetrics.advanceWidth)) + 2 * YTheme.spaceXs)
     implicitHeight: 28
-    tooltip: Loc.t("Local date and time from this computer")
+    tooltip: clock.tooltip
 
     // The lines' own faces, measured outside the content item (which is made late).
     TextMetrics {
@@ -25,28 +33,15 @@ ToolbarPill {
         font.family: YTheme.fontFamily
         font.pointSize: YTheme.pt(9.5)
         font.weight: Font.DemiBold
-        text: TopBarPresentation.dateLine(pill.now, Loc.languageCode, Loc.localePreferences)
+        text: clock.dateLine
     }
     TextMetrics {
         id: timeMetrics
         font.family: YTheme.fontFamily
         font.pointSize: YTheme.pt(12.5)
         font.weight: Font.DemiBold
-        text: TopBarPresentation.timeLine(pill.now, Loc.languageCode, Loc.localePreferences)
+        text: clock.timeLine
     }
-
-    // Woken as each minute begins, not every so many seconds: the minute shown changes when the clock's does.
-    Timer {
-        id: tick
-        objectName: "minuteTimer"
-        interval: TopBarPresentation.millisecondsToNextMinute(pill.now)
-        running: pill.visible
-        onTriggered: {
-            pill.now = new Date();
-            tick.restart();
-        }
-    }
-    onVisibleChanged: if (visible) pill.now = new Date()
 
     contentItem: ColumnLayout {
         spacing: -1
