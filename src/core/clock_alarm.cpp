@@ -24,6 +24,7 @@ std::vector<ClockAlarm*>& alarms()
 
 ClockAlarm::ClockAlarm(QObject* parent)
     : QObject(parent)
+    , timer_(this)
 {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::CoarseTimer);

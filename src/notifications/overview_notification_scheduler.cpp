@@ -25,7 +25,7 @@ Q_LOGGING_CATEGORY(lcScheduler, "yorvane.notifications.scheduler")
 } // namespace
 
 OverviewNotificationScheduler::OverviewNotificationScheduler(DesktopNotifier& notifier, QObject* parent)
-    : QObject(parent), notifier_(notifier)
+    : QObject(parent), notifier_(notifier), alarm_(this)
 {
     connect(&alarm_, &ClockAlarm::rang, this, &OverviewNotificationScheduler::checkDue);
 }

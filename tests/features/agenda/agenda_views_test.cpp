@@ -242,8 +242,8 @@ TEST_F(AgendaViews, TodayMovesOnAtThePersonsMidnight)
     EXPECT_EQ(model->selectedDay(), u"2027-01-31"_s);
     EXPECT_TRUE(today->property("current").toBool());
 
+    // Time passes: the clock's move is heard as real time passing would be, with nothing called by hand.
     device.set(QDateTime(QDate(2027, 2, 1), QTime(0, 1), honolulu));
-    NewDayNotice::instance().check();
     shown.settle();
     EXPECT_FALSE(today->property("current").toBool()) << "still lit for 31 January";
     EXPECT_EQ(model->selectedDay(), u"2027-01-31"_s);
