@@ -110,6 +110,31 @@ Account& accountOf(int projects)
     return *account;
 }
 
+// The demo's size, for the Agenda's first day: a handful of projects of a few dozen tasks, made as the large
+// account's are.
+constexpr int kDemoProjects = 5;
+constexpr int kDemoTasksPerProject = 30;
+
+Account& demoAccount()
+{
+    static std::unique_ptr<Account> account;
+    if (account)
+        return *account;
+    account = std::make_unique<Account>();
+    account->store = std::make_shared<LocalProjectDataStore>(QStringLiteral("bench"),
+                                                             account->dir.filePath(QStringLiteral("store.sqlite")));
+    const QString csv = bench::taskCsv(kDemoTasksPerProject);
+    for (int p = 0; p < kDemoProjects; ++p) {
+        const QUuid id = account->store
+                             ->createProject(QUuid::createUuid(), QStringLiteral("Demo %1").arg(p), ProjectMode::local)
+                             .id;
+        QString titled = csv;
+        titled.replace(QStringLiteral("Task number "), QStringLiteral("Demo %1 task ").arg(p));
+        account->store->importTasksCSV(TaskListContext::project(id), titled);
+    }
+    return *account;
+}
+
 QString dayOffset(int days) { return toolbar_search::offsetDay(days, kNow, kZone); }
 
 // Renames the edited task to a title it has not had yet.
@@ -293,10 +318,9 @@ qsizetype readFirstScreen(const AgendaModuleModel& model)
     return read;
 }
 
-void AgendaDayRows(benchmark::State& state)
+// A fresh Agenda until its first day is shown; the rest of its window is read after, from the event loop.
+void agendaDayRows(benchmark::State& state, Account& account)
 {
-    FixedDevice device;
-    Account& account = accountOf(int(state.range(0)));
     InlineAsyncScope inlineCalls;
     qsizetype lines = 0;
     for (auto _ : state) {
@@ -306,6 +330,19 @@ void AgendaDayRows(benchmark::State& state)
         lines = model.timelineEntries().lineCount();
     }
     state.counters["lines"] = double(lines);
+}
+
+void AgendaDayRows(benchmark::State& state)
+{
+    FixedDevice device;
+    agendaDayRows(state, accountOf(int(state.range(0))));
+}
+
+// The demo's first day, the goal of the large account's: its size argument is the demo's projects.
+void AgendaDemoDayRows(benchmark::State& state)
+{
+    FixedDevice device;
+    agendaDayRows(state, demoAccount());
 }
 
 void AgendaAfterOneEdit(benchmark::State& state)
@@ -339,6 +376,12 @@ BENCHMARK(OverviewOrderKnownTitles)->Apply(sizes);
 BENCHMARK(SearchCatalogue)->Apply(sizes);
 BENCHMARK(BareAgendaRead)->Apply(sizes);
 BENCHMARK(AgendaDayRows)->Apply(sizes);
+BENCHMARK(AgendaDemoDayRows)
+    ->Arg(kDemoProjects)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(AgendaAfterOneEdit)->Apply(sizes);
 
 } // namespace
@@ -361,6 +404,16 @@ int main(int argc, char** argv)
     reporter.printRatio("BareAgendaRead", "RawTaskRows", 2.0, false);
     reporter.printRatio("AgendaDayRows", "BareAgendaRead", 0, false);
     reporter.printRatio("AgendaAfterOneEdit", "BareAgendaRead", 0, false);
+    // The Agenda's first day on a large account costs what the demo's does.
+    if (reporter.seconds.contains("AgendaDayRows") && reporter.seconds.contains("AgendaDemoDayRows")) {
+        const double demo = reporter.seconds["AgendaDemoDayRows"][kDemoProjects];
+        std::printf("\nAgendaDayRows against the demo's (%d projects of %d tasks, %.2f ms) (goal: <= 1.20x)\n",
+                    kDemoProjects, kDemoTasksPerProject, demo * 1000);
+        for (const auto& [size, time] : reporter.seconds["AgendaDayRows"]) {
+            if (demo > 0)
+                std::printf("  %8lld  %6.2fx  %s\n", size, time / demo, time / demo <= 1.2 ? "met" : "missed");
+        }
+    }
     // The same goals against the raw read made right after each path's own reads.
     for (const char* path : {"HomeWindowRead", "HomeFirstRead", "SearchRead", "BareAgendaRead"})
         reporter.printCounterRatio(path, "x_raw", "the raw read beside it", 2.0);

@@ -241,8 +241,19 @@ void AgendaModuleModel::startLoad(const QDateTime& date, LoadEnd end)
     loading_ = true;
     windowZone_ = zone().id();
     publish();
-    const QString from = agenda::dayRelativeTo(date, -45, zone());
-    const QString to = agenda::dayRelativeTo(date, 90, zone());
+    // A fresh Agenda shows one day: that day is read and shown first, at the cost of its own items, and the
+    // window around it (the day chips, the days a person steps to) is read after it, once the first screen is
+    // out. A window read again keeps what it shows until the new one is in.
+    if (!snapshot_)
+        readWindow(ticket, date, end, agenda::dayKeyOf(date, zone()), agenda::dayKeyOf(date, zone()));
+    else
+        readWindow(ticket, date, end, agenda::dayRelativeTo(date, -45, zone()), agenda::dayRelativeTo(date, 90, zone()));
+}
+
+void AgendaModuleModel::readWindow(Generation::Ticket ticket, const QDateTime& date, LoadEnd end, const QString& from,
+                                   const QString& to)
+{
+    const bool wholeWindow = from != to;
     // A window of a large account holds a few hundred thousand items: its index is built on the worker with
     // the read, and the window it replaces is freed there too.
     struct Loaded {
@@ -257,7 +268,7 @@ void AgendaModuleModel::startLoad(const QDateTime& date, LoadEnd end)
             loaded->index = agenda::buildWindowIndex(loaded->snapshot.items, locale, here);
             return loaded;
         },
-        [this, ticket, date, end](std::shared_ptr<Loaded> loaded) {
+        [this, ticket, date, end, wholeWindow](std::shared_ptr<Loaded> loaded) {
             if (loads_.isCurrent(ticket)) {
                 // The language changed while the window was read: its order by title is that language's.
                 if (loaded->localeId != localeId())
@@ -270,11 +281,26 @@ void AgendaModuleModel::startLoad(const QDateTime& date, LoadEnd end)
                 snapshot_ = std::move(loaded->snapshot);
                 if (!selectedItemId_)
                     selectedItemId_ = index_.firstIdOn(selectedDay(), selectedKind_);
-                notifications_.schedule(*snapshot_);
+                // The reminders replace those of the window they are given: only a whole one is theirs.
+                if (wholeWindow)
+                    notifications_.schedule(*snapshot_);
                 errorMessage_.reset();
                 loading_ = false;
                 if (end.reselect)
                     applySelectedDate(date);
+                if (!wholeWindow) {
+                    // The rest of the window, from the event loop: the first screen is drawn before it is read.
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, ticket, date, end] {
+                            if (loads_.isCurrent(ticket))
+                                readWindow(ticket, date, end, agenda::dayRelativeTo(date, -45, zone()),
+                                           agenda::dayRelativeTo(date, 90, zone()));
+                        },
+                        Qt::QueuedConnection);
+                    publish();
+                    return;
+                }
             } else {
                 releaseInBackground(std::move(loaded));
             }

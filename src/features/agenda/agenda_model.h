@@ -250,6 +250,10 @@ private:
         bool endsAction = false;
     };
     void startLoad(const QDateTime& date, LoadEnd end);
+    // Reads the days from `from` to `to` for the load `ticket`; a read of one day goes on with the whole
+    // window around `date`.
+    void readWindow(Generation::Ticket ticket, const QDateTime& date, LoadEnd end, const QString& from,
+                    const QString& to);
     void finishAction(const LoadEnd& end);
     std::optional<YOverviewItem> datedItem(const QString& itemId) const;
     AgendaItemEntry entryOf(const YOverviewItem& item, const std::optional<QString>& selectedId) const;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QTimeZone>
 
 #include <memory>
@@ -140,6 +141,8 @@ protected:
         answerWith(snapshot);
         InlineAsyncScope inlineCalls;
         model->loadWindow();
+        // A fresh Agenda reads its day first and the window around it from the event loop after.
+        QCoreApplication::processEvents();
     }
 
     FixedDevice device;

@@ -63,12 +63,28 @@ TEST_F(AgendaTest, LoadsFortyFiveDaysBackAndNinetyAheadAndSelectsTheDaysFirstIte
 {
     show(marchWindow({I(u"later"_s).due(u"2025-03-15T15:00:00Z"_s), I(u"first"_s).due(u"2025-03-15T07:00:00Z"_s),
                       I(u"undated"_s).undated().due(u"2025-03-15T06:00:00Z"_s)}));
-    EXPECT_THAT(requests, ElementsAre("2025-01-29..2025-06-13"));
+    EXPECT_THAT(requests, ElementsAre("2025-03-15..2025-03-15", "2025-01-29..2025-06-13"))
+        << "the selected day first, then the window around it";
     EXPECT_EQ(model->selectedItemId(), u"first"_s);
     EXPECT_THAT(titles(model->filteredItems()), ElementsAre("first", "later")) << "an undated item is nowhere";
     EXPECT_EQ(model->count(AgendaKindFilter::all), 2);
     EXPECT_FALSE(model->isLoading());
     EXPECT_EQ(model->content(), u"loaded"_s);
+}
+
+// A fresh Agenda shows its day at the cost of that day's items: the window around it is read after, from the
+// event loop, once the first screen is out.
+TEST_F(AgendaTest, AFreshAgendaShowsItsDayBeforeItReadsTheWindowAroundIt)
+{
+    answerWith(marchWindow({I(u"today's"_s).due(u"2025-03-15T08:00:00Z"_s), I(u"later"_s, u"2025-03-20"_s)}));
+    InlineAsyncScope inlineCalls;
+    model->loadWindow();
+    EXPECT_THAT(requests, ElementsAre("2025-03-15..2025-03-15"));
+    EXPECT_EQ(model->selectedItemId(), u"today's"_s);
+    EXPECT_FALSE(model->isLoading()) << "the day is shown";
+    QCoreApplication::processEvents();
+    EXPECT_THAT(requests, ElementsAre("2025-03-15..2025-03-15", "2025-01-29..2025-06-13"));
+    EXPECT_EQ(model->snapshot()->window.from, u"2025-01-29"_s);
 }
 
 struct DayCase {
@@ -154,6 +170,9 @@ TEST_F(AgendaTest, TheLatestLoadWinsAndAnOlderAnswerChangesNothing)
         ASSERT_TRUE(QTest::qWaitFor([&] { return agenda.snapshot().has_value(); }, 5000));
         EXPECT_FALSE(agenda.isLoading()) << "the latest load ended";
         release.release();
+        // Both loads read their day first; the latest then reads the window around it, which ends before the
+        // answers of this round go.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 3; }, 5000));
         asyncPool().waitForDone();
         QCoreApplication::processEvents();
         EXPECT_EQ(agenda.snapshot(), newer) << (olderFails ? "failing" : "answering");
@@ -203,7 +222,7 @@ TEST_F(AgendaTest, SelectionFollowsKindDayAndClickedItem)
     EXPECT_EQ(model->selectedItemId(), u"pay"_s) << "the clicked item stays selected";
     EXPECT_EQ(model->selectedDay(), u"2025-03-20"_s);
     EXPECT_TRUE(model->showsDetails());
-    EXPECT_THAT(requests, ElementsAre("2025-01-29..2025-06-13")) << "selecting loads nothing";
+    EXPECT_THAT(requests, ElementsAre("2025-03-15..2025-03-15", "2025-01-29..2025-06-13")) << "selecting loads nothing";
 
     // A reload without the selected item keeps its id and shows the day's first item.
     show(marchWindow({I(u"other day"_s, u"2025-03-20"_s)}));
@@ -878,7 +897,7 @@ TEST_F(AgendaTest, AnActionCallsTheStoreReloadsAndKeepsTheSelection)
     EXPECT_TRUE(model->selectedItem()->completed);
     EXPECT_EQ(model->selectedItemId(), u"write"_s);
     EXPECT_EQ(model->detail().actionTitle, u"Mark Open"_s);
-    EXPECT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests.size(), 3) << "the first day, its window, and the window again after the action";
 }
 
 TEST_F(AgendaTest, ARefusedOrFailedActionReportsAndDoesNotReload)
@@ -895,7 +914,7 @@ TEST_F(AgendaTest, ARefusedOrFailedActionReportsAndDoesNotReload)
     EXPECT_CALL(*tasks, updateTask(_, _)).WillOnce([](auto&&...) -> YTask { throw Error(u"Task not found."_s); });
     model->toggleCompletion(u"write"_s);
     EXPECT_EQ(model->errorMessage(), u"Task not found."_s);
-    EXPECT_EQ(requests.size(), 1) << "nothing reloads";
+    EXPECT_EQ(requests.size(), 2) << "nothing reloads after the first day and its window";
 
     // A later success clears the message even when its reload fails.
     EXPECT_CALL(*tasks, updateTask(_, _)).WillOnce(Return(YTask{}));

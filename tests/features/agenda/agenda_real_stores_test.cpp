@@ -63,6 +63,8 @@ TEST_F(AgendaOnThisComputer, AQuickActionChangesWhatTheStoreKeeps)
 
     AgendaModuleModel agenda(storesOf(store));
     agenda.loadWindow();
+    // The window around the first day is read from the event loop.
+    QCoreApplication::processEvents();
     ASSERT_FALSE(agenda.errorMessage()) << agenda.errorMessage()->toStdString();
     EXPECT_THAT(shownStates(agenda), ElementsAre("Send the invoice open", "Beta open"));
     EXPECT_EQ(agenda.snapshot()->window.from, u"2025-01-29"_s);
@@ -78,6 +80,7 @@ TEST_F(AgendaOnThisComputer, AQuickActionChangesWhatTheStoreKeeps)
 
     AgendaModuleModel reopened(storesOf(store));
     reopened.loadWindow();
+    QCoreApplication::processEvents();
     EXPECT_THAT(shownStates(reopened), ElementsAre("Send the invoice done", "Beta done"));
 }
 
@@ -113,10 +116,12 @@ TEST_F(AgendaInTheCloud, TheWindowComesFromTheBackendAndAReminderIsCompletedTher
     backend.on(u"GET"_s, u"agenda"_s, ScriptedReply::envelope(agendaReply(false)));
     AgendaModuleModel agenda(storesOf(store));
     agenda.loadWindow();
+    QCoreApplication::processEvents();
     ASSERT_FALSE(agenda.errorMessage()) << agenda.errorMessage()->toStdString();
     const auto loads = backend.requests(u"GET"_s, u"/api/v1/agenda"_s);
-    ASSERT_EQ(loads.size(), 1);
-    EXPECT_EQ(loads.first().rawQuery, u"from=2025-01-29&to=2025-06-13"_s);
+    ASSERT_EQ(loads.size(), 2) << "the selected day first, then the window around it";
+    EXPECT_EQ(loads.first().rawQuery, u"from=2025-03-15&to=2025-03-15"_s);
+    EXPECT_EQ(loads.last().rawQuery, u"from=2025-01-29&to=2025-06-13"_s);
     EXPECT_EQ(agenda.detail().actionTitle, u"Complete Reminder"_s);
 
     backend.on(u"POST"_s, u"reminders/"_s + ids::lower(kReminder) + u"/complete"_s,
@@ -128,7 +133,7 @@ TEST_F(AgendaInTheCloud, TheWindowComesFromTheBackendAndAReminderIsCompletedTher
     agenda.toggleCompletion(agenda.selectedItem()->id);
     EXPECT_FALSE(agenda.errorMessage()) << agenda.errorMessageText().toStdString();
     EXPECT_EQ(backend.requests(u"POST"_s, u"/api/v1/reminders/"_s + ids::lower(kReminder) + u"/complete"_s).size(), 1);
-    EXPECT_EQ(backend.requests(u"GET"_s, u"/api/v1/agenda"_s).size(), 2);
+    EXPECT_EQ(backend.requests(u"GET"_s, u"/api/v1/agenda"_s).size(), 3);
     EXPECT_THAT(shownStates(agenda), ElementsAre("Call the bank done"));
 
     backend.on(u"GET"_s, u"agenda"_s, ScriptedReply::failure(503, u"unavailable"_s, u"The service is resting."_s));
