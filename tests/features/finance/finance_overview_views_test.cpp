@@ -11,6 +11,7 @@
 #include "features/finance/finance_overview_panel_model.h"
 #include "features/finance/finance_payment_history_model.h"
 #include "features/kit/view_ids.h"
+#include "localization/localization_environment.h"
 #include "model/wire_enum.h"
 #include "store/data_store_handle.h"
 #include "store/local/local_project_data_store.h"
@@ -21,6 +22,7 @@
 #include "ui/y_theme.h"
 
 #include <QDir>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -137,6 +139,40 @@ TEST_F(FinanceSectionViews, FiveTopExpensesAndTheCashFlowStayInsideTheirCardsAtE
         }
         for (QQuickItem* part : allItems(trend, u"chartSlot"_s))
             EXPECT_LE(sceneRect(part).right(), trendRect.right() + 0.5) << "a month of the chart outside its card";
+    }
+    loader.expectClean();
+}
+
+// The tiles of a row keep one height at every width, in English and German, though a footnote may wrap in one.
+TEST_F(FinanceSectionViews, TheOverviewsTilesOfARowKeepOneHeight)
+{
+    ASSERT_NE(showBoard(true), nullptr) << loader.warnings().join(u'\n').toStdString();
+    auto* localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
+        qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+    ASSERT_NE(localization, nullptr);
+    const struct Restore {
+        LocalizationEnvironment* localization;
+        ~Restore() { localization->setLanguageCode(u"en"_s); }
+    } restore{localization};
+    QQuickItem* board = findItem(window->contentItem(), u"board"_s);
+    for (const QString& language : {u"en"_s, u"de"_s}) {
+        localization->setLanguageCode(language);
+        for (int width : {760, 900, 1000, 1280}) {
+            SCOPED_TRACE(language.toStdString() + " at " + std::to_string(width));
+            window->resize(width, 820);
+            settle();
+            const QList<QQuickItem*> tiles = visibleItems(board, u"overviewTile"_s);
+            ASSERT_EQ(tiles.size(), 5);
+            for (QQuickItem* tile : tiles) {
+                for (QQuickItem* other : tiles) {
+                    if (qAbs(sceneRect(tile).top() - sceneRect(other).top()) < 0.5) {
+                        EXPECT_NEAR(tile->height(), other->height(), 0.5)
+                            << tile->property("title").toString().toStdString() << " beside "
+                            << other->property("title").toString().toStdString();
+                    }
+                }
+            }
+        }
     }
     loader.expectClean();
 }

@@ -46,6 +46,16 @@ ColumnLayout {
                                                          : Math.max(1, Math.floor((width + columnSpacing) / (FinanceMetrics.tileColumnWidth + columnSpacing)))
         columnSpacing: YTheme.spaceL
         rowSpacing: YTheme.spaceL
+        // The tiles keep one height, that of the tallest: a footnote that wraps makes no tile stand out.
+        readonly property real tileHeight: {
+            let tallest = 0;
+            for (let i = 0; i < tileRepeater.count; ++i) {
+                const tile = tileRepeater.itemAt(i);
+                if (tile)
+                    tallest = Math.max(tallest, tile.implicitHeight);
+            }
+            return tallest;
+        }
         Repeater {
             id: tileRepeater
             model: panelModel.tiles
@@ -53,6 +63,7 @@ ColumnLayout {
                 required property financeOverviewTile modelData
                 objectName: "overviewTile"
                 width: (tiles.width - tiles.columnSpacing * (tiles.columns - 1)) / tiles.columns
+                height: Math.max(implicitHeight, tiles.tileHeight)
                 title: modelData.title
                 value: modelData.value
                 systemImage: modelData.systemImage
