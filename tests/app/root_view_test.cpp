@@ -2,11 +2,13 @@
 #include "app/state/navigation_state.h"
 #include "app/theme_menu.h"
 #include "localization/app_localization.h"
+#include "platform/update_configuration.h"
 #include "app/state/app_state_fixture.h"
 #include "features/auth/auth_flow_model.h"
 #include "features/tasks/task_board_model.h"
 #include "store/project_store.h"
 #include "store/task_store.h"
+#include "support/person_window.h"
 #include "support/popup_checks.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
@@ -622,57 +624,96 @@ TEST_F(RootViewTest, TheThemeMenuOffersTheNinePresetsAndMarksTheOneInUse)
         offered.append(preset.toMap().value("value").toString());
     EXPECT_EQ(offered, (QStringList{"yorvaneLightGlassy", "yorvaneDarkGlassy", "lightCalm", "dark", "midnight", "sepia",
                                     "forest", "graphite", "yorvaneFullGlassy"}));
+}
 
+// Appearance › Theme as a person uses it, with the pointer, in English and in German: each preset clicked one
+// after another is applied and stored, the menu closes, exactly the preset in use is marked and cannot be
+// chosen again, and each entry draws its name as it stands ("Hell & ruhig", with no mnemonic taken from it).
+TEST_F(RootViewTest, EachThemeClickedInTheMenuIsAppliedWithOneMark)
+{
     demo = true;
     app().start();
     ASSERT_NE(window(), nullptr);
-    const QString current = app().preferences()->user().themePresetText();
-    ASSERT_NE(current, "sepia");
-    // The items are made when the menu first opens.
-    auto* appearanceMenu = find<QObject>("appearanceMenu");
-    auto* themeMenu = find<QObject>("themeMenu");
-    ASSERT_NE(appearanceMenu, nullptr);
-    ASSERT_NE(themeMenu, nullptr);
-    EXPECT_EQ(find<QObject>("theme_sepia"), nullptr);
-    QMetaObject::invokeMethod(appearanceMenu, "open");
-    QMetaObject::invokeMethod(themeMenu, "open");
-    ASSERT_NE(find<QObject>("theme_sepia"), nullptr);
-    // The preset in use is marked and cannot be chosen again; every other one can.
-    auto expectInUse = [&](const QString& inUse) {
-        for (const QString& preset : offered) {
-            SCOPED_TRACE(preset.toStdString());
-            QObject* item = find<QObject>("theme_" + preset);
-            ASSERT_NE(item, nullptr);
-            EXPECT_EQ(item->property("checked").toBool(), preset == inUse);
-            EXPECT_EQ(item->property("enabled").toBool(), preset != inUse);
+    PersonWindow person(*window(), &loader.engine());
+    person.show(PersonWindow::compact);
+    ASSERT_TRUE(appears("mainShell"));
+    YTheme* theme = loader.engine().singletonInstance<YTheme*>(qmlTypeId("Yorvane.UI", 1, 0, "YTheme"));
+    ASSERT_NE(theme, nullptr);
+
+    const auto openThemeMenu = [&](const QString& appearance, const QString& themeTitle) {
+        EXPECT_TRUE(person.clickText(appearance));
+        EXPECT_TRUE(person.clickText(themeTitle, person.named("appearanceMenu")));
+        return person.waitForNamed("theme_sepia");
+    };
+    // The entries of the open Theme menu: the drawn name of each, and which are marked.
+    const auto drawnEntries = [&] {
+        QMap<QString, QQuickItem*> out;
+        for (const QVariant& preset : ThemeMenu::presets()) {
+            const QString value = preset.toMap().value("value").toString();
+            out.insert(value, person.named("theme_" + value));
         }
+        return out;
     };
-    expectInUse(current);
 
-    // Chosen as a click chooses it, the item's own check toggled first: that must not leave a mark behind.
-    auto choose = [&](const QString& preset) {
-        QObject* item = find<QObject>("theme_" + preset);
-        ASSERT_NE(item, nullptr);
-        QMetaObject::invokeMethod(item, "toggle");
-        QMetaObject::invokeMethod(item, "triggered");
-    };
-    choose("sepia");
-    EXPECT_EQ(app().preferences()->user().themePresetText(), "sepia");
-    expectInUse("sepia");
-    choose(current);
-    expectInUse(current);
-
-    // A preset has one name: the menu's in the person's language, as the appearance page's.
-    app().preferences()->updateLocale(QStringLiteral("de"), QString(), QStringLiteral("DE"));
-    QCoreApplication::processEvents();
-    for (const QVariant& preset : ThemeMenu::presets()) {
-        const QVariantMap entry = preset.toMap();
-        QObject* item = find<QObject>("theme_" + entry.value("value").toString());
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->property("text").toString(),
-                  AppLocalization::localized(entry.value("label").toString(), QStringLiteral("de")));
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("de")}) {
+        SCOPED_TRACE(language.toStdString());
+        app().preferences()->updateLocale(language, QString(), language == "de" ? "DE" : "US");
+        QCoreApplication::processEvents();
+        const QString appearance = AppLocalization::localized("Appearance", language);
+        const QString themeTitle = AppLocalization::localized("Theme", language);
+        for (const QString& preset : {QStringLiteral("lightCalm"), QStringLiteral("dark"), QStringLiteral("sepia"),
+                                     QStringLiteral("yorvaneDarkGlassy")}) {
+            SCOPED_TRACE(preset.toStdString());
+            ASSERT_TRUE(openThemeMenu(appearance, themeTitle));
+            const QString before = app().preferences()->user().themePresetText();
+            const QMap<QString, QQuickItem*> entries = drawnEntries();
+            for (const QVariant& entry : ThemeMenu::presets()) {
+                const QString value = entry.toMap().value("value").toString();
+                QQuickItem* item = entries.value(value);
+                ASSERT_NE(item, nullptr) << value.toStdString();
+                // What the entry draws: one plain text, with the name in the person's language.
+                auto* drawn = findVisual(item, "menuItemText");
+                ASSERT_NE(drawn, nullptr) << value.toStdString();
+                EXPECT_EQ(drawn->property("text").toString(),
+                          AppLocalization::localized(entry.toMap().value("label").toString(), language));
+                EXPECT_EQ(drawn->property("textFormat").toInt(), int(Qt::PlainText));
+                auto* mark = findVisual(item, "menuItemMark");
+                ASSERT_NE(mark, nullptr);
+                EXPECT_EQ(mark->opacity() > 0, value == before) << value.toStdString() << " marked";
+                EXPECT_EQ(item->isEnabled(), value != before) << value.toStdString() << " enabled";
+            }
+            if (language == "de") {
+                EXPECT_EQ(findVisual(entries.value("lightCalm"), "menuItemText")->property("text").toString(),
+                          QStringLiteral("Hell & ruhig"));
+            }
+            ASSERT_TRUE(person.click(entries.value(preset), "click the theme " + preset));
+            EXPECT_TRUE(person.waitForNamed("theme_sepia", false)) << "the menu closes";
+            EXPECT_EQ(app().preferences()->user().themePresetText(), preset) << "stored";
+            EXPECT_EQ(theme->property("currentPreset").toString(), preset) << "applied";
+        }
     }
-    EXPECT_EQ(find<QObject>("theme_lightCalm")->property("text").toString(), QStringLiteral("Hell & ruhig"));
+    loader.expectClean();
+}
+
+// Help › About, chosen with the pointer, tells this program's version and build, as Settings › Updates does.
+TEST_F(RootViewTest, AboutTellsTheVersionAndTheBuild)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    PersonWindow person(*window(), &loader.engine());
+    person.show(PersonWindow::compact);
+    ASSERT_TRUE(appears("mainShell"));
+    ASSERT_TRUE(person.clickText("Help"));
+    ASSERT_TRUE(person.clickText("About Yorvane", person.named("helpMenu")));
+    ASSERT_TRUE(person.waitForNamed("aboutVersion"));
+    const RunningBuild running = RunningBuild::compiledIn();
+    const QString version = running.version.trimmed().isEmpty() ? QStringLiteral("0.0.0") : running.version;
+    const QString build = running.build.trimmed().isEmpty() ? QStringLiteral("0") : running.build;
+    EXPECT_TRUE(person.showsText("Version " + version));
+    EXPECT_TRUE(person.showsText("Build " + build));
+    EXPECT_EQ(app().updates()->property("currentBuildLabel").toString(), version + " (" + build + ")")
+        << "the same build as Settings › Updates";
     loader.expectClean();
 }
 

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.Localization
+import Yorvane.UI
 import Yorvane.App
 
 // The window's menus: File, View, Navigate, Appearance and Help.
@@ -24,9 +25,18 @@ MenuBar {
             appState.navigation.selectedModule = module;
     }
 
-    // An entry of these menus: its text, and after it the keys that do the same, as desktop menus show them.
+    // Every entry of these menus: its text drawn as it stands (an "&" in a name is a letter, not a mnemonic), and
+    // after it the keys that do the same, as desktop menus show them. An entry of a group of which one is in use
+    // (the themes) is `markable`, and the one in use `marked`; the mark follows that value alone. The entry is
+    // never checkable: a click that toggled its own check would break the binding, and a disabled entry sends
+    // no click.
     component ShortcutMenuItem: MenuItem {
         id: entry
+        property bool markable: false
+        property bool marked: false
+        checkable: false
+        Accessible.checkable: entry.markable
+        Accessible.checked: entry.marked
         readonly property string shortcutText: entry.action && entry.action.shortcut
                                                ? TopBarPresentation.shortcutText(entry.action.shortcut, Loc.languageCode) : ""
         objectName: entry.action && entry.action.objectName.length > 0 ? "menuItem_" + entry.action.objectName : ""
@@ -38,7 +48,17 @@ MenuBar {
         // A disabled entry is dimmed by the palette's disabled colours, which labelColor reads.
         contentItem: RowLayout {
             spacing: 24
+            YIcon {
+                objectName: "menuItemMark"
+                visible: entry.markable
+                opacity: entry.marked ? 1 : 0
+                name: "checkmark"
+                color: entry.labelColor
+                size: entry.font.pixelSize > 0 ? entry.font.pixelSize : 13
+                Layout.rightMargin: -16
+            }
             Text {
+                objectName: "menuItemText"
                 Layout.fillWidth: true
                 text: entry.text
                 textFormat: Text.PlainText
@@ -172,17 +192,15 @@ MenuBar {
             Instantiator {
                 active: themeMenu.everOpened
                 model: ThemeMenu.presets
-                delegate: MenuItem {
+                delegate: ShortcutMenuItem {
                     id: preset
                     required property var modelData
-                    Keys.onReturnPressed: if (preset.enabled) preset.clicked()
-                    Keys.onEnterPressed: if (preset.enabled) preset.clicked()
                     objectName: "theme_" + modelData.value
                     text: Loc.t(modelData.label)
                     // The preset in use is marked, and choosing it again would change nothing.
-                    checkable: true
-                    checked: modelData.value === bar.currentPreset
-                    enabled: !checked
+                    markable: true
+                    marked: modelData.value === bar.currentPreset
+                    enabled: !marked
                     onTriggered: {
                         if (bar.appState)
                             bar.appState.preferences.updateThemePreset(modelData.value);

@@ -40,6 +40,9 @@ class SoftwareUpdateController : public QObject {
     Q_PROPERTY(QString updateActionDetail READ updateActionDetail NOTIFY changed)
     // "0.1.0 (7)": this program's version and build.
     Q_PROPERTY(QString currentBuildLabel READ currentBuildLabel CONSTANT)
+    // The two apart, as the About dialog shows them: "0.1.0" and "7".
+    Q_PROPERTY(QString currentVersion READ currentVersion CONSTANT)
+    Q_PROPERTY(QString currentBuild READ currentBuild CONSTANT)
 
 public:
     // The update the feed last offered.
@@ -87,6 +90,8 @@ public:
     // What the configuration means for the person, by runtime state.
     QString configurationText() const;
     QString currentBuildLabel() const { return running_.label(); }
+    QString currentVersion() const { return running_.version.trimmed().isEmpty() ? QStringLiteral("0.0.0") : running_.version; }
+    QString currentBuild() const { return running_.build.trimmed().isEmpty() ? QStringLiteral("0") : running_.build; }
 
     // The person's explicit check; an update it finds is downloaded and staged at once.
     Q_INVOKABLE void checkForUpdates();
