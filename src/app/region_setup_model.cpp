@@ -5,6 +5,8 @@
 #include "localization/app_localized_format.h"
 #include "model/app_timezone_catalog.h"
 
+#include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QTimeZone>
 
@@ -134,7 +136,29 @@ void RegionSetupModel::setWeather(const WeatherServices& weather)
     Q_EMIT weatherServicesChanged();
 }
 
-QString RegionSetupModel::citySuggestion(const QString& timezone, const QString& countryName)
+QString RegionSetupModel::zoneCountryCode(const QString& timezone)
+{
+    // The system's table of zones, one country each ("DE\t+5230+01322\tEurope/Berlin"), read once.
+    static const QHash<QString, QString> countries = [] {
+        QHash<QString, QString> out;
+        const QString folder = qEnvironmentVariableIsEmpty("TZDIR") ? u"/usr/share/zoneinfo"_s : qEnvironmentVariable("TZDIR");
+        QFile file(folder + u"/zone.tab"_s);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return out;
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine().trimmed();
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() >= 3)
+                out.insert(QString::fromLatin1(fields.at(2)), QString::fromLatin1(fields.at(0)));
+        }
+        return out;
+    }();
+    return countries.value(timezone);
+}
+
+QString RegionSetupModel::citySuggestion(const QString& timezone, const QString& countryCode, const QString& countryName)
 {
     const QStringList pieces = timezone.split(u'/', Qt::SkipEmptyParts);
     // "Etc/UTC" and "Etc/GMT+3" are offsets, not places.
@@ -142,6 +166,12 @@ QString RegionSetupModel::citySuggestion(const QString& timezone, const QString&
     const QString city = place ? QString(pieces.last()).replace(u'_', u' ').trimmed() : QString();
     if (city.isEmpty())
         return countryName;
+    if (countryCode.isEmpty())
+        return city;
+    // A zone's city lies in one country: beside another ("Berlin, United States") it would send the weather to a
+    // place that is not there, so nothing is proposed and the person names the city.
+    if (zoneCountryCode(timezone).compare(countryCode, Qt::CaseInsensitive) != 0)
+        return {};
     return countryName.isEmpty() ? city : city + u", "_s + countryName;
 }
 
@@ -151,7 +181,7 @@ void RegionSetupModel::proposeCity()
     // A stored city counts as the person's own: a change of country or time zone never replaces it.
     manualCityWasEdited_ = !stored.isEmpty();
     // The field's first text, before it is shown: nothing to search for yet.
-    manualCity_ = stored.isEmpty() ? citySuggestion(timezone_, country_.name) : stored;
+    manualCity_ = stored.isEmpty() ? citySuggestion(timezone_, country_.code, country_.name) : stored;
     Q_EMIT weatherChanged();
 }
 
@@ -159,7 +189,7 @@ void RegionSetupModel::updateSuggestedCity()
 {
     if (manualCityWasEdited_ && !manualCity_.trimmed().isEmpty())
         return;
-    setManualCity(citySuggestion(timezone_, country_.name));
+    setManualCity(citySuggestion(timezone_, country_.code, country_.name));
     Q_EMIT weatherChanged();
 }
 

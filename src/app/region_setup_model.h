@@ -163,9 +163,12 @@ public:
     // that it is the 15th wherever this computer is.
     static QString dateSample(DateFormatStyle style, const QString& languageValue, const QString& countryCode,
                               TimeFormatStyle timeFormat);
-    // The city proposed for a time zone and country: "Berlin, Germany" for Europe/Berlin, "Berlin" without a
-    // country; the country alone when the zone names no city of its own ("UTC", "Etc/UTC", "", "///").
-    static QString citySuggestion(const QString& timezone, const QString& countryName);
+    // The city proposed for a time zone and country: "Berlin, Germany" for Europe/Berlin in Germany, "Berlin"
+    // without a country; nothing when the zone lies in another country (Europe/Berlin in the United States); the
+    // country alone when the zone names no city of its own ("UTC", "Etc/UTC", "", "///").
+    static QString citySuggestion(const QString& timezone, const QString& countryCode, const QString& countryName);
+    // The country a zone lies in by the system's zone table ("DE" for Europe/Berlin), empty for none.
+    static QString zoneCountryCode(const QString& timezone);
 
 Q_SIGNALS:
     void preferencesChanged();

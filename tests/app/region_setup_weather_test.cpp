@@ -26,6 +26,7 @@ namespace {
 struct CityCase {
     const char* name;
     QString timezone;
+    QString code;
     QString country;
     QString city;
 };
@@ -36,23 +37,27 @@ class CitySuggestionTest : public ::testing::TestWithParam<CityCase> {};
 
 TEST_P(CitySuggestionTest, NamesTheZonesCityAndTheCountry)
 {
-    EXPECT_EQ(RegionSetupModel::citySuggestion(GetParam().timezone, GetParam().country), GetParam().city);
+    EXPECT_EQ(RegionSetupModel::citySuggestion(GetParam().timezone, GetParam().code, GetParam().country), GetParam().city);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Zones, CitySuggestionTest,
-    ::testing::Values(CityCase{"berlin", "Europe/Berlin", "Germany", "Berlin, Germany"},
-                      CityCase{"threePieces", "America/Argentina/Buenos_Aires", "Argentina", "Buenos Aires, Argentina"},
-                      CityCase{"hoChiMinh", "Asia/Ho_Chi_Minh", "Vietnam", "Ho Chi Minh, Vietnam"},
+    ::testing::Values(CityCase{"berlin", "Europe/Berlin", "DE", "Germany", "Berlin, Germany"},
+                      CityCase{"threePieces", "America/Argentina/Buenos_Aires", "AR", "Argentina", "Buenos Aires, Argentina"},
+                      CityCase{"hoChiMinh", "Asia/Ho_Chi_Minh", "VN", "Vietnam", "Ho Chi Minh, Vietnam"},
+                      // A zone's city in another country is no place to propose.
+                      CityCase{"berlinInTheUnitedStates", "Europe/Berlin", "US", "United States", ""},
+                      CityCase{"tokyoInGermany", "Asia/Tokyo", "DE", "Germany", ""},
+                      CityCase{"zurichInLiechtenstein", "Europe/Zurich", "LI", "Liechtenstein", ""},
                       // A zone that is its own only piece names no city.
-                      CityCase{"utc", "UTC", "Germany", "Germany"},
-                      CityCase{"empty", "", "Germany", "Germany"},
-                      CityCase{"onlySlashes", "///", "Germany", "Germany"},
+                      CityCase{"utc", "UTC", "DE", "Germany", "Germany"},
+                      CityCase{"empty", "", "DE", "Germany", "Germany"},
+                      CityCase{"onlySlashes", "///", "DE", "Germany", "Germany"},
                       // An offset zone is no place, and without a country there is nothing to propose.
-                      CityCase{"offsetZone", "Etc/UTC", "", ""},
-                      CityCase{"offsetZoneWithCountry", "Etc/GMT+3", "Brazil", "Brazil"},
+                      CityCase{"offsetZone", "Etc/UTC", "", "", ""},
+                      CityCase{"offsetZoneWithCountry", "Etc/GMT+3", "BR", "Brazil", "Brazil"},
                       // Without a country the city stands alone, never "Berlin, ".
-                      CityCase{"noCountry", "Europe/Berlin", "", "Berlin"}),
+                      CityCase{"noCountry", "Europe/Berlin", "", "", "Berlin"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class RegionWeatherTest : public AppStateTest {
@@ -124,13 +129,16 @@ TEST_F(RegionWeatherTest, ProposesACityFromTheZoneUnlessOneIsStored)
     EXPECT_EQ(sheet->confirmTitle(), "Confirm setup");
     EXPECT_FALSE(timer->armed()) << "the proposal searches nothing";
 
-    // Another zone brings its city, another country keeps the city and changes the country.
+    // Another zone brings its city only in its own country: Tokyo is proposed once the country is Japan, and
+    // New York in Japan is no city to propose.
     sheet->selectTimezone("Asia/Tokyo");
-    EXPECT_EQ(sheet->manualCity(), "Tokyo, United States");
+    EXPECT_EQ(sheet->manualCity(), "");
     sheet->selectCountry("JP");
     EXPECT_EQ(sheet->manualCity(), "Tokyo, Japan");
     sheet->useComputerTimezone();
-    EXPECT_EQ(sheet->manualCity(), "New York, Japan");
+    EXPECT_EQ(sheet->manualCity(), "");
+    sheet->selectCountry("US");
+    EXPECT_EQ(sheet->manualCity(), "New York, United States");
 
     // A typed city stays, until the field is emptied.
     sheet->editManualCity("Osaka");
@@ -149,6 +157,32 @@ TEST_F(RegionWeatherTest, ProposesACityFromTheZoneUnlessOneIsStored)
     EXPECT_TRUE(stored->manualCityWasEdited());
     stored->selectTimezone("Europe/Berlin");
     EXPECT_EQ(stored->manualCity(), "Lyon, France");
+}
+
+// What a first sign-in proposes from the computer's locale and zone: the country of the locale, and the zone's
+// city only when the zone lies in that country.
+TEST_F(RegionWeatherTest, TheCityIsProposedOnlyWhereTheZoneLiesInTheCountry)
+{
+    const struct {
+        const char* locale;
+        const char* zone;
+        const char* region;
+        const char* country;
+        const char* city;
+    } rows[] = {
+        {"en_US.UTF-8", "Europe/Berlin", "US", "US", ""},
+        {"de_DE.UTF-8", "Europe/Berlin", "DE", "DE", "Berlin, Germany"},
+        {"en_US.UTF-8", "America/New_York", "US", "US", "New York, United States"},
+        {"en_GB.UTF-8", "Europe/London", "GB", "GB", "London, United Kingdom"},
+        {"fr_FR.UTF-8", "America/Montreal", "FR", "FR", ""},
+        {"ja_JP.UTF-8", "Asia/Tokyo", "JP", "JP", "Tokyo, Japan"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.locale) + " " + row.zone);
+        auto sheet = openSheet({QString::fromLatin1(row.locale), QString::fromLatin1(row.zone), QString::fromLatin1(row.region)});
+        EXPECT_EQ(sheet->countryCode(), QLatin1String(row.country));
+        EXPECT_EQ(sheet->manualCity(), QString::fromUtf8(row.city));
+    }
 }
 
 TEST_F(RegionWeatherTest, SuggestionsWaitForTwoCharactersAndAPauseAndAPickSearchesNothing)
