@@ -1,6 +1,7 @@
 // The window's palette, from which Qt's controls draw, in every preset a person can choose: each text role
 // reads against the surface it is drawn on (a field's placeholder, a tooltip, a menu entry and its marked
-// form, the disabled texts, the Access tab's project checkboxes), and a disabled menu entry looks unlike an
+// form, the disabled texts, the Access tab's project checkboxes), every empty control's outline (an unticked box,
+// a field's edge, a radio's ring) shows at 3:1 on what it lies on, and a disabled menu entry looks unlike an
 // enabled one, in the palette and on the open Help menu.
 
 #include "app/qml_plugins.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -66,6 +69,30 @@ TEST_F(PaletteContrastTest, EveryTextRoleReadsOnItsSurfaceAndDisabledEntriesLook
     window->resize(1280, 820);
     QObject* palette = window->property("palette").value<QObject*>();
     ASSERT_NE(palette, nullptr);
+    // The empty controls as the views make them, on a card of the window: the style's checkbox, a field.
+    QQmlComponent controls(&loader.engine());
+    controls.setData("import QtQuick\nimport QtQuick.Controls\nimport Yorvane.UI\n"
+                     "Column { YCheckBox { objectName: \"emptyBox\"; text: \"Billing Ops\" }\n"
+                     " YCheckBox { objectName: \"tickedBox\"; text: \"Brand Refresh\"; checked: true }\n"
+                     " TextField { objectName: \"emptyField\" } }\n",
+                     QUrl(u"controls.qml"_s));
+    auto* shownControls = qobject_cast<QQuickItem*>(controls.create(qmlContext(window->contentItem())));
+    ASSERT_NE(shownControls, nullptr) << controls.errorString().toStdString();
+    shownControls->setParentItem(window->contentItem());
+    const auto part = [&](const char* control, const char* property) {
+        auto* item = shownControls->findChild<QQuickItem*>(QString::fromLatin1(control));
+        EXPECT_NE(item, nullptr) << control;
+        return item ? item->property(property).value<QQuickItem*>() : nullptr;
+    };
+    // What the empty box, the ticked box's mark and the field's edge are drawn in, as the preset stands.
+    const auto boxOutline = [&] { QQuickItem* box = part("emptyBox", "indicator"); return box ? box->property("border").value<QObject*>()->property("color").value<QColor>() : QColor(); };
+    const auto tickedFill = [&] { QQuickItem* box = part("tickedBox", "indicator"); return box ? box->property("color").value<QColor>() : QColor(); };
+    const auto tickMark = [&] {
+        QQuickItem* box = part("tickedBox", "indicator");
+        QQuickItem* mark = box ? findVisual(box, u"checkBoxMark"_s) : nullptr;
+        return mark ? mark->property("color").value<QColor>() : QColor();
+    };
+    const auto fieldEdge = [&] { QQuickItem* edge = part("emptyField", "background"); return edge ? edge->property("border").value<QObject*>()->property("color").value<QColor>() : QColor(); };
 
     for (const QVariant& entry : ThemeMenu::presets()) {
         const QString name = entry.toMap().value(u"value"_s).toString();
@@ -92,9 +119,17 @@ TEST_F(PaletteContrastTest, EveryTextRoleReadsOnItsSurfaceAndDisabledEntriesLook
             {"a disabled menu entry", role(palette, "disabled", "windowText"), surface("disabled", "window"), 2.0},
             {"a disabled field's text", role(palette, "disabled", "text"), surface("disabled", "base"), 2.0},
             {"a disabled button", role(palette, "disabled", "buttonText"), surface("disabled", "button"), 2.0},
-            // The Access tab's project checkboxes: their names on the card, their boxes' marks in the box.
+            // The Access tab's project checkboxes: their names on the card, the empty box on the card and the
+            // ticked box's mark in its fill.
             {"a checkbox's name", YTheme::notifier()->textPrimary(), card, 4.5},
-            {"a checkbox's mark", role(palette, "active", "text"), over(role(palette, "active", "base"), card), 4.5},
+            {"an unticked checkbox", boxOutline(), card, 3.0},
+            {"a ticked checkbox's mark", tickMark(), over(tickedFill(), card), 3.0},
+            // Every other empty control's outline against what it is drawn on: a field's edge on the card and
+            // on its own fill, a storage choice's ring on the sheet.
+            {"an empty field's edge", fieldEdge(), card, 3.0},
+            {"an empty field's edge inside it", fieldEdge(), surface("active", "base"), 3.0},
+            // The ring of the New Project sheet's storage choice, the one radio drawn empty, in its sheet.
+            {"an empty radio's ring", YTheme::notifier()->textSecondary(), over(YTheme::notifier()->popupSurface(), page), 3.0},
         };
         for (const auto& pair : pairs) {
             SCOPED_TRACE(pair.what);

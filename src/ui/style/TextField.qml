@@ -44,6 +44,8 @@ T.TextField {
         implicitHeight: 40
         border.width: control.activeFocus ? 2 : 1
         color: control.palette.base
-        border.color: control.activeFocus ? control.palette.highlight : control.palette.mid
+        // Empty, the edge is what shows there is a field: drawn in the placeholder's colour, which reads at 3:1
+        // on the field and the card around it in every preset (the palette's mid is a hover tint).
+        border.color: control.activeFocus ? control.palette.highlight : control.palette.placeholderText
     }
 }

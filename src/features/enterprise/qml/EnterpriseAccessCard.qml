@@ -255,7 +255,7 @@ ContentCard {
                     Repeater {
                         id: policyProjectsRepeater
                         model: root.model.policyProjects
-                        delegate: CheckBox {
+                        delegate: YCheckBox {
                             id: projectCheck
                             required property string projectId
                             required property string name
@@ -263,14 +263,7 @@ ContentCard {
                             objectName: "policyProjectCheck"
                             text: name
                             checkState: selected ? Qt.Checked : Qt.Unchecked
-                            contentItem: YText {
-                                leftPadding: projectCheck.indicator.width + projectCheck.spacing
-                                text: projectCheck.text
-                                color: YTheme.textPrimary
-                                verticalAlignment: Text.AlignVCenter
-                            }
                             onToggled: root.model.setPolicyProjectChecked(projectId, checkState === Qt.Checked)
-                            YFocusRing { shown: projectCheck.visualFocus; radius: 6 }
                         }
                     }
                 }

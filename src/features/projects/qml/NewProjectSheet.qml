@@ -46,7 +46,7 @@ Popup {
             radius: width / 2
             color: "transparent"
             border.width: 1.5
-            border.color: choice.checked ? YTheme.accent : YTheme.borderStrong
+            border.color: choice.checked ? YTheme.accent : YTheme.textSecondary
             Rectangle {
                 anchors.centerIn: parent
                 width: 10
