@@ -66,6 +66,34 @@ const std::vector<Path> kLongTextPaths = {
 
 TEST_P(LongTextWalk, KeepsLongTextsInTheirPlace) { walk(u"projects"_s, kLongTextPaths); }
 
+// Beside the open task panel too, each category pill ends inside its row's title column, in each language.
+TEST_P(LongTextWalk, KeepsEveryCategoryPillInItsTitleColumn)
+{
+    for (const QString& language : languages()) {
+        SCOPED_TRACE(language.toStdString());
+        if (language != current) {
+            current = language;
+            state->preferences()->updateLocale(current, {}, {});
+            settleWindow(*window);
+        }
+        for (const Step& step : {clickNamed(u"module_projects"_s, u"sidebar"_s),
+                                 click(u"Billing Ops Dashboard"_s, u"listPane"_s), clickNamed(u"tab-tasks"_s),
+                                 click(u"Define dashboard metrics"_s), seesNamed(u"categoryButton"_s)})
+            ASSERT_TRUE(take(step)) << describe(step);
+        int pills = 0;
+        for (QQuickItem* column : findAllVisible(window->contentItem(), u"titleBlock"_s)) {
+            const double end = column->mapToScene(QPointF(column->width(), 0)).x();
+            for (QQuickItem* pill : findAllVisible(column, u"categoryPill"_s)) {
+                ++pills;
+                EXPECT_LE(pill->mapToScene(QPointF(pill->width(), 0)).x(), end + 0.5)
+                    << pill->property("label").toString().toStdString() << " runs past its title column";
+            }
+        }
+        EXPECT_GT(pills, 0);
+        ASSERT_TRUE(take(press(Qt::Key_Escape)));
+    }
+}
+
 const Look kLongTextLooks[] = {
     {"glass", "yorvaneDarkGlassy", PersonWindow::compact, "en de"},
 };

@@ -6,6 +6,7 @@ import Yorvane.Tasks
 // (`room`), it ends its name there and shows the whole name in a tip while the pointer is over it.
 Rectangle {
     id: root
+    objectName: "categoryPill"
 
     property string label
     property real room: Infinity

@@ -208,6 +208,7 @@ Item {
         // The title, with the pills under it when the task has any.
         Item {
             id: titleBlock
+            objectName: "titleBlock"
             readonly property bool hasPills: !!(root.entry && (root.entry.showsInProgress || root.entry.categoryLabel.length > 0))
             x: TaskRowLook.titleX
             y: Math.round((root.height - height) / 2)
