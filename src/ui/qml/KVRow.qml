@@ -5,7 +5,9 @@ import Yorvane.Localization
 
 // A key-value row: an optional symbol, the looked-up label in a column `labelWidth` wide, and on the right
 // either the row's children (when it has any) or the value as given, never looked up. `dropdown` only adds a
-// chevron; the row itself does not react to clicks.
+// chevron; the row itself does not react to clicks. The row takes its width from what holds it: a value someone
+// typed or a backend sent (a workspace or company name of a hundred characters) never widens it, but is cut at
+// its end, with the whole value in a tooltip.
 RowLayout {
     id: root
 
@@ -42,19 +44,37 @@ RowLayout {
         color: YTheme.textSecondary
         wrapMode: Text.WordWrap
     }
-    Item { Layout.fillWidth: true }
+    Item {
+        Layout.fillWidth: true
+        visible: slot.visible
+    }
     RowLayout {
         id: slot
         visible: slot.children.length > 0
         spacing: YTheme.spaceS
     }
     YText {
+        id: valueText
         objectName: "kvValue"
         visible: slot.children.length === 0
+        // What is left of the row, whatever the value's length: its own width never counts.
+        Layout.fillWidth: true
+        Layout.preferredWidth: 0
+        Layout.minimumWidth: 0
+        horizontalAlignment: Text.AlignRight
         text: root.value
         size: YTheme.textBody
         weight: Font.Medium
         color: YTheme.textPrimary
+        maximumLineCount: 1
+        elide: Text.ElideRight
+        HoverHandler {
+            id: valueHover
+        }
+        YTextTip {
+            shown: valueHover.hovered && valueText.truncated
+            text: root.value
+        }
     }
     YIcon {
         visible: root.dropdown

@@ -58,16 +58,32 @@ AbstractButton {
             }
         }
 
+        // Lines break between words only ("Unternehmens-verwaltung" is never cut inside). A word wider than the row
+        // is drawn smaller until it fits, down to a floor; a word wider still leaves the title on one line, cut at
+        // its end.
         YText {
             id: rowTitle
+            objectName: "subSidebarRowTitle"
+            readonly property real fit: width > 0 && longestWord.advanceWidth > width ? width / longestWord.advanceWidth : 1
+            readonly property bool wordsFit: fit >= 0.8
             Layout.fillWidth: true
             text: Loc.t(control.title)
-            size: YTheme.textBody
+            size: YTheme.textBody * Math.max(fit, 0.8)
             weight: control.isSelected ? Font.DemiBold : Font.Normal
             color: YTheme.textPrimary
-            wrapMode: Text.Wrap
+            wrapMode: wordsFit ? Text.WordWrap : Text.NoWrap
             elide: Text.ElideRight
             maximumLineCount: 2
+
+            // The longest word at the full size and the bolder weight, so that selecting the row never changes
+            // the size it is drawn at.
+            TextMetrics {
+                id: longestWord
+                font.family: YTheme.fontFamily
+                font.pointSize: YTheme.pt(YTheme.textBody)
+                font.weight: Font.DemiBold
+                text: rowTitle.text.split(/\s+/).reduce((a, b) => b.length > a.length ? b : a, "")
+            }
         }
 
         Item {
