@@ -4,6 +4,7 @@
 #include "core/ids.h"
 #include "core/json.h"
 #include "store/wire/backend_values.h"
+#include "store/wire/wire_reply.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -113,10 +114,12 @@ OverviewSnapshotResponseDTO OverviewSnapshotResponseDTO::fromJson(const QJsonObj
 {
     OverviewSnapshotResponseDTO dto;
     dto.window = json::required<OverviewWindowDTO>(object, u"window"_s);
-    dto.items = json::required<QList<OverviewItemDTO>>(object, u"items"_s);
+    // One item or project with a text past its limit leaves the rest of the overview readable.
+    QList<wire::UnreadRow> unread;
+    dto.items = wire::readRows<OverviewItemDTO>(object, u"items"_s, unread);
     dto.counts = json::required<OverviewCountsDTO>(object, u"counts"_s);
     dto.financeTotals = json::required<QList<OverviewFinanceTotalDTO>>(object, u"financeTotals"_s);
-    dto.recentProjects = json::required<QList<OverviewRecentProjectDTO>>(object, u"recentProjects"_s);
+    dto.recentProjects = wire::readRows<OverviewRecentProjectDTO>(object, u"recentProjects"_s, unread);
     return dto;
 }
 
@@ -138,8 +141,9 @@ YOverviewSnapshot OverviewSnapshotResponseDTO::toModel() const
 
 AgendaSnapshotResponseDTO AgendaSnapshotResponseDTO::fromJson(const QJsonObject& object)
 {
-    return {json::required<OverviewWindowDTO>(object, u"window"_s),
-        json::required<QList<OverviewItemDTO>>(object, u"items"_s)};
+    QList<wire::UnreadRow> unread;
+    OverviewWindowDTO window = json::required<OverviewWindowDTO>(object, u"window"_s);
+    return {std::move(window), wire::readRows<OverviewItemDTO>(object, u"items"_s, unread)};
 }
 
 YOverviewSnapshot AgendaSnapshotResponseDTO::toModel(const QString& localeId) const

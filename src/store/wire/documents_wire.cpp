@@ -4,6 +4,7 @@
 #include "core/ids.h"
 #include "model/wire_enum.h"
 #include "store/wire/backend_values.h"
+#include "store/wire/wire_reply.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -68,7 +69,9 @@ YDocumentUsage DocumentUsageDTO::toModel() const
 DocumentListResponseDTO DocumentListResponseDTO::fromJson(const QJsonObject& object)
 {
     DocumentListResponseDTO dto;
-    dto.documents = json::required<QList<DocumentDTO>>(object, u"documents"_s);
+    // One document whose name is past the limit leaves the others readable.
+    QList<wire::UnreadRow> unread;
+    dto.documents = wire::readRows<DocumentDTO>(object, u"documents"_s, unread);
     dto.usage = json::optional<DocumentUsageDTO>(object, u"usage"_s);
     return dto;
 }

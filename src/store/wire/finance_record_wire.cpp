@@ -2,6 +2,7 @@
 
 #include "core/ids.h"
 #include "model/currency_code.h"
+#include "store/wire/wire_reply.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -71,8 +72,10 @@ YFinanceCurrencyTotal FinanceCurrencyTotalDTO::toModel() const
 
 FinanceRecordListResponseDTO FinanceRecordListResponseDTO::fromJson(const QJsonObject& object)
 {
-    return {json::required<QList<FinanceRecordDTO>>(object, u"records"_s),
-            json::required<QList<FinanceCurrencyTotalDTO>>(object, u"totalsByCurrency"_s)};
+    // One record whose title is past the limit leaves the others readable.
+    QList<wire::UnreadRow> unread;
+    QList<FinanceRecordDTO> records = wire::readRows<FinanceRecordDTO>(object, u"records"_s, unread);
+    return {std::move(records), json::required<QList<FinanceCurrencyTotalDTO>>(object, u"totalsByCurrency"_s)};
 }
 
 YFinanceRecordList FinanceRecordListResponseDTO::toModel() const

@@ -54,6 +54,35 @@ struct UnreadRow {
 // Logs the rows a list reply left out, by index, id and field, never by their texts.
 void logUnreadRows(const QString& list, const QList<UnreadRow>& unread);
 
+// The rows of the array under `key`, each through Row::fromJson. A row with a text past its limit is left out
+// and named in `unread` (and in the log); any other fault of a row, or a value that is no array, throws
+// DecodingError as a required list does.
+template <class Row> QList<Row> readRows(const QJsonObject& object, const QString& key, QList<UnreadRow>& unread)
+{
+    const QJsonArray array = json::required<QJsonArray>(object, key);
+    QList<Row> rows;
+    rows.reserve(array.size());
+    const qsizetype before = unread.size();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QJsonValue value = array.at(i);
+        if (!value.isObject())
+            throw DecodingError(key + u'[' + QString::number(i) + u']', QStringLiteral("expected an object"));
+        detail::takePastLimit();
+        try {
+            rows.append(Row::fromJson(value.toObject()));
+        } catch (const DecodingError& error) {
+            const std::optional<detail::TextPastLimit> past = detail::takePastLimit();
+            if (!past)
+                json::detail::rethrowNested(key, error);
+            unread.append(UnreadRow{i, value.toObject().value(QStringLiteral("id")).toString(), past->key,
+                                    past->length});
+        }
+    }
+    if (unread.size() > before)
+        logUnreadRows(key, unread.mid(before));
+    return rows;
+}
+
 // A list of records under `key`. toModel() maps the rows in order (mapRows); rows that stand in for a missing
 // time with the time of conversion all get the same one. A row with a text past its limit is left out and named
 // in `unread`, so that one record written by another program never makes a whole list unreadable; any other
@@ -66,28 +95,8 @@ template <class Row, ReplyKey key> struct ListReply {
 
     static ListReply fromJson(const QJsonObject& object)
     {
-        const QString name = key.toString();
-        const QJsonArray array = json::required<QJsonArray>(object, name);
         ListReply out;
-        out.rows.reserve(array.size());
-        for (qsizetype i = 0; i < array.size(); ++i) {
-            const QJsonValue value = array.at(i);
-            const QString at = name + u'[' + QString::number(i) + u']';
-            if (!value.isObject())
-                throw DecodingError(at, QStringLiteral("expected an object"));
-            detail::takePastLimit();
-            try {
-                out.rows.append(Row::fromJson(value.toObject()));
-            } catch (const DecodingError& error) {
-                const std::optional<detail::TextPastLimit> past = detail::takePastLimit();
-                if (!past)
-                    json::detail::rethrowNested(name, error);
-                out.unread.append(UnreadRow{i, value.toObject().value(QStringLiteral("id")).toString(), past->key,
-                                            past->length});
-            }
-        }
-        if (!out.unread.isEmpty())
-            logUnreadRows(name, out.unread);
+        out.rows = readRows<Row>(object, key.toString(), out.unread);
         return out;
     }
     auto toModel() const

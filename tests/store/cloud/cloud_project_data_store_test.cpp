@@ -744,8 +744,8 @@ TEST_F(CloudProjectDataStoreTest, TaskProgressReadsEachProjectsListAndLeavesOutF
     EXPECT_TRUE(s.taskProgress({}, day).isEmpty());
 }
 
-// An overview of everything a large account holds loads; a reply beyond the bound of one reply, or with a
-// title longer than anyone writes, ends in a plain error instead of taking the memory it names.
+// An overview of everything a large account holds loads; a reply beyond the bound of one reply ends in a plain
+// error instead of taking the memory it names, and an item with a title past the limit is left out.
 TEST_F(CloudOperationTest, RepliesBeyondTheirBoundsEndInAPlainError)
 {
     // The reply's frame around its items, as the backend writes it.
@@ -791,8 +791,8 @@ TEST_F(CloudOperationTest, RepliesBeyondTheirBoundsEndInAPlainError)
          u"The answer from the server was larger than expected."_s},
         {"a title of 64 MiB", [&] { return overviewBody(item(1, 1, QByteArray(64 * 1024 * 1024, 'x'))); },
          u"The answer from the server was larger than expected."_s},
-        {"a title of 1 MiB", [&] { return overviewBody(item(1, 1, QByteArray(1024 * 1024, 'x'))); },
-         u"Could not decode response for overview."_s},
+        // A title past the limit leaves its item out, as one record does in any list; the rest is read.
+        {"a title of 1 MiB", [&] { return overviewBody(item(1, 1, QByteArray(1024 * 1024, 'x'))); }, u"0"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

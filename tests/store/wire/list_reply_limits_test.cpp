@@ -1,0 +1,67 @@
+// A list in a reply with one record whose text is past its limit: the other records are read, the one left out is
+// named, and a fault of another kind still fails the reply. Tasks, projects and finance records alike.
+
+#include "store/wire/finance_record_wire.h"
+#include "store/wire/project_wire.h"
+#include "store/wire/reply_decoding.h"
+#include "store/wire/task_wire.h"
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+namespace {
+
+const QString kLong(301, u'x');
+
+QJsonObject task(const QString& id, const QString& title)
+{
+    return {{u"id"_s, id}, {u"scope"_s, u"personal"_s}, {u"title"_s, title}, {u"status"_s, u"todo"_s}};
+}
+QJsonObject project(const QString& id, const QString& name) { return {{u"id"_s, id}, {u"name"_s, name}}; }
+QJsonObject record(const QString& id, const QString& title)
+{
+    return {{u"id"_s, id},       {u"scope"_s, u"personal"_s}, {u"type"_s, u"expense"_s},  {u"title"_s, title},
+            {u"amountMinor"_s, 100}, {u"currency"_s, u"USD"_s},  {u"occurredOn"_s, u"2027-01-02"_s}};
+}
+TEST(ListReplyLimits, OneRecordPastTheLimitLeavesTheOthersReadable)
+{
+    const QString a = u"11111111-1111-4111-8111-111111111111"_s;
+    const QString b = u"22222222-2222-4222-8222-222222222222"_s;
+    const QString c = u"33333333-3333-4333-8333-333333333333"_s;
+    const struct {
+        const char* name;
+        std::function<qsizetype(const QJsonArray&)> read;
+        std::function<QJsonObject(const QString&, const QString&)> row;
+    } cases[] = {
+        {"tasks", [](const QJsonArray& rows) {
+             return wire::decodeReply<TaskListResponseDTO>(QJsonObject{{u"tasks"_s, rows}}).toModel().size();
+         }, task},
+        {"projects", [](const QJsonArray& rows) {
+             return wire::decodeReply<ProjectListResponseDTO>(QJsonObject{{u"projects"_s, rows}}).toModel().size();
+         }, project},
+        {"finance records", [](const QJsonArray& rows) {
+             return wire::decodeReply<FinanceRecordListResponseDTO>(
+                        QJsonObject{{u"records"_s, rows}, {u"totalsByCurrency"_s, QJsonArray{}}})
+                 .toModel()
+                 .records.size();
+         }, record},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(k.read(QJsonArray{k.row(a, u"Before"_s), k.row(b, kLong), k.row(c, u"After"_s)}), 2);
+        EXPECT_EQ(k.read(QJsonArray{k.row(a, QString(300, u'y'))}), 1) << "at the limit it is read";
+        QJsonObject broken = k.row(b, u"No id"_s);
+        broken.remove(u"id"_s);
+        EXPECT_THROW(k.read(QJsonArray{k.row(a, u"Before"_s), broken}), DecodingError) << "any other fault fails it";
+    }
+}
+
+} // namespace
+} // namespace yorvane
