@@ -1,5 +1,7 @@
 #include "features/documents/documents_presentation.h"
 
+#include "core/days.h"
+#include "core/new_day_notice.h"
 #include "features/documents/documents_board_model.h"
 #include "features/documents/documents_file_types.h"
 #include "features/documents/documents_view_state.h"
@@ -43,7 +45,20 @@ const QString kOnThisComputer = u"On this computer"_s;
 
 DocumentsPresentation::DocumentsPresentation(QObject* parent)
     : QObject(parent)
+    , dayAndZone_(currentDayAndZone())
 {
+    connect(&NewDayNotice::instance(), &NewDayNotice::dayChanged, this, [this] {
+        const QString now = currentDayAndZone();
+        if (now == dayAndZone_)
+            return;
+        dayAndZone_ = now;
+        Q_EMIT dayAndZoneChanged();
+    });
+}
+
+QString DocumentsPresentation::currentDayAndZone()
+{
+    return personTodayKey() + u' ' + QString::fromUtf8(PersonTimeZone::current().id());
 }
 
 DocumentsHeaderText DocumentsPresentation::header(bool localProject)
@@ -245,7 +260,7 @@ QString DocumentsPresentation::folderSelectionId(const QUuid& folderId)
 }
 
 QString DocumentsPresentation::dateLabel(const QDateTime& date, const QString& languageCode,
-                                         const LocalePreferences& preferences)
+                                         const LocalePreferences& preferences, const QString&)
 {
     if (!date.isValid() || date == DocumentsBrowserItem::distantPast())
         return u"--"_s;

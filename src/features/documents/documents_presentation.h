@@ -23,9 +23,14 @@ class DocumentsPresentation : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The person's day and zone ("2027-01-01 America/New_York"), read again when the new-day notice speaks: a
+    // binding of a date label passes it, so that "Today", "Yesterday" and the time turn at the person's
+    // midnight and follow a change of their zone.
+    Q_PROPERTY(QString dayAndZone READ dayAndZone NOTIFY dayAndZoneChanged)
 
 public:
     explicit DocumentsPresentation(QObject* parent = nullptr);
+    QString dayAndZone() const { return dayAndZone_; }
 
     Q_INVOKABLE static yorvane::DocumentsHeaderText header(bool localProject);
     // The four cards; a board not there yet counts nothing.
@@ -53,8 +58,10 @@ public:
     // A name for a line of its own: line breaks and tabs as spaces.
     Q_INVOKABLE static QString oneLine(const QString& name);
     Q_INVOKABLE static QString folderSelectionId(const QUuid& folderId);
+    // `dayAndZone` is what the label is read for; the label itself counts in the person's day and zone now.
     Q_INVOKABLE static QString dateLabel(const QDateTime& date, const QString& languageCode,
-                                         const yorvane::LocalePreferences& preferences);
+                                         const yorvane::LocalePreferences& preferences,
+                                         const QString& dayAndZone = {});
     // The toolbar's sort modes and view modes in order: {id, label, symbol}.
     Q_INVOKABLE static QVariantList sortModes();
     Q_INVOKABLE static QVariantList viewModes();
@@ -69,6 +76,13 @@ public:
     // row opens each section that has pictures, then its card rows (the positions in the board's items).
     static QList<DocumentsGalleryRow> galleryRows(int cloud, int local, int columns);
     Q_INVOKABLE static double columnWidth(double width, double minimum, double extra, double spacing);
+
+Q_SIGNALS:
+    void dayAndZoneChanged();
+
+private:
+    static QString currentDayAndZone();
+    QString dayAndZone_;
 };
 
 } // namespace yorvane

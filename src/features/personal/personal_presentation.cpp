@@ -2,6 +2,7 @@
 
 #include "core/days.h"
 #include "core/icu_locale.h"
+#include "core/new_day_notice.h"
 #include "features/personal/personal_notes_rules.h"
 #include "localization/app_localization.h"
 
@@ -47,7 +48,15 @@ const Section* find(const QString& raw)
 
 PersonalPresentation::PersonalPresentation(QObject* parent)
     : QObject(parent)
+    , today_(personTodayKey())
 {
+    connect(&NewDayNotice::instance(), &NewDayNotice::dayChanged, this, [this] {
+        const QString today = personTodayKey();
+        if (today == today_)
+            return;
+        today_ = today;
+        Q_EMIT todayChanged();
+    });
 }
 
 QStringList PersonalPresentation::sections()
@@ -93,10 +102,13 @@ int PersonalPresentation::findMatch(const QString& text, const QString& query, i
     return int(at);
 }
 
-QString PersonalPresentation::todayBadge(const QString& languageCode, const LocalePreferences& preferences)
+QString PersonalPresentation::todayBadge(const QString& languageCode, const LocalePreferences& preferences,
+                                         const QString& day)
 {
     const QString locale =
         AppLocalization::localeIdentifier(languageCode, preferences.countryCode, preferences.timeFormat);
+    if (const std::optional<QDate> shown = days::parseDayKey(day))
+        return icu::formatSkeleton(*shown, u"EEEdMMM"_s, locale);
     return icu::formatSkeleton(Clock::current().now(), u"EEEdMMM"_s, locale, PersonTimeZone::current());
 }
 

@@ -22,6 +22,9 @@ class PersonalPresentation : public QObject {
     Q_PROPERTY(double wideListWidth READ wideListWidth CONSTANT)
     Q_PROPERTY(double stackedListMaxHeight READ stackedListMaxHeight CONSTANT)
     Q_PROPERTY(double editorMinWidth READ editorMinWidth CONSTANT)
+    // The person's day, read again when the new-day notice speaks, so that the badge bound to it turns at
+    // their midnight and follows a change of their zone.
+    Q_PROPERTY(QString today READ today NOTIFY todayChanged)
 
 public:
     explicit PersonalPresentation(QObject* parent = nullptr);
@@ -51,8 +54,18 @@ public:
     // The text a paste into the Markdown editor inserts, read from the clipboard (see pastedText).
     Q_INVOKABLE static QString clipboardTextForMarkdown();
 
-    // Today as the badge shows it: abbreviated weekday, day and month in the user's locale.
-    Q_INVOKABLE static QString todayBadge(const QString& languageCode, const yorvane::LocalePreferences& preferences);
+    QString today() const { return today_; }
+
+    // A day (a key; today when empty) as the badge shows it: abbreviated weekday, day and month in the user's
+    // locale.
+    Q_INVOKABLE static QString todayBadge(const QString& languageCode, const yorvane::LocalePreferences& preferences,
+                                          const QString& day = {});
+
+Q_SIGNALS:
+    void todayChanged();
+
+private:
+    QString today_;
 };
 
 } // namespace yorvane

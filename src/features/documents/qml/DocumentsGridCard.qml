@@ -76,7 +76,7 @@ YClickable {
             }
             YText {
                 Layout.fillWidth: true
-                text: DocumentsPresentation.dateLabel(root.entry.updatedAt, Loc.languageCode, Loc.localePreferences)
+                text: DocumentsPresentation.dateLabel(root.entry.updatedAt, Loc.languageCode, Loc.localePreferences, DocumentsPresentation.dayAndZone)
                 size: 10.4
                 color: YTheme.textTertiary
             }

@@ -82,7 +82,7 @@ YClickable {
                 Repeater {
                     model: strip.full
                            ? [DocumentsPresentation.rowWith(root.entry.typeLabel, root.entry.typeExtension, Loc.languageCode), Loc.t(root.entry.sizeLabel),
-                              DocumentsPresentation.dateLabel(root.entry.updatedAt, Loc.languageCode, Loc.localePreferences)]
+                              DocumentsPresentation.dateLabel(root.entry.updatedAt, Loc.languageCode, Loc.localePreferences, DocumentsPresentation.dayAndZone)]
                            : [DocumentsPresentation.rowWith(root.entry.typeLabel, root.entry.typeExtension, Loc.languageCode)]
                     delegate: Item {
                         required property string modelData
@@ -113,7 +113,7 @@ YClickable {
                     DocumentsSourceBadge { source: root.entry.source }
                     Repeater {
                         model: [DocumentsPresentation.rowWith(root.entry.typeLabel, root.entry.typeExtension, Loc.languageCode), Loc.t(root.entry.sizeLabel),
-                                DocumentsPresentation.dateLabel(root.entry.updatedAt, Loc.languageCode, Loc.localePreferences)]
+                                DocumentsPresentation.dateLabel(root.entry.updatedAt, Loc.languageCode, Loc.localePreferences, DocumentsPresentation.dayAndZone)]
                         delegate: YText {
                             required property string modelData
                             width: implicitWidth + 14

@@ -87,7 +87,7 @@ Item {
                     }
                     YText {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: PersonalPresentation.todayBadge(Loc.languageCode, Loc.localePreferences)
+                        text: PersonalPresentation.todayBadge(Loc.languageCode, Loc.localePreferences, PersonalPresentation.today)
                         size: 11.5
                         weight: Font.DemiBold
                         color: YTheme.textSecondary
