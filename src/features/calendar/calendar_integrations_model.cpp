@@ -28,6 +28,23 @@ struct CalendarRead {
     QList<CalendarSourceReport> reports;
 };
 
+// The last read of the chosen calendar files, kept while the application runs and beside any page: a person who
+// opens another page and comes back finds the sources and events that were read, and they are read again only on
+// Load Events or a change of the sources. It belongs to the settings that hold the sources it read.
+struct KeptRead {
+    std::weak_ptr<UserDefaults> settings;
+    CalendarAccessState state = CalendarAccessState::unknown;
+    QStringList sources;
+    QList<YCalendarImportEvent> events;
+    QHash<QString, CalendarSourceReport> reports;
+};
+
+KeptRead& keptRead()
+{
+    static KeptRead kept;
+    return kept;
+}
+
 // What the state of the chosen sources is worth knowing: the access state and the list itself.
 struct SourcesState {
     CalendarAccessState state = CalendarAccessState::unknown;
@@ -456,8 +473,18 @@ void CalendarIntegrationsModel::refreshAccessState()
         [this, ticket](SourcesState read) {
             if (!accessGeneration_.isCurrent(ticket))
                 return;
+            // What was read of these very sources before this page was made is shown again; sources chosen
+            // since then wait for their own read.
+            const KeptRead& kept = keptRead();
+            const bool restore = services_.settings && kept.settings.lock() == services_.settings
+                                 && kept.sources == read.sources && reports_.isEmpty() && localEvents_.isEmpty();
             accessState_ = read.state;
             chosen_ = std::move(read.sources);
+            if (restore) {
+                accessState_ = kept.state;
+                reports_ = kept.reports;
+                setEventLists(backendEvents_, kept.events);
+            }
             publish();
         },
         [this, ticket](const QString& message) {
@@ -525,6 +552,7 @@ void CalendarIntegrationsModel::readCalendars()
                               ? Message{u"Loaded %1 calendar events from this computer."_s, QString::number(count)}
                               : Message{u"No events from your calendar files in the current import window."_s, {}};
             }
+            keptRead() = KeptRead{services_.settings, accessState_, chosen_, localEvents_, reports_};
             publish();
         },
         [this, ticket](const QString& message) {
@@ -725,7 +753,7 @@ void CalendarIntegrationsModel::createFromSelected(Made made)
         *event,
         [this, made](const YCalendarImportEvent& copy) {
             if (!copy.source.isBackendEvent()) {
-                error_ = Message{u"Imported calendar event did not include a backend id."_s, {}};
+                error_ = Message{u"The imported calendar event did not include its cloud id."_s, {}};
                 finishCreate(made);
                 return;
             }

@@ -235,6 +235,35 @@ TEST_F(CalendarViews, InGermanTheEventActionsStayInsideThePage)
     }
 }
 
+// What the page read stays while the application runs: a person who opens another page and comes back finds the
+// sources and events that were loaded, not read again until Load Events or a change of the sources.
+TEST_F(CalendarViews, WhatWasLoadedIsThereAfterAVisitElsewhere)
+{
+    reader->calendars.insert(u"/cal/home.ics"_s, {localEvent(u"u"_s, u"Dentist"_s, QDateTime::currentDateTimeUtc().addDays(1))});
+    settings->setText(CalendarServices::sourcesKey(), u"[\"/cal/home.ics\"]"_s);
+    show();
+    click(item(u"loadEventsButton"_s));
+    settle();
+    ASSERT_EQ(model->eventCount(), 1);
+
+    // Another page: this one leaves the window, and the page is made anew on the way back. What the file holds
+    // changes meanwhile, unread.
+    root->setParentItem(nullptr);
+    settle();
+    reader->calendars.insert(u"/cal/home.ics"_s, {});
+    show();
+    EXPECT_EQ(model->eventCount(), 1) << "the events read before are shown";
+    EXPECT_EQ(countVisual(window.contentItem(), u"calendarSourceRow"_s), 1);
+    EXPECT_TRUE(findVisibleText(window.contentItem(), u"Dentist"_s).size() > 0);
+    EXPECT_EQ(model->statusLabel(), u"Ready"_s);
+
+    // Load Events reads the files again.
+    click(item(u"loadEventsButton"_s));
+    settle();
+    EXPECT_EQ(model->eventCount(), 0);
+    loader.expectClean();
+}
+
 // Each chosen file is a row that says what its read found; its Remove button forgets it.
 TEST_F(CalendarViews, AChosenFileIsListedWithItsStateAndRemoved)
 {
