@@ -76,6 +76,27 @@ const std::vector<Path> kPersonalPaths = {
 TEST_P(PersonalWalk, OpensAndClosesWhatThePersonReaches) { walk(u"personal"_s, kPersonalPaths); }
 TEST_P(PersonalLanguageWalk, OpensAndClosesWhatThePersonReaches) { walk(u"personal"_s, kPersonalPaths); }
 
+// With the inspector closed, the vault's table shows every column whole at the smallest window, in English and
+// German: nothing of it waits past the edge for a sideways scroll.
+TEST_P(PersonalWalk, TheVaultTableShowsEveryColumnWhole)
+{
+    for (const QString& language : {u"en"_s, u"de"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        if (language != current) {
+            current = language;
+            state->preferences()->updateLocale(current, {}, {});
+            settleWindow(*window);
+        }
+        ASSERT_TRUE(take(clickNamed(u"module_personal"_s, u"sidebar"_s)));
+        ASSERT_TRUE(take(clickNamed(u"tab-vault"_s)));
+        ASSERT_TRUE(take(seesNamed(u"vaultTable"_s)));
+        QQuickItem* scroll = person->named(u"vaultTableScroll"_s);
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_LE(scroll->property("contentWidth").toReal(), scroll->width() + 0.5)
+            << "the table is " << scroll->property("contentWidth").toReal() << " wide in " << scroll->width();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, PersonalWalk, ::testing::ValuesIn(kLooks), lookName);
 INSTANTIATE_TEST_SUITE_P(Languages, PersonalLanguageWalk, ::testing::ValuesIn(kLanguageLooks), lookName);
 

@@ -168,7 +168,9 @@ Item {
         anchors.bottom: footer.top
         width: parent.width
         clip: true
-        contentWidth: Math.max(width, VaultMetrics.tableWidth)
+        // The columns as the room allows: whole without scrolling down to their least, sideways below that.
+        readonly property var columnWidths: VaultMetrics.fittedColumnWidths(width)
+        contentWidth: Math.max(width, VaultMetrics.tableWidthOf(columnWidths))
         contentHeight: height
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
@@ -187,7 +189,7 @@ Item {
                     delegate: YText {
                         required property string modelData
                         required property int index
-                        width: VaultMetrics.columnWidths[index]
+                        width: sideways.columnWidths[index]
                         height: 38
                         verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: VaultMetrics.columnCentred[index] ? Text.AlignHCenter : Text.AlignLeft
@@ -220,6 +222,7 @@ Item {
             ScrollBar.vertical: ScrollBar {}
             delegate: VaultTableRow {
                 width: table.width
+                columnWidths: sideways.columnWidths
                 onSelectRequested: (recordId) => root.board.select(recordId)
                 onCopyRequested: (text) => root.board.copyText(text)
                 onOpenRequested: (text) => root.board.openUrl(text)

@@ -50,8 +50,11 @@ Item {
     readonly property string cadenceText: cadencePattern.indexOf("%1") >= 0
                                           ? Loc.count(cadenceCount, cadencePattern, cadencePattern) : Loc.t(cadencePattern)
 
+    // The widths of the nine columns, as the table's room allows.
+    property var columnWidths: VaultMetrics.columnWidths
+
     implicitHeight: 58
-    implicitWidth: VaultMetrics.tableWidth
+    implicitWidth: VaultMetrics.tableWidthOf(columnWidths)
     // The software renderer redraws every piece of every moved row on each scrolled frame; as one picture each
     // row is one piece, drawn again only when it changes. The hardware renderers batch the pieces anyway.
     layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
@@ -84,7 +87,7 @@ Item {
         height: parent.height
 
         Item {
-            width: VaultMetrics.columnWidths[0]
+            width: root.columnWidths[0]
             height: parent.height
             VaultRecordIcon {
                 anchors.centerIn: parent
@@ -93,7 +96,7 @@ Item {
             }
         }
         Item {
-            width: VaultMetrics.columnWidths[1]
+            width: root.columnWidths[1]
             height: parent.height
             Row {
                 anchors.verticalCenter: parent.verticalCenter
@@ -122,7 +125,7 @@ Item {
             delegate: YText {
                 required property string modelData
                 required property int index
-                width: VaultMetrics.columnWidths[2 + index]
+                width: root.columnWidths[2 + index]
                 height: root.height
                 rightPadding: 8
                 verticalAlignment: Text.AlignVCenter
@@ -134,7 +137,7 @@ Item {
         }
         // Renewal.
         Item {
-            width: VaultMetrics.columnWidths[4]
+            width: root.columnWidths[4]
             height: parent.height
             Column {
                 anchors.verticalCenter: parent.verticalCenter
@@ -164,7 +167,7 @@ Item {
         }
         // Cost link.
         Item {
-            width: VaultMetrics.columnWidths[5]
+            width: root.columnWidths[5]
             height: parent.height
             Row {
                 anchors.verticalCenter: parent.verticalCenter
@@ -198,7 +201,7 @@ Item {
         }
         // Password.
         Item {
-            width: VaultMetrics.columnWidths[6]
+            width: root.columnWidths[6]
             height: parent.height
             Row {
                 anchors.verticalCenter: parent.verticalCenter
@@ -218,7 +221,7 @@ Item {
                 }
                 // The labels keep to their column, which is wide enough for the longest language's.
                 Column {
-                    width: VaultMetrics.columnWidths[6] - 22 - 7 - 4
+                    width: root.columnWidths[6] - 22 - 7 - 4
                     spacing: 2
                     YText {
                         width: parent.width
@@ -244,7 +247,7 @@ Item {
         }
         // Actions.
         Item {
-            width: VaultMetrics.columnWidths[7]
+            width: root.columnWidths[7]
             height: parent.height
             Row {
                 anchors.centerIn: parent
@@ -268,7 +271,7 @@ Item {
             }
         }
         Item {
-            width: VaultMetrics.columnWidths[8]
+            width: root.columnWidths[8]
             height: parent.height
             YText {
                 anchors.verticalCenter: parent.verticalCenter
