@@ -3,11 +3,14 @@
 
 #include "app/qml_plugins.h"
 #include "app/state/app_state_fixture.h"
+#include "support/person_window.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace yorvane::test {
 namespace {
@@ -141,6 +144,68 @@ TEST_F(NotificationRowViewTest, EveryRowIsDimmedAndBusyWhileTheWholeTabIsMarkedR
     EXPECT_TRUE(find(row, "rowBusy")->isVisible());
     EXPECT_FALSE(find(row, "accept")->isEnabled());
     EXPECT_FALSE(find(row, "markRead")->isEnabled());
+    loader.expectClean();
+}
+
+// A title of 130 characters, as a backend sends for an invoice, takes at most two lines and is then cut; the row
+// keeps the drawer's width, and its pills stay in the row and in the window, in English and in German, in a real
+// window at 1280×820.
+TEST_F(NotificationRowViewTest, ALongTitleWrapsOnTwoLinesWithThePillsInView)
+{
+    const QString title = QStringLiteral(
+        "Invoice INV-2027-000418 for project Harbour Launch Brand Refresh and Billing Operations is due on the 14th, please review it");
+    ASSERT_GE(title.size(), 120);
+    storeToken(kToken);
+    signedInBackend();
+    backend.on("GET", "notifications",
+               ScriptedReply::envelope(QJsonObject{{"notifications", QJsonArray{QJsonObject{
+                   {"id", "n1"}, {"type", "task_due"}, {"category", "work"}, {"action_status", "overdue"},
+                   {"unread", true}, {"title", title + u'.'}, {"message", title},
+                   {"event_at", "2026-03-01T10:00:00Z"}, {"actions", QJsonArray{action("open"), action("mark_read")}}}}}}));
+    app().start();
+    app().notifications()->selectTab("notifications");
+    ASSERT_EQ(app().notifications()->items().size(), 1);
+    loader.setInitialProperties({{QStringLiteral("shownState"), QVariant::fromValue(&app())}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(R"(
+        import QtQuick
+        import Yorvane.App
+        Window {
+            id: host
+            required property var shownState
+            width: 1280; height: 820; visible: true
+            NotificationDrawer { objectName: "drawer"; x: parent.width - width; width: 420; height: parent.height; appState: host.shownState }
+        }
+    )"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    PersonWindow person(*window, &loader.engine());
+    person.show(PersonWindow::compact);
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("de")}) {
+        SCOPED_TRACE(language.toStdString());
+        app().preferences()->updateLocale(language, QString(), language == "de" ? "DE" : "US");
+        settleWindow(*window);
+        QQuickItem* drawer = person.named("drawer");
+        QQuickItem* row = person.named("notification_n1");
+        ASSERT_NE(drawer, nullptr);
+        ASSERT_NE(row, nullptr);
+        const QRectF rowRect = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        const QRectF drawerRect = drawer->mapRectToScene(QRectF(0, 0, drawer->width(), drawer->height()));
+        EXPECT_LE(rowRect.right(), drawerRect.right() + 0.5) << "the row stays in the drawer";
+        QQuickItem* shownTitle = find(row, "title");
+        ASSERT_NE(shownTitle, nullptr);
+        EXPECT_LE(shownTitle->property("lineCount").toInt(), 2);
+        EXPECT_TRUE(shownTitle->property("truncated").toBool()) << "cut after two lines";
+        const QRectF titleRect = shownTitle->mapRectToScene(QRectF(0, 0, shownTitle->width(), shownTitle->height()));
+        for (const char* pill : {"categoryPill", "statusPill"}) {
+            QQuickItem* item = find(row, pill);
+            ASSERT_NE(item, nullptr) << pill;
+            EXPECT_TRUE(item->isVisible()) << pill;
+            const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            EXPECT_TRUE(rowRect.contains(rect)) << pill << " inside the row";
+            EXPECT_LE(rect.right(), window->width()) << pill << " inside the window";
+            EXPECT_LE(titleRect.right(), rect.left()) << "the title ends before the " << pill;
+        }
+    }
+    app().preferences()->updateLocale(QStringLiteral("en"), QString(), QStringLiteral("US"));
     loader.expectClean();
 }
 

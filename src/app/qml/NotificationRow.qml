@@ -62,18 +62,26 @@ Item {
                     color: YTheme[row.item.tintRole]
                 }
             }
+            // The text column takes the width the icon and the pills leave, never its text's: a long title sent
+            // by the backend wraps and is cut, and the pills stay in the drawer.
             ColumnLayout {
+                objectName: "textColumn"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                Layout.minimumWidth: 0
                 Layout.alignment: Qt.AlignTop
                 spacing: YTheme.spaceXs
 
-                RowLayout {
+                // The title as wide as its text, so that the unread dot follows it, and never wider than the
+                // column; an Item, not a layout, so that the title's wrapping never lays the column out again.
+                Item {
+                    id: titleLine
                     Layout.fillWidth: true
-                    spacing: YTheme.spaceS
+                    implicitHeight: Math.max(title.implicitHeight, unreadDot.visible ? unreadDot.implicitHeight : 0)
                     YText {
+                        id: title
                         objectName: "title"
-                        // As wide as its text, so that the unread dot follows it.
-                        Layout.maximumWidth: parent.width - YTheme.spaceS - parent.spacing
+                        width: Math.min(implicitWidth, Math.max(0, titleLine.width - YTheme.spaceS - YTheme.spaceS))
                         text: Loc.t(row.item.title)
                         size: YTheme.textSubtitle
                         weight: Font.DemiBold
@@ -82,14 +90,19 @@ Item {
                         elide: Text.ElideRight
                     }
                     Rectangle {
+                        id: unreadDot
                         objectName: "unreadDot"
                         visible: row.item.unread
+                        x: title.width + YTheme.spaceS
+                        // Beside the title's first line.
+                        y: Math.max(0, (title.implicitHeight / Math.max(1, title.lineCount) - height) / 2)
                         implicitWidth: YTheme.spaceS
                         implicitHeight: YTheme.spaceS
+                        width: implicitWidth
+                        height: implicitHeight
                         radius: width / 2
                         color: YTheme.warning
                     }
-                    Item { Layout.fillWidth: true }
                 }
                 YText {
                     Layout.fillWidth: true
