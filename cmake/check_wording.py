@@ -4,8 +4,9 @@
     check_wording.py <source root>
 
 Reads the English texts the code below <root>/src hands to the lookup (as scripts/translation_misses.py finds
-them) and the English keys of the tables in <root>/src/localization/data, and lists each that names a request ("PATCH /profile": an HTTP method before a path), a "contract" or a
-"CTA". A person is told what happens to their data, not how the backend is asked for it.
+them) and the English keys of the tables in <root>/src/localization/data, and lists each that names a request ("PATCH /profile": an HTTP method before a path), a "contract",
+a "CTA", the "backend" or an "endpoint". A person is told what happens to their data, not how the program asks
+for it: the other side is the cloud.
 """
 
 import json
@@ -20,6 +21,8 @@ DEVELOPER_WORDS = [
     (re.compile(r"\b(?:GET|POST|PUT|PATCH|DELETE|HEAD|OPTIONS)\s+/"), "an HTTP request"),
     (re.compile(r"\bcontracts?\b", re.I), "\"contract\""),
     (re.compile(r"\bCTAs?\b"), "\"CTA\""),
+    (re.compile(r"\bbackends?\b", re.I), "\"backend\""),
+    (re.compile(r"\bendpoints?\b", re.I), "\"endpoint\""),
 ]
 
 

@@ -187,9 +187,24 @@ QByteArray APIClient::send(const QByteArray& method, const QString& url, HttpHea
             request.headers.insert(at, {"Authorization", "Bearer " + token->toUtf8()});
         }
     }
-    HttpResponse answer = session_->perform(request, cancel);
-    if (answer.status < 200 || answer.status > 299)
-        throw APIClientError::server(answer.status, bodyText(answer.body, lastResort), decodedErrorCode(answer.body));
+    HttpResponse answer;
+    try {
+        answer = session_->perform(request, cancel);
+    } catch (const APIClientError& error) {
+        // What the transport said is for the log; the person reads the kind of failure.
+        if (error.transportFailure() != TransportFailure::cancelled)
+            qCWarning(lcClient).noquote() << method << shownPath(QUrl(url).path()) << "got no answer:" << error.detail();
+        throw;
+    }
+    if (answer.status < 200 || answer.status > 299) {
+        const QString said = bodyText(answer.body, lastResort);
+        const QString code = decodedErrorCode(answer.body);
+        qCInfo(lcClient).noquote() << method << shownPath(QUrl(url).path()) << "answered" << answer.status
+                                   << (code.isEmpty() ? QString() : u"code "_s + code);
+        // The backend's own words may hold what the person typed, so only a debug log shows them.
+        qCDebug(lcClient).noquote() << "The backend said:" << said;
+        throw APIClientError::server(answer.status, said, code);
+    }
     QByteArray bytes = std::move(answer.body);
     if (response)
         *response = std::move(answer);
@@ -218,7 +233,7 @@ QByteArray APIClient::uploadFile(const QString& path, const QueryItems& query, c
 {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
-        throw APIClientError::transport(TransportFailure::other,
+        throw APIClientError::transport(TransportFailure::file,
                                         u"The file could not be read: %1"_s.arg(file.errorString()));
     return upload(path, query, file.size(), std::nullopt, mimeType, FileStreams{&file, file.size(), nullptr, progress},
                   cancel);
@@ -250,12 +265,12 @@ APIFileSaved APIClient::downloadToFile(const QString& path, const QueryItems& qu
     // its temporary file.
     QSaveFile file(destination);
     if (!file.open(QIODevice::WriteOnly))
-        throw APIClientError::transport(TransportFailure::other,
+        throw APIClientError::transport(TransportFailure::file,
                                         u"The file could not be written: %1"_s.arg(file.errorString()));
     APIFileDownload answer = fetch(path, query, FileStreams{nullptr, 0, &file, progress}, cancel);
     const qint64 size = file.size();
     if (!file.commit())
-        throw APIClientError::transport(TransportFailure::other,
+        throw APIClientError::transport(TransportFailure::file,
                                         u"The file could not be written: %1"_s.arg(file.errorString()));
     return {destination, size, std::move(answer.filename), std::move(answer.contentType)};
 }
@@ -291,7 +306,11 @@ APIClient::Reply APIClient::unwrapReply(const QByteArray& body, const QString& p
         throwUndecodable(path, u"malformed envelope"_s);
     if (envelope->isRefusal()) {
         const QString code = envelope->error ? envelope->error->code.value_or(QString()) : QString();
-        throw APIClientError::api(envelope->refusalMessage().value_or(u"API request failed."_s), code);
+        const QString said = envelope->refusalMessage().value_or(u"API request failed."_s);
+        qCInfo(lcClient).noquote() << "The backend refused" << shownPath(path)
+                                   << (code.isEmpty() ? QString() : u"with code "_s + code);
+        qCDebug(lcClient).noquote() << "The backend said:" << said;
+        throw APIClientError::api(said, code);
     }
     if (!envelope->data)
         return {Reply::Source::envelopeWithoutData, value};
@@ -302,8 +321,8 @@ void APIClient::throwUndecodable(const QString& path, const QString& detail)
 {
     // The detail names a key or a JSON type, never a value: reply bodies stay out of the log.
     const QString shown = shownPath(path);
-    qCDebug(lcClient) << "Undecodable reply for" << shown << ":" << detail;
-    throw APIClientError::decoding(u"Could not decode response for "_s + shown + u'.');
+    qCWarning(lcClient).noquote() << "Undecodable reply for" << shown << ":" << detail;
+    throw APIClientError::decoding(shown + u": "_s + detail);
 }
 
 std::optional<QString> APIClient::decodedErrorMessage(const QByteArray& body)
@@ -376,13 +395,13 @@ std::optional<QString> APIClient::bearerToken() const
     return bearerToken_;
 }
 
-std::optional<QString> APIClient::tokenStorageProblem() const
+std::optional<KeyringProblem> APIClient::tokenStorageProblem() const
 {
     const std::lock_guard lock(tokenMutex_);
     return tokenStorageProblem_;
 }
 
-std::optional<QString> APIClient::setBearerToken(const std::optional<QString>& token)
+std::optional<KeyringProblem> APIClient::setBearerToken(const std::optional<QString>& token)
 {
     const std::lock_guard writing(tokenWriteMutex_);
     const QString trimmed = token ? token->trimmed() : QString();
@@ -400,10 +419,11 @@ std::optional<QString> APIClient::setBearerToken(const std::optional<QString>& t
         tokenStore_.saveToken(trimmed);
         return std::nullopt;
     } catch (const SecretStoreError& error) {
+        // The Secret Service's own reason is for the log; the person is told which kind of trouble it is.
         qCWarning(lcClient) << "The sign-in token is kept for this run only:" << error.message();
-        const QString problem = u"Your sign-in could not be kept in the system keyring (%1) You will need to sign "
-                                "in again the next time Yorvane starts."_s
-                                    .arg(error.message());
+        const KeyringProblem problem = error.reason() == SecretStoreError::Reason::locked ? KeyringProblem::locked
+            : error.reason() == SecretStoreError::Reason::unavailable                     ? KeyringProblem::unavailable
+                                                                                          : KeyringProblem::failed;
         const std::lock_guard lock(tokenMutex_);
         tokenStorageProblem_ = problem;
         return problem;

@@ -158,11 +158,11 @@ public:
     static bool isWellFormedToken(const QString& token);
     std::optional<QString> bearerToken() const;
     // Keeps a well-formed token (trimmed) in memory and in the keyring; anything else clears both. When the
-    // keyring cannot keep the token, it is used for this run only and the sentence to show is returned.
-    std::optional<QString> setBearerToken(const std::optional<QString>& token);
-    // The sentence of the last token the keyring could not keep, while that token is the one in use; for
-    // flows that set the token without a person waiting (the start-up load).
-    std::optional<QString> tokenStorageProblem() const;
+    // keyring cannot keep the token, it is used for this run only and why is returned, for a screen to word.
+    std::optional<KeyringProblem> setBearerToken(const std::optional<QString>& token);
+    // Why the keyring could not keep the last token, while that token is the one in use; for flows that set
+    // the token without a person waiting (the start-up load).
+    std::optional<KeyringProblem> tokenStorageProblem() const;
 
     // Request bodies: compact JSON with the keys as given.
     static QByteArray encode(const QJsonObject& body);
@@ -227,7 +227,7 @@ private:
 
     mutable std::mutex tokenMutex_;
     std::optional<QString> bearerToken_;
-    std::optional<QString> tokenStorageProblem_;
+    std::optional<KeyringProblem> tokenStorageProblem_;
     // Keeps the keyring in the order of the in-memory changes when two flows set the token at once.
     std::mutex tokenWriteMutex_;
 };

@@ -10,68 +10,83 @@ namespace {
 // The backend's codes for a missing or ended sign-in, compared exactly.
 constexpr std::array kSessionCodes{u"unauthorized", u"unauthenticated", u"session_expired", u"session_not_found",
                                    u"invalid_session", u"invalid_token"};
+
+bool isSessionCode(const QString& code)
+{
+    for (const char16_t* known : kSessionCodes) {
+        if (code == QStringView(known))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
-APIClientError::APIClientError(Kind kind, QString message)
-    : Error(std::move(message))
+APIClientError::APIClientError(Kind kind, CloudFailure failure, QString detail, QString message)
+    : CloudCallError(message.isNull() ? cloudFailureMessage(failure) : std::move(message), failure)
     , kind_(kind)
+    , detail_(std::move(detail))
 {
 }
 
 APIClientError APIClientError::invalidURL(const QString& path)
 {
-    APIClientError error(Kind::invalidURL, u"Invalid API path: "_s + path);
-    error.detail_ = path;
-    return error;
+    return APIClientError(Kind::invalidURL, {CloudFailure::Kind::badAddress, 0, {}, {}}, path);
 }
 
 APIClientError APIClientError::insecureURL(const QString& url)
 {
-    APIClientError error(Kind::invalidURL,
-                         u"Invalid API address: %1. The address must start with https:// (plain http is accepted "
-                         "only for this computer: localhost, 127.0.0.1 or ::1)."_s.arg(url));
-    error.detail_ = url;
-    return error;
+    return APIClientError(Kind::invalidURL, {CloudFailure::Kind::badAddress, 0, {}, url}, url);
 }
 
 APIClientError APIClientError::transport(TransportFailure failure, const QString& description)
 {
-    const QString message = failure == TransportFailure::cannotConnect
-        ? u"Cannot connect to the Yorvane API. Check your connection and try again."_s
-        : description;
-    APIClientError error(Kind::transport, message);
+    using Failure = CloudFailure::Kind;
+    Failure kind = Failure::connectionFailed;
+    switch (failure) {
+    case TransportFailure::timedOut: kind = Failure::noAnswer; break;
+    case TransportFailure::cancelled: kind = Failure::cancelled; break;
+    case TransportFailure::file: kind = Failure::localFile; break;
+    case TransportFailure::cannotConnect:
+    case TransportFailure::tls:
+    case TransportFailure::other: break;
+    }
+    APIClientError error(Kind::transport, {kind, 0, {}, {}}, description);
     error.transportFailure_ = failure;
-    error.detail_ = description;
     return error;
 }
 
 APIClientError APIClientError::server(int status, const QString& message, const QString& code)
 {
-    APIClientError error(Kind::server, u"HTTP %1: %2"_s.arg(status).arg(message));
+    APIClientError error(Kind::server, {status == 401 ? CloudFailure::Kind::signedOut : CloudFailure::Kind::refused,
+                                        status, code.trimmed().toLower(), {}},
+                         message);
     error.status_ = status;
-    error.detail_ = message;
     error.code_ = code;
     return error;
 }
 
 APIClientError APIClientError::api(const QString& message, const QString& code)
 {
-    APIClientError error(Kind::api, message);
-    error.detail_ = message;
+    APIClientError error(Kind::api, {isSessionCode(code) ? CloudFailure::Kind::signedOut : CloudFailure::Kind::refused,
+                                     0, code.trimmed().toLower(), {}},
+                         message);
     error.code_ = code;
     return error;
 }
 
-APIClientError APIClientError::decoding(const QString& message)
+APIClientError APIClientError::rule(const QString& sentence)
 {
-    APIClientError error(Kind::decoding, message);
-    error.detail_ = message;
-    return error;
+    return APIClientError(Kind::api, {CloudFailure::Kind::ownRule, 0, {}, {}}, sentence, sentence);
+}
+
+APIClientError APIClientError::decoding(const QString& detail)
+{
+    return APIClientError(Kind::decoding, {CloudFailure::Kind::unreadableReply, 0, {}, {}}, detail);
 }
 
 APIClientError APIClientError::sessionExpired()
 {
-    return APIClientError(Kind::sessionExpired, u"Session expired. Please sign in again."_s);
+    return APIClientError(Kind::sessionExpired, {CloudFailure::Kind::signedOut, 0, {}, {}}, u"session expired"_s);
 }
 
 bool APIClientError::isAuthenticationFailure() const noexcept
@@ -79,12 +94,7 @@ bool APIClientError::isAuthenticationFailure() const noexcept
     switch (kind_) {
     case Kind::server:
         return status_ == 401;
-    case Kind::api:
-        for (const char16_t* code : kSessionCodes) {
-            if (code_ == QStringView(code))
-                return true;
-        }
-        return false;
+    case Kind::api: return isSessionCode(code_);
     case Kind::sessionExpired:
         return true;
     case Kind::invalidURL:

@@ -1,37 +1,44 @@
 #pragma once
 
-#include "core/error.h"
+#include "store/cloud_failure.h"
 
 #include <QString>
 
 namespace yorvane {
 
-// The error of every backend call. message() is the sentence a person sees.
-class APIClientError : public Error {
+// The error of every backend call. message() is this program's own sentence for what kind of failure it is
+// (CloudFailure); what the backend or the transport said, and the path, stay in detail() for the log.
+class APIClientError : public CloudCallError {
 public:
     enum class Kind { invalidURL, transport, server, api, decoding, sessionExpired };
 
-    // Why no HTTP answer arrived.
-    enum class TransportFailure { cannotConnect, timedOut, cancelled, tls, other };
+    // Why no HTTP answer arrived; `file` is a file of this computer the call reads or writes.
+    enum class TransportFailure { cannotConnect, timedOut, cancelled, tls, file, other };
 
-    // "Invalid API path: " and the path as the caller gave it.
+    // A path the caller gave that makes no URL (kept in detail()).
     static APIClientError invalidURL(const QString& path);
     // A configured base or health URL that would send the sign-in over an unprotected connection.
     static APIClientError insecureURL(const QString& url);
-    // `description` is the transport's own sentence, used for everything but a failed connection.
+    // `description` is the transport's own sentence, for the log.
     static APIClientError transport(TransportFailure failure, const QString& description);
-    // "HTTP " + status + ": " + message; `code` is the machine code of the envelope the answer carried.
+    // An answer outside 2xx: `message` is what its body said, for the log; `code` is the machine code of the
+    // envelope it carried.
     static APIClientError server(int status, const QString& message, const QString& code = {});
-    // A refusal in the backend's envelope; `code` is its machine code when it sent one.
+    // A refusal in the backend's envelope: `message` is the backend's, for the log; `code` its machine code.
     static APIClientError api(const QString& message, const QString& code = {});
-    static APIClientError decoding(const QString& message);
+    // A rule of this program's own, checked before or after asking the backend: `sentence` is what a person
+    // reads, and has a row in the language tables.
+    static APIClientError rule(const QString& sentence);
+    // A reply that could not be read; `detail` says what was wrong with it, for the log.
+    static APIClientError decoding(const QString& detail);
     static APIClientError sessionExpired();
 
     Kind kind() const noexcept { return kind_; }
     TransportFailure transportFailure() const noexcept { return transportFailure_; }
     // The HTTP status of a server error, 0 otherwise.
     int status() const noexcept { return status_; }
-    // The server error's or refusal's message without the "HTTP ..." prefix; the path of an invalid URL.
+    // For the log, never for a screen: what the backend's answer said, the transport's sentence, what was
+    // wrong with a reply, or the path of an invalid URL.
     const QString& detail() const noexcept { return detail_; }
     // The backend's machine code of a refusal or of a failed answer's envelope, empty when it sent none.
     const QString& code() const noexcept { return code_; }
@@ -41,7 +48,7 @@ public:
     bool isAuthenticationFailure() const noexcept;
 
 private:
-    APIClientError(Kind kind, QString message);
+    APIClientError(Kind kind, CloudFailure failure, QString detail, QString message = {});
 
     Kind kind_;
     TransportFailure transportFailure_ = TransportFailure::other;

@@ -60,7 +60,7 @@ YCalendarSyncResult CloudCalendarIntegrationStore::importLocalEvents(const QList
             body.events.append(CalendarNativeEventBody::fromEvent(event));
     }
     if (body.events.isEmpty())
-        throw APIClientError::decoding(u"Select at least one calendar event to import."_s);
+        throw APIClientError::rule(u"Select at least one calendar event to import."_s);
     const auto reply = client_->request<CalendarNativeImportResponseDTO>(u"calendar/native/apple/events"_s,
                                                                          http::post, {}, calendarBodyBytes(body.toJson()));
     std::optional<YCalendarSyncResult> result = reply.toModel();

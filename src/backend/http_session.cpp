@@ -399,7 +399,7 @@ HttpResponse HttpSession::perform(const HttpRequest& request, const Cancellation
     const CURLcode code = curlLibrary().easy_perform(h);
     if (code != CURLE_OK && transfer.fileFailure) {
         const bool reading = code == CURLE_ABORTED_BY_CALLBACK || code == CURLE_READ_ERROR;
-        throw APIClientError::transport(APIClientError::TransportFailure::other,
+        throw APIClientError::transport(APIClientError::TransportFailure::file,
                                         (reading ? u"The file could not be read: %1"_s
                                                  : u"The file could not be written: %1"_s)
                                             .arg(*transfer.fileFailure));

@@ -130,7 +130,7 @@ std::optional<QString> YorvaneCloudWriteStore::normalizedAssignableEnterpriseRol
     if (text == u"member" || text == u"hr" || text == u"admin")
         return text;
     if (text == u"owner")
-        throw APIClientError::api(u"Owner cannot be assigned from Enterprise Management."_s);
+        throw APIClientError::rule(u"Owner cannot be assigned from Enterprise Management."_s);
     return std::nullopt;
 }
 

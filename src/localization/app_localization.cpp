@@ -4,6 +4,10 @@
 #include "localization/translation_tables.h"
 #include "model/app_language_catalog.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QSet>
+
 #include <algorithm>
 #include <atomic>
 #include <optional>
@@ -29,6 +33,26 @@ void tell(const std::atomic<AppLocalization::MissObserver>& to, const QString& k
     const bool hasLetter = std::any_of(key.cbegin(), key.cend(), [](QChar c) { return c.isLetter(); });
     if (hasLetter)
         observer(key, code);
+}
+
+// Whether `text` is what a phrase row of the language reads; asked only while a miss observer listens.
+bool isRowText(const QString& text, int language)
+{
+    static QMutex mutex;
+    static QHash<int, QSet<QString>> texts;
+    const QMutexLocker lock(&mutex);
+    auto it = texts.find(language);
+    if (it == texts.end()) {
+        QSet<QString>& rows = texts[language];
+        for (const Table table : TranslationTables::lookupOrder) {
+            if (const TranslationTables::Phrases* phrases = TranslationTables::phrases(table, language)) {
+                for (const QString& row : *phrases)
+                    rows.insert(row);
+            }
+        }
+        it = texts.find(language);
+    }
+    return it->contains(text);
 }
 
 // The word table's text for a text that is one of its words standing alone ("Members" as a column heading).
@@ -92,7 +116,10 @@ QString AppLocalization::lookUp(const QString& text, const QString& code)
     if (language != kEnglish) {
         if (std::optional<QString> word = singleWord(text, language))
             return *std::move(word);
-        tell(missObserver, text, code);
+        // A text a screen already worded in the language (a failure in the person's words) is looked up again
+        // by views that look up whatever they are given: it needs no row of its own.
+        if (missObserver.load(std::memory_order_acquire) && !isRowText(text, language))
+            tell(missObserver, text, code);
     }
     return text;
 }

@@ -44,7 +44,8 @@ public:
 
     // Told of each text a lookup found no row for in a language other than English (the key, "<context>|<text>"
     // for a word in a context, and the language code), so that a test can list what a screen leaves English.
-    // Texts without a letter are not told. Called on the thread of the lookup; unset (the default), a lookup
+    // Texts without a letter are not told, nor a text that already reads as a row of that language (a sentence
+    // a screen worded before a view looked it up again). Called on the thread of the lookup; unset (the default), a lookup
     // pays one pointer read for it.
     using MissObserver = void (*)(const QString& key, const QString& languageCode);
     static void setMissObserver(MissObserver observer);

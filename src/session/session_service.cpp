@@ -60,7 +60,7 @@ bool SessionService::loadAccount() const
     return YorvaneCloudStore(client_).loadCloudShell(SyncMode::yorvaneCloud).isAuthenticated;
 }
 
-std::optional<QString> SessionService::tokenStorageProblem() const
+std::optional<KeyringProblem> SessionService::tokenStorageProblem() const
 {
     return client_->tokenStorageProblem();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/cloud_failure.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -32,8 +34,8 @@ public:
     // Reads the account after a sign-in (health probe, session, token, account reads): whether someone is
     // signed in.
     bool loadAccount() const;
-    // The sentence to show when the keyring could not keep the new token (it then serves this run only).
-    std::optional<QString> tokenStorageProblem() const;
+    // Why the keyring could not keep the new token (it then serves this run only), for the screen to word.
+    std::optional<KeyringProblem> tokenStorageProblem() const;
 
 private:
     std::shared_ptr<APIClient> client_;

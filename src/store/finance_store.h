@@ -33,6 +33,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -92,6 +93,46 @@ public:
     // whose records could not be read, or that does not exist, has no entry. Route: by project, each side
     // asked once; demo: local.
     virtual QHash<QUuid, QList<YFinanceRecord>> listFinanceRecordsOfProjects(const QList<QUuid>& projectIds) = 0;
+    // Per currency (upper-cased, in ascending code order), the income, expenses and balance of the context's
+    // records not deleted dated from `from` to `to`, both included: a card that shows one month's sums asks
+    // for the sums, not for years of records. A store that can sum where the records are does so.
+    // Route: project; demo: local.
+    virtual QList<YFinanceCurrencyTotal> sumFinanceRecords(const FinanceContext& in, const QString& from,
+                                                           const QString& to)
+    {
+        return totalsBetween(listFinanceRecords(in).records, from, to);
+    }
+    // The same for each project of `projectIds`, by project id; a project whose records could not be read, or
+    // that does not exist, has no entry. Route: by project, each side asked once; demo: local.
+    virtual QHash<QUuid, QList<YFinanceCurrencyTotal>>
+    sumFinanceRecordsOfProjects(const QList<QUuid>& projectIds, const QString& from, const QString& to)
+    {
+        QHash<QUuid, QList<YFinanceCurrencyTotal>> sums;
+        const QHash<QUuid, QList<YFinanceRecord>> records = listFinanceRecordsOfProjects(projectIds);
+        for (auto it = records.begin(); it != records.end(); ++it)
+            sums.insert(it.key(), totalsBetween(*it, from, to));
+        return sums;
+    }
+    // What the sums above are, worked out on records already read.
+    static QList<YFinanceCurrencyTotal> totalsBetween(const QList<YFinanceRecord>& records, const QString& from,
+                                                      const QString& to)
+    {
+        QMap<QString, YFinanceCurrencyTotal> byCurrency;
+        for (const YFinanceRecord& record : records) {
+            if (record.occurredOn < from || record.occurredOn > to)
+                continue;
+            const QString code = record.currency.toUpper();
+            YFinanceCurrencyTotal& total = byCurrency[code];
+            total.currency = code;
+            (record.type == YFinanceRecordType::income ? total.incomeMinor : total.expenseMinor) += record.amountMinor;
+        }
+        QList<YFinanceCurrencyTotal> out;
+        for (YFinanceCurrencyTotal total : std::as_const(byCurrency)) {
+            total.balanceMinor = total.incomeMinor - total.expenseMinor;
+            out.append(total);
+        }
+        return out;
+    }
     // In the body's context. Route: project; demo: local.
     virtual YFinanceRecord createFinanceRecord(const CreateFinanceRecordBody& body) = 0;
     // Route: record (financeRecord).

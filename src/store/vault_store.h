@@ -11,6 +11,7 @@
 #include "store/wire/vault_wire.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QUuid>
 
@@ -41,6 +42,15 @@ public:
 
     // The records not deleted, optionally of one company only. Route: project; demo: local.
     virtual QList<YVaultRecord> listVaultRecords(const VaultContext& in, const std::optional<QUuid>& companyId) = 0;
+    // How many records not deleted the context holds of each type: a card that shows counts asks for them, not
+    // for the records. A store that can count where the records are does so. Route: project; demo: local.
+    virtual QMap<YVaultRecordType, int> countVaultRecords(const VaultContext& in)
+    {
+        QMap<YVaultRecordType, int> counts;
+        for (const YVaultRecord& record : listVaultRecords(in, std::nullopt))
+            counts[record.type] += 1;
+        return counts;
+    }
     // In the body's context. Route: project; demo: local.
     virtual YVaultRecord createVaultRecord(const CreateVaultRecordBody& body) = 0;
     // Route: record (vaultRecord).

@@ -12,6 +12,7 @@
 #include "backend/yorvane_cloud_write_store.h"
 #include "core/days.h"
 #include "features/auth/auth_flow_model.h"
+#include "features/kit/store_wording.h"
 #include "features/vault/vault_password_store.h"
 #include "localization/app_localization.h"
 #include "notifications/overview_notification_scheduler.h"
@@ -82,6 +83,8 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
         setup_.clock = [] { return QDateTime::currentDateTimeUtc(); };
     if (setup_.makeProjectData)
         projectData_ = setup_.makeProjectData(client_);
+    // Every failed call a screen publishes reads in the person's language, worded by its kind.
+    setErrorWording(&storewording::inPersonsLanguage);
 
     sessionService_ = std::make_shared<SessionService>(client_);
     // The demo keeps everything on this computer: its calendar page reads the calendar files only, and it
@@ -274,8 +277,10 @@ QString AppState::worded(const QString& text) const
 
 void AppState::reportFailure(const QString& message)
 {
-    session_->setConnectionState(BackendConnectionState::offline(message));
-    session_->setLastBackendError(message);
+    // A failed call arrives as the sentence of its kind, which has a row in every language.
+    const QString shown = worded(message);
+    session_->setConnectionState(BackendConnectionState::offline(shown));
+    session_->setLastBackendError(shown);
 }
 
 void AppState::loadInitialData(bool selectHomeOnSuccess, std::function<void()> done)
@@ -301,8 +306,8 @@ void AppState::loadInitialData(bool selectHomeOnSuccess, std::function<void()> d
                 apply(*outcome.value, false);
                 session_->setConnectionState(BackendConnectionState::online());
                 // The sign-in holds for this run, but the keyring could not keep it for the next.
-                if (const auto problem = client_->tokenStorageProblem())
-                    session_->setLastBackendError(*problem);
+                if (const std::optional<KeyringProblem> problem = client_->tokenStorageProblem())
+                    session_->setLastBackendError(storewording::keyringProblemText(*problem, preferences_->user().language));
                 afterLoad(selectHomeOnSuccess);
             } else if (outcome.failure.authenticationFailure) {
                 // Only a refused sign-in ends the session on this computer.
@@ -425,7 +430,7 @@ void AppState::signOutEverywhere(const QString& message)
     clearRuntimeData(true);
     session_->setAuthRoute(AuthRoute::login());
     session_->setConnectionState(BackendConnectionState::idle());
-    session_->setLastBackendError(message);
+    session_->setLastBackendError(worded(message));
     navigation_->select(NavigationState::Module::home);
 }
 
@@ -572,7 +577,7 @@ void AppState::respondToNotificationInvite(const QString& itemId, bool accept)
                     signOutEverywhere(notifications_->actionMessage());
                 return;
             }
-            const QString done = accept ? u"Invite accepted. Access will refresh from the backend."_s
+            const QString done = accept ? u"Invite accepted. Access will refresh from the cloud."_s
                                         : u"Invite declined. No access was activated."_s;
             notifications_->showActionMessage(done);
             // The new access arrives with the account, whose load also reads the list again.

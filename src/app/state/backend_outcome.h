@@ -27,8 +27,8 @@ struct BackendFailure {
     bool transport = false;
     // The backend's machine code of the refusal, from its envelope whatever the status; empty without one.
     QString code;
-    // What went wrong in words a person may read: the backend's own message without the "HTTP <status>: "
-    // before it (a plain sentence when it said nothing), else the message.
+    // What went wrong in words a person may read: the program's own sentence for the kind of failure (what
+    // the backend said is in `detail`, for rules that read its code, and in the log).
     QString said;
 
     // A failure of ours, in words a person may read.
@@ -46,10 +46,7 @@ struct BackendFailure {
             return {apiError.message(), server ? apiError.status() : 0,
                     apiError.isAuthenticationFailure(), apiError.code() + u' ' + apiError.detail(),
                     apiError.kind() == APIClientError::Kind::api,
-                    apiError.kind() == APIClientError::Kind::transport, apiError.code(),
-                    !server                             ? apiError.message()
-                        : apiError.detail().trimmed().isEmpty() ? QStringLiteral("Request failed.")
-                                                                : apiError.detail()};
+                    apiError.kind() == APIClientError::Kind::transport, apiError.code(), apiError.message()};
         } catch (...) {
             return saying(errorMessageFor(std::current_exception()));
         }

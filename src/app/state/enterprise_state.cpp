@@ -756,7 +756,7 @@ QString EnterpriseState::actionMessage(const BackendFailure& failure)
     if (QString company = companyRule(failure); !company.isEmpty())
         return company;
     // A backend older than the company screens answers their routes with "not found".
-    if (failure.status == 404 || failure.said.toLower().contains(u"route was not found"))
+    if (failure.status == 404 || failure.detail.toLower().contains(u"route was not found"))
         return u"Company member management is not available from this API build yet."_s;
     return shownText(failure);
 }
@@ -783,12 +783,12 @@ QString EnterpriseState::memberCreateMessage(const std::optional<QString>& email
 {
     const QString delivery = emailDelivery ? enterprise::key(*emailDelivery) : QString();
     if (delivery == u"sent")
-        return u"Company invite created. Invitation email was sent by the backend."_s;
+        return u"Company invite created. The invitation e-mail was sent."_s;
     if (delivery == u"failed")
-        return u"Company invite created, but the backend could not confirm invitation email delivery."_s;
+        return u"Company invite created, but the invitation e-mail could not be sent."_s;
     if (delivery == u"skipped")
-        return u"Company invite created. This endpoint did not send an invitation email."_s;
-    return u"Company invite created. Email delivery was not reported by the backend."_s;
+        return u"Company invite created. No invitation e-mail was sent."_s;
+    return u"Company invite created. Whether the invitation e-mail was sent is not known."_s;
 }
 
 void EnterpriseState::sortMembers(QList<EnterpriseMember>& members, const QString& localeId)

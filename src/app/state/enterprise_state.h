@@ -135,9 +135,9 @@ public:
     void clear();
 
     // The text of a failed member or policy action: the company rule the backend named by its code, a missing
-    // route, or what the backend said (never the "HTTP <status>: " before it).
+    // route, or the sentence of the kind of failure (what the backend said is for the log).
     static QString actionMessage(const BackendFailure& failure);
-    // The text of a failed profile load or save: the company rule the backend named, or what it said.
+    // The text of a failed profile load or save: the company rule the backend named, or the kind's sentence.
     static QString profileMessage(const BackendFailure& failure);
     // The text after a member was added, by how its invitation e-mail went.
     static QString memberCreateMessage(const std::optional<QString>& emailDelivery);

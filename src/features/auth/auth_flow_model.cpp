@@ -1,6 +1,7 @@
 #include "features/auth/auth_flow_model.h"
 
 #include "core/async.h"
+#include "features/kit/store_wording.h"
 #include "localization/app_localization.h"
 #include "session/session_service.h"
 #include "session/social_auth_callback.h"
@@ -22,6 +23,13 @@ qsizetype visibleLength(const QString& text)
     while (finder.toNextBoundary() > 0)
         ++count;
     return count;
+}
+
+// Runs a call of the sign-in service with its failures worded in the person's language (by their kind: what
+// the backend said is for the log).
+template <class Call> auto worded(const QString& languageCode, Call&& call)
+{
+    return storewording::withRefusalsIn(languageCode, std::forward<Call>(call));
 }
 
 } // namespace
@@ -128,13 +136,13 @@ void AuthFlowModel::loadAccount(std::function<void(bool signedIn)> done)
         return;
     }
     runAsync(
-        this, [session = session_] { return session->loadAccount(); },
+        this, [session = session_, language = languageCode_] { return worded(language, [&] { return session->loadAccount(); }); },
         [this, done](bool signedIn) {
             setAuthenticated(signedIn);
             setConnectionState(BackendConnectionState::online());
             // The sign-in holds for this run, but the keyring could not keep it for the next.
-            if (const auto problem = session_->tokenStorageProblem())
-                setLastBackendError(*problem);
+            if (const std::optional<KeyringProblem> problem = session_->tokenStorageProblem())
+                setLastBackendError(storewording::keyringProblemText(*problem, languageCode_));
             done(signedIn);
         },
         [this, done](const QString& message) {
@@ -166,7 +174,17 @@ void AuthFlowModel::signIn(const QString& email, const QString& password)
     setConnectionState(BackendConnectionState::loading(localized(u"Signing in..."_s)));
     setLastBackendError(std::nullopt);
     runAsync(
-        this, [session = session_, address, password] { session->signIn(address, password); },
+        this,
+        [session = session_, address, password, language = languageCode_] {
+            try {
+                session->signIn(address, password);
+            } catch (const CloudCallError& error) {
+                // At sign-in, a refused sign-in is about what was typed, not a session that ended.
+                if (error.failure().kind == CloudFailure::Kind::signedOut)
+                    throw Error(AppLocalization::localized(u"The e-mail address or password is not correct."_s, language));
+                throw Error(storewording::cloudFailureText(error, language));
+            }
+        },
         [this] { finishSignIn(); }, [this](const QString& message) { fail(message); });
 }
 
@@ -185,7 +203,10 @@ void AuthFlowModel::signUp(const QString& name, const QString& email, const QStr
     setConnectionState(BackendConnectionState::loading(localized(u"Creating account..."_s)));
     setLastBackendError(std::nullopt);
     runAsync(
-        this, [session = session_, person, address, password] { return session->signUp(person, address, password); },
+        this,
+        [session = session_, person, address, password, language = languageCode_] {
+            return worded(language, [&] { return session->signUp(person, address, password); });
+        },
         [this, address](bool hasSession) {
             if (!hasSession) {
                 needsVerification(address);
@@ -215,7 +236,10 @@ void AuthFlowModel::signInWithSocialProvider(const QString& provider)
     setConnectionState(BackendConnectionState::loading(localized(u"Opening %1 sign-in..."_s).arg(label)));
     setLastBackendError(std::nullopt);
     runAsync(
-        this, [session = session_, normalized] { return session->socialSignInURL(normalized); },
+        this,
+        [session = session_, normalized, language = languageCode_] {
+            return worded(language, [&] { return session->socialSignInURL(normalized); });
+        },
         [this, ticket](const QUrl& url) {
             if (!coordinator_) {
                 fail(SocialAuthCoordinatorError::couldNotStart().message());
@@ -247,7 +271,10 @@ void AuthFlowModel::acceptSocialCallback(const QString& callbackURL)
         return;
     }
     runAsync(
-        this, [session = session_, token = result.token] { return session->acceptSocialToken(token); },
+        this,
+        [session = session_, token = result.token, language = languageCode_] {
+            return worded(language, [&] { return session->acceptSocialToken(token); });
+        },
         [this](bool kept) {
             // A token the backend could never have made is no sign-in: say so rather than fall back silently.
             if (!kept) {
@@ -276,7 +303,10 @@ void AuthFlowModel::sendMail(const QString& email, const QString& status,
     setConnectionState(BackendConnectionState::loading(status));
     setLastBackendError(std::nullopt);
     runAsync(
-        this, [session = session_, address, send] { return send(*session, address); },
+        this,
+        [session = session_, address, send, language = languageCode_] {
+            return worded(language, [&] { return send(*session, address); });
+        },
         [this](const QString& outcome) {
             // The screen stays; the outcome is a hint under the form.
             setConnectionState(BackendConnectionState::idle());
@@ -325,7 +355,8 @@ void AuthFlowModel::signOut()
     const auto finish = [this](const std::optional<QString>& failure) {
         // What was said while signed in (a keyring that could not keep the sign-in) is over; only a refusal
         // of the sign-out itself is the sign-in screen's to say.
-        setLastBackendError(failure);
+        // The sign-out's failure comes as the sentence of its kind, which the lookup words.
+        setLastBackendError(failure ? std::optional(localized(*failure)) : std::nullopt);
         setAuthenticated(false);
         setAuthRoute(AuthRoute::login());
         setConnectionState(BackendConnectionState::idle());

@@ -26,7 +26,7 @@ class AuthFlowModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application makes the sign-in flow.")
-    // The language the flow's own hints and progress texts are written in; a backend's message stays as sent.
+    // The language the flow's hints, progress texts and failures are written in.
     Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY languageCodeChanged)
     Q_PROPERTY(QString route READ routeName NOTIFY routeChanged)
     Q_PROPERTY(QString routeEmail READ routeEmail NOTIFY routeChanged)

@@ -65,17 +65,8 @@ QString destinationTitle(const CalendarImportDestination& destination, const QLi
 
 QString userFacingError(const QString& description)
 {
-    const QString lower = description.toLower();
-    if (lower.contains(u"not configured") || lower.contains(u"service unavailable"))
-        return u"This calendar provider is not available yet."_s;
-    if (lower.contains(u"calendar connection needs reconnect"))
-        return u"Reconnect this calendar account before syncing."_s;
-    if (lower.contains(u"calendar event") && (lower.contains(u"not found") || lower.contains(u"404")))
-        return u"This calendar event is no longer available. Refresh events and retry."_s;
-    if (lower.contains(u"session expired") || lower.contains(u"unauthorized") || lower.contains(u"401"))
-        return u"Please sign in again before managing calendar integrations."_s;
-    if (lower.contains(u"access") && lower.contains(u"denied"))
-        return u"Calendar access is not enabled for Yorvane."_s;
+    // A failed call to the cloud arrives as the sentence of its kind, already in the person's language
+    // (CloudFailure, storewording): what the backend said is for the log and is never matched here.
     return description;
 }
 

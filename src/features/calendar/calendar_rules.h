@@ -45,7 +45,7 @@ QList<YProject> destinationProjects(const QList<YProject>& projects, const QStri
 // "Personal", the project's name, or "Project" for a project no longer listed.
 QString destinationTitle(const CalendarImportDestination& destination, const QList<YProject>& projects);
 
-// The sentence a failure shows: one of the table's when the description holds its words, else the description.
+// The sentence a failure shows: the one it arrived with, the sentence of its kind (the page looks it up).
 QString userFacingError(const QString& description);
 
 // The status pill: its word and its palette token ("warning", "success", "danger", "textTertiary").

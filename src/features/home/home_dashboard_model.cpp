@@ -72,10 +72,17 @@ struct ProjectFinanceAnswer {
     bool unavailable = false;
 };
 
-// Only the person's own space is counted, not the projects' vaults and documents.
-QList<YVaultRecord> personalVault(VaultStore& vault) { return vault.listVaultRecords(VaultContext::personal(), std::nullopt); }
+// The first of `today`'s month: the finance card shows the month to date.
+QString monthStart(const QString& today) { return today.left(8) + u"01"_s; }
+
+// Only the person's own space is counted, not the projects' vaults and documents. The cards show counts and
+// this month's sums, so that is what is asked for: years of records stay in the store.
+QMap<YVaultRecordType, int> personalVault(VaultStore& vault) { return vault.countVaultRecords(VaultContext::personal()); }
 YDocumentList personalDocuments(DocumentStore& documents) { return documents.listDocuments(DocumentContext::personal()); }
-YFinanceRecordList personalFinance(FinanceStore& finance) { return finance.listFinanceRecords(FinanceContext::personal()); }
+QList<YFinanceCurrencyTotal> personalFinance(FinanceStore& finance, const QString& today)
+{
+    return finance.sumFinanceRecords(FinanceContext::personal(), monthStart(today), today);
+}
 
 ProjectFinanceAnswer readProjectFinance(const std::shared_ptr<ProjectStore>& projects,
                                         const std::shared_ptr<FinanceStore>& finance, const QString& today)
@@ -87,29 +94,36 @@ ProjectFinanceAnswer readProjectFinance(const std::shared_ptr<ProjectStore>& pro
     QList<QUuid> ids;
     for (const YProject& project : listed)
         ids.append(project.id);
-    // One read for every project; a read that fails as a whole fails each of them.
-    QHash<QUuid, QList<YFinanceRecord>> read;
+    // One read of the month's sums for every project; a read that fails as a whole fails each of them.
+    QHash<QUuid, QList<YFinanceCurrencyTotal>> read;
     try {
-        read = finance->listFinanceRecordsOfProjects(ids);
+        read = finance->sumFinanceRecordsOfProjects(ids, monthStart(today), today);
     } catch (const std::exception& error) {
-        qCInfo(lcHome) << "Finance records of the projects could not be read:" << error.what();
+        qCInfo(lcHome) << "Finance sums of the projects could not be read:" << error.what();
     }
-    QList<YFinanceRecord> all;
+    QMap<QString, YFinanceCurrencyTotal> all;
     int failed = 0;
     for (const YProject& project : listed) {
         HomeProjectFinanceSummary summary;
         summary.project = project;
         if (const auto found = read.constFind(project.id); found != read.constEnd()) {
-            all.append(*found);
-            summary.totals = home::monthToDateTotals(*found, today);
+            summary.totals = *found;
+            for (const YFinanceCurrencyTotal& total : *found) {
+                YFinanceCurrencyTotal& sum = all[total.currency];
+                sum.currency = total.currency;
+                sum.incomeMinor += total.incomeMinor;
+                sum.expenseMinor += total.expenseMinor;
+                sum.balanceMinor += total.balanceMinor;
+            }
         } else {
             summary.failed = true;
             ++failed;
         }
         answer.summaries.append(summary);
     }
-    answer.totals = home::monthToDateTotals(all, today);
-    answer.unavailable = home::projectFinanceUnavailable(failed, int(all.size()));
+    answer.totals = all.values();
+    // A project that answered, even with nothing this month, is something to show.
+    answer.unavailable = home::projectFinanceUnavailable(failed, int(read.size()));
     return answer;
 }
 
@@ -368,7 +382,8 @@ void HomeDashboardModel::readAhead(const DataStoreHandle& handle)
                      }});
     reads.push_back({vault, kVaultRead, [vault] { return std::any(personalVault(*vault)); }});
     reads.push_back({documents, kDocumentsRead, [documents] { return std::any(personalDocuments(*documents)); }});
-    reads.push_back({finance, kPersonalFinanceRead, [finance] { return std::any(personalFinance(*finance)); }});
+    reads.push_back(
+        {finance, kPersonalFinanceRead, [finance, today] { return std::any(personalFinance(*finance, today)); }});
     reads.push_back({finance, kProjectFinanceRead, [projects, finance, today] {
                          return std::any(readProjectFinance(projects, finance, today));
                      }});
@@ -574,17 +589,14 @@ void HomeDashboardModel::loadDocsVault(Generation::Ticket fullLoad)
         this,
         std::make_tuple(
             [vault = vaultStore_, ahead = claimAhead(fullLoad, vaultStore_, kVaultRead, today_fn_())] {
-                return claimedOr<QList<YVaultRecord>>(ahead, [&] { return personalVault(*vault); });
+                return claimedOr<QMap<YVaultRecordType, int>>(ahead, [&] { return personalVault(*vault); });
             },
             [documents = documentStore_, ahead = claimAhead(fullLoad, documentStore_, kDocumentsRead, today_fn_())] {
                 return claimedOr<YDocumentList>(ahead, [&] { return personalDocuments(*documents); });
             }),
-        [this, ticket, fullLoad](const QList<YVaultRecord>& records, const YDocumentList& list) {
+        [this, ticket, fullLoad](const QMap<YVaultRecordType, int>& counts, const YDocumentList& list) {
             blockDone(fullLoad);
             if (docsLoads_.isCurrent(ticket)) {
-                QMap<YVaultRecordType, int> counts;
-                for (const YVaultRecord& record : records)
-                    counts[record.type] += 1;
                 vaultCounts_ = counts;
                 docsCount_ = int(list.documents.size());
                 docsUsage_ = list.usage;
@@ -629,14 +641,13 @@ void HomeDashboardModel::loadFinance(Generation::Ticket fullLoad)
     const QString today = today_fn_();
     runAsync(
         this,
-        [finance = financeStore_, ahead = claimAhead(fullLoad, financeStore_, kPersonalFinanceRead, today)] {
-            return claimedOr<YFinanceRecordList>(ahead, [&] { return personalFinance(*finance); });
+        [finance = financeStore_, today, ahead = claimAhead(fullLoad, financeStore_, kPersonalFinanceRead, today)] {
+            return claimedOr<QList<YFinanceCurrencyTotal>>(ahead, [&] { return personalFinance(*finance, today); });
         },
-        [this, personalTicket, fullLoad, today](const YFinanceRecordList& list) {
+        [this, personalTicket, fullLoad](const QList<YFinanceCurrencyTotal>& totals) {
             blockDone(fullLoad);
             if (personalFinanceLoads_.isCurrent(personalTicket)) {
-                // The list's own totals cover every month; the card shows this one.
-                personalTotals_ = home::monthToDateTotals(list.records, today);
+                personalTotals_ = totals;
                 personalFinanceUnavailable_ = false;
                 publishFinance();
             }

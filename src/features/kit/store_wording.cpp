@@ -1,6 +1,8 @@
 #include "features/kit/store_wording.h"
 
+#include "core/async.h"
 #include "localization/app_localization.h"
+#include "model/current_locale.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +56,59 @@ QString refusalText(const LocalProjectStoreError& error, const QString& language
     case Refusal::other: break;
     }
     return error.message();
+}
+
+QString cloudFailureText(const CloudFailure& failure, const QString& languageCode)
+{
+    const QString text = AppLocalization::localized(cloudFailureSentence(failure), languageCode);
+    return failure.kind == CloudFailure::Kind::badAddress && !failure.address.isEmpty() ? text.arg(failure.address)
+                                                                                       : text;
+}
+
+QString cloudFailureText(const CloudCallError& error, const QString& languageCode)
+{
+    if (error.failure().kind == CloudFailure::Kind::ownRule)
+        return AppLocalization::localized(error.message(), languageCode);
+    return cloudFailureText(error.failure(), languageCode);
+}
+
+QString keyringProblemText(KeyringProblem problem, const QString& languageCode)
+{
+    return AppLocalization::localized(keyringProblemSentence(problem), languageCode);
+}
+
+namespace {
+
+QString wordedIn(const Error& error, const QString& languageCode)
+{
+    if (const auto* refusal = dynamic_cast<const LocalProjectStoreError*>(&error)) {
+        const QString text = refusalText(*refusal, languageCode);
+        return text == refusal->message() ? AppLocalization::localized(text, languageCode) : text;
+    }
+    if (const auto* failure = dynamic_cast<const CloudCallError*>(&error))
+        return cloudFailureText(*failure, languageCode);
+    // A sentence of this program's own reads translated where it has a row; one already worded stays.
+    return AppLocalization::localized(error.message(), languageCode);
+}
+
+} // namespace
+
+QString errorText(const std::exception_ptr& error, const QString& languageCode)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Error& failure) {
+        return wordedIn(failure, languageCode);
+    } catch (...) {
+        return AppLocalization::localized(errorMessageFor(std::current_exception()), languageCode);
+    }
+}
+
+QString inPersonsLanguage(const Error& error)
+{
+    // The locale id starts with the language the person reads ("de_DE@hours=h23").
+    const QString localeId = currentLocaleId();
+    return wordedIn(error, AppLocalization::languageCode(localeId.section(u'@', 0, 0).section(u'_', 0, 0)));
 }
 
 } // namespace yorvane::storewording

@@ -1,5 +1,6 @@
 #include "features/projects/project_move_texts.h"
 
+#include "features/kit/store_wording.h"
 #include "localization/app_localization.h"
 #include "model/current_locale.h"
 
@@ -74,15 +75,15 @@ QString stepSentence(const ProjectMoveStop& stop, const QString& lang)
 QString causeSentence(const ProjectMoveStop& stop, const QString& reason, const QString& lang)
 {
     using Cause = ProjectMoveStop::Cause;
+    // A failed call reads as every other screen words its kind.
+    using Kind = CloudFailure::Kind;
     switch (stop.cause) {
     case Cause::given: return reason.trimmed().isEmpty() ? QString() : t(reason, lang);
-    case Cause::noConnection: return t(u"The connection to the cloud failed."_s, lang);
-    case Cause::noAnswer: return t(u"The cloud did not answer in time."_s, lang);
-    case Cause::unreadableAnswer: return t(u"The cloud's answer could not be read."_s, lang);
-    case Cause::refused:
-        return stop.status > 0 ? t(u"The cloud refused the request (error %1)."_s, lang).arg(stop.status)
-                               : t(u"The cloud refused the request."_s, lang);
-    case Cause::signedOut: return t(u"You are signed out. Sign in again, then try once more."_s, lang);
+    case Cause::noConnection: return storewording::cloudFailureText(CloudFailure::of(Kind::connectionFailed), lang);
+    case Cause::noAnswer: return storewording::cloudFailureText(CloudFailure::of(Kind::noAnswer), lang);
+    case Cause::unreadableAnswer: return storewording::cloudFailureText(CloudFailure::of(Kind::unreadableReply), lang);
+    case Cause::refused: return storewording::cloudFailureText(CloudFailure::of(Kind::refused, stop.status), lang);
+    case Cause::signedOut: return storewording::cloudFailureText(CloudFailure::of(Kind::signedOut), lang);
     case Cause::unknown: return t(u"Something went wrong."_s, lang);
     }
     return {};

@@ -59,7 +59,7 @@ YProjectMember CloudProjectDataStore::updateProjectMember(const QUuid& projectId
     const bool ownerEntry = role == YProjectMemberRole::owner || memberId.startsWith(kOwnerIdPrefix)
         || member.id.startsWith(kOwnerIdPrefix);
     if (ownerEntry && member.role != YProjectMemberRole::owner)
-        throw APIClientError::api(ownerRoleLoweredMessage());
+        throw APIClientError::rule(ownerRoleLoweredMessage());
     return member;
 }
 

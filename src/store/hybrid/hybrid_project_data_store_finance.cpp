@@ -68,6 +68,22 @@ QHash<QUuid, QList<YFinanceRecord>> HybridProjectDataStore::listFinanceRecordsOf
                                                });
 }
 
+QList<YFinanceCurrencyTotal> HybridProjectDataStore::sumFinanceRecords(const FinanceContext& in, const QString& from,
+                                                                   const QString& to)
+{
+    return byContext(in, [&](ProjectDataStore& store) { return store.sumFinanceRecords(in, from, to); });
+}
+
+QHash<QUuid, QList<YFinanceCurrencyTotal>>
+HybridProjectDataStore::sumFinanceRecordsOfProjects(const QList<QUuid>& projectIds, const QString& from,
+                                                    const QString& to)
+{
+    return readProjects<QList<YFinanceCurrencyTotal>>(projectIds, "Finance sums",
+                                                      [&](ProjectDataStore& store, const QList<QUuid>& ids) {
+                                                          return store.sumFinanceRecordsOfProjects(ids, from, to);
+                                                      });
+}
+
 YFinanceRecord HybridProjectDataStore::createFinanceRecord(const CreateFinanceRecordBody& body)
 {
     const Route route = routeContext(body.context);

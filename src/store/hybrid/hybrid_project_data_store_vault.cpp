@@ -35,6 +35,11 @@ QList<YVaultRecord> HybridProjectDataStore::listVaultRecords(const VaultContext&
     return byContext(in, [&](ProjectDataStore& store) { return store.listVaultRecords(in, companyId); });
 }
 
+QMap<YVaultRecordType, int> HybridProjectDataStore::countVaultRecords(const VaultContext& in)
+{
+    return byContext(in, [&](ProjectDataStore& store) { return store.countVaultRecords(in); });
+}
+
 YVaultRecord HybridProjectDataStore::createVaultRecord(const CreateVaultRecordBody& body)
 {
     return byContext(body.context, [&](ProjectDataStore& store) { return store.createVaultRecord(body); });

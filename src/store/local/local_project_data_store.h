@@ -308,6 +308,11 @@ public:
     YFinanceOverview loadFinanceOverview(const FinanceContext& in, YFinanceOverviewMonths months) override;
     YFinanceRecordList listFinanceRecords(const FinanceContext& in) override;
     QHash<QUuid, QList<YFinanceRecord>> listFinanceRecordsOfProjects(const QList<QUuid>& projectIds) override;
+    QList<YFinanceCurrencyTotal> sumFinanceRecords(const FinanceContext& in, const QString& from,
+                                                   const QString& to) override;
+    QHash<QUuid, QList<YFinanceCurrencyTotal>> sumFinanceRecordsOfProjects(const QList<QUuid>& projectIds,
+                                                                           const QString& from,
+                                                                           const QString& to) override;
     YFinanceRecord createFinanceRecord(const CreateFinanceRecordBody& body) override;
     YFinanceRecord updateFinanceRecord(const QUuid& id, const UpdateFinanceRecordBody& body) override;
     void deleteFinanceRecord(const QUuid& id) override;
@@ -362,6 +367,7 @@ public:
                            const std::optional<QUuid>& projectId) override;
     YCompany linkCompany(const QUuid& id, const QUuid& projectId, const QUuid& companyId) override;
     QList<YVaultRecord> listVaultRecords(const VaultContext& in, const std::optional<QUuid>& companyId) override;
+    QMap<YVaultRecordType, int> countVaultRecords(const VaultContext& in) override;
     YVaultRecord createVaultRecord(const CreateVaultRecordBody& body) override;
     YVaultRecord updateVaultRecord(const QUuid& id, const UpdateVaultRecordBody& body) override;
     void deleteVaultRecord(const QUuid& id) override;

@@ -1,6 +1,7 @@
 #include "store/local/local_project_data_store.h"
 
 #include "core/days.h"
+#include "core/ids.h"
 #include "model/currency_code.h"
 #include "store/local/local_demo_access.h"
 #include "store/local/local_finance_cache_store.h"
@@ -9,6 +10,9 @@
 #include "store/local/local_record_lookup.h"
 #include "store/local/local_record_mapper.h"
 #include "store/local/local_store_helpers.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <tuple>
 
@@ -76,6 +80,94 @@ YFinanceRecordList LocalProjectDataStore::listFinanceRecords(const FinanceContex
 QHash<QUuid, QList<YFinanceRecord>> LocalProjectDataStore::listFinanceRecordsOfProjects(const QList<QUuid>& projectIds)
 {
     return read([&](LocalStoreContext& ctx) { return LocalFinanceQueries::financeRecordsOfProjects(projectIds, ctx); });
+}
+
+namespace {
+
+// The per-currency sums of live records dated from ?1 to ?2, summed in the file: years of records cost one pass
+// of the database, and nothing of them comes into memory. `where` narrows the records further; `key` is a
+// column grouped on before the currency (empty for none).
+QString financeSumsSql(const QString& where, const QString& key)
+{
+    const QString records = LocalRecordTable<LocalFinanceRecordRecord>::tableName();
+    const QString grouped = key.isEmpty() ? QString() : key + u", "_s;
+    return u"SELECT "_s + grouped
+        + u"upper(\"currency\"), COALESCE(SUM(CASE WHEN \"typeRaw\" = 'income' THEN \"amountMinor\" END), 0),"_s
+          u" COALESCE(SUM(CASE WHEN \"typeRaw\" = 'income' THEN NULL ELSE \"amountMinor\" END), 0) FROM "_s
+        + records + u" WHERE \"deletedAt\" IS NULL AND \"occurredOn\" >= ?1 AND \"occurredOn\" <= ?2 AND "_s + where
+        + u" GROUP BY "_s + grouped + u"upper(\"currency\") ORDER BY "_s + grouped + u"upper(\"currency\")"_s;
+}
+
+// A row of financeSumsSql from column `first` on.
+YFinanceCurrencyTotal sumRow(const SqliteStatement& statement, int first)
+{
+    YFinanceCurrencyTotal total;
+    total.currency = statement.text(first);
+    total.incomeMinor = statement.int64(first + 1);
+    total.expenseMinor = statement.int64(first + 2);
+    total.balanceMinor = total.incomeMinor - total.expenseMinor;
+    return total;
+}
+
+} // namespace
+
+QList<YFinanceCurrencyTotal> LocalProjectDataStore::sumFinanceRecords(const FinanceContext& in, const QString& from,
+                                                                      const QString& to)
+{
+    return read([&](LocalStoreContext& ctx) {
+        const std::optional<QUuid> projectId = LocalFinanceQueries::resolve(in, ctx);
+        // What LocalFinanceQueries::belongs says, in SQL.
+        static const QString ofProject = financeSumsSql(u"\"projectId\" = ?3"_s, QString());
+        static const QString ofPerson
+            = financeSumsSql(u"\"projectId\" IS NULL AND \"scopeRaw\" = 'personal'"_s, QString());
+        SqliteStatement& statement = ctx.database().cached(projectId ? ofProject : ofPerson);
+        statement.bind(1, from);
+        statement.bind(2, to);
+        if (projectId)
+            statement.bind(3, sqlValue(*projectId));
+        QList<YFinanceCurrencyTotal> totals;
+        while (statement.step())
+            totals.append(sumRow(statement, 0));
+        return totals;
+    });
+}
+
+QHash<QUuid, QList<YFinanceCurrencyTotal>>
+LocalProjectDataStore::sumFinanceRecordsOfProjects(const QList<QUuid>& projectIds, const QString& from,
+                                                   const QString& to)
+{
+    if (projectIds.isEmpty())
+        return {};
+    // The projects travel as one JSON array of ids, so that any number of them is one cached statement.
+    QJsonArray wanted;
+    for (const QUuid& id : projectIds)
+        wanted.append(ids::lower(id));
+    const QString wantedText = QString::fromUtf8(QJsonDocument(wanted).toJson(QJsonDocument::Compact));
+    static const QString existing = u"SELECT \"id\" FROM "_s + LocalRecordTable<LocalProjectRecord>::tableName()
+        + u" WHERE \"id\" IN (SELECT value FROM json_each(?1))"_s;
+    static const QString sums
+        = financeSumsSql(u"\"projectId\" IN (SELECT value FROM json_each(?3))"_s, u"\"projectId\""_s);
+    return read([&](LocalStoreContext& ctx) {
+        QHash<QUuid, QList<YFinanceCurrencyTotal>> byProject;
+        SqliteStatement& projects = ctx.database().cached(existing);
+        projects.bind(1, wantedText);
+        while (projects.step()) {
+            if (const std::optional<QUuid> id = ids::parse(projects.text(0)))
+                byProject.insert(*id, {});
+        }
+        projects.reset();
+        SqliteStatement& statement = ctx.database().cached(sums);
+        statement.bind(1, from);
+        statement.bind(2, to);
+        statement.bind(3, wantedText);
+        while (statement.step()) {
+            const std::optional<QUuid> id = ids::parse(statement.text(0));
+            if (const auto found = id ? byProject.find(*id) : byProject.end(); found != byProject.end())
+                found->append(sumRow(statement, 1));
+        }
+        statement.reset();
+        return byProject;
+    });
 }
 
 YFinanceRecord LocalProjectDataStore::createFinanceRecord(const CreateFinanceRecordBody& body)

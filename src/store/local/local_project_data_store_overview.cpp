@@ -281,7 +281,11 @@ void gatherTheRest(Gathered& gathered, const QString& from, const QString& to, L
     const auto live = kLiveRows;
     QHash<QUuid, QList<LocalVaultRecordRecord>> vaultRecords;
     QHash<QUuid, QList<YSubscriptionLinkedVaultRecord>> linkedVaults;
-    for (const LocalVaultRecordRecord& record : ctx.fetchMatching<LocalVaultRecordRecord>(live, {})) {
+    // A project's renewals and a subscription's linked records; the person's own vault, which can hold years of
+    // records, has neither here.
+    constexpr auto linkedOrOfProject
+        = u"(\"projectId\" IS NOT NULL OR \"subscriptionId\" IS NOT NULL) AND \"deletedAt\" IS NULL ORDER BY rowid";
+    for (const LocalVaultRecordRecord& record : ctx.fetchMatching<LocalVaultRecordRecord>(linkedOrOfProject, {})) {
         if (record.projectId)
             vaultRecords[*record.projectId].append(record);
         if (!record.subscriptionId)

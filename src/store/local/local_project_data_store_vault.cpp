@@ -172,6 +172,31 @@ QList<YVaultRecord> LocalProjectDataStore::listVaultRecords(const VaultContext& 
     });
 }
 
+QMap<YVaultRecordType, int> LocalProjectDataStore::countVaultRecords(const VaultContext& in)
+{
+    // Counted in the file: the records' texts and details never come into memory.
+    const QString records = LocalRecordTable<LocalVaultRecordRecord>::tableName();
+    static const QString ofProject = u"SELECT \"typeRaw\", COUNT(*) FROM "_s + records
+        + u" WHERE \"deletedAt\" IS NULL AND \"projectId\" = ?1 GROUP BY \"typeRaw\""_s;
+    static const QString ofPerson = u"SELECT \"typeRaw\", COUNT(*) FROM "_s + records
+        + u" WHERE \"deletedAt\" IS NULL AND \"projectId\" IS NULL AND \"scopeRaw\" = 'personal'"_s
+          u" GROUP BY \"typeRaw\""_s;
+    return read([&](LocalStoreContext& ctx) {
+        if (in.projectId())
+            LocalRecordLookup::required<LocalProjectRecord>(*in.projectId(), ctx);
+        SqliteStatement& statement = ctx.database().cached(in.projectId() ? ofProject : ofPerson);
+        if (in.projectId())
+            statement.bind(1, sqlValue(*in.projectId()));
+        QMap<YVaultRecordType, int> counts;
+        while (statement.step()) {
+            if (const std::optional<YVaultRecordType> type = fromWireString<YVaultRecordType>(statement.text(0)))
+                counts[*type] += int(statement.int64(1));
+        }
+        statement.reset();
+        return counts;
+    });
+}
+
 YVaultRecord LocalProjectDataStore::createVaultRecord(const CreateVaultRecordBody& body)
 {
     return perform([&](LocalStoreContext& ctx) {

@@ -127,7 +127,7 @@ ContentCard {
                 Layout.fillWidth: true
                 icon: "envelope.badge"
                 tint: YTheme.textTertiary
-                text: "Unknown emails become invited company members. The backend does not currently confirm Enterprise signup email delivery from this endpoint."
+                text: "Unknown emails become invited company members."
             }
         }
 
@@ -256,7 +256,7 @@ ContentCard {
                 visible: root.model.memberListState === "empty"
                 icon: "person.2"
                 tint: YTheme.textTertiary
-                text: "No company members were returned by the backend yet."
+                text: "The cloud has returned no company members yet."
             }
             STInfoRow {
                 Layout.fillWidth: true
