@@ -41,7 +41,7 @@ QString NotificationDrawerTexts::summarySubtitle(const QString& tab, const QStri
                                                  int pendingInvites, const QString& languageCode)
 {
     if (tab == u"invites"_s && segment == u"pastInvites"_s)
-        return AppLocalization::localized(u"Backend-status or source-marked read invites"_s, languageCode);
+        return AppLocalization::localized(u"Invites marked read by the cloud or by their source"_s, languageCode);
     if (pendingInvites > 0)
         return AppLocalization::localizedCount(pendingInvites, u"%1 pending invite"_s, u"%1 pending invites"_s,
                                                languageCode);

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountsCase{"onePendingInvite", "invites", "pendingInvites", 1, 1, "1 pending invite", "1 pending invite", 1},
         CountsCase{"noPendingInvite", "invites", "pendingInvites", 5, 0, "No pending invites", "5 unread total", 0},
         CountsCase{"pastInvites", "invites", "pastInvites", 5, 3, "Past invites",
-                   "Backend-status or source-marked read invites", -1}),
+                   "Invites marked read by the cloud or by their source", -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawerTexts, SummaryAndHeaderSpeakThePersonsLanguage)
@@ -116,7 +116,7 @@ TEST(DrawerTexts, ActionMessagesAreTintedByWhatHappened)
         QString tint;
     };
     for (const Row& row : {
-             Row{"Invite accepted. Access will refresh from the backend.", "success"},
+             Row{"Invite accepted. Access will refresh from the cloud.", "success"},
              Row{"Notifications marked read.", "success"},
              Row{"Invite declined. No access was activated.", "warning"},
              Row{"This invite belongs to a different email address.", "warning"},

@@ -120,7 +120,7 @@ TEST(AccountMapping, ASignedInUserNeedsARealId)
             fromRecord(text, UserIdRule::required);
             ADD_FAILURE() << "mapped without an id";
         } catch (const APIClientError& error) {
-            EXPECT_EQ(error.message(), QStringLiteral("User profile response could not be mapped."));
+            EXPECT_EQ(error.detail(), QStringLiteral("User profile response could not be mapped."));
         }
     }
 }

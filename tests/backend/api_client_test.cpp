@@ -10,6 +10,8 @@
 
 #include <thread>
 
+using namespace Qt::StringLiterals;
+
 namespace yorvane::test {
 namespace {
 
@@ -119,13 +121,14 @@ TEST_F(BackendTest, AStoredTokenIsUsedOnlyWhenWellFormed)
 
 TEST_F(BackendTest, WithoutAKeyringTheTokenLivesForThisRunOnly)
 {
+    // The client says which trouble it is; the Secret Service's own words stay in the log.
     secrets->setUnavailable(SecretStoreError::Reason::unavailable);
-    const std::optional<QString> problem = api().setBearerToken(kToken);
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_TRUE(problem->contains(u"system keyring")) << problem->toStdString();
-    EXPECT_FALSE(problem->contains(kToken));
+    EXPECT_EQ(api().setBearerToken(kToken), KeyringProblem::unavailable);
     EXPECT_EQ(api().bearerToken(), kToken);
-    EXPECT_EQ(api().tokenStorageProblem(), problem);
+    EXPECT_EQ(api().tokenStorageProblem(), KeyringProblem::unavailable);
+    secrets->setUnavailable(SecretStoreError::Reason::locked);
+    EXPECT_EQ(api().setBearerToken(kToken), KeyringProblem::locked);
+    EXPECT_EQ(api().tokenStorageProblem(), KeyringProblem::locked);
 
     secrets->setUnavailable(std::nullopt);
     EXPECT_EQ(storedToken(), std::nullopt);
@@ -166,8 +169,7 @@ TEST_F(BackendTest, InsecureBaseURLIsRefusedBeforeAnythingIsSent)
     const auto insecure = makeClient({QStringLiteral("http://api.example.test/api/v1"), backend.healthURL(), kOrigin});
     insecure->setBearerToken(kToken);
     const QString error = errorOf([&] { insecure->request<EmptyAPIResponse>(QStringLiteral("profile"), QStringLiteral("GET")); });
-    EXPECT_TRUE(error.startsWith(u"Invalid API address: http://api.example.test/api/v1. The address must start with https://"))
-        << error.toStdString();
+    EXPECT_EQ(error, u"http://api.example.test/api/v1"_s);
     // The loopback health URL is plain http to this computer, which is allowed.
     EXPECT_NO_THROW(insecure->requestData(insecure->healthURL(), QStringLiteral("GET")));
 }
@@ -237,13 +239,13 @@ TEST_F(BackendTest, TransportFailuresSayWhatHappened)
     }
     const auto closed = makeClient({closedBase, closedBase, kOrigin});
     EXPECT_EQ(failureOf([&] { closed->request<EmptyAPIResponse>(QStringLiteral("x"), QStringLiteral("GET")); }),
-              std::pair(Failure::cannotConnect, QStringLiteral("Cannot connect to the Yorvane API. Check your connection and try again.")));
+              std::pair(Failure::cannotConnect, QStringLiteral("The connection to the cloud failed.")));
 
     backend.on(QStringLiteral("GET"), QStringLiteral("slow"), ScriptedReply::json(QJsonObject()).withDelay(std::chrono::seconds(5)));
     const auto impatient = std::make_shared<APIClient>(configuration(), std::make_shared<HttpSession>(HttpSession::Options{std::chrono::milliseconds(300)}),
                                                        KeychainSessionTokenStore(secrets));
     EXPECT_EQ(failureOf([&] { impatient->request<EmptyAPIResponse>(QStringLiteral("slow"), QStringLiteral("GET")); }),
-              std::pair(Failure::timedOut, QStringLiteral("The request timed out.")));
+              std::pair(Failure::timedOut, QStringLiteral("The cloud did not answer in time.")));
 
     CancellationToken cancel;
     std::thread canceller([cancel] {
@@ -274,7 +276,8 @@ TEST_F(BackendTest, UntrustedCertificatesAreRefused)
         FAIL() << "a self-signed peer was trusted";
     } catch (const APIClientError& error) {
         EXPECT_EQ(error.transportFailure(), APIClientError::TransportFailure::tls) << error.message().toStdString();
-        EXPECT_TRUE(error.message().startsWith(u"A secure connection to the server could not be made"));
+        EXPECT_TRUE(error.detail().startsWith(u"A secure connection to the server could not be made"));
+        EXPECT_EQ(error.message(), u"The connection to the cloud failed."_s);
     }
     EXPECT_TRUE(tls.requests().isEmpty());
 }

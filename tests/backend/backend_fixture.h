@@ -75,13 +75,15 @@ protected:
     std::shared_ptr<APIClient> client;
 };
 
-// The message of the APIClientError that `call` throws, or a note that it threw none.
+// What the client keeps for the log of the APIClientError that `call` throws (what the backend said, the
+// path, what was wrong with the reply; a rule of ours is its sentence), or a note that it threw none. The
+// person reads message(), the sentence of the failure's kind.
 template <class Call> QString errorOf(Call&& call)
 {
     try {
         call();
     } catch (const APIClientError& error) {
-        return error.message();
+        return error.detail();
     }
     return QStringLiteral("<no error>");
 }

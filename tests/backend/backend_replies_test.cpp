@@ -1,8 +1,11 @@
-// What the client makes of each kind of answer: the decoded record, or the exact error a person sees.
+// What the client makes of each kind of answer: the decoded record, or the error: the sentence of its kind that a
+// person sees, and what it keeps for the log.
 
 #include "backend_fixture.h"
 
 #include "core/json.h"
+
+using namespace Qt::StringLiterals;
 
 namespace yorvane::test {
 namespace {
@@ -27,7 +30,7 @@ struct ReplyCase {
     const char* body;
     // The decoded record, when the call succeeds.
     std::optional<Thing> thing;
-    // Else the error text.
+    // Else what the client keeps of the failure for the log; "unreadable" for a reply that could not be read.
     const char* error = nullptr;
     // Whether that error means the sign-in is gone.
     bool authenticationFailure = false;
@@ -44,13 +47,13 @@ TEST_F(BackendTest, TypedRequestsTurnEachAnswerIntoARecordOrAnError)
         {200, R"({"success":true,"data":null,"name":"top"})", Thing{"top", {}}},
         {200, R"({"unrelated":1})", Thing{}},
         // Data that is not the record is an error, never an empty record.
-        {200, R"({"success":true,"data":"text"})", {}, "Could not decode response for things."},
-        {200, R"({"success":true,"data":{"name":7}})", {}, "Could not decode response for things."},
-        {200, R"({"success":"yes","data":{"name":"A"}})", {}, "Could not decode response for things."},
-        {200, R"("text")", {}, "Could not decode response for things."},
-        {200, R"([1,2])", {}, "Could not decode response for things."},
-        {200, "", {}, "Could not decode response for things."},
-        {200, "<html>", {}, "Could not decode response for things."},
+        {200, R"({"success":true,"data":"text"})", {}, "unreadable"},
+        {200, R"({"success":true,"data":{"name":7}})", {}, "unreadable"},
+        {200, R"({"success":"yes","data":{"name":"A"}})", {}, "unreadable"},
+        {200, R"("text")", {}, "unreadable"},
+        {200, R"([1,2])", {}, "unreadable"},
+        {200, "", {}, "unreadable"},
+        {200, "<html>", {}, "unreadable"},
         // Refusals in the envelope.
         {200, R"({"success":false,"message":"Nope","data":{"name":"A"}})", {}, "Nope"},
         {200, R"({"success":false})", {}, "API request failed."},
@@ -61,16 +64,16 @@ TEST_F(BackendTest, TypedRequestsTurnEachAnswerIntoARecordOrAnError)
          "Please sign in again to see the author's session notes", false},
         // Statuses outside 2xx.
         {400, R"({"success":false,"error":{"message":"Seat limit reached","reason":"quota"}})", {},
-         "HTTP 400: Seat limit reached [reason=quota]"},
-        {400, R"({"success":false,"error":{"message":"Over QUOTA","reason":"quota"}})", {}, "HTTP 400: Over QUOTA"},
-        {400, R"({"error":{"code":"bad","details":{"reason":"why","message_key":"k"}}})", {}, "HTTP 400: bad [reason=why]"},
-        {401, R"({"error":"Unauthorized"})", {}, "HTTP 401: Unauthorized", true},
-        {401, R"({"error":"Unauthorized","reason":"unauthorized"})", {}, "HTTP 401: Unauthorized [reason=unauthorized]", true},
-        {403, R"({"success":false})", {}, R"(HTTP 403: {"success":false})"},
-        {404, R"({"success":false,"error":{"code":"not_found"}})", {}, "HTTP 404: not_found"},
-        {500, "Boom", {}, "HTTP 500: Boom"},
-        {502, "", {}, "HTTP 502: "},
-        {503, "\xff\xfe", {}, "HTTP 503: Request failed."},
+         "Seat limit reached [reason=quota]"},
+        {400, R"({"success":false,"error":{"message":"Over QUOTA","reason":"quota"}})", {}, "Over QUOTA"},
+        {400, R"({"error":{"code":"bad","details":{"reason":"why","message_key":"k"}}})", {}, "bad [reason=why]"},
+        {401, R"({"error":"Unauthorized"})", {}, "Unauthorized", true},
+        {401, R"({"error":"Unauthorized","reason":"unauthorized"})", {}, "Unauthorized [reason=unauthorized]", true},
+        {403, R"({"success":false})", {}, R"({"success":false})"},
+        {404, R"({"success":false,"error":{"code":"not_found"}})", {}, "not_found"},
+        {500, "Boom", {}, "Boom"},
+        {502, "", {}, ""},
+        {503, "\xff\xfe", {}, "Request failed."},
     };
     for (const ReplyCase& c : cases) {
         SCOPED_TRACE(std::string(c.body) + " / " + std::to_string(c.status));
@@ -80,7 +83,14 @@ TEST_F(BackendTest, TypedRequestsTurnEachAnswerIntoARecordOrAnError)
             EXPECT_EQ(std::optional(thing), c.thing);
             EXPECT_EQ(c.error, nullptr);
         } catch (const APIClientError& error) {
-            EXPECT_EQ(error.message(), QString::fromUtf8(c.error));
+            if (error.kind() == APIClientError::Kind::decoding) {
+                EXPECT_STREQ(c.error, "unreadable");
+                EXPECT_EQ(error.message(), u"The cloud's answer could not be read."_s);
+            } else {
+                EXPECT_EQ(error.detail(), QString::fromUtf8(c.error));
+            }
+            // What the backend said never becomes the sentence a person reads.
+            EXPECT_EQ(error.message(), cloudFailureMessage(error.failure()));
             EXPECT_EQ(error.isAuthenticationFailure(), c.authenticationFailure);
         }
     }
@@ -131,9 +141,9 @@ TEST_F(BackendTest, DownloadsCarryNameAndTypeAndUploadsReturnBytes)
     EXPECT_EQ(file.contentType, QStringLiteral("application/vnd.yorvane.backup+json"));
 
     backend.on(QStringLiteral("GET"), QStringLiteral("missing"), ScriptedReply::failure(404, "not_found", "No such file"));
-    EXPECT_EQ(errorOf([&] { api().download(QStringLiteral("missing")); }), "HTTP 404: No such file");
+    EXPECT_EQ(errorOf([&] { api().download(QStringLiteral("missing")); }), "No such file");
     backend.on(QStringLiteral("GET"), QStringLiteral("broken"), ScriptedReply::text(500, "\xff"));
-    EXPECT_EQ(errorOf([&] { api().download(QStringLiteral("broken")); }), "HTTP 500: Download failed.");
+    EXPECT_EQ(errorOf([&] { api().download(QStringLiteral("broken")); }), "Download failed.");
 
     backend.on(QStringLiteral("PUT"), QStringLiteral("up"), ScriptedReply::text(200, "not json"));
     EXPECT_EQ(api().uploadData(QStringLiteral("up"), {}, {}, std::nullopt), QByteArray("not json"));
@@ -142,7 +152,7 @@ TEST_F(BackendTest, DownloadsCarryNameAndTypeAndUploadsReturnBytes)
     EXPECT_EQ(sent.header(QStringLiteral("Content-Type")), std::nullopt);
     backend.on(QStringLiteral("PUT"), QStringLiteral("up"), ScriptedReply::text(500, "\xff"));
     EXPECT_EQ(errorOf([&] { api().uploadData(QStringLiteral("up"), {}, "x", QStringLiteral("text/plain")); }),
-              "HTTP 500: Upload failed.");
+              "Upload failed.");
 }
 
 TEST(ContentDisposition, GivesOnlyASafeFileName)
@@ -186,14 +196,19 @@ TEST(APIErrorTexts, ReadTheEnvelopeErrorAndTellWhetherTheSignInIsGone)
         EXPECT_EQ(payload(text).messageWithDetails(), message);
     }
 
+    // Each kind reads as a sentence of ours; what was given goes to detail(), for the log.
     using Failure = APIClientError::TransportFailure;
-    EXPECT_EQ(APIClientError::invalidURL(QStringLiteral("a b")).message(), QStringLiteral("Invalid API path: a b"));
+    EXPECT_EQ(APIClientError::invalidURL(QStringLiteral("a b")).message(), u"Yorvane could not make this request."_s);
+    EXPECT_EQ(APIClientError::invalidURL(QStringLiteral("a b")).detail(), u"a b"_s);
     EXPECT_EQ(APIClientError::transport(Failure::cannotConnect, QStringLiteral("refused")).message(),
-              QStringLiteral("Cannot connect to the Yorvane API. Check your connection and try again."));
-    EXPECT_EQ(APIClientError::transport(Failure::timedOut, QStringLiteral("The request timed out.")).message(),
-              QStringLiteral("The request timed out."));
-    EXPECT_EQ(APIClientError::server(500, QString()).message(), QStringLiteral("HTTP 500: "));
-    EXPECT_EQ(APIClientError::sessionExpired().message(), QStringLiteral("Session expired. Please sign in again."));
+              u"The connection to the cloud failed."_s);
+    EXPECT_EQ(APIClientError::transport(Failure::timedOut, QStringLiteral("timed out")).message(),
+              u"The cloud did not answer in time."_s);
+    EXPECT_EQ(APIClientError::server(500, QString()).message(), u"The cloud ran into a problem. Try again later."_s);
+    EXPECT_EQ(APIClientError::server(409, u"Version clash"_s).detail(), u"Version clash"_s);
+    EXPECT_EQ(APIClientError::sessionExpired().message(), u"You are signed out. Sign in again, then try once more."_s);
+    EXPECT_EQ(APIClientError::rule(u"Owner cannot be assigned from Enterprise Management."_s).message(),
+              u"Owner cannot be assigned from Enterprise Management."_s);
 
     EXPECT_TRUE(APIClientError::server(401, QStringLiteral("x")).isAuthenticationFailure());
     EXPECT_FALSE(APIClientError::server(403, QStringLiteral("x")).isAuthenticationFailure());

@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QTimeZone>
 
+using namespace Qt::StringLiterals;
+
 namespace yorvane::test {
 namespace {
 
@@ -125,7 +127,7 @@ TEST_F(CalendarStoreTest, AMissingRequiredKeyFailsTheWholeReply)
             else
                 store().loadEvents(QDateTime::currentDateTimeUtc(), QDateTime::currentDateTimeUtc(), std::nullopt);
         });
-        EXPECT_TRUE(message.startsWith("Could not decode response for " + QString::fromLatin1(row.path)))
+        EXPECT_TRUE(message.startsWith(QString::fromLatin1(row.path) + u": "_s))
             << row.name << ": " << message.toStdString();
     }
 }
@@ -144,7 +146,7 @@ TEST_F(CalendarStoreTest, CreateCallsSendScopeAndLowerCaseIds)
     EXPECT_EQ(task, (YCalendarCreateTaskResult{kEvent, kProject, true}));
     // A reply without alreadyLinked is not read at all.
     EXPECT_TRUE(errorOf([&] { store().createReminder(kEvent, YTaskScope::project, kProject); })
-                    .startsWith("Could not decode response for"));
+                    .startsWith(u"calendar/"_s));
 
     const auto sent = backend.requests();
     ASSERT_EQ(sent.size(), 2);

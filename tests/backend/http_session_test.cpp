@@ -215,7 +215,7 @@ TEST(HttpSessionTest, SlowAnswersArriveStalledOrOversizedOnesEndInAPlainError)
             EXPECT_FALSE(c.body) << error.message().toStdString();
             EXPECT_EQ(error.kind(), APIClientError::Kind::transport);
             EXPECT_EQ(error.transportFailure(), c.failure);
-            EXPECT_EQ(error.message(), QString::fromUtf8(c.message));
+            EXPECT_EQ(error.detail(), QString::fromUtf8(c.message));
         }
     }
 }

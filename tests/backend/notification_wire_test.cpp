@@ -147,7 +147,8 @@ TEST(NotificationWireFailures, OneMalformedNotificationFailsTheWholeList)
             decode<NotificationsResponseDTO>(QString::fromLatin1(name));
             ADD_FAILURE() << name << " decoded";
         } catch (const APIClientError& error) {
-            EXPECT_EQ(error.message(), "Could not decode response for notifications.") << name;
+            EXPECT_EQ(error.message(), "The cloud's answer could not be read.") << name;
+            EXPECT_TRUE(error.detail().startsWith("notifications: ")) << name;
         }
     }
 }

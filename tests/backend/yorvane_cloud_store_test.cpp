@@ -5,6 +5,8 @@
 #include "core/days.h"
 #include "support/message_capture.h"
 
+using namespace Qt::StringLiterals;
+
 namespace yorvane::test {
 namespace {
 
@@ -43,12 +45,17 @@ TEST_F(CloudStoreTest, AnUnreachableBackendFailsTheLoadBeforeAnythingElse)
         closedHealth = gone.healthURL();
     }
     client = makeClient({backend.baseURL(), closedHealth, kOrigin});
-    EXPECT_EQ(errorOf([&] { load(); }), QStringLiteral("Cannot connect to the Yorvane API. Check your connection and try again."));
+    try {
+        load();
+        ADD_FAILURE() << "the load went through";
+    } catch (const APIClientError& error) {
+        EXPECT_EQ(error.message(), u"The connection to the cloud failed."_s);
+    }
     EXPECT_TRUE(backend.requests().isEmpty());
 
     backend.on(QStringLiteral("GET"), QStringLiteral("/health"), ScriptedReply::text(503, "down"));
     client = makeClient(configuration());
-    EXPECT_EQ(errorOf([&] { load(); }), QStringLiteral("HTTP 503: down"));
+    EXPECT_EQ(errorOf([&] { load(); }), QStringLiteral("down"));
     EXPECT_EQ(count(QStringLiteral("GET"), QStringLiteral("auth/get-session")), 0);
 }
 
@@ -224,8 +231,8 @@ TEST_F(CloudStoreTest, ARefusedTokenIsDroppedAndTheSessionReadOnceMore)
         const char* error; // nullptr: the nested load's snapshot is the result
     };
     const Case cases[] = {
-        {"session gone", ScriptedReply::text(401, "{}"), "Session expired. Please sign in again."},
-        {"no user", ScriptedReply::json(QJsonObject{{QStringLiteral("session"), QJsonObject()}}), "Session expired. Please sign in again."},
+        {"session gone", ScriptedReply::text(401, "{}"), "session expired"},
+        {"no user", ScriptedReply::json(QJsonObject{{QStringLiteral("session"), QJsonObject()}}), "session expired"},
         {"cookie session still valid", ScriptedReply::json(QJsonObject{{QStringLiteral("user"), user()}}), nullptr},
     };
     for (const Case& c : cases) {

@@ -43,7 +43,7 @@ TEST(WriteStoreRules, InviteActionHrefsNameOnlyInviteAnswers)
     };
     for (const char* href : refused) {
         EXPECT_EQ(errorOf([&] { YorvaneCloudWriteStore::notificationInviteActionPath(QString::fromUtf8(href)); }),
-                  QStringLiteral("Invalid API path: ") + QString::fromUtf8(href))
+                  QString::fromUtf8(href))
             << href;
     }
 }
@@ -53,13 +53,13 @@ TEST_F(BackendTest, InviteActionsWithOtherVerbsAreRefusedBeforeSending)
     const YorvaneCloudWriteStore store = writeStore();
     for (const char* method : {"post", "DELETE", "GET"}) {
         EXPECT_EQ(errorOf([&] { store.performNotificationInviteAction(QString::fromLatin1(method), QStringLiteral("projects/invites/t/accept")); }),
-                  QStringLiteral("Invalid API path: projects/invites/t/accept"));
+                  QStringLiteral("projects/invites/t/accept"));
     }
     EXPECT_EQ(errorOf([&] { store.performNotificationInviteAction(QStringLiteral("PATCH"), QStringLiteral("  ")); }),
-              QStringLiteral("Invalid API path:   "));
-    EXPECT_EQ(errorOf([&] { store.acceptProjectInvite(QStringLiteral("   ")); }), QStringLiteral("Invalid API path: projects/invites//accept"));
+              QStringLiteral("  "));
+    EXPECT_EQ(errorOf([&] { store.acceptProjectInvite(QStringLiteral("   ")); }), QStringLiteral("projects/invites//accept"));
     EXPECT_EQ(errorOf([&] { store.performNotificationInviteAction(QStringLiteral("POST"), QStringLiteral("projects/invites/%2e%2e/accept")); }),
-              QStringLiteral("Invalid API path: projects/invites/%2e%2e/accept"));
+              QStringLiteral("projects/invites/%2e%2e/accept"));
     EXPECT_TRUE(backend.requests().isEmpty());
 }
 
@@ -250,9 +250,9 @@ TEST_F(BackendTest, AnInviteTokenStaysOutOfTheLogAndTheMessage)
     const YorvaneCloudWriteStore store = writeStore();
     const MessageCapture log(MessageCapture::category("yorvane.backend"));
     EXPECT_EQ(errorOf([&] { store.acceptProjectInvite(token); }),
-              QStringLiteral("Could not decode response for projects/invites/***/accept."));
+              QStringLiteral("projects/invites/***/accept: The data is not valid JSON."));
     EXPECT_EQ(errorOf([&] { store.declineEnterpriseInvite(token); }),
-              QStringLiteral("Could not decode response for enterprise/invites/***/decline."));
+              QStringLiteral("enterprise/invites/***/decline: The data is not valid JSON."));
     ASSERT_EQ(log.messages().size(), 2) << "each undecodable reply is logged with its path";
     for (const QString& line : log.messages())
         EXPECT_FALSE(line.contains(token)) << line.toStdString();

@@ -94,7 +94,7 @@ TEST_F(SessionStoreTest, AWrongPasswordFailsWithTheServerTextAndNothingFollows)
     storeToken(kToken);
     backend.on(kPost, "auth/sign-in/email", ScriptedReply::failure(401, "INVALID_EMAIL_OR_PASSWORD", "Invalid email or password"));
     EXPECT_EQ(errorOf([&] { store().signInEmail("ann@example.test", "wrong"); }),
-              QStringLiteral("HTTP 401: Invalid email or password"));
+              QStringLiteral("Invalid email or password"));
     EXPECT_EQ(count(kGet, "auth/get-session"), 0);
     EXPECT_EQ(count(kPost, "dev-auth/access-token"), 0);
     EXPECT_FALSE(storedToken()) << "the old token went before the attempt";
@@ -125,8 +125,8 @@ TEST_F(SessionStoreTest, SocialSignInAddressesAreBuiltFromTheBaseURL)
         {"google", true, "/api/v1/auth-options/social/google/start", ""},
         {"  GOOGLE\n", false, "/api/v1/auth-options/social/google/start", ""},
         {"Apple", true, "/api/v1/auth-options/social/apple/start", ""},
-        {" GitHub ", true, "", "Invalid API path: auth-options/social/ GitHub /start"},
-        {"", true, "", "Invalid API path: auth-options/social//start"},
+        {" GitHub ", true, "", "auth-options/social/ GitHub /start"},
+        {"", true, "", "auth-options/social//start"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.provider);
@@ -185,7 +185,7 @@ TEST_F(SessionStoreTest, SignOutDropsTheTokenOnlyWhenTheBackendAgreed)
 {
     storeToken(kToken);
     backend.on(kPost, "auth/sign-out", ScriptedReply::text(503, "down"));
-    EXPECT_EQ(errorOf([&] { store().signOut(); }), QStringLiteral("HTTP 503: down"));
+    EXPECT_EQ(errorOf([&] { store().signOut(); }), QStringLiteral("down"));
     EXPECT_EQ(storedToken(), kToken);
     EXPECT_EQ(api().bearerToken(), kToken);
 

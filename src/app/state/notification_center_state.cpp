@@ -400,7 +400,7 @@ void NotificationCenterState::markTabRead()
 QString NotificationCenterState::listErrorText(const BackendFailure& failure)
 {
     switch (failure.status) {
-    case 404: return u"Notification center is not available from this backend yet."_s;
+    case 404: return u"The notification center is not available from this cloud yet."_s;
     case 403: return u"You do not have access to notification center."_s;
     default: return actionErrorText(failure);
     }

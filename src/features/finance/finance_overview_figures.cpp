@@ -272,7 +272,7 @@ QList<FinanceOverviewTile> tilesOf(const FinanceOverviewInputs& in, const QStrin
         const QString value = tr(in.isOverviewLoading ? u"Loading"_s : u"Unavailable"_s, lang);
         const QString unavailable = tr(u"Overview API unavailable"_s, lang);
         out.append({tr(u"Savings"_s, lang), value, u"tray.and.arrow.down"_s, u"textTertiary"_s,
-                    in.isOverviewLoading ? tr(u"Loading backend overview"_s, lang) : unavailable});
+                    in.isOverviewLoading ? tr(u"Loading the cloud overview"_s, lang) : unavailable});
         out.append({tr(u"Investments"_s, lang), value, u"chart.xyaxis.line"_s, u"success"_s,
                     in.isOverviewLoading ? tr(u"Manual portfolio"_s, lang) : unavailable});
         return out;

@@ -129,7 +129,7 @@ TEST_F(ActiveInviteTest, AReplyWithoutAnInviteRecordIsReportedAndKeepsThePreview
 
     app().invite()->refresh();
 
-    EXPECT_EQ(app().invite()->message(), "Enterprise invite response could not be mapped.");
+    EXPECT_EQ(app().invite()->message(), "The cloud's answer could not be read.");
     EXPECT_EQ(app().invite()->messageTintRole(), "info");
     EXPECT_EQ(app().invite()->title(), "Acme");
 }

@@ -1,6 +1,7 @@
 #include "app_state_fixture.h"
 
 #include "features/auth/auth_flow_model.h"
+#include "localization/app_localization.h"
 #include "features/vault/vault_password_store.h"
 #include "platform/in_memory_secret_store.h"
 #include "store/local/local_data_scope.h"
@@ -136,7 +137,7 @@ TEST_F(AppStateTest, AFailedProfileChangeIsKeptHereOrTakenBackAndTheNextThatWork
             EXPECT_EQ(app().preferences()->user().language, "Deutsch");
             EXPECT_EQ(kept.load(before)->language, "Deutsch");
             EXPECT_TRUE(app().preferences()->profileUnsynced());
-            EXPECT_EQ(app().preferences()->profileSyncError(), "HTTP 500: boom");
+            EXPECT_EQ(app().preferences()->profileSyncError(), "The cloud ran into a problem. Try again later.");
         } else {
             EXPECT_EQ(app().preferences()->user(), before);
             EXPECT_EQ(kept.load(before)->language, before.language);
@@ -144,7 +145,9 @@ TEST_F(AppStateTest, AFailedProfileChangeIsKeptHereOrTakenBackAndTheNextThatWork
         }
         EXPECT_TRUE(app().isAuthenticated());
         EXPECT_EQ(app().session()->connectionState().kind, BackendConnectionState::Kind::offline);
-        EXPECT_EQ(app().session()->lastBackendError(), "HTTP 500: boom");
+        // In the language the person reads once the change holds here.
+        EXPECT_EQ(app().session()->lastBackendError(),
+                  AppLocalization::localized("The cloud ran into a problem. Try again later.", app().preferences()->user().language));
 
         backend.on("PATCH", "profile",
                    ScriptedReply::envelope(QJsonObject{{"profile", QJsonObject{{"id", kUserId}, {"email", "ann@example.test"},
@@ -246,8 +249,8 @@ TEST_F(AppStateTest, ARenameShowsTheWorkspaceTheBackendAnsweredOrPutsThePrevious
          "Workspace name saved.", std::nullopt},
         {"noWorkspace", ScriptedReply::envelope(QJsonObject{}), "Local Desk", "local",
          "Workspace response did not include a workspace.", "Workspace response did not include a workspace."},
-        {"failed", ScriptedReply::failure(500, "INTERNAL", "boom"), "Local Desk", "local", "HTTP 500: boom",
-         "HTTP 500: boom"},
+        {"failed", ScriptedReply::failure(500, "INTERNAL", "boom"), "Local Desk", "local",
+         "The cloud ran into a problem. Try again later.", "The cloud ran into a problem. Try again later."},
     };
     for (const RenameReplyCase& row : cases) {
         SCOPED_TRACE(row.name);

@@ -54,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](AppState& app) { app.notifications()->selectTab("invites"); },
                     "Sign in again to load notifications."},
         RefusalCase{"workspaceRename", "PATCH", "workspaces/current",
-                    [](AppState& app) { app.workspace()->saveName("New name"); }, "HTTP 401: Session expired"},
+                    [](AppState& app) { app.workspace()->saveName("New name"); }, "You are signed out. Sign in again, then try once more."},
         RefusalCase{"profileUpdate", "PATCH", "profile",
-                    [](AppState& app) { app.preferences()->updateDisplayName("Ann B."); }, "HTTP 401: Session expired"}),
+                    [](AppState& app) { app.preferences()->updateDisplayName("Ann B."); }, "You are signed out. Sign in again, then try once more."}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AppStateTest, AFailedRequestThatIsNoRefusedSignInKeepsTheSession)

@@ -318,14 +318,15 @@ TEST_F(EnterpriseActionsTest, AProfileThatGrantsNothingDoesNotHideAMembershipTha
 
 // ---- Failure texts ----
 
-// A failed answer as the client reports it: "HTTP <status>: " before what the backend said, and the code of
-// its envelope apart.
+// A failed answer as the client reports it: the sentence a person may read (`said`), the status and the code of
+// its envelope apart, and what the backend wrote kept in `detail`.
 BackendFailure answered(int status, const QString& code, const QString& said)
 {
     BackendFailure out;
-    out.message = QStringLiteral("HTTP %1: %2").arg(status).arg(said);
+    out.message = said;
     out.status = status;
     out.code = code;
+    out.detail = code + u' ' + said;
     out.said = said;
     return out;
 }
@@ -335,6 +336,7 @@ BackendFailure refusal(const QString& code, const QString& said)
     BackendFailure out;
     out.message = said;
     out.code = code;
+    out.detail = code + u' ' + said;
     out.said = said;
     out.refusal = true;
     return out;
@@ -389,12 +391,12 @@ TEST(EnterpriseMessagesTest, FailuresBecomeTheTextOfTheRuleTheyBrokeAndNeverShow
 TEST(EnterpriseMessagesTest, TheAddTextTellsHowTheInvitationWent)
 {
     const std::pair<std::optional<QString>, QString> cases[] = {
-        {QString(" SENT "), "Company invite created. Invitation email was sent by the backend."},
-        {QString("failed"), "Company invite created, but the backend could not confirm invitation email delivery."},
-        {QString("SKIPPED"), "Company invite created. This endpoint did not send an invitation email."},
-        {QString(""), "Company invite created. Email delivery was not reported by the backend."},
-        {QString("queued"), "Company invite created. Email delivery was not reported by the backend."},
-        {std::nullopt, "Company invite created. Email delivery was not reported by the backend."},
+        {QString(" SENT "), "Company invite created. The invitation e-mail was sent."},
+        {QString("failed"), "Company invite created, but the invitation e-mail could not be sent."},
+        {QString("SKIPPED"), "Company invite created. No invitation e-mail was sent."},
+        {QString(""), "Company invite created. Whether the invitation e-mail was sent is not known."},
+        {QString("queued"), "Company invite created. Whether the invitation e-mail was sent is not known."},
+        {std::nullopt, "Company invite created. Whether the invitation e-mail was sent is not known."},
     };
     for (const auto& [delivery, text] : cases)
         EXPECT_EQ(EnterpriseState::memberCreateMessage(delivery), text) << delivery.value_or("none").toStdString();
@@ -419,7 +421,9 @@ TEST_F(EnterpriseActionsTest, EveryActionTheBackendRefusesSaysTheRuleAndNeverThe
     const auto policies = [](EnterpriseState& s) { return s.policiesMessage(); };
     const auto profile = [](EnterpriseState& s) { return s.accountMessage(); };
     const QString manage = "Only active Enterprise owners, admins, or HR members can manage company members.";
+    // What the backend says is for the log: a refusal without a rule of its own reads as the kind of refusal.
     const QString words = "The backend keeps this as it is.";
+    const QString refused = "The cloud refused the request.";
     const EnterpriseMember bea = person("m2", "bea@northwind.example", "member", "active", QUuid(), QString("consultant"));
     EnterpriseProjectAccessPolicy policy;
     policy.id = "p1";
@@ -431,7 +435,7 @@ TEST_F(EnterpriseActionsTest, EveryActionTheBackendRefusesSaysTheRuleAndNeverThe
          "Could not refresh Enterprise profile: Only active Enterprise owners, admins, or HR members can update the "
          "company profile."},
         {"saveProfile", "PATCH", "enterprise/account", 422, "profile_invalid",
-         [&](auto& s) { s.saveAccountProfile(renamed); }, profile, words},
+         [&](auto& s) { s.saveAccountProfile(renamed); }, profile, refused},
         {"loadMembers", "GET", "enterprise/members", 403, "enterprise_members_manage_forbidden",
          [](auto& s) { s.loadMembers({}, false); }, members, manage},
         {"addMember", "POST", "enterprise/members", 409, "enterprise_member_exists",
@@ -441,13 +445,14 @@ TEST_F(EnterpriseActionsTest, EveryActionTheBackendRefusesSaysTheRuleAndNeverThe
          [](auto& s) { s.createMember("new@northwind.example", "member", {}); }, members,
          "Company seats are full. Remove a member or increase the Enterprise seat limit before adding another person."},
         {"changeMember", "PATCH", "enterprise/members/m2", 409, "member_locked",
-         [&](auto& s) { s.updateMember(bea, QString("hr"), {}, {}); }, members, words},
+         [&](auto& s) { s.updateMember(bea, QString("hr"), {}, {}); }, members,
+         "This clashes with a change made elsewhere. Reload, then try again."},
         {"removeMember", "DELETE", "enterprise/members/m2", 403, "enterprise_members_manage_forbidden",
          [&](auto& s) { s.removeMember(bea); }, members, manage},
         {"searchCandidates", "GET", "enterprise/members", 400, "search_invalid",
-         [](auto& s) { s.searchPolicyMembers("bea"); }, members, words},
+         [](auto& s) { s.searchPolicyMembers("bea"); }, members, refused},
         {"loadPolicies", "GET", "enterprise/project-access-policies", 403, "policies_forbidden",
-         [](auto& s) { s.loadPolicies(); }, policies, words},
+         [](auto& s) { s.loadPolicies(); }, policies, "The cloud does not allow this for your account."},
         {"createPolicy", "POST", "enterprise/project-access-policies", 409, "enterprise_member_not_active",
          [](auto& s) { s.createPolicy("m2", {}, "all_current", {}, YProjectMemberRole::member, {}); }, policies,
          "Workspace acceptance pending. Project access activates only after the invite is accepted."},
@@ -476,6 +481,7 @@ TEST_F(EnterpriseActionsTest, EveryActionTheBackendRefusesSaysTheRuleAndNeverThe
         EXPECT_EQ(said->text, row.text);
         EXPECT_EQ(said->kind, Kind::failure);
         EXPECT_FALSE(said->text.contains("HTTP")) << said->text.toStdString();
+        EXPECT_FALSE(said->text.contains(words)) << said->text.toStdString();
     }
 }
 
@@ -540,7 +546,7 @@ TEST_F(EnterpriseActionsTest, AReplyWithoutAProfileClearsTheCompanyAndAFailedRef
     company().loadAccountProfile(false, false);
     EXPECT_EQ(company().account(), kept);
     EXPECT_EQ(accountMessage().kind, Kind::failure);
-    EXPECT_EQ(accountMessage().text, "Could not refresh Enterprise profile: Backend down");
+    EXPECT_EQ(accountMessage().text, "Could not refresh Enterprise profile: The cloud ran into a problem. Try again later.");
     // The backend answered: its failure is the section's, not the connection's.
     EXPECT_FALSE(app().hasConnectionIssue());
     EXPECT_EQ(app().session()->lastBackendError(), std::nullopt);
@@ -587,8 +593,7 @@ TEST_F(EnterpriseActionsTest, ASaveSendsTheChangesAndAReplyWithoutProfileIsAFail
     backend.on("PATCH", "enterprise/account", ScriptedReply::envelope(QJsonObject{}));
     draft.city = "Köln";
     company().saveAccountProfile(draft);
-    EXPECT_EQ(accountMessage(), (EnterpriseMessage{"Enterprise account response did not include an enterprise profile.",
-                                                   Kind::failure}));
+    EXPECT_EQ(accountMessage(), (EnterpriseMessage{"The cloud's answer could not be read.", Kind::failure}));
     EXPECT_EQ(company().account()->companyProfile.address.city, QString("Bonn"));
     EXPECT_FALSE(company().activity().accountIsSaving);
     // The backend answered, if not as it should: the section says so, the connection stands.
@@ -652,7 +657,7 @@ TEST_F(EnterpriseActionsTest, MemberRepliesReplaceTheirEntryAndSetTheCounts)
     // Without seats in the reply, both counts are zero.
     EXPECT_EQ(company().account()->activeMemberCount, 0);
     EXPECT_EQ(company().membership()->invitedMemberCount, 0);
-    EXPECT_EQ(membersMessage().text, "Company invite created. Invitation email was sent by the backend.");
+    EXPECT_EQ(membersMessage().text, "Company invite created. The invitation e-mail was sent.");
 }
 
 TEST_F(EnterpriseActionsTest, AFailedChangeKeepsTheListAndSaysTheRule)

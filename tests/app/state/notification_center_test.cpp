@@ -93,12 +93,12 @@ TEST_F(NotificationCenterTest, AMalformedListIsAnErrorAndKeepsWhatIsShown)
     app().notifications()->loadMore();
     // The page that does not read adds nothing, not even its readable notification.
     EXPECT_EQ(shownIds(), QStringList({"a"}));
-    EXPECT_EQ(app().notifications()->message(), "Could not decode response for notifications.");
+    EXPECT_EQ(app().notifications()->message(), "The cloud's answer could not be read.");
 
     // A fresh load that does not read is an error, never an empty list.
     app().notifications()->selectSegment("read");
     EXPECT_EQ(app().notifications()->status(), "error");
-    EXPECT_EQ(app().notifications()->displayMessage(), "Could not decode response for notifications.");
+    EXPECT_EQ(app().notifications()->displayMessage(), "The cloud's answer could not be read.");
 }
 
 TEST_F(NotificationCenterTest, MarkingReadReplacesTheItemInPlaceAndMarkingTheTabEmptiesTheUnreadList)
@@ -273,7 +273,7 @@ TEST_F(NotificationCenterTest, AnInviteIsAnsweredOnlyWhenItIsPendingAndAddressed
         const bool sent = !backend.requests("POST", "projects/invites/t1/accept").isEmpty();
         EXPECT_EQ(sent, row.refusal.isEmpty());
         EXPECT_EQ(app().notifications()->actionMessage(),
-                  row.refusal.isEmpty() ? "Invite accepted. Access will refresh from the backend." : row.refusal);
+                  row.refusal.isEmpty() ? "Invite accepted. Access will refresh from the cloud." : row.refusal);
         EXPECT_TRUE(app().notifications()->mutatingItemId().isEmpty());
         if (sent) {
             // The account and the list are read again after the answer.

@@ -92,7 +92,7 @@ TEST_F(PreferencesSaveTest, TheRegionSheetsChoicesHoldHereWhateverTheAccountAnsw
         {"saved", true, false,
          ScriptedReply::envelope(QJsonObject{{"profile", QJsonObject{{"id", kUserId}, {"email", "ann@example.test"}}}}), ""},
         {"backendFails", true, false, ScriptedReply::failure(500, "INTERNAL", "boom"),
-         "Region settings were saved on this computer, but Cloud sync failed: HTTP 500: boom"},
+         "Region settings were saved on this computer, but Cloud sync failed: The cloud ran into a problem. Try again later."},
         {"demo", true, true, std::nullopt, ""},
     };
     for (const RegionCase& row : cases) {

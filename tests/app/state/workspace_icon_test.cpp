@@ -107,11 +107,11 @@ TEST_F(WorkspaceIconTest, AFailedIconRequestKeepsTheIconAndTellsTheCaller)
     const EntityIconState before = app().workspace()->workspace().icon;
 
     const QString uploadError = upload(workspaceId());
-    EXPECT_TRUE(uploadError.contains("Icon is too large.")) << uploadError.toStdString();
+    EXPECT_EQ(uploadError, "This is too large for the cloud.");
     // The status goes with the text, for the callers that word a refusal by it.
     EXPECT_EQ(lastStatus, 413);
     const auto [icon, error] = remove();
-    EXPECT_TRUE(error.contains("boom")) << error.toStdString();
+    EXPECT_EQ(error, "The cloud ran into a problem. Try again later.");
     EXPECT_EQ(lastStatus, 500);
     EXPECT_EQ(icon, before);
     EXPECT_EQ(app().workspace()->workspace().icon, before);
@@ -190,7 +190,7 @@ TEST_F(WorkspaceIconTest, ThePolicyLoadSaysWhyTheLimitsCouldNotBeRead)
          "Workspace icon policy is not available for this workspace.", true},
         {"forbidden", ScriptedReply::failure(403, "FORBIDDEN", "no"),
          "Workspace icon policy is not available for this workspace.", true},
-        {"other", ScriptedReply::failure(500, "INTERNAL", "boom"), "HTTP 500: boom", true},
+        {"other", ScriptedReply::failure(500, "INTERNAL", "boom"), "The cloud ran into a problem. Try again later.", true},
         // A refused sign-in signs out, as anywhere else, with the text on the sign-in screen.
         {"refusedSignIn", ScriptedReply::failure(401, "UNAUTHORIZED", "expired"),
          "Sign in again to load workspace icon policy.", false},

@@ -100,13 +100,15 @@ TEST_F(AuthFlowTest, FailedCallsShowTheirTextAndLeaveNoToken)
     } cases[] = {
         {"wrong password", "auth/sign-in/email",
          ScriptedReply::failure(401, "INVALID_EMAIL_OR_PASSWORD", "Invalid email or password"),
-         [](AuthFlowModel& f) { f.signIn("ann@example.test", "wrong"); }, "HTTP 401: Invalid email or password"},
+         [](AuthFlowModel& f) { f.signIn("ann@example.test", "wrong"); }, "The e-mail address or password is not correct."},
         {"address taken", "auth/sign-up/email", ScriptedReply::failure(422, "USER_ALREADY_EXISTS", "User already exists"),
-         [](AuthFlowModel& f) { f.signUp("Ann", "ann@example.test", "12345678"); }, "HTTP 422: User already exists"},
+         [](AuthFlowModel& f) { f.signUp("Ann", "ann@example.test", "12345678"); }, "The cloud refused the request."},
         {"reset refused", "auth/request-password-reset", ScriptedReply::text(500, "Mail server down"),
-         [](AuthFlowModel& f) { f.requestPasswordReset("ann@example.test"); }, "HTTP 500: Mail server down"},
+         [](AuthFlowModel& f) { f.requestPasswordReset("ann@example.test"); },
+         "The cloud ran into a problem. Try again later."},
         {"resend refused", "auth/send-verification-email", ScriptedReply::text(429, "Slow down"),
-         [](AuthFlowModel& f) { f.resendVerificationEmail("ann@example.test"); }, "HTTP 429: Slow down"},
+         [](AuthFlowModel& f) { f.resendVerificationEmail("ann@example.test"); },
+         "The cloud is busy. Try again in a moment."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -317,7 +319,8 @@ TEST_F(AuthFlowTest, SignOutForgetsTheSessionEvenWhenTheBackendIsUnreachable)
         std::optional<QString> message;
     } cases[] = {
         {"the backend agrees", ScriptedReply::json(QJsonObject{{"success", true}}), std::nullopt},
-        {"the backend fails", ScriptedReply::text(503, "Maintenance"), QStringLiteral("HTTP 503: Maintenance")},
+        {"the backend fails", ScriptedReply::text(503, "Maintenance"),
+         QStringLiteral("The cloud ran into a problem. Try again later.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 
 #include "auth_flow_fixture.h"
 
+#include "support/person_window.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
 
@@ -52,6 +53,13 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return root->findChild<QObject*>(QString::fromLatin1(name));
     }
+    // A click at the middle of what is drawn, with frames after it, as a person makes it.
+    bool click(QmlLoader& loader, QQuickWindow& window, QQuickItem* root, const char* name)
+    {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        PersonWindow person(window, &loader.engine());
+        return person.click(qobject_cast<QQuickItem*>(find(root, name)), QStringLiteral("click ") + QLatin1String(name));
+    }
 };
 
 TEST_F(AuthViewsTest, EveryScreenLoadsCleanAndRendersInALightAndADarkPreset)
@@ -65,8 +73,8 @@ TEST_F(AuthViewsTest, EveryScreenLoadsCleanAndRendersInALightAndADarkPreset)
          [](AuthFlowTest& t) {
              t.flow->setConnectionState(BackendConnectionState::loading("Signing in..."));
              t.flow->setLastBackendError(
-                 "HTTP 401: Invalid email or password. The account may be locked after several failed attempts; "
-                 "use the reset link to choose a new password.");
+                 "The e-mail address or password is not correct. The account may be locked after several failed "
+                 "attempts; use the reset link to choose a new password.");
          }},
         {"login-browser-waiting", [](AuthFlowTest& t) { t.flow->signInWithSocialProvider("Google"); }},
         {"login-browser-callback-refused",
@@ -152,15 +160,15 @@ TEST_F(AuthViewsTest, APersonSignsInFromTheLoginScreen)
     backend.on("POST", "auth/sign-in/email", ScriptedReply::failure(401, "INVALID_EMAIL_OR_PASSWORD", "Invalid email or password"));
     find(root, "emailField")->setProperty("text", "ann@example.test");
     find(root, "passwordField")->setProperty("text", "wrong");
-    QMetaObject::invokeMethod(button, "clicked");
+    ASSERT_TRUE(click(loader, window, root, "primaryButton"));
     auto* status = find(root, "statusText");
     ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->property("text"), "HTTP 401: Invalid email or password");
+    EXPECT_EQ(status->property("text"), "The e-mail address or password is not correct.");
     EXPECT_TRUE(status->property("visible").toBool());
 
     acceptSignIn();
     find(root, "passwordField")->setProperty("text", "right password");
-    QMetaObject::invokeMethod(button, "clicked");
+    ASSERT_TRUE(click(loader, window, root, "primaryButton"));
     EXPECT_EQ(backend.requests("POST", "auth/sign-in/email").last().json()["password"], "right password");
     EXPECT_TRUE(flow->isAuthenticated());
     EXPECT_FALSE(status->property("visible").toBool());
@@ -227,21 +235,21 @@ TEST_F(AuthViewsTest, LinksChangeScreenAndLeavingAScreenDropsWhatWasTyped)
     ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
     find(root, "emailField")->setProperty("text", "typed@example.test");
 
-    QMetaObject::invokeMethod(find(root, "forgotPasswordLink"), "clicked");
+    ASSERT_TRUE(click(loader, window, root, "forgotPasswordLink"));
     EXPECT_EQ(flow->authRoute(), AuthRoute::forgotPassword());
     EXPECT_EQ(find(root, "emailField")->property("text"), "") << "the reset screen takes nothing over";
     EXPECT_EQ(find(root, "primaryButton")->property("text"), "Send reset link");
 
-    QMetaObject::invokeMethod(find(root, "signinLink"), "clicked");
+    ASSERT_TRUE(click(loader, window, root, "signinLink"));
     EXPECT_EQ(flow->authRoute(), AuthRoute::login());
     EXPECT_EQ(find(root, "emailField")->property("text"), "");
 
-    QMetaObject::invokeMethod(find(root, "signupLink"), "clicked");
+    ASSERT_TRUE(click(loader, window, root, "signupLink"));
     EXPECT_EQ(flow->authRoute(), AuthRoute::signup());
     EXPECT_NE(find(root, "nameField"), nullptr);
 
     flow->setAuthRoute(AuthRoute::emailVerification("new@example.test"));
-    QMetaObject::invokeMethod(find(root, "primaryButton"), "clicked");
+    ASSERT_TRUE(click(loader, window, root, "primaryButton"));
     EXPECT_EQ(flow->authRoute(), AuthRoute::login());
     EXPECT_EQ(find(root, "statusText")->property("text"),
               "After verifying new@example.test, sign in with your email and password.");
@@ -251,7 +259,7 @@ TEST_F(AuthViewsTest, LinksChangeScreenAndLeavingAScreenDropsWhatWasTyped)
     auto* input = password->findChild<QObject*>("input");
     password->setProperty("text", "secret");
     EXPECT_EQ(input->property("echoMode").toInt(), 2 /* Password */);
-    QMetaObject::invokeMethod(password->findChild<QObject*>("revealToggle"), "clicked");
+    ASSERT_TRUE(click(loader, window, root, "revealToggle"));
     EXPECT_EQ(input->property("echoMode").toInt(), 0 /* Normal */);
     EXPECT_EQ(input->property("text"), "secret");
     loader.expectClean();

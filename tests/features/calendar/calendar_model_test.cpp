@@ -366,14 +366,13 @@ TEST_F(CalendarModel, CreateBranchesAndTheirMessages)
         {"reminderAfterImport", true, file, {copy}, false, "", "Calendar event imported and reminder created.", "",
          importThenReminder},
         {"importWithoutBackendId", true, file, {localCopy}, false, "", "",
-         "Imported calendar event did not include a backend id.", {u"importLocalEvents"_s}},
+         "The imported calendar event did not include its cloud id.", {u"importLocalEvents"_s}},
         {"importFails", false, file, {copy}, false, "importLocalEvents", "", "Calendar connection needs reconnect",
          {u"importLocalEvents"_s}},
         {"createFails", false, held, {}, false, "createTask", "", "Request failed with status 401", {u"createTask"_s}},
     };
-    const std::map<QString, QString> sentences{
-        {u"Calendar connection needs reconnect"_s, u"Reconnect this calendar account before syncing."_s},
-        {u"Request failed with status 401"_s, u"Please sign in again before managing calendar integrations."_s}};
+    // A failure shows the sentence it arrived with: words are never matched to pick another.
+    const std::map<QString, QString> sentences;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         store = std::make_shared<FakeCalendarStore>();

@@ -134,7 +134,8 @@ TEST_F(CalendarOnRealStores, BackendFailuresShowTheirSentence)
     backend.on(u"GET"_s, u"calendar/events"_s, ScriptedReply::envelope(object(R"({"events":[]})")));
     CalendarIntegrationsModel model(services, projects, [] { return utc(2025, 3, 10, 12); }, QTimeZone::utc());
     model.reloadConnections();
-    EXPECT_EQ(model.errorMessageText(), u"Please sign in again before managing calendar integrations."_s);
+    // The sentence of the kind of failure, never the backend's words.
+    EXPECT_EQ(model.errorMessageText(), u"You are signed out. Sign in again, then try once more."_s);
     EXPECT_FALSE(model.isLoadingConnections());
 }
 

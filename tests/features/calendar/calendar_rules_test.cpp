@@ -38,29 +38,15 @@ TEST(CalendarRules, OnlyCloudProjectsNotArchivedAreOfferedByNameIgnoringCase)
     EXPECT_EQ(calendar::destinationTitle(CalendarImportDestination::project(uuid(42)), all), u"Project"_s);
 }
 
-TEST(CalendarRules, FailureSentencesFollowTheFirstMatchingRow)
+TEST(CalendarRules, AFailureShowsTheSentenceOfItsKindNeverTheBackendsWords)
 {
-    const struct {
-        const char* description;
-        const char* sentence;
-    } rows[] = {
-        {"Calendar provider not configured", "This calendar provider is not available yet."},
-        {"503 Service Unavailable", "This calendar provider is not available yet."},
-        {"Calendar connection needs reconnect", "Reconnect this calendar account before syncing."},
-        {"Calendar event not found", "This calendar event is no longer available. Refresh events and retry."},
-        {"HTTP 404 for calendar event", "This calendar event is no longer available. Refresh events and retry."},
-        {"Session expired. Please sign in again.", "Please sign in again before managing calendar integrations."},
-        {"Request failed with status 401", "Please sign in again before managing calendar integrations."},
-        {"Unauthorized", "Please sign in again before managing calendar integrations."},
-        {"Access denied", "Calendar access is not enabled for Yorvane."},
-        // A 404 without the words "calendar event" is shown as it is, letter case kept.
-        {"Not Found (404)", "Not Found (404)"},
-        {"Access granted", "Access granted"},
-        {"No calendar files are chosen for Yorvane.", "No calendar files are chosen for Yorvane."},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(calendar::userFacingError(QString::fromUtf8(row.description)), QString::fromUtf8(row.sentence))
-            << row.description;
+    // What once was matched in the backend's words no longer reaches the page: each failure arrives as the
+    // sentence of its kind and stands as it came.
+    for (const char* description : {"The cloud could not find what was asked for.",
+                                    "You are signed out. Sign in again, then try once more.",
+                                    "No calendar files are chosen for Yorvane."}) {
+        EXPECT_EQ(calendar::userFacingError(QString::fromUtf8(description)), QString::fromUtf8(description));
+    }
 }
 
 TEST(CalendarRules, StatusPillWordsAndTints)

@@ -124,7 +124,7 @@ TEST_F(OverviewFigures, SavingsAndInvestmentsSayWhetherTheOverviewIsComing)
     QList<FinanceOverviewTile> tiles = F::tiles(in);
     ASSERT_EQ(tiles.size(), 5);
     EXPECT_EQ(tiles[3].value, u"Loading"_s);
-    EXPECT_EQ(tiles[3].footnote, u"Loading backend overview"_s);
+    EXPECT_EQ(tiles[3].footnote, u"Loading the cloud overview"_s);
     EXPECT_EQ(tiles[4].footnote, u"Manual portfolio"_s);
 
     in.isOverviewLoading = false;

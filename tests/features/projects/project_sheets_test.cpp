@@ -109,7 +109,7 @@ TEST(NewProjectSheet, IconFilesByModeAndSize)
     const QUrl notImage = write("fake.png", QByteArray("not an image"));
     const QUrl fine = write("fine.png", small);
     const QString tooLarge = NewProjectSheetModel::cloudIconErrorText("en");
-    EXPECT_EQ(tooLarge, "Cloud PNG source must be 5 MB or smaller. Backend compression stores it at 512x512 and 512 KB.");
+    EXPECT_EQ(tooLarge, "Cloud PNG source must be 5 MB or smaller. The cloud stores it compressed at 512x512 and 512 KB.");
 
     const struct {
         const char* name;
@@ -155,7 +155,7 @@ TEST(NewProjectSheet, IconFilesByModeAndSize)
     EXPECT_FALSE(sheet.hasIcon());
     EXPECT_TRUE(sheet.iconError().isEmpty());
     EXPECT_TRUE(sheet.validateForCreate("en"));
-    EXPECT_EQ(NewProjectSheetModel::iconHelpText("cloud", "en"), "Optional. Source up to 5 MB; backend stores 512x512 / 512 KB.");
+    EXPECT_EQ(NewProjectSheetModel::iconHelpText("cloud", "en"), "Optional. Source up to 5 MB; the cloud stores 512x512 / 512 KB.");
 
     // In another language each is one sentence of it, its units as that language writes them.
     const struct {
@@ -164,9 +164,9 @@ TEST(NewProjectSheet, IconFilesByModeAndSize)
         const char* picker;
         const char* tooLarge;
     } languages[] = {
-        {"fr", "Facultatif. Source jusqu’à 5 Mo ; le backend stocke 512x512 / 512 Ko.",
+        {"fr", "Facultatif. Source jusqu’à 5 Mo ; le cloud stocke 512x512 / 512 Ko.",
          "Choisissez une icône PNG. Les icônes cloud sont compressées en 512x512 et 512 Ko.",
-         "La source PNG cloud doit faire 5 Mo au plus. Le backend la compresse en 512x512 et 512 Ko."},
+         "La source PNG cloud doit faire 5 Mo au plus. Le cloud la compresse en 512x512 et 512 Ko."},
         {"ru", "Необязательно. Исходник до 5 МБ; сервер хранит 512x512 / 512 КБ.",
          "Выберите значок PNG. Облачные значки сжимаются до 512x512 и 512 КБ.",
          "Исходный PNG для облака должен быть не больше 5 МБ. Сервер сжимает его до 512x512 и 512 КБ."},

@@ -570,7 +570,8 @@ TEST_F(TeamPanelInTheCloud, TheTeamLoadsAndASwitchReachesTheBackend)
 
     panel.removeMemberById(u"m2"_s);
     EXPECT_EQ(panel.memberCount(), 2);
-    EXPECT_TRUE(panel.errorMessageText().contains(u"regular project members"_s)) << panel.errorMessageText().toStdString();
+    // The refusal reads as its kind; the backend's own words are for the log.
+    EXPECT_EQ(panel.errorMessageText(), u"The cloud does not allow this for your account."_s);
 }
 
 } // namespace

@@ -501,8 +501,8 @@ TEST_F(ProjectActions, MoveNoticesAndRefusalsAreInThePersonsLanguage)
              EXPECT_CALL(*t.syncing, transferLocalProjectToCloud(_))
                  .WillOnce(Throw(ProjectMoveError(QStringLiteral("log"), refused)));
          },
-         QStringLiteral("Das Projekt ist noch auf diesem Computer. Die Cloud hat es nicht angenommen. Die Cloud hat "
-                        "die Anfrage abgelehnt (Fehler 409).")},
+         QStringLiteral("Das Projekt ist noch auf diesem Computer. Die Cloud hat es nicht angenommen. Das kollidiert "
+                        "mit einer Änderung von anderer Stelle. Neu laden und dann noch einmal versuchen.")},
         {"de", 1, true,
          [&](ProjectActions& t) {
              EXPECT_CALL(*t.syncing, transferCloudProjectToLocal(_))

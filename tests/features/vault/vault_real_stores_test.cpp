@@ -283,7 +283,7 @@ TEST_F(VaultInTheCloud, ADomainImportSendsTheTextAndShowsTheBackendsRowErrors)
     backend.on(u"POST"_s, u"imports/apply"_s, ScriptedReply::failure(403, u"FORBIDDEN"_s, u"No vault"_s));
     board.importDomainsCSV(u"domain\nacme.test\n"_s);
     EXPECT_FALSE(board.importWarningMessage());
-    EXPECT_EQ(board.importErrorMessageText(), u"Your project role does not include the Vault."_s);
+    EXPECT_EQ(board.importErrorMessageText(), u"The cloud does not allow this for your account."_s);
     EXPECT_EQ(board.content(), u"ready"_s);
 }
 

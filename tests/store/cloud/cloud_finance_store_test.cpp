@@ -275,7 +275,7 @@ QList<OperationCase> cases()
          },
          u"GET"_s, u"finance/records"_s, u"scope=personal"_s, {},
          ScriptedReply::envelope(QJsonObject{{u"records"_s, QJsonArray{}}}),
-         u"Could not decode response for finance/records."_s},
+         u"undecodable reply for finance/records"_s},
         {"createFinanceRecord, personal: no project, the code upper-cased but not cut",
          [](CloudProjectDataStore& s) { return s.createFinanceRecord(recordBody(FinanceContext::personal())).title; },
          u"POST"_s, u"finance/records"_s, {},

@@ -308,7 +308,7 @@ QList<OperationCase> cases()
          [](CloudProjectDataStore& s) { return s.loadFinanceSavingsSummary(FinanceContext::personal()).totalSavings; },
          u"GET"_s, u"finance/savings/summary"_s, {}, {},
          ScriptedReply::envelope(QJsonObject{{u"goals"_s, QJsonArray{}}}),
-         u"Could not decode response for finance/savings/summary."_s},
+         u"undecodable reply for finance/savings/summary"_s},
     };
 }
 

@@ -227,7 +227,7 @@ QList<OperationCase> importCases()
          QJsonObject{{u"target"_s, u"domain"_s}, {u"scope"_s, u"project"_s}, {u"projectId"_s, kProjectText},
                      {u"csv"_s, u"x"_s}},
          ScriptedReply::envelope(QJsonObject{{u"applied"_s, true}, {u"rows"_s, QJsonArray{}}}),
-         u"Could not decode response for imports/apply."_s},
+         u"undecodable reply for imports/apply"_s},
     };
 }
 
@@ -250,10 +250,10 @@ TEST_F(CloudNotesTest, FailedNoteCallsReachTheCallerUnchanged)
         EXPECT_TRUE(error.isAuthenticationFailure());
     }
     backend.on(u"GET"_s, u"notes"_s, ScriptedReply::failure(403, u"FORBIDDEN"_s, u"Not your notes"_s));
-    EXPECT_EQ(outcome(list), u"HTTP 403: Not your notes"_s);
+    EXPECT_EQ(outcome(list), u"Not your notes"_s);
     // A list under the wrong key is not an empty list.
     backend.on(u"GET"_s, u"notes"_s, ScriptedReply::envelope(QJsonObject{{u"note"_s, QJsonArray{}}}));
-    EXPECT_EQ(outcome(list), u"Could not decode response for notes."_s);
+    EXPECT_EQ(outcome(list), u"undecodable reply for notes"_s);
 }
 
 } // namespace

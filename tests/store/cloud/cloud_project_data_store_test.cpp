@@ -674,7 +674,7 @@ TEST_F(CloudProjectDataStoreTest, BackendFailuresReachTheCallerUnchanged)
     const auto create = [&] { return s.createProject(kProject, u"Atlas"_s, ProjectMode::cloud).name; };
 
     backend.on(u"POST"_s, u"projects"_s, ScriptedReply::failure(400, u"LIMIT"_s, u"Project limit reached"_s));
-    EXPECT_EQ(outcome(create), u"HTTP 400: Project limit reached"_s);
+    EXPECT_EQ(outcome(create), u"Project limit reached"_s);
 
     // A refusal inside a successful answer.
     backend.on(u"POST"_s, u"projects"_s,
@@ -683,7 +683,7 @@ TEST_F(CloudProjectDataStoreTest, BackendFailuresReachTheCallerUnchanged)
 
     // The answer of another call.
     backend.on(u"POST"_s, u"projects"_s, ScriptedReply::envelope(QJsonObject{{u"projects"_s, QJsonArray{}}}));
-    EXPECT_EQ(outcome(create), u"Could not decode response for projects."_s);
+    EXPECT_EQ(outcome(create), u"undecodable reply for projects"_s);
 
     backend.on(u"POST"_s, u"projects"_s, ScriptedReply::failure(401, u"UNAUTHORIZED"_s, u"No session"_s));
     try {
@@ -701,7 +701,7 @@ TEST_F(CloudProjectDataStoreTest, ProjectListFailsWhenEitherReadFails)
 {
     CloudProjectDataStore s = store();
     backend.on(u"GET"_s, u"projects"_s, ScriptedReply::failure(500, u"DOWN"_s, u"Backend down"_s));
-    EXPECT_EQ(outcome([&] { return names(s.listProjects()); }), u"HTTP 500: Backend down"_s);
+    EXPECT_EQ(outcome([&] { return names(s.listProjects()); }), u"Backend down"_s);
 }
 
 // The backend lists no figures: each project's task list is read and counted on the day asked for; a project

@@ -1,7 +1,8 @@
 #pragma once
 
 // The table form of the cloud store's tests: each row calls one operation, and checks the one request it sent
-// and what became of the scripted reply (the result as short text, or the exact error message).
+// and what became of the scripted reply (the result as short text, or the exact error: for a failed call to the
+// backend, what the client keeps of it for the log, since the person reads only the sentence of its kind).
 
 #include "store/cloud/cloud_project_data_store.h"
 
@@ -11,6 +12,7 @@
 
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -46,11 +48,20 @@ protected:
         return CloudProjectDataStore(client);
     }
 
-    // The call's result, or the message of the error it threw.
+    // The call's result, or the error it threw: what the log keeps of a failed call, else the message.
     static QString outcome(const std::function<QString()>& call)
     {
         try {
             return call();
+        } catch (const APIClientError& error) {
+            // What the backend said never becomes the person's sentence.
+            EXPECT_FALSE(error.message().startsWith(QStringLiteral("HTTP "))) << error.message().toStdString();
+            // A reply the client could not read names its path before what was wrong with it.
+            static const QRegularExpression ofPath(QStringLiteral("^([a-z0-9/*_-]+): "));
+            if (const QRegularExpressionMatch path = ofPath.match(error.detail());
+                path.hasMatch() && error.kind() == APIClientError::Kind::decoding)
+                return QStringLiteral("undecodable reply for ") + path.captured(1);
+            return error.detail();
         } catch (const Error& error) {
             return error.message();
         }

@@ -63,7 +63,7 @@ QList<OperationCase> vaultCases()
          ScriptedReply::envelope(QJsonObject{
              {u"companies"_s, QJsonArray{company(kItemText, u"company"_s, u"Acme"_s),
                                          QJsonObject{{u"id"_s, kOtherText}, {u"type"_s, u"company"_s}}}}}),
-         u"Could not decode response for vault/companies."_s},
+         u"undecodable reply for vault/companies"_s},
         {"createCompany, a project is not sent and an absent address is no key",
          [](CloudProjectDataStore& s) {
              const YCompany made = s.createCompany(kItem, YCompanyType::client, u" Acme "_s, std::nullopt,
@@ -413,7 +413,7 @@ TEST_F(CloudVaultDocumentsTest, DownloadToAFileLandsWholeOrNotAtAll)
         QString error;
     } failures[] = {
         {"refused", ScriptedReply::failure(404, u"NOT_FOUND"_s, u"No such document"_s),
-         u"HTTP 404: No such document"_s},
+         u"No such document"_s},
         {"cut off", [&] {
              ScriptedReply cut = ScriptedReply::text(200, bytes, "application/pdf");
              cut.dropConnection = true;

@@ -382,7 +382,7 @@ Item {
                     }
                     YText {
                         Layout.fillWidth: true
-                        text: Loc.t("The feedback database exists in planning history, but no active desktop/backend submit route was verified for this build.")
+                        text: Loc.t("Sending feedback is not available in this version of Yorvane yet.")
                         size: 11.5
                         color: YTheme.textSecondary
                         wrapMode: Text.Wrap

@@ -217,8 +217,8 @@ ContentCard {
                 icon: "rectangle.stack.badge.person.crop"
                 tint: YTheme.textTertiary
                 text: root.model.policyScope === "all_current"
-                      ? "This applies to all current cloud projects when the backend accepts the policy."
-                      : "This applies to all current cloud projects and future cloud projects when the backend accepts the policy."
+                      ? "This applies to all current cloud projects when the cloud accepts the policy."
+                      : "This applies to all current cloud projects and future cloud projects when the cloud accepts the policy."
             }
 
             ColumnLayout {
@@ -319,7 +319,7 @@ ContentCard {
                 visible: root.model.policyListState === "empty"
                 icon: "person.line.dotted.person"
                 tint: YTheme.textTertiary
-                text: "No project access policies were returned by the backend."
+                text: "The cloud returned no project access policies."
             }
             YText {
                 visible: root.model.policyListState === "rows"

@@ -213,7 +213,7 @@ ProjectTeamBox {
         }
         ProjectTeamInlineNotice {
             objectName: "addCompanyMemberNotice"
-            message: "Company member creation happens in Enterprise Management and consumes a company seat when the backend accepts it."
+            message: "Company member creation happens in Enterprise Management and consumes a company seat when the cloud accepts it."
         }
     }
     ProjectTeamInlineNotice {

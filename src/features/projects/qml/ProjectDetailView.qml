@@ -387,7 +387,7 @@ Item {
                         anchors.topMargin: YTheme.spaceL
                         anchors.bottomMargin: root.contentPadding
                         title: "Tasks access is off"
-                        message: "The project owner turned off Tasks for this member. Yorvane will not request project task endpoints from this screen."
+                        message: "The project owner turned off Tasks for this member, so this screen does not load the project's tasks."
                         systemImage: "checklist"
                     }
                 }

@@ -100,7 +100,7 @@ Item {
                     objectName: "iconDetail"
                     Layout.fillWidth: true
                     text: root.cloud
-                          ? Loc.t("Choose a PNG icon. Cloud uploads accept up to 5 MB, then the backend stores 512x512 under 512 KB.")
+                          ? Loc.t("Choose a PNG icon. Cloud uploads accept up to 5 MB, then the cloud stores 512x512 under 512 KB.")
                           : Loc.t("Choose a PNG icon that stays on this computer. Save applies it without closing settings.")
                     size: ProjectSettingsMetrics.rowDetail
                     color: YTheme.textTertiary

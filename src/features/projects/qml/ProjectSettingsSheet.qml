@@ -440,7 +440,7 @@ Popup {
                                 objectName: "exportRow"
                                 systemImage: "doc.zipper"
                                 title: Loc.t("Export JSON")
-                                detail: root.cloud ? Loc.t("Exports the backend project snapshot as JSON. Document binaries and vault secrets are not embedded.")
+                                detail: root.cloud ? Loc.t("Exports the project's cloud snapshot as JSON. Document binaries and vault secrets are not embedded.")
                                                    : Loc.t("Exports the snapshot of this local project, kept in the local store on this computer, as JSON.")
                                 buttonTitle: Loc.t("Export JSON")
                                 tint: YTheme.accent

@@ -156,7 +156,7 @@ PageScroll {
             }
             STInfoRow {
                 icon: "eyedropper.halffull"
-                text: "The preview below uses your custom palette live. Palette overrides are saved on this computer; backend theme sync does not exist yet."
+                text: "The preview below uses your custom palette live. Palette overrides are saved on this computer; themes are not synced through the cloud yet."
                 tint: YTheme.textSecondary
             }
         }

@@ -56,7 +56,7 @@ PageScroll {
 
         STInfoRow {
             icon: "building.2.crop.circle"
-            text: "Enterprise controls appear only when the backend returns an Enterprise account for the signed-in user."
+            text: "Enterprise controls appear only when the cloud reports an Enterprise account for the signed-in user."
             tint: YTheme.textTertiary
         }
     }

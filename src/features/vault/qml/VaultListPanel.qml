@@ -79,7 +79,7 @@ Item {
                     { value: "missingProvider", title: "Missing Provider", symbol: "exclamationmark.triangle",
                         help: "Shows records without a provider, registrar, or service name." },
                     { value: "hasRenewal", title: "Renewal Date", symbol: "calendar",
-                        help: "Shows records with a renewal date. Reminder date is returned by the backend." },
+                        help: "Shows records with a renewal date. Reminder date comes from the cloud." },
                     { value: "keychainPassword", title: "Saved Password", symbol: "lock",
                         help: "Shows records with a password saved in the system keyring." }]
                 delegate: VaultFilterChip {

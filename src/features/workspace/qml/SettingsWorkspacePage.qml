@@ -123,7 +123,7 @@ PageScroll {
                 icon: "building.2"
                 iconTint: YTheme.accent
                 title: "Workspace name"
-                subtitle: "Saved only after the backend confirms the update."
+                subtitle: "Saved only after the cloud confirms the change."
 
                 RowLayout {
                     spacing: 8

@@ -208,7 +208,7 @@ Item {
                     Layout.minimumHeight: FinanceMetrics.listMinHeight
                     systemImage: "clock.arrow.circlepath"
                     title: "Payment history is not loaded"
-                    message: "Load the backend payment history for this finance scope."
+                    message: "Load the payment history of this finance scope from the cloud."
                     actionLabel: "Load"
                     action: Action { onTriggered: root.model.refresh() }
                 }

@@ -183,7 +183,7 @@ ScrollView {
                 FinanceContractGapRow {
                     Layout.fillWidth: true
                     title: Loc.t("Investment movements")
-                    message: Loc.t("Select a portfolio holding to review buy and sell history, including realized P/L when the backend returns it.")
+                    message: Loc.t("Select a portfolio holding to review buy and sell history, including realized P/L when the cloud returns it.")
                 }
             }
         }
