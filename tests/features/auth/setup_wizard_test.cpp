@@ -280,6 +280,14 @@ TEST_F(SetupWizardViewTest, WalksTheThreeStepsAndRendersThemInAGlassAndALightPre
             if (step < 2)
                 click(u"wizardPrimary"_s);
         }
+        // Each preset's name is whole in its tile, on two lines where the tile is narrow.
+        const QList<QQuickItem*> names = findAllVisible(window.contentItem(), u"presetName"_s);
+        EXPECT_EQ(names.size(), 9);
+        for (QQuickItem* name : names) {
+            SCOPED_TRACE(name->property("text").toString().toStdString());
+            EXPECT_FALSE(name->property("truncated").toBool());
+            EXPECT_LE(name->property("lineCount").toInt(), 2);
+        }
         // A picked tile is marked; the running theme waits for the saved setup.
         click(u"preset_sepia"_s);
         EXPECT_TRUE(find(u"preset_sepia"_s)->property("isSelected").toBool());

@@ -44,13 +44,17 @@ AbstractButton {
                 }
             }
         }
+        // The name whole, on a second line where the swatch is narrow ("Yorvane Light Glassy" at 1280×820).
         YText {
-            Layout.alignment: Qt.AlignHCenter
+            objectName: "presetName"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
             text: root.label
             font: YTheme.caption
             color: YTheme.textPrimary
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
-            Layout.maximumWidth: parent.width
         }
     }
 }
