@@ -1,15 +1,8 @@
 #include "ui/row_action.h"
 
-#include <QEvent>
-
 namespace yorvane {
 
-RowActionAttached::RowActionAttached(QObject* parent) : QObject(parent)
-{
-    // A press is delivered to the control itself: what it showed then is what the press was aimed at.
-    if (parent)
-        parent->installEventFilter(this);
-}
+RowActionAttached::RowActionAttached(QObject* parent) : QObject(parent) {}
 
 RowActionAttached::~RowActionAttached()
 {
@@ -42,13 +35,6 @@ void RowActionAttached::setRecord(const QString& record)
         return;
     record_ = record;
     Q_EMIT recordChanged();
-}
-
-bool RowActionAttached::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == parent() && event->type() == QEvent::MouseButtonPress)
-        pressedRecord_ = record_;
-    return false;
 }
 
 bool RowActionAttached::act() { return !guard_ || guard_->act(this); }

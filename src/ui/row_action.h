@@ -40,6 +40,8 @@ public:
     bool free() const { return !guard_ || !guard_->holding(); }
     // The record the control showed when it was last pressed.
     const QString& pressedRecord() const { return pressedRecord_; }
+    // A press landed on the control (or on what it holds, which may take the press itself).
+    void notePress() { pressedRecord_ = record_; }
 
     // Whether the control may act now; true without a guard.
     Q_INVOKABLE bool act();
@@ -48,9 +50,6 @@ Q_SIGNALS:
     void guardChanged();
     void recordChanged();
     void freeChanged();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPointer<RowActionGuard> guard_;

@@ -101,8 +101,9 @@ bool RowActionGuard::act(RowActionAttached* control)
         return false;
     switch (lastInput_) {
     case Input::mouse:
-        // The control showed another record when it was pressed: its row was given to this one since.
-        if (control->pressedRecord() != control->record())
+        // The control showed another record when it was pressed: its row was given to this one since. (A press
+        // the window never passed on, as a test's synthetic one may be, leaves nothing to compare.)
+        if (releaseFollowedPress_ && control->pressedRecord() != control->record())
             return false;
         actedTime_ = lastPressTime_;
         actedPoint_ = lastPressPoint_;
@@ -198,6 +199,14 @@ bool RowActionGuard::eventFilter(QObject* watched, QEvent* event)
         }
         lastPressTime_ = press->timestamp();
         lastPressPoint_ = at;
+        pressSeen_ = true;
+        // What each control under the press shows now is what the press was aimed at, whichever of its parts
+        // takes the press.
+        for (const QPointer<RowActionAttached>& control : controls_) {
+            QQuickItem* item = control ? control->control() : nullptr;
+            if (item && item->isVisible() && item->contains(item->mapFromScene(at)))
+                control->notePress();
+        }
         lastInput_ = Input::mouse;
         return false;
     }
@@ -210,6 +219,8 @@ bool RowActionGuard::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         lastInput_ = Input::mouse;
+        releaseFollowedPress_ = pressSeen_;
+        pressSeen_ = false;
         return false;
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);

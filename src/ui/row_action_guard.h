@@ -86,6 +86,9 @@ private:
     quint64 lastPressTime_ = 0;
     QPointF lastPressPoint_;
     quint64 lastKeyTime_ = 0;
+    // Whether the window passed on the press of the last release.
+    bool pressSeen_ = false;
+    bool releaseFollowedPress_ = false;
 
     // The press or key that acted last, and on what.
     Input actedBy_ = Input::none;

@@ -341,8 +341,16 @@ Item {
                 return table.indexAt(at.x + table.contentX, at.y + table.contentY);
             }
 
+            // Completing a task moves its row (or hides it): each row's tick stays on its own task while the
+            // table moves under the pointer.
+            RowActionGuard {
+                id: rowActions
+                area: table
+                running: !!root.board && root.board.mutatingTaskIdTexts.length > 0
+            }
             delegate: TaskTableLine {
                 id: lineView
+                actionGuard: rowActions
                 pointedLine: table.pointedLine
                 x: root.insetLeading
                 width: root.contentWidth - root.insetLeading - root.trailingInset

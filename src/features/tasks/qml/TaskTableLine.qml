@@ -23,6 +23,7 @@ Item {
     property int pointedLine: -1
     property TaskBoardModel board
     property TaskBoardScreen screen
+    property RowActionGuard actionGuard: null
 
     readonly property string kind: entry ? entry.kind : ""
     readonly property bool isRow: kind === "row"
@@ -240,6 +241,7 @@ Item {
                 id: row
                 width: parent.width
                 entry: line.entry
+                actionGuard: line.actionGuard
                 pointerOver: line.index === line.pointedLine
                 onToggle: {
                     if (row.keyboardOn)

@@ -28,6 +28,9 @@ Item {
                                        || root.menuFocusBack !== null
 
     signal toggle()
+    // The guard of the table's row actions: completing a task moves its row, and a second press of a double
+    // click must not complete the task that moved into its place.
+    property RowActionGuard actionGuard: null
     signal select()
     signal setStatus(string status)
     signal remove()
@@ -201,8 +204,11 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             isOn: root.entry ? root.entry.isCompletedNow : false
             isRecurring: root.entry ? root.entry.isRecurring : false
+            // Not turned off while the guard holds: the tick keeps the keyboard where the board hands it on.
             isDisabled: root.busy
-            onClicked: root.toggle()
+            RowAction.guard: root.actionGuard
+            RowAction.record: root.entry ? root.entry.taskId : ""
+            onClicked: if (check.RowAction.act()) root.toggle()
         }
 
         // The title, with the pills under it when the task has any.
