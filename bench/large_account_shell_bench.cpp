@@ -8,13 +8,15 @@
 // from drawing frames, and the memory after visiting everything. Three starts per account; each start in
 // fresh folders with a copy of the account's store. Offscreen unless QT_QPA_PLATFORM says otherwise.
 //
-// The start is measured apart (FirstScreen): rounds of one start of each account, the accounts in turn and the order
-// turned round from one round to the next, so that a change of the machine's load falls on every account alike,
-// each start with no steps after its first screen.
+// The start is measured apart (FirstScreen), on two cores and on all the process may use: rounds of one start of
+// each account, the accounts in turn and the order turned round from one round to the next, so that a change of
+// the machine's load falls on every account alike, each start with no steps after its first screen.
 //
-// After the table: the start (from exec to the first frame, and to the first screen standing still, on the
-// software renderer unless QT_QUICK_BACKEND says otherwise) at each size over the demo's, medians of the
-// rounds, with the longest the GUI thread was held at a stretch until then apart from drawing; each step at
+// After the table: the start's goals at each size against the demo's, medians of the rounds, each line with the
+// demo's figure beside the account's: from exec to the first frame and to the first screen standing still (on
+// the software renderer unless QT_QUICK_BACKEND says otherwise), the GUI thread's processor time until then,
+// each at most 1.2 times the demo's; the longest the window was frozen after its first frame, at most 100 ms;
+// the most that was resident, at most twice the demo's. Then each step at
 // each size over the demo's same step, over the raw read of the account's task rows, and its growth from 50 to
 // 200 projects beside the raw read's.
 
@@ -62,6 +64,11 @@ struct Start {
     double firstFrameMs = 0;
     double settledMs = 0;
     double longestStretchMs = 0;
+    // The GUI thread's processor time until the settled first screen; the longest freeze after the first
+    // frame; the most resident until then.
+    double startCpuMs = 0;
+    double stallMs = 0;
+    double startPeakMiB = 0;
     std::map<std::string, double> workMs;
     std::map<std::string, double> longestMs;
     double residentMiB = 0;
@@ -69,8 +76,9 @@ struct Start {
     bool ok = false;
 };
 
-// Runs the probe with `arguments` in fresh folders whose data folder is a copy of `data` (none when empty).
-Start runProbe(const fs::path& data, const std::vector<std::string>& arguments)
+// Runs the probe with `arguments` in fresh folders whose data folder is a copy of `data` (none when empty), on
+// the first `cores` processors this process may use (0: on all of them).
+Start runProbe(const fs::path& data, const std::vector<std::string>& arguments, int cores = 0)
 {
     Start result;
     char folder[] = "/tmp/yorvane-large-shell-XXXXXX";
@@ -92,6 +100,19 @@ Start runProbe(const fs::path& data, const std::vector<std::string>& arguments)
         setenv("XDG_RUNTIME_DIR", folder, 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         setenv("QT_QUICK_BACKEND", "software", 0);
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        if (cores > 0 && sched_getaffinity(0, sizeof(allowed), &allowed) == 0) {
+            cpu_set_t chosen;
+            CPU_ZERO(&chosen);
+            for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
+                if (CPU_ISSET(cpu, &allowed)) {
+                    CPU_SET(cpu, &chosen);
+                    ++taken;
+                }
+            }
+            sched_setaffinity(0, sizeof(chosen), &chosen);
+        }
         const std::string program = probe().string();
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& argument : arguments)
@@ -120,7 +141,8 @@ Start runProbe(const fs::path& data, const std::vector<std::string>& arguments)
                 = std::chrono::duration<double, std::milli>(launched.time_since_epoch()).count();
             std::string label;
             double frame = 0, settled = 0;
-            words >> label >> frame >> label >> settled >> label >> result.longestStretchMs;
+            words >> label >> frame >> label >> settled >> label >> result.longestStretchMs >> label
+                >> result.startCpuMs >> label >> result.stallMs >> label >> result.startPeakMiB;
             result.firstFrameMs = frame - from;
             result.settledMs = settled - from;
         } else if (kind == "memory")
@@ -186,19 +208,24 @@ const Seeded& seeded(int projects)
 
 // The accounts of every figure: 0 is the demo.
 constexpr int kAccounts[] = {0, 10, 50, 200};
-constexpr int kStartRounds = 7;
+constexpr int kStartRounds = 5;
 
 // The median of each step over the starts of an account (0: the demo).
 std::map<int, std::map<std::string, double>> medianWork;
 std::map<int, std::map<std::string, double>> medianLongest;
 std::map<int, std::pair<double, double>> medianMemory;
-// Of the start: to the first frame, to the settled first screen, the longest stretch.
+// Of the start: to the first frame, to the settled first screen, the longest stretch, the GUI thread's
+// processor time, the longest freeze after the first frame, the peak resident memory.
 struct StartFigures {
     double firstFrameMs = 0;
     double settledMs = 0;
     double longestStretchMs = 0;
+    double cpuMs = 0;
+    double stallMs = 0;
+    double peakMiB = 0;
 };
-std::map<int, StartFigures> medianStart;
+// By the processors the starts had (0: all) and the account.
+std::map<int, std::map<int, StartFigures>> medianStart;
 
 double median(std::vector<double> values)
 {
@@ -259,20 +286,22 @@ std::vector<std::string> startArguments(int projects)
     return arguments;
 }
 
-// The start alone, in alternated rounds: its time is the median first frame of the largest account.
+// The start alone, in alternated rounds, on the processors of its argument (0: all): its time is the median
+// first frame of the largest account.
 void FirstScreen(benchmark::State& state)
 {
+    const int cores = int(state.range(0));
     for (const int projects : kAccounts) {
         if (projects > 0)
             (void)seeded(projects);
     }
-    std::map<int, std::vector<double>> firstFrame, settled, stretch;
+    std::map<int, std::vector<double>> firstFrame, settled, stretch, cpu, stall, peak;
     for (auto _ : state) {
         for (int round = 0; round < kStartRounds; ++round) {
             for (size_t i = 0; i < std::size(kAccounts); ++i) {
                 const int projects = kAccounts[(i + size_t(round)) % std::size(kAccounts)];
                 const Start start
-                    = runProbe(projects > 0 ? seeded(projects).data : fs::path(), startArguments(projects));
+                    = runProbe(projects > 0 ? seeded(projects).data : fs::path(), startArguments(projects), cores);
                 if (!start.ok) {
                     state.SkipWithError("the probe failed");
                     return;
@@ -280,41 +309,59 @@ void FirstScreen(benchmark::State& state)
                 firstFrame[projects].push_back(start.firstFrameMs);
                 settled[projects].push_back(start.settledMs);
                 stretch[projects].push_back(start.longestStretchMs);
+                cpu[projects].push_back(start.startCpuMs);
+                stall[projects].push_back(start.stallMs);
+                peak[projects].push_back(start.startPeakMiB);
             }
         }
         state.SetIterationTime(median(firstFrame[kAccounts[std::size(kAccounts) - 1]]) / 1000.0);
     }
     for (const int projects : kAccounts) {
-        medianStart[projects] = {median(firstFrame[projects]), median(settled[projects]), median(stretch[projects])};
+        medianStart[cores][projects] = {median(firstFrame[projects]), median(settled[projects]),
+                                        median(stretch[projects]),    median(cpu[projects]),
+                                        median(stall[projects]),      median(peak[projects])};
         const std::string name = projects == 0 ? "demo" : std::to_string(projects);
-        state.counters[name + "_first_frame_ms"] = medianStart[projects].firstFrameMs;
-        state.counters[name + "_settled_ms"] = medianStart[projects].settledMs;
+        state.counters[name + "_first_frame_ms"] = medianStart[cores][projects].firstFrameMs;
+        state.counters[name + "_settled_ms"] = medianStart[cores][projects].settledMs;
     }
 }
 
-BENCHMARK(FirstScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+// On two processors and on all.
+BENCHMARK(FirstScreen)->Arg(2)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A goal line: the account's figure over the demo's, with the demo's beside it.
+void printRatioGoal(const char* what, int size, double demo, double large, double goal, const char* unit)
+{
+    const double ratio = demo > 0 ? large / demo : 0;
+    std::printf("  %-22s %4d  %8.1f %-3s demo %8.1f %-3s %6.2fx  (goal: <= %.2fx)  %s\n", what, size, large, unit,
+                demo, unit, ratio, goal, ratio > 0 && ratio <= goal ? "met" : "missed");
+}
 
 void printStart()
 {
-    if (!medianStart.count(0))
-        return;
-    const StartFigures& demoStart = medianStart[0];
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     const int usable = sched_getaffinity(0, sizeof(allowed), &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
     double load[3] = {};
     (void)getloadavg(load, 3);
-    std::printf("\nThe start, from exec (median ms of %d alternated rounds) and over the demo's (goal: <= 1.20x), "
-                "on %d of %ld processors, load %.1f:\n",
-                kStartRounds, usable, sysconf(_SC_NPROCESSORS_ONLN), load[0]);
-    std::printf("  %-8s %12s %7s %12s %7s %14s\n", "account", "first frame", "x demo", "settled", "x demo",
-                "longest busy");
-    for (const int size : kAccounts) {
-        const StartFigures& figures = medianStart[size];
-        std::printf("  %-8s %12.1f %6.2fx %12.1f %6.2fx %14.1f\n", size == 0 ? "demo" : std::to_string(size).c_str(),
-                    figures.firstFrameMs, demoStart.firstFrameMs > 0 ? figures.firstFrameMs / demoStart.firstFrameMs : 0,
-                    figures.settledMs, demoStart.settledMs > 0 ? figures.settledMs / demoStart.settledMs : 0,
-                    figures.longestStretchMs);
+    for (const auto& [cores, bySize] : medianStart) {
+        if (!bySize.count(0))
+            continue;
+        const StartFigures& demoStart = bySize.at(0);
+        std::printf("\nThe start on %d of %ld processors, load %.1f: from exec, medians of %d alternated rounds, each "
+                    "account against the demo's in the same run:\n",
+                    cores > 0 ? std::min(cores, usable) : usable, sysconf(_SC_NPROCESSORS_ONLN), load[0], kStartRounds);
+        for (const int size : kAccounts) {
+            if (size == 0 || !bySize.count(size))
+                continue;
+            const StartFigures& figures = bySize.at(size);
+            printRatioGoal("first frame", size, demoStart.firstFrameMs, figures.firstFrameMs, 1.2, "ms");
+            printRatioGoal("settled Home", size, demoStart.settledMs, figures.settledMs, 1.2, "ms");
+            printRatioGoal("GUI thread processor", size, demoStart.cpuMs, figures.cpuMs, 1.2, "ms");
+            printRatioGoal("peak resident", size, demoStart.peakMiB, figures.peakMiB, 2.0, "MiB");
+            std::printf("  %-22s %4d  %8.1f ms  demo %8.1f ms  (goal: <= 100 ms)  %s\n", "freeze after frame",
+                        size, figures.stallMs, demoStart.stallMs, figures.stallMs <= 100 ? "met" : "missed");
+        }
     }
 }
 

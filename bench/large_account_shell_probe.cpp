@@ -2,8 +2,9 @@
 // own main (the production setup, the application state, the plain engine and the main window, shown by the
 // first-screen gate), on the demo switch's account with the demo's seeding replaced: the large account's
 // store was put in the data folder before the start. With "--demo-seeding" the demo's own seeding runs, for
-// the demo-sized account of the same program; with "--seed=<projects>" it only writes the large account into
-// the demo scope's store of the data folder and ends.
+// the demo-sized account of the same program; with "--seed=<projects>" it only writes the large account (the
+// demo workspace, as the demo's seeding writes it, and beside it the projects and the person's years of
+// records) into the demo scope's store of the data folder and ends.
 //
 // Once the first screen has settled, it runs the steps of "--steps=" one after the other, as a person does them,
 // each once the one before settled (its module's loader holds its screen, the store work it started has ended
@@ -15,9 +16,12 @@
 // thread's processor time apart from drawing frames, the time it spent drawing them, the longest it was held
 // busy at a stretch, what is resident once the step settled and the most that was resident during the step),
 // then "memory <resident MiB> <peak MiB>" of the whole run and "done". Before the steps it prints "start frame
-// <ms> settled <ms> longest <ms>": the monotonic clock at the first frame drawn and when the first screen stood
-// still (the GUI thread idle, no store work running), and the longest the GUI thread was held busy at a stretch
-// from exec until then, apart from drawing frames (the processor time between two turns of a 2 ms timer).
+// <ms> settled <ms> longest <ms> cpu <ms> stall <ms> peak <MiB>": the monotonic clock at the first frame drawn
+// and when the first screen stood still (the GUI thread idle, no store work running), the longest the GUI
+// thread was held busy at a stretch from exec until then, apart from drawing frames (the processor time
+// between two turns of a 2 ms timer), the GUI thread's processor time from its start until the first screen
+// stood still, the longest the event loop was held between two turns of that timer after the first frame
+// (wall clock, drawing included: what a person sees as a frozen window), and the most that was resident.
 
 #include "large_account_seed.h"
 
@@ -28,7 +32,10 @@
 #include "app/start_measure.h"
 #include "app/state/app_state.h"
 #include "app/state/navigation_state.h"
+#include "app/state/preferences_state.h"
 #include "core/async.h"
+#include "demo/demo_workspace.h"
+#include "demo/marketing_demo_content.h"
 #include "demo/marketing_demo_mode.h"
 #include "features/kit/view_ids.h"
 #include "store/local/local_project_data_store.h"
@@ -112,6 +119,10 @@ public:
         heartbeat_.setTimerType(Qt::PreciseTimer);
         heartbeat_.setInterval(2);
         connect(&heartbeat_, &QTimer::timeout, this, [this] {
+            const double wall = monotonicMilliseconds();
+            if (firstFrameAt_ > 0 && turnAt_ > 0)
+                longestStall_ = std::max(longestStall_, wall - std::max(turnAt_, firstFrameAt_));
+            turnAt_ = wall;
             const double now = threadMilliseconds();
             if (stretchFrom_ > 0)
                 longestStretch_ = std::max(longestStretch_, now - stretchFrom_ - (drawing_.total() - drawingAtStretch_));
@@ -149,8 +160,11 @@ private:
         const bool idle = yorvane::asyncPool().activeThreadCount() == 0;
         quietPolls_ = ready && idle && used < 0.5 ? quietPolls_ + 1 : 0;
         // Still since the poll before this first quiet one.
-        if (quietPolls_ == 1)
+        if (quietPolls_ == 1) {
             quietSince_ = previousPollAt_;
+            quietCpu_ = lastPollCpu_;
+        }
+        lastPollCpu_ = now;
         previousPollAt_ = monotonicMilliseconds();
         // A person acts on a screen that has stood still for a while, and a step's animations may pause in the
         // middle (a scroll bar waits 450 ms before it fades): a step lasts at least 1.2 s, so that the rest of
@@ -169,8 +183,10 @@ private:
             std::fflush(stdout);
         } else {
             heartbeat_.stop();
-            std::fprintf(stdout, "start frame %.2f settled %.2f longest %.2f\n", firstFrameAt_,
-                         std::max(quietSince_, firstFrameAt_), longestStretch_);
+            settledCpu_ = quietCpu_;
+            std::fprintf(stdout, "start frame %.2f settled %.2f longest %.2f cpu %.2f stall %.2f peak %.1f\n",
+                         firstFrameAt_, std::max(quietSince_, firstFrameAt_), longestStretch_, settledCpu_,
+                         longestStall_, stepPeak);
             std::fflush(stdout);
             std::fprintf(stderr, "start resident %.1f peak %.1f\n", statusMiB("VmRSS"), stepPeak);
         }
@@ -257,6 +273,7 @@ private:
         start_ = threadMilliseconds();
         drawingAtStart_ = drawing_.total();
         lastPoll_ = start_;
+        lastPollCpu_ = start_;
         previousPollAt_ = monotonicMilliseconds();
         drawingAtPoll_ = drawing_.total();
         longest_ = 0;
@@ -311,17 +328,28 @@ private:
     double stretchFrom_ = 0;
     double drawingAtStretch_ = 0;
     double longestStretch_ = 0;
+    double turnAt_ = 0;
+    double longestStall_ = 0;
+    double lastPollCpu_ = 0;
+    double quietCpu_ = 0;
+    double settledCpu_ = 0;
     QTimer heartbeat_;
     int polls_ = 0;
     static constexpr int kShortestStepPolls = 48; // of 25 ms
 };
 
-// Writes the large account into the demo scope's store of this process's data folder.
+// Writes the large account into the demo scope's store of this process's data folder: the demo workspace
+// first, dated in the demo account's zone as the demo's start dates it (its seeding clears the store), then the
+// rest beside it.
 int seed(int projects)
 {
     yorvane::LocalProjectDataStore store(yorvane::MarketingDemoMode::localScopeKey());
+    yorvane::DemoWorkspaceOptions options;
+    options.zone = yorvane::PersonTimeZone::of(
+        yorvane::PreferencesState::timeZoneOf(yorvane::MarketingDemoContent::snapshot().user));
+    yorvane::DemoWorkspace::prepare(store, options);
     const QList<QUuid> ids = yorvane::bench::seedProjects(store, projects);
-    yorvane::bench::seedAccountRecords(store, ids);
+    yorvane::bench::seedAccountRecords(store, ids, QDateTime::currentDateTimeUtc().toTimeZone(*options.zone).date());
     return 0;
 }
 
