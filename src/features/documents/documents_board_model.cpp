@@ -6,6 +6,7 @@
 #include "features/documents/documents_folder_scan.h"
 #include "features/documents/documents_thumbnails.h"
 #include "features/documents/documents_paths.h"
+#include "features/documents/documents_presentation.h"
 #include "features/documents/documents_rules.h"
 #include "features/kit/assign.h"
 #include "features/kit/chosen_file.h"
@@ -36,6 +37,7 @@ struct FolderRead {
     QList<YLocalFolder> folders;
     QList<DocumentsLocalFileItem> files;
     QSet<QUuid> leftOut;
+    QHash<QUuid, int> totals;
 };
 
 bool sameEntry(const DocumentsBrowserEntry& a, const DocumentsBrowserEntry& b) { return a.id == b.id; }
@@ -352,9 +354,88 @@ QStringList DocumentsBoardModel::foldersLeftOutIds() const
         ids.append(DocumentsSourceSelection::folder(id).id());
     return ids;
 }
-QString DocumentsBoardModel::emptyTitle() const { return tr(DocumentsLists::emptyText(searchText_, isLocalProject()).title); }
+QUuid DocumentsBoardModel::largestFolderBesides(const QUuid& id) const
+{
+    QUuid largest;
+    int most = -1;
+    for (const YLocalFolder& folder : localFolders()) {
+        const int total = folderTotals_.value(folder.id, -1);
+        if (folder.id != id && total > most) {
+            most = total;
+            largest = folder.id;
+        }
+    }
+    return largest;
+}
+
+namespace {
+
+// Why a folder was left out: it is too large itself (no other named), or another folder is named.
+struct LeftOutReason {
+    bool leftOut = false;
+    QString largerFolder;
+};
+
+LeftOutReason leftOutReason(const QString& selectionId, const QSet<QUuid>& leftOut, const QHash<QUuid, int>& totals,
+                            const QList<YLocalFolder>& folders, const QUuid& largest)
+{
+    const std::optional<DocumentsSourceSelection> selection = DocumentsSourceSelection::fromId(selectionId);
+    if (!selection || selection->kind() != DocumentsSourceSelection::Kind::folder
+        || !leftOut.contains(selection->folderId()))
+        return {};
+    const auto other = std::find_if(folders.cbegin(), folders.cend(),
+                                    [&](const YLocalFolder& folder) { return folder.id == largest; });
+    if (totals.value(selection->folderId()) > DocumentsFolderScan::Limits{}.maxFiles || other == folders.cend())
+        return {true, {}};
+    return {true, DocumentsPresentation::oneLine(other->name)};
+}
+
+} // namespace
+
+QString DocumentsBoardModel::folderLeftOutNote(const QString& selectionId) const
+{
+    const std::optional<DocumentsSourceSelection> selection = DocumentsSourceSelection::fromId(selectionId);
+    const LeftOutReason reason = leftOutReason(selectionId, foldersLeftOut_, folderTotals_, localFolders(),
+                                               largestFolderBesides(selection ? selection->folderId() : QUuid()));
+    if (!reason.leftOut)
+        return {};
+    if (reason.largerFolder.isEmpty())
+        return tr(u"This folder holds more files than Docs reads in one scan (500)."_s);
+    return tr(u"The linked folders together hold more files than Docs reads in one scan (500). Remove the link to “%1” to read this folder's files."_s)
+        .arg(reason.largerFolder);
+}
+
+QString DocumentsBoardModel::folderLeftOutToolTip(const QString& selectionId, const QString& title) const
+{
+    const std::optional<DocumentsSourceSelection> selection = DocumentsSourceSelection::fromId(selectionId);
+    const LeftOutReason reason = leftOutReason(selectionId, foldersLeftOut_, folderTotals_, localFolders(),
+                                               largestFolderBesides(selection ? selection->folderId() : QUuid()));
+    if (!reason.leftOut)
+        return title;
+    if (reason.largerFolder.isEmpty())
+        return tr(u"%1\nThis folder holds more files than Docs reads in one scan (500)."_s).arg(title);
+    return tr(u"%1\nThe linked folders together hold more files than Docs reads in one scan (500). Remove the link to “%2” to read this folder's files."_s)
+        .arg(title, reason.largerFolder);
+}
+
+std::optional<QUuid> DocumentsBoardModel::emptyLeftOutFolder() const
+{
+    if (source_.kind() != DocumentsSourceSelection::Kind::folder || !searchText_.isEmpty()
+        || !foldersLeftOut_.contains(source_.folderId()))
+        return std::nullopt;
+    return source_.folderId();
+}
+
+QString DocumentsBoardModel::emptyTitle() const
+{
+    if (emptyLeftOutFolder())
+        return tr(u"No files of this folder were read"_s);
+    return tr(DocumentsLists::emptyText(searchText_, isLocalProject()).title);
+}
 QString DocumentsBoardModel::emptyMessage() const
 {
+    if (emptyLeftOutFolder())
+        return folderLeftOutNote(source_.id());
     return tr(DocumentsLists::emptyText(searchText_, isLocalProject()).message);
 }
 QString DocumentsBoardModel::uploadPanelMessage() const { return tr(DocumentsRules::uploadPanelMessage(isLocalProject())); }
@@ -408,7 +489,7 @@ void DocumentsBoardModel::reload()
     auto readFolders = [store = store_, context, localeId] {
         FolderRead read;
         read.folders = store->listLocalFolders(context);
-        read.files = DocumentsFolderScan::scan(read.folders, localeId, {}, &read.leftOut);
+        read.files = DocumentsFolderScan::scan(read.folders, localeId, {}, &read.leftOut, &read.totals);
         return read;
     };
     runAll(
@@ -422,6 +503,7 @@ void DocumentsBoardModel::reload()
             folderRows_.setItemsKeepingRows(std::move(folders.folders), sameFolder);
             files_ = std::move(folders.files);
             foldersLeftOut_ = std::move(folders.leftOut);
+            folderTotals_ = std::move(folders.totals);
             setSelectedItemId(DocumentsLists::defaultSelection(boardItems(), selectedItemId_));
             setErrorMessage(std::nullopt);
             setLoading(false);
@@ -505,7 +587,7 @@ void DocumentsBoardModel::linkFolder(const QUrl& folder)
             FolderRead read;
             read.folders = linked;
             read.folders.prepend(store->linkLocalFolder(QUuid::createUuid(), context, QUrl::fromLocalFile(path)));
-            read.files = DocumentsFolderScan::scan(read.folders, localeId, {}, &read.leftOut);
+            read.files = DocumentsFolderScan::scan(read.folders, localeId, {}, &read.leftOut, &read.totals);
             return read;
         },
         once([this](FolderRead read) {
@@ -514,6 +596,7 @@ void DocumentsBoardModel::linkFolder(const QUrl& folder)
             folderRows_.setItemsKeepingRows(std::move(folders), sameFolder);
             files_ = std::move(read.files);
             foldersLeftOut_ = std::move(read.leftOut);
+            folderTotals_ = std::move(read.totals);
             setErrorMessage(std::nullopt);
             touch();
         }),
@@ -641,9 +724,13 @@ void DocumentsBoardModel::unlinkFolder(const YLocalFolder& folder)
             folderRows_.setItemsKeepingRows(std::move(folders), sameFolder);
             files_.removeIf([&](const DocumentsLocalFileItem& f) { return f.folderId == id; });
             foldersLeftOut_.remove(id);
+            folderTotals_.remove(id);
             if (source_ == DocumentsSourceSelection::folder(id))
                 setSourceSelection(DocumentsSourceSelection());
             touch();
+            // The room the unlinked folder took goes to the folders left out: they are read again.
+            if (!foldersLeftOut_.isEmpty())
+                reload();
         }),
         once([this, id = folder.id](const QString& message) {
             busy_.mark(id, false);

@@ -190,6 +190,11 @@ public:
     Q_INVOKABLE void upload(const QUrl& file);
     // A folder the person chose in the folder dialog.
     Q_INVOKABLE void linkFolder(const QUrl& folder);
+    // Why a linked folder (by its rail source id) was not read whole: it alone holds more files than one scan
+    // reads, or the linked folders together do and unlinking the largest other one reads it. Empty for a folder
+    // read whole. The tooltip form puts `title` on the first line.
+    Q_INVOKABLE QString folderLeftOutNote(const QString& selectionId) const;
+    Q_INVOKABLE QString folderLeftOutToolTip(const QString& selectionId, const QString& title) const;
     Q_INVOKABLE void beginRename(const QString& itemId);
     Q_INVOKABLE void saveRename();
     Q_INVOKABLE void cancelRename();
@@ -263,6 +268,10 @@ public:
     QString countLabel() const;
     QString emptyTitle() const;
     QString emptyMessage() const;
+    // The folder of the selected source when it was left out with none of its files read.
+    std::optional<QUuid> emptyLeftOutFolder() const;
+    // The largest linked folder other than `id` by the scan's totals; null when there is none.
+    QUuid largestFolderBesides(const QUuid& id) const;
     QString uploadPanelMessage() const;
     QString linkPanelMessage() const;
     QString renameTargetIdText() const;
@@ -317,6 +326,8 @@ private:
     std::optional<YDocumentUsage> usage_;
     QList<DocumentsLocalFileItem> files_;
     QSet<QUuid> foldersLeftOut_;
+    // Files each linked folder holds on its own, as the scan counted them (past the limit: the limit plus one).
+    QHash<QUuid, int> folderTotals_;
     bool loading_ = false;
     bool errorRetryHelps_ = false;
     std::optional<QString> errorMessage_;

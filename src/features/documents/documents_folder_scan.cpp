@@ -108,10 +108,14 @@ struct Walk {
     }
 };
 
+// The directory `fd` opened anew, with a read position of its own: a copy of the descriptor would share the
+// position a walk leaves behind.
+int reopen(int fd) { return ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); }
+
 } // namespace
 
 QList<DocumentsLocalFileItem> scan(const QList<YLocalFolder>& folders, const QString& localeId, Limits limits,
-                                   QSet<QUuid>* leftOut)
+                                   QSet<QUuid>* leftOut, QHash<QUuid, int>* totals)
 {
     static const QMimeDatabase mimes;
     QList<DocumentsLocalFileItem> files;
@@ -119,31 +123,53 @@ QList<DocumentsLocalFileItem> scan(const QList<YLocalFolder>& folders, const QSt
     int entries = 0;
     bool stopped = false;
     for (const YLocalFolder& folder : folders) {
-        if (stopped) {
-            if (leftOut)
+        const std::optional<FolderBookmark::Identity> identity = FolderBookmark::read(folder.bookmarkData);
+        if (!identity) {
+            if (stopped && leftOut)
                 leftOut->insert(folder.id);
             continue;
         }
-        const std::optional<FolderBookmark::Identity> identity = FolderBookmark::read(folder.bookmarkData);
-        if (!identity)
-            continue;
         const int fd = ::open(QFile::encodeName(identity->path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
+        if (fd < 0) {
+            if (stopped && leftOut)
+                leftOut->insert(folder.id);
             continue;
+        }
         // The folder opened must be the linked one, not another put at its path since.
         struct stat opened {};
         if (::fstat(fd, &opened) != 0 || quint64(opened.st_dev) != identity->device
             || quint64(opened.st_ino) != identity->inode) {
             ::close(fd);
+            if (stopped && leftOut)
+                leftOut->insert(folder.id);
             continue;
         }
-        Walk walk{folder, identity->path, limits, files, entries, mimes, {}};
-        walk.walk(fd, identity->path, 0);
-        if (walk.cut) {
-            stopped = true;
+        bool cut = stopped;
+        if (stopped) {
             if (leftOut)
                 leftOut->insert(folder.id);
+        } else {
+            const qsizetype before = files.size();
+            Walk walk{folder, identity->path, limits, files, entries, mimes, {}};
+            walk.walk(reopen(fd), identity->path, 0);
+            cut = walk.cut;
+            if (cut) {
+                stopped = true;
+                if (leftOut)
+                    leftOut->insert(folder.id);
+            } else if (totals) {
+                totals->insert(folder.id, int(files.size() - before));
+            }
         }
+        // A folder left out is counted alone, so that what it holds can be told apart from what the others took.
+        if (cut && totals) {
+            QList<DocumentsLocalFileItem> alone;
+            int aloneEntries = 0;
+            Walk count{folder, identity->path, limits, alone, aloneEntries, mimes, {}};
+            count.walk(reopen(fd), identity->path, 0);
+            totals->insert(folder.id, count.cut ? limits.maxFiles + 1 : int(alone.size()));
+        }
+        ::close(fd);
     }
     DocumentsLists::sortInBoardOrder(files, localeId);
     return files;

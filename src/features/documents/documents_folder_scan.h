@@ -6,6 +6,7 @@
 #include "features/documents/documents_browser_item.h"
 #include "model/documents/y_local_folder.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -28,7 +29,10 @@ struct Limits {
 // hidden folders not entered. A folder whose record no longer resolves (gone, or replaced by another folder)
 // gives no files; an unreadable subfolder is passed over. Never fails. When a limit ends the scan before a
 // folder was read to its end, that folder and the ones not reached go into `leftOut`.
+// `totals` takes, for each folder that opened, how many files it holds on its own: each left-out folder is
+// counted again alone under the same limits, so a count of `maxFiles + 1` means the folder alone holds more than
+// one scan reads, and any other count is every file it holds.
 QList<DocumentsLocalFileItem> scan(const QList<YLocalFolder>& folders, const QString& localeId, Limits limits = {},
-                                   QSet<QUuid>* leftOut = nullptr);
+                                   QSet<QUuid>* leftOut = nullptr, QHash<QUuid, int>* totals = nullptr);
 
 } // namespace yorvane::DocumentsFolderScan

@@ -21,9 +21,9 @@ namespace {
 class DocumentsFolderScanTest : public DiskTest {
 protected:
     QList<DocumentsLocalFileItem> scan(const QList<YLocalFolder>& folders, DocumentsFolderScan::Limits limits = {},
-                                       QSet<QUuid>* leftOut = nullptr)
+                                       QSet<QUuid>* leftOut = nullptr, QHash<QUuid, int>* totals = nullptr)
     {
-        return DocumentsFolderScan::scan(folders, u"en"_s, limits, leftOut);
+        return DocumentsFolderScan::scan(folders, u"en"_s, limits, leftOut, totals);
     }
     static QStringList relativePaths(const QList<DocumentsLocalFileItem>& files)
     {
@@ -127,10 +127,13 @@ TEST_F(DocumentsFolderScanTest, stopsAtTheFileLimitOverAllFoldersAndReturnsTheNe
     const YLocalFolder bigFolder = FakeDocumentStore::makeFolder(big);
     const YLocalFolder afterFolder = FakeDocumentStore::makeFolder(after);
     QSet<QUuid> leftOut;
-    const QList<DocumentsLocalFileItem> files = scan({bigFolder, afterFolder}, {}, &leftOut);
+    QHash<QUuid, int> totals;
+    const QList<DocumentsLocalFileItem> files = scan({bigFolder, afterFolder}, {}, &leftOut, &totals);
     ASSERT_EQ(files.size(), 500);
     // Both were left unread in part: the big one past its 500th file, the other not reached.
     EXPECT_EQ(leftOut, (QSet<QUuid>{bigFolder.id, afterFolder.id}));
+    // Counted alone, the big one holds more than a scan reads and the other its one file.
+    EXPECT_EQ(totals, (QHash<QUuid, int>{{bigFolder.id, 501}, {afterFolder.id, 1}}));
     for (qsizetype i = 1; i < files.size(); ++i)
         EXPECT_GE(*files[i - 1].updatedAt, *files[i].updatedAt);
     for (const DocumentsLocalFileItem& file : files)
@@ -148,8 +151,10 @@ TEST_F(DocumentsFolderScanTest, twoFoldersOfThreeHundredGiveAllOfTheFirstAndTwoH
     const YLocalFolder firstFolder = FakeDocumentStore::makeFolder(first);
     const YLocalFolder secondFolder = FakeDocumentStore::makeFolder(second);
     QSet<QUuid> leftOut;
-    const QList<DocumentsLocalFileItem> files = scan({firstFolder, secondFolder}, {}, &leftOut);
+    QHash<QUuid, int> totals;
+    const QList<DocumentsLocalFileItem> files = scan({firstFolder, secondFolder}, {}, &leftOut, &totals);
     EXPECT_EQ(leftOut, QSet<QUuid>{secondFolder.id}) << "the first was read whole";
+    EXPECT_EQ(totals, (QHash<QUuid, int>{{firstFolder.id, 300}, {secondFolder.id, 300}}));
     int fromFirst = 0;
     for (const DocumentsLocalFileItem& file : files)
         fromFirst += file.rootPath == first ? 1 : 0;

@@ -634,6 +634,80 @@ TEST_F(DocumentsScreenTest, aFolderLeftOutInPartIsMarkedInTheRailAndTheLibrarySa
     loader.expectClean();
 }
 
+// A small folder linked beside one of more files than a scan reads is left out by the large one: the rail and
+// the small folder's empty library say so and name the large one, the large one says it is too large, and
+// unlinking it reads the small one.
+TEST_F(DocumentsScreenTest, aSmallFolderLeftOutBesideALargeOneSaysWhyItIsEmptyAndUnlinkingTheLargeOneReadsIt)
+{
+    const QString small = makeFolder(u"pdf1"_s);
+    makeFile(u"pdf1/a.pdf"_s, tinyPdf());
+    makeFile(u"pdf1/b.pdf"_s, tinyPdf());
+    const QString many = makeFolder(u"many"_s);
+    for (int i = 0; i < 600; ++i)
+        makeFile(u"many/f%1.txt"_s.arg(i));
+    auto board = makeBoard();
+    QmlLoader loader;
+    auto* window = loadScreen(loader, board.get());
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !board->isLoading(); }, 5000));
+    board->linkFolder(QUrl::fromLocalFile(small));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->localFolders().size() == 1; }, 5000));
+    board->linkFolder(QUrl::fromLocalFile(many));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->localFolders().size() == 2 && board->totalCount() > 500; }, 5000));
+    const QString smallId = DocumentsSourceSelection::folder(store->folders[0].id).id();
+    const QString manyId = DocumentsSourceSelection::folder(store->folders[1].id).id();
+    auto* localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
+        qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+    ASSERT_NE(localization, nullptr);
+    const struct {
+        const char* language;
+        QString smallTip, manyTip, emptyTitle;
+    } cases[] = {
+        {"en",
+         u"pdf1\nThe linked folders together hold more files than Docs reads in one scan (500). Remove the link to “many” "
+         "to read this folder's files."_s,
+         u"many\nThis folder holds more files than Docs reads in one scan (500)."_s,
+         u"No files of this folder were read"_s},
+        {"de",
+         u"pdf1\nDie verknüpften Ordner enthalten zusammen mehr Dateien, als Dokumente in einem Durchgang liest (500). "
+         "Entferne die Verknüpfung von „many“, um die Dateien dieses Ordners zu lesen."_s,
+         u"many\nDieser Ordner enthält mehr Dateien, als Dokumente in einem Durchgang liest (500)."_s,
+         u"Aus diesem Ordner wurden keine Dateien gelesen"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        // As the screen's own board follows the person's language.
+        localization->setLanguageCode(QString::fromLatin1(c.language));
+        board->setLanguageCode(QString::fromLatin1(c.language));
+        settle(window);
+        QQuickItem* smallRow = item(window, u"railRow-"_s + smallId);
+        QQuickItem* manyRow = item(window, u"railRow-"_s + manyId);
+        ASSERT_TRUE(smallRow && manyRow);
+        EXPECT_EQ(smallRow->property("leftOutToolTip").toString(), c.smallTip);
+        EXPECT_EQ(manyRow->property("leftOutToolTip").toString(), c.manyTip);
+        click(window, smallRow);
+        settle(window);
+        QQuickItem* empty = item(window, u"libraryEmpty"_s);
+        ASSERT_NE(empty, nullptr);
+        EXPECT_FALSE(findVisibleText(empty, c.emptyTitle).isEmpty());
+        EXPECT_FALSE(findVisibleText(empty, c.smallTip.section(u'\n', 1)).isEmpty());
+        save(window, u"folder-left-out-"_s + QString::fromLatin1(c.language));
+    }
+    localization->setLanguageCode(u"en"_s);
+    board->setLanguageCode(u"en"_s);
+
+    // The way out the texts give: unlinking the large folder reads the small one whole.
+    board->requestDelete(DocumentsBrowserItem::folderItemId(store->folders[1].id));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->localFolders().size() == 1 && !board->isLoading(); }, 5000));
+    settle(window);
+    board->setSourceSelectionText(smallId);
+    settle(window);
+    EXPECT_EQ(board->shownCount(), 2);
+    EXPECT_TRUE(board->foldersLeftOutIds().isEmpty());
+    EXPECT_EQ(item(window, u"libraryEmpty"_s), nullptr);
+    loader.expectClean();
+}
+
 // While the first list is on its way the board says it is loading, never that there is nothing.
 TEST_F(DocumentsScreenTest, aSlowFirstListShowsTheLoadingPlaceholderNotAnEmptyLibrary)
 {

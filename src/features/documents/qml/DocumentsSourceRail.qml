@@ -23,6 +23,14 @@ YSurface {
         }
         return false;
     }
+    // Both read the board's list of folders left out, which every publication (a scan, a language, a folder
+    // unlinked) gives anew, so the texts follow it.
+    function leftOutNote(ids: list<string>, id: string): string {
+        return root.leftOut(ids, id) ? root.board.folderLeftOutNote(id) : "";
+    }
+    function leftOutToolTip(ids: list<string>, id: string, title: string): string {
+        return root.leftOut(ids, id) ? root.board.folderLeftOutToolTip(id, title) : title;
+    }
 
     kind: YTheme.Card
     radius: 14
@@ -53,10 +61,11 @@ YSurface {
         Accessible.selected: row.selected
         ToolTip.visible: row.hovered
         ToolTip.delay: 600
-        // The folder's name on the first line, the note on the second.
-        ToolTip.text: row.leftOut ? Loc.t("%1\nThis folder holds more files than Docs reads in one scan (500).").arg(row.title)
-                                  : row.title
-        Accessible.description: row.leftOut ? Loc.t("This folder holds more files than Docs reads in one scan (500).") : ""
+        // Why the folder was not read whole, and for the tooltip the same after the folder's name on the first line.
+        property string leftOutNote: ""
+        property string leftOutToolTip: row.title
+        ToolTip.text: row.leftOutToolTip
+        Accessible.description: row.leftOutNote
         onClicked: row.board.sourceSelection = row.selectionId
 
         Rectangle {
@@ -201,6 +210,8 @@ YSurface {
                     selectionId: DocumentsPresentation.folderSelectionId(modelData.id)
                     title: DocumentsPresentation.oneLine(modelData.name)
                     leftOut: root.leftOut(root.board.foldersLeftOut, selectionId)
+                    leftOutNote: root.leftOutNote(root.board.foldersLeftOut, selectionId)
+                    leftOutToolTip: root.leftOutToolTip(root.board.foldersLeftOut, selectionId, title)
                     symbol: "folder.fill"
                 }
             }
