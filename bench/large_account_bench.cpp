@@ -21,8 +21,9 @@
 //   SearchCatalogue  what the search field's worker does: that read and the items' search texts made (the
 //                    GUI thread only takes the result).
 //   BareAgendaRead   loadAgenda of the Agenda's window: the baseline.
-//   AgendaDayRows    a fresh Agenda model loading that window until the selected day's timeline is published
-//                    and the lines of its first screen are read, as the view does.
+//   AgendaDayRows    a fresh Agenda model until the selected day's timeline is published and the lines of its
+//                    first screen are read, as the view does (the window around the day is read after it).
+//   AgendaDemoDayRows  the same on a demo-sized account (5 projects of 30 tasks): the goal of AgendaDayRows.
 //   AgendaAfterOneEdit  an open Agenda on the selected day: one of its tasks renamed, then the window read
 //                    again, every row published anew (the rows the edit did not touch are kept) and the
 //                    first screen's lines read again.

@@ -90,10 +90,11 @@ AgendaModuleModel::AgendaModuleModel(Stores stores, QObject* parent)
     , published_(std::make_unique<Published>())
 {
     connect(&timelineBand_, &AgendaTimelineBand::shifted, this, &AgendaModuleModel::timelineShifted);
-    // At the person's midnight "Today" moves on; after a change of their zone the window's days are another
-    // zone's, so it is read again.
+    // At the person's midnight "Today" moves on, and what the window holds of a day (a repeat's current
+    // occurrence, what is overdue) is counted from today; after a change of their zone the window's days are
+    // another zone's. Either way it is read again, around the day looked at.
     connect(&NewDayNotice::instance(), &NewDayNotice::dayChanged, this, [this] {
-        if (snapshot_ && windowZone_ != zone().id())
+        if (snapshot_ && (windowZone_ != zone().id() || windowToday_ != personTodayKey()))
             loadWindow();
         publish();
     });
@@ -240,6 +241,7 @@ void AgendaModuleModel::startLoad(const QDateTime& date, LoadEnd end)
     const Generation::Ticket ticket = loads_.next();
     loading_ = true;
     windowZone_ = zone().id();
+    windowToday_ = personTodayKey();
     publish();
     // A fresh Agenda shows one day: that day is read and shown first, at the cost of its own items, and the
     // window around it (the day chips, the days a person steps to) is read after it, once the first screen is
@@ -279,8 +281,11 @@ void AgendaModuleModel::readWindow(Generation::Ticket ticket, const QDateTime& d
                 if (snapshot_)
                     releaseInBackground(std::move(*snapshot_));
                 snapshot_ = std::move(loaded->snapshot);
-                if (!selectedItemId_)
+                // The day's first item, taken while only the day was read, is taken again from the window:
+                // nobody chose it.
+                if (!selectedItemId_ || (wholeWindow && selectedItemId_ == firstDaySelection_))
                     selectedItemId_ = index_.firstIdOn(selectedDay(), selectedKind_);
+                firstDaySelection_ = wholeWindow ? std::nullopt : selectedItemId_;
                 // The reminders replace those of the window they are given: only a whole one is theirs.
                 if (wholeWindow)
                     notifications_.schedule(*snapshot_);

@@ -276,6 +276,10 @@ private:
     std::optional<YOverviewSnapshot> snapshot_;
     // The person's zone the window was read in.
     QByteArray windowZone_;
+    // The person's day the window was read on.
+    QString windowToday_;
+    // The item a fresh Agenda selected on its day before the window around it was read.
+    std::optional<QString> firstDaySelection_;
     bool loading_ = false;
     std::optional<QString> errorMessage_;
     QDateTime selectedDate_;

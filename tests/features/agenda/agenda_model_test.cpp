@@ -87,6 +87,27 @@ TEST_F(AgendaTest, AFreshAgendaShowsItsDayBeforeItReadsTheWindowAroundIt)
     EXPECT_EQ(model->snapshot()->window.from, u"2025-01-29"_s);
 }
 
+// Left open past the person's midnight, the Agenda reads its window again around the day looked at: what a
+// window holds of a day is counted from today. The clock passes; nothing is called by hand.
+TEST_F(AgendaTest, ThePersonsMidnightReadsTheWindowAgainAroundTheDayLookedAt)
+{
+    show(marchWindow({I(u"a"_s)}));
+    const auto runEvents = [] {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+    };
+    runEvents();
+    requests.clear();
+    InlineAsyncScope inlineCalls;
+    device.set(berlin(2025, 3, 15, 23, 59));
+    runEvents();
+    EXPECT_THAT(requests, IsEmpty()) << "a minute short of midnight";
+    device.set(berlin(2025, 3, 16, 0, 1));
+    runEvents();
+    EXPECT_THAT(requests, ElementsAre("2025-01-29..2025-06-13"));
+    EXPECT_EQ(model->selectedDay(), u"2025-03-15"_s) << "the day looked at stays";
+}
+
 struct DayCase {
     const char* name;
     QDateTime day;
