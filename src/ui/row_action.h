@@ -62,7 +62,7 @@ class RowAction : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("RowAction is set as attached properties of a row's control.")
-    QML_ATTACHED(RowActionAttached)
+    QML_ATTACHED(yorvane::RowActionAttached)
 
 public:
     static RowActionAttached* qmlAttachedProperties(QObject* object) { return new RowActionAttached(object); }

@@ -259,6 +259,12 @@ TEST_F(LedgerViews, EachLedgerMoneyFieldSaysWhyItRefusesAnAmountInGerman)
          [&] {
              panel->setProperty("subsection", u"portfolio"_s);
              QMetaObject::invokeMethod(panel, "openInvestmentComposer", Q_ARG(QVariant, true));
+             // The composer hands the keyboard to its first field once it is laid out; the field typed in
+             // takes it from there.
+             ASSERT_TRUE(QTest::qWaitFor([&] {
+                 const QQuickItem* focused = window->activeFocusItem();
+                 return focused && focused->objectName() == u"assetField"_s;
+             }));
          }},
         {"goal target", "targetField",
          [&] {
@@ -284,6 +290,7 @@ TEST_F(LedgerViews, EachLedgerMoneyFieldSaysWhyItRefusesAnAmountInGerman)
         // Typed into the field, as a person does.
         const auto typeIn = [&](const QString& text) {
             click(input);
+            ASSERT_TRUE(input->hasActiveFocus()) << "the click gives the field the keyboard";
             QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
             for (const QChar ch : text)
                 QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);

@@ -62,6 +62,13 @@ FinanceSegmentedControlShell {
         root.showsSuggestions = false
     }
 
+    // Once the keyboard has landed: a click into the suggestions keeps them.
+    Timer {
+        id: closeSuggestionsLater
+        interval: 0
+        onTriggered: root.closeSuggestionsUnlessFocused()
+    }
+
     Timer {
         id: providerChangedLater
         interval: 0
@@ -108,7 +115,7 @@ FinanceSegmentedControlShell {
                 if (activeFocus && root.itemCount > 0)
                     root.showsSuggestions = true
                 else if (!activeFocus)
-                    Qt.callLater(root.closeSuggestionsUnlessFocused)
+                    closeSuggestionsLater.restart()
             }
             onAccepted: if (root.canCreate) root.createRequested(root.query)
             // A hint the field cuts short is told whole on hover.
