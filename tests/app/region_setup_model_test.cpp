@@ -240,6 +240,10 @@ TEST_F(RegionSetupTest, ConfirmingSavesTheChoicesAndTheSheetDoesNotComeBack)
     model.setTimeFormat("h12");
     model.setTimeFormat("h36"); // not a time format: no change
     EXPECT_EQ(values(model.dateFormatOptions()), (QStringList{"dmy", "mdy", "ymd", "longDMY"}));
+    // Berlin's zone lies outside Switzerland: no city is proposed, and the person names one.
+    EXPECT_EQ(model.manualCity(), "");
+    EXPECT_FALSE(model.canConfirm());
+    model.editManualCity("Zurich");
     model.confirm();
 
     const UserProfile& user = prefs().user();
