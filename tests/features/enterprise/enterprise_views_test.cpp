@@ -382,6 +382,15 @@ TEST_F(EnterpriseViews, ARowMenuAndTheRemovalConfirmationOpenAndReachTheCompany)
             window.grabWindow();
             QQuickItem* confirm = find(window.contentItem(), u"confirmRemovalButton"_s);
             ASSERT_NE(confirm, nullptr);
+            // A destructive action, in the danger tint, with room between it and the dialog's edge.
+            EXPECT_EQ(confirm->property("tint").value<QColor>(), YTheme::notifier()->danger());
+            QQuickItem* box = confirm;
+            while (box && !box->inherits("QQuickPopupItem"))
+                box = box->parentItem();
+            ASSERT_NE(box, nullptr);
+            const QRectF inner = box->mapRectToScene(QRectF(0, 0, box->width(), box->height())).adjusted(4, 4, -4, -4);
+            EXPECT_TRUE(inner.contains(confirm->mapRectToScene(QRectF(0, 0, confirm->width(), confirm->height()))))
+                << "the button lies inside the dialog";
             save(window.grabWindow(), u"members-remove-dialog-"_s + wireString(preset));
             click(window, confirm);
         });

@@ -138,25 +138,32 @@ ColumnLayout {
             color: YTheme.textPrimary
             wrapMode: Text.WordWrap
         }
-        footer: RowLayout {
-            spacing: 8
-            Item {
-                Layout.preferredHeight: 48
-            }
-            Item {
-                Layout.fillWidth: true
-            }
-            STSecondaryButton {
-                id: cancelRemoval
-                objectName: "cancelRemovalButton"
-                label: "Cancel"
-                onClicked: section.cancelRemoval()
-            }
-            STSecondaryButton {
-                objectName: "confirmRemovalButton"
-                label: "Remove member"
-                systemImage: "trash"
-                onClicked: section.confirmRemoval()
+        // Inside the dialog's edge, the removal a destructive action in the danger tint, as every confirmation
+        // that takes something away is.
+        footer: Item {
+            implicitHeight: removalButtons.implicitHeight + 2 * 14
+            RowLayout {
+                id: removalButtons
+                anchors.fill: parent
+                anchors.margins: 14
+                spacing: 8
+                Item {
+                    Layout.fillWidth: true
+                }
+                STSecondaryButton {
+                    id: cancelRemoval
+                    objectName: "cancelRemovalButton"
+                    label: "Cancel"
+                    onClicked: section.cancelRemoval()
+                }
+                YButton {
+                    objectName: "confirmRemovalButton"
+                    text: Loc.t("Remove member")
+                    variant: YButtonStyle.Primary
+                    tint: YTheme.danger
+                    controlSize: YButtonStyle.Small
+                    onClicked: section.confirmRemoval()
+                }
             }
         }
         onClosed: {
