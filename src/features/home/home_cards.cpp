@@ -5,6 +5,7 @@
 #include "core/json.h"
 #include "localization/app_localization.h"
 #include "model/storage_status.h"
+#include "store/finance_store.h"
 
 #include <QMap>
 
@@ -20,24 +21,9 @@ namespace yorvane::home {
 
 QList<YFinanceCurrencyTotal> monthToDateTotals(const QList<YFinanceRecord>& records, const QString& today)
 {
-    const QString monthStart = today.left(8) + u"01"_s;
-    // A map keeps the codes in ascending order; the codes are upper-case ASCII letters, where the plain order
-    // and a collated one agree.
-    QMap<QString, YFinanceCurrencyTotal> byCurrency;
-    for (const YFinanceRecord& record : records) {
-        if (record.occurredOn < monthStart || record.occurredOn > today)
-            continue;
-        const QString code = record.currency.toUpper();
-        YFinanceCurrencyTotal& total = byCurrency[code];
-        total.currency = code;
-        (record.type == YFinanceRecordType::income ? total.incomeMinor : total.expenseMinor) += record.amountMinor;
-    }
-    QList<YFinanceCurrencyTotal> out;
-    for (YFinanceCurrencyTotal total : std::as_const(byCurrency)) {
-        total.balanceMinor = total.incomeMinor - total.expenseMinor;
-        out.append(total);
-    }
-    return out;
+    // The codes come out in ascending order; they are upper-case ASCII letters, where the plain order and a
+    // collated one agree.
+    return FinanceStore::totalsBetween(records, today.left(8) + u"01"_s, today);
 }
 
 QList<YProject> financeProjects(const QList<YProject>& projects)
