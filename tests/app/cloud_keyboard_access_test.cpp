@@ -187,13 +187,29 @@ public:
 
     // Each tab of the company screens: every control named, and Tab through them once in reading order with
     // the ring showing on each.
-    void walkCompanyTabs(QQuickItem* section)
+    // The company tab of that value, clicked at the middle of its segment as a person picks it.
+    void pickCompanyTab(QQuickItem* section, const QString& tab)
     {
+        QQuickItem* picker = findVisual(section, u"enterpriseTabPicker"_s);
+        ASSERT_NE(picker, nullptr);
+        QQuickItem* segment = nullptr;
+        for (QQuickItem* each : shown(u"segment"_s)) {
+            if (picker->isAncestorOf(each) && each->property("value").toString() == tab)
+                segment = each;
+        }
+        ASSERT_NE(segment, nullptr) << tab.toStdString();
+        PersonWindow person(*window(), &loader.engine());
+        ASSERT_TRUE(person.click(segment, u"pick the company tab "_s + tab));
         QObject* sectionModel = section->property("sectionModel").value<QObject*>();
         ASSERT_NE(sectionModel, nullptr);
+        ASSERT_EQ(sectionModel->property("selectedTab").toString(), tab);
+    }
+
+    void walkCompanyTabs(QQuickItem* section)
+    {
         for (const QString& tab : {u"overview"_s, u"members"_s, u"access"_s, u"profile"_s}) {
             SCOPED_TRACE(tab.toStdString());
-            sectionModel->setProperty("selectedTab", tab);
+            ASSERT_NO_FATAL_FAILURE(pickCompanyTab(section, tab));
             QTest::qWait(100);
             settle();
             EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
@@ -201,7 +217,7 @@ public:
             EXPECT_EQ(walk.reached, walk.expected);
             EXPECT_TRUE(walk.unringed.isEmpty()) << "no focus ring on: " << walk.unringed.join(u", ").toStdString();
         }
-        sectionModel->setProperty("selectedTab", u"members"_s);
+        ASSERT_NO_FATAL_FAILURE(pickCompanyTab(section, u"members"_s));
         settle();
     }
 
@@ -859,12 +875,10 @@ TEST_F(CloudKeyboardTest, TheCompanySectionReadsInGermanAndAnswersInSight)
     app().preferences()->updateLocale(u"de"_s, QString(), u"DE"_s);
     QTest::qWait(100);
     settle();
-    QObject* sectionModel = section->property("sectionModel").value<QObject*>();
-    ASSERT_NE(sectionModel, nullptr);
     const QString picturesTo = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
     for (const QString& tab : {u"overview"_s, u"access"_s, u"profile"_s, u"members"_s}) {
         SCOPED_TRACE(tab.toStdString());
-        sectionModel->setProperty("selectedTab", tab);
+        ASSERT_NO_FATAL_FAILURE(pickCompanyTab(section, tab));
         QTest::qWait(100);
         settle();
         EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
@@ -929,6 +943,8 @@ TEST_F(CloudKeyboardTest, TheCompanySectionReadsInGermanAndAnswersInSight)
         window()->grabWindow().save(picturesTo + u"/company-de-answer.png"_s);
 
     // Filtered to the invited, then the language changes: the pickers still say what the list holds.
+    QObject* sectionModel = section->property("sectionModel").value<QObject*>();
+    ASSERT_NE(sectionModel, nullptr);
     sectionModel->setProperty("memberStatusFilter", u"invited"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"memberRow"_s).size() == 1; }, 4000));
     app().preferences()->updateLocale(u"en"_s, QString(), u"DE"_s);

@@ -5,6 +5,7 @@
 #include "ui/schedule_date_popover_model.h"
 #include "ui/schedule_time_popover_model.h"
 #include "ui/theme_palette.h"
+#include "support/person_window.h"
 #include "support/qml_loader.h"
 
 #include <gtest/gtest.h>
@@ -440,7 +441,15 @@ TEST_F(Components, EmptyStateShowsItsButtonOnlyWithLabelAndAction)
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->property("visible").toBool(), c.button);
         if (c.button) {
-            QMetaObject::invokeMethod(button, "clicked");
+            // Clicked where it is drawn, in a window.
+            QQuickWindow window;
+            auto* item = qobject_cast<QQuickItem*>(state);
+            item->setParentItem(window.contentItem());
+            item->setSize(QSizeF(480, 320));
+            test::PersonWindow person(window, &loader.engine());
+            person.show(QSize(480, 320));
+            EXPECT_TRUE(person.click(qobject_cast<QQuickItem*>(button), QStringLiteral("click Add")));
+            item->setParentItem(nullptr);
             EXPECT_EQ(state->property("triggers").toInt(), 1) << "the button triggers the action";
         }
         loader.expectClean();

@@ -341,9 +341,9 @@ TEST_F(AllTasksViews, TheInspectorShowsEachTabOfARowWithoutATaskPanel)
             "  notesPanelSource: \"qrc:/qt-project.org/imports/Yorvane/Notes/qml/NotesPanel.qml\" } }\n"));
         ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
         QQuickWindow window;
-        window.resize(1280, 820);
         root->setParentItem(window.contentItem());
-        window.show();
+        PersonWindow person(window, &loader.engine());
+        person.show(PersonWindow::compact);
         const auto item = [&](const char* name) { return root->findChild<QQuickItem*>(QString::fromLatin1(name)); };
         const auto shot = [&](const QString& name) {
             QCoreApplication::processEvents();
@@ -374,10 +374,11 @@ TEST_F(AllTasksViews, TheInspectorShowsEachTabOfARowWithoutATaskPanel)
         EXPECT_FALSE(item("reminderEditor")->isVisible());
         QObject* inspector = root->findChild<QObject*>(QStringLiteral("inspector"));
         QSignalSpy openSource(inspector, SIGNAL(openSourceRequested()));
-        QMetaObject::invokeMethod(item("inspectorOpenSourceButton"), "clicked");
+        ASSERT_TRUE(person.click(item("inspectorOpenSourceButton"), u"click Open source"_s));
         EXPECT_EQ(openSource.count(), 1);
         for (const char* tab : {"activity", "linked", "details"}) {
-            QMetaObject::invokeMethod(root->findChild<QObject*>(u"inspectorTab-"_s + QString::fromLatin1(tab)), "clicked");
+            ASSERT_TRUE(person.click(root->findChild<QQuickItem*>(u"inspectorTab-"_s + QString::fromLatin1(tab)),
+                                     u"click the tab "_s + QString::fromLatin1(tab)));
             EXPECT_EQ(inspector->property("selectedTab").toString(), QString::fromLatin1(tab));
             EXPECT_TRUE(item("inspectorDetails")->isVisible() == (QLatin1String(tab) == QLatin1String("details"))) << tab;
             EXPECT_TRUE(item("inspectorActivity")->isVisible() == (QLatin1String(tab) == QLatin1String("activity"))) << tab;
@@ -402,7 +403,7 @@ TEST_F(AllTasksViews, TheInspectorShowsEachTabOfARowWithoutATaskPanel)
         shot(u"task"_s);
 
         QSignalSpy closed(inspector, SIGNAL(closeRequested()));
-        QMetaObject::invokeMethod(item("closeInspectorButton"), "clicked");
+        ASSERT_TRUE(person.click(item("closeInspectorButton"), u"click Close"_s));
         EXPECT_EQ(closed.count(), 1);
 
         root->setParentItem(nullptr);
@@ -541,26 +542,31 @@ TEST_F(AllTasksViews, TheStripReportsChoicesAndStepsItsRailWithinTheLabels)
         import Yorvane.AllTasks
         AllTasksCategoryFilterStrip { width: 300; labels: ["A", "B", "C", "D"]; selectedLabel: "B" })");
     ASSERT_NE(strip, nullptr) << loader.warnings().join('\n').toStdString();
-    auto* left = strip->findChild<QObject*>(QStringLiteral("stripLeft"));
-    auto* right = strip->findChild<QObject*>(QStringLiteral("stripRight"));
+    QQuickWindow window;
+    qobject_cast<QQuickItem*>(strip)->setParentItem(window.contentItem());
+    PersonWindow person(window, &loader.engine());
+    person.show(QSize(320, 80));
+    auto* left = strip->findChild<QQuickItem*>(QStringLiteral("stripLeft"));
+    auto* right = strip->findChild<QQuickItem*>(QStringLiteral("stripRight"));
     ASSERT_TRUE(left && right);
     EXPECT_TRUE(left->property("visible").toBool());
     EXPECT_FALSE(left->property("enabled").toBool());
     for (int i = 0; i < 5; ++i)
-        QMetaObject::invokeMethod(right, "clicked");
+        ASSERT_TRUE(person.click(right, QStringLiteral("click the right arrow")));
     EXPECT_EQ(strip->property("scrollTarget").toInt(), 4);
     EXPECT_FALSE(right->property("enabled").toBool());
-    QMetaObject::invokeMethod(left, "clicked");
+    ASSERT_TRUE(person.click(left, QStringLiteral("click the left arrow")));
     EXPECT_EQ(strip->property("scrollTarget").toInt(), 3);
 
     QSignalSpy picked(strip, SIGNAL(picked(QString)));
-    QMetaObject::invokeMethod(strip->findChild<QObject*>(QStringLiteral("stripAll")), "clicked");
+    ASSERT_TRUE(person.click(strip->findChild<QQuickItem*>(QStringLiteral("stripAll")), QStringLiteral("click All")));
     EXPECT_EQ(strip->property("scrollTarget").toInt(), 0);
     ASSERT_EQ(picked.count(), 1);
     EXPECT_EQ(picked.takeFirst().value(0).toString(), QString());
 
     strip->setProperty("labels", QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     EXPECT_FALSE(left->property("visible").toBool());
+    qobject_cast<QQuickItem*>(strip)->setParentItem(nullptr);
     loader.expectClean();
 }
 
@@ -602,8 +608,13 @@ TEST_F(AllTasksViews, TheHeaderMakesItsFiltersOnlyWhileTheyShow)
         look(header);
         EXPECT_EQ(made.join(u' '), QString::fromLatin1(c.made ? c.made : ""));
         if (chip) {
+            QQuickWindow window;
+            header->setParentItem(window.contentItem());
+            PersonWindow person(window, &loader.engine());
+            person.show(QSize(1240, 200));
             QSignalSpy picked(header, SIGNAL(statusFilterPicked(QString)));
-            QMetaObject::invokeMethod(chip, "clicked");
+            EXPECT_TRUE(person.click(chip, QStringLiteral("click Overdue")));
+            header->setParentItem(nullptr);
             ASSERT_EQ(picked.count(), 1);
             EXPECT_EQ(picked.takeFirst().value(0).toString(), QStringLiteral("overdue"));
         }
@@ -1373,9 +1384,9 @@ TEST_F(AllTasksScreenView, EveryPartOfTheScreenOpensCleanInALightAndADarkPreset)
         auto* root = loadScreenOn(loader, DataStoreHandle(local));
         ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
         QQuickWindow window;
-        window.resize(1280, 820);
         root->setParentItem(window.contentItem());
-        window.show();
+        PersonWindow person(window, &loader.engine());
+        person.show(PersonWindow::compact);
         auto* view = root->findChild<QObject*>(QStringLiteral("screen"));
         ASSERT_NE(view, nullptr);
         auto* screen = view->property("screen").value<AllTasksScreen*>();
@@ -1420,11 +1431,15 @@ TEST_F(AllTasksScreenView, EveryPartOfTheScreenOpensCleanInALightAndADarkPreset)
         ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(panel->isVisible());
         EXPECT_TRUE(root->findChild<QQuickItem*>(QStringLiteral("inspectorOpenSourceButton"))->isVisible());
+        QObject* inspector = root->findChild<QObject*>(QStringLiteral("allTasksInspector"));
+        ASSERT_NE(inspector, nullptr);
         for (const char* tab : {"details", "activity", "linked"}) {
-            QMetaObject::invokeMethod(root->findChild<QObject*>(u"inspectorTab-"_s + QString::fromLatin1(tab)), "clicked");
+            ASSERT_TRUE(person.click(root->findChild<QQuickItem*>(u"inspectorTab-"_s + QString::fromLatin1(tab)),
+                                     u"click the tab "_s + QString::fromLatin1(tab)));
+            EXPECT_EQ(inspector->property("selectedTab").toString(), QString::fromLatin1(tab));
             shot(u"reminders-inspector-"_s + QString::fromLatin1(tab));
         }
-        QMetaObject::invokeMethod(root->findChild<QObject*>(QStringLiteral("inspectorTab-details")), "clicked");
+        ASSERT_TRUE(person.click(root->findChild<QQuickItem*>(QStringLiteral("inspectorTab-details")), u"click Details"_s));
         screen->closeInspector(false);
 
         composer->expand();
@@ -1449,14 +1464,14 @@ TEST_F(AllTasksScreenView, EveryPartOfTheScreenOpensCleanInALightAndADarkPreset)
         auto* monthRow = card->findChild<QQuickItem*>(QStringLiteral("repeatMonthRow"));
         ASSERT_NE(monthRow, nullptr);
         EXPECT_TRUE(monthRow->isVisible());
-        QMetaObject::invokeMethod(card->findChild<QObject*>(QStringLiteral("repeatMonthUp")), "clicked");
-        QMetaObject::invokeMethod(card->findChild<QObject*>(QStringLiteral("repeatDayUp")), "clicked");
+        ASSERT_TRUE(person.click(card->findChild<QQuickItem*>(QStringLiteral("repeatMonthUp")), u"click the month's up"_s));
+        ASSERT_TRUE(person.click(card->findChild<QQuickItem*>(QStringLiteral("repeatDayUp")), u"click the day's up"_s));
         EXPECT_EQ(composer->repeatRule().ruleString(), QStringLiteral("FREQ=YEARLY;BYMONTHDAY=2;BYMONTH=2"));
         EXPECT_EQ(card->findChild<QObject*>(QStringLiteral("repeatSummary"))->property("text").toString(),
                   composer->repeatView().summary);
         shot(QStringLiteral("composer-yearly"));
         EXPECT_TRUE(root->findChild<QQuickItem*>(QStringLiteral("remindersIntro"))->isVisible());
-        QMetaObject::invokeMethod(root->findChild<QObject*>(QStringLiteral("feedbackButton")), "clicked");
+        ASSERT_TRUE(person.click(root->findChild<QQuickItem*>(QStringLiteral("feedbackButton")), u"click Feedback"_s));
         EXPECT_TRUE(root->findChild<QQuickItem*>(QStringLiteral("feedbackNotice"))->isVisible());
         shot(QStringLiteral("reminders"));
 

@@ -259,7 +259,9 @@ TEST_F(AuthViewsTest, LinksChangeScreenAndLeavingAScreenDropsWhatWasTyped)
     auto* input = password->findChild<QObject*>("input");
     password->setProperty("text", "secret");
     EXPECT_EQ(input->property("echoMode").toInt(), 2 /* Password */);
-    ASSERT_TRUE(click(loader, window, root, "revealToggle"));
+    PersonWindow person(window, &loader.engine());
+    ASSERT_TRUE(person.click(qobject_cast<QQuickItem*>(password->findChild<QObject*>("revealToggle")),
+                             QStringLiteral("click Show password")));
     EXPECT_EQ(input->property("echoMode").toInt(), 0 /* Normal */);
     EXPECT_EQ(input->property("text"), "secret");
     loader.expectClean();

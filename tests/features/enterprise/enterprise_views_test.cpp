@@ -8,6 +8,7 @@
 
 #include "support/accessibility_checks.h"
 #include "support/backend/loopback_backend.h"
+#include "support/person_window.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
 #include "ui/y_theme.h"
@@ -113,12 +114,24 @@ protected:
         if (!root)
             return {};
         QQuickWindow window;
-        window.resize(width, height);
         root->setParentItem(window.contentItem());
-        window.show();
+        test::PersonWindow person(window, &loader.engine());
+        person.show(QSize(width, height));
         QQuickItem* section = find(root, u"section"_s);
-        section->property("sectionModel").value<QObject*>()->setProperty("selectedTab", tab);
-        QCoreApplication::processEvents();
+        // The tab picked as a person picks it: a click on its segment, where another is chosen.
+        QObject* sectionModel = section->property("sectionModel").value<QObject*>();
+        QQuickItem* segment = nullptr;
+        if (sectionModel->property("selectedTab").toString() != tab) {
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                for (QQuickItem* each : test::findAllVisible(section, u"segment"_s)) {
+                    if (each->property("value").toString() == tab)
+                        segment = each;
+                }
+                return segment != nullptr;
+            }, 2000)) << "the tab " << tab.toStdString() << " shows";
+            EXPECT_TRUE(person.click(segment, u"pick the tab "_s + tab));
+        }
+        EXPECT_EQ(sectionModel->property("selectedTab").toString(), tab);
         if (use)
             use(root, window);
         QCoreApplication::processEvents();

@@ -437,11 +437,10 @@ TEST_F(FinanceBoardViews, ARecordIsDeletedOnlyOnceTheDialogIsConfirmed)
         click(findItem(row, u"actionsButton"_s));
         QObject* menu = popup(row, u"recordMenu"_s);
         EXPECT_TRUE(menu->property("visible").toBool());
-        QObject* remove = menu->findChild<QObject*>(u"deleteItem"_s);
+        auto* remove = menu->findChild<QQuickItem*>(u"deleteItem"_s);
         EXPECT_TRUE(menu->findChild<QQuickItem*>(u"transferItem"_s)->isVisible())
             << "a project's income offers the move to personal finance";
-        QMetaObject::invokeMethod(remove, "triggered");
-        settle();
+        click(remove);
     };
     const qsizetype before = store->listFinanceRecords(FinanceContext::project(project)).records.size();
     openDialog();
@@ -471,13 +470,14 @@ TEST_F(FinanceBoardViews, ASubscriptionIsDeletedOnlyOnceTheDialogIsConfirmed)
     click(findItem(row, u"actionsButton"_s));
     QObject* menu = popup(row, u"actionsMenu"_s);
     ASSERT_TRUE(menu->property("visible").toBool());
-    for (QObject* item : menu->findChildren<QObject*>()) {
-        if (item->property("text").toString() == u"Delete"_s) {
-            QMetaObject::invokeMethod(item, "triggered");
+    QQuickItem* remove = nullptr;
+    for (QQuickItem* item : menu->findChildren<QQuickItem*>()) {
+        if (item->isVisible() && item->property("text").toString() == u"Delete"_s) {
+            remove = item;
             break;
         }
     }
-    settle();
+    click(remove);
     QObject* dialog = popup(board, u"subscriptionDeleteDialog"_s);
     ASSERT_TRUE(dialog->property("visible").toBool());
     shoot(u"delete-subscription"_s);

@@ -648,16 +648,20 @@ TEST_F(ProjectsViews, TheMoveIsOfferedWhereItCanRunAndItsOutcomeShowsOnTheProjec
             " ProjectDetailView { objectName: \"detail\"; anchors.fill: parent; project: fixture.selectedProject; listModel: fixture }\n}\n"));
         ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
         QQuickWindow window;
-        window.resize(1280, 820);
         root->setParentItem(window.contentItem());
-        window.show();
+        PersonWindow person(window, &loader.engine());
+        person.show(PersonWindow::compact);
         // The sheet is made when it is first asked for.
         EXPECT_EQ(root->findChild<QObject*>("settingsSheet"), nullptr);
         QMetaObject::invokeMethod(root->findChild<QObject*>("detail"), "openSettings");
         auto* sheet = root->findChild<QObject*>("settingsSheet");
         ASSERT_NE(sheet, nullptr);
-        sheet->setProperty("selectedTab", "transfer");
-        window.grabWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+        // A person clicks on what a frame has drawn: the rail's tabs are placed in the frame after the opening.
+        settleWindow(window);
+        ASSERT_TRUE(person.click(findVisual(qvariant_cast<QQuickItem*>(sheet->property("contentItem")), QStringLiteral("tab_transfer")),
+                                 QStringLiteral("click Transfer")));
+        ASSERT_EQ(sheet->property("selectedTab").toString(), "transfer");
         auto* content = qvariant_cast<QQuickItem*>(sheet->property("contentItem"));
         ASSERT_NE(content, nullptr);
         auto* outcome = root->findChild<QQuickItem*>("moveMessage");
@@ -874,9 +878,25 @@ TEST_F(ProjectsViews, TheSettingsSheetOffersByStateAndEachButtonAsksOnce)
         ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
         auto* sheet = window->findChild<QObject*>("sheet");
         ASSERT_NE(sheet, nullptr);
-        sheet->setProperty("selectedTab", "danger");
+        PersonWindow person(*window, &loader.engine());
+        person.show(PersonWindow::compact);
+        const auto pickTab = [&](const char* tab) {
+                ASSERT_TRUE(person.click(findVisual(qvariant_cast<QQuickItem*>(sheet->property("contentItem")),
+                                                QStringLiteral("tab_") + QString::fromLatin1(tab)),
+                                     QStringLiteral("click the tab ") + QString::fromLatin1(tab)));
+            ASSERT_EQ(sheet->property("selectedTab").toString(), QString::fromLatin1(tab));
+        };
+        // A tab left chosen when the sheet closed is not the one it opens on.
         QMetaObject::invokeMethod(sheet, "open");
-        QTest::qWait(300); // the sheet's entrance
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+        // A person clicks on what a frame has drawn: the rail's tabs are placed in the frame after the opening.
+        settleWindow(*window);
+        pickTab("danger");
+        QMetaObject::invokeMethod(sheet, "close");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, 2000));
+        QMetaObject::invokeMethod(sheet, "open");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+        settleWindow(*window);
         EXPECT_EQ(sheet->property("selectedTab").toString(), "overview");
         auto* content = qvariant_cast<QQuickItem*>(sheet->property("contentItem"));
         ASSERT_NE(content, nullptr);
@@ -886,7 +906,7 @@ TEST_F(ProjectsViews, TheSettingsSheetOffersByStateAndEachButtonAsksOnce)
             ASSERT_NE(found, nullptr) << row;
             auto* button = found->findChild<QQuickItem*>("rowButton");
             ASSERT_NE(button, nullptr);
-            QMetaObject::invokeMethod(button, "clicked");
+            EXPECT_TRUE(person.click(button, QStringLiteral("press ") + QString::fromLatin1(row)));
         };
         int pills = 0;
         ASSERT_NE(visible("headerPills"), nullptr);
@@ -898,15 +918,13 @@ TEST_F(ProjectsViews, TheSettingsSheetOffersByStateAndEachButtonAsksOnce)
 
         QStringList expected;
         for (const char* tab : {"overview", "transfer", "appearance", "data", "danger"}) {
-            sheet->setProperty("selectedTab", tab);
-            window->grabWindow();
+            pickTab(tab);
             if (!dir.isEmpty()) {
                 QDir().mkpath(dir);
                 window->grabWindow().save(dir + QStringLiteral("/settings-sheet-%1-%2.png").arg(c.name, tab));
             }
         }
-        sheet->setProperty("selectedTab", "transfer");
-        window->grabWindow();
+        pickTab("transfer");
         EXPECT_EQ(visible("noSyncNotice") != nullptr, c.shownMove == nullptr);
         EXPECT_EQ(visible("moveToCloudRow") != nullptr, c.shownMove && QByteArray(c.shownMove) == "moveToCloudRow");
         EXPECT_EQ(visible("moveToLocalRow") != nullptr, c.shownMove && QByteArray(c.shownMove) == "moveToLocalRow");
@@ -914,15 +932,12 @@ TEST_F(ProjectsViews, TheSettingsSheetOffersByStateAndEachButtonAsksOnce)
             press(c.shownMove);
             expected << (QByteArray(c.shownMove) == "moveToCloudRow" ? "cloud" : "local");
         }
-        sheet->setProperty("selectedTab", "appearance");
-        window->grabWindow();
+        pickTab("appearance");
         press("renameRow");
         ASSERT_NE(visible("iconRow"), nullptr);
-        sheet->setProperty("selectedTab", "data");
-        window->grabWindow();
+        pickTab("data");
         press("exportRow");
-        sheet->setProperty("selectedTab", "danger");
-        window->grabWindow();
+        pickTab("danger");
         ASSERT_NE(visible("archiveRow"), nullptr);
         EXPECT_EQ(visible("archiveRow")->property("title").toString(), c.archiveTitle);
         press("archiveRow");
@@ -956,14 +971,20 @@ TEST_F(ProjectsViews, TheSettingsSheetInGermanWithALongNameLaysOutOnce)
     localization->setLanguageCode(QStringLiteral("de"));
     auto* sheet = window->findChild<QObject*>("sheet");
     ASSERT_NE(sheet, nullptr);
+    PersonWindow person(*window, &loader.engine());
+    person.show(PersonWindow::compact);
     QMetaObject::invokeMethod(sheet, "open");
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+    // A person clicks on what a frame has drawn: the rail's tabs are placed in the frame after the opening.
+    settleWindow(*window);
     auto* content = qvariant_cast<QQuickItem*>(sheet->property("contentItem"));
     ASSERT_NE(content, nullptr);
     for (const auto& [tab, row] : {std::pair{"appearance", "renameRow"}, std::pair{"danger", "deleteRow"}}) {
         SCOPED_TRACE(tab);
-        sheet->setProperty("selectedTab", tab);
-        window->grabWindow();
+        ASSERT_TRUE(person.click(findVisual(qvariant_cast<QQuickItem*>(sheet->property("contentItem")),
+                                                QStringLiteral("tab_") + QString::fromLatin1(tab)),
+                                 QStringLiteral("click the tab ") + QString::fromLatin1(tab)));
+        ASSERT_EQ(sheet->property("selectedTab").toString(), QString::fromLatin1(tab));
         QQuickItem* found = shownItem(content, QString::fromLatin1(row));
         ASSERT_NE(found, nullptr);
         auto* button = found->findChild<QQuickItem*>("rowButton");
@@ -979,8 +1000,7 @@ TEST_F(ProjectsViews, TheSettingsSheetInGermanWithALongNameLaysOutOnce)
                 }
             }
         }
-        QMetaObject::invokeMethod(button, "clicked");
-        window->grabWindow();
+        EXPECT_TRUE(person.click(button, QStringLiteral("press ") + QString::fromLatin1(row)));
     }
     EXPECT_EQ(window->property("asked").toStringList(), (QStringList{"rename", "delete"}));
     if (const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR"); !dir.isEmpty())
@@ -1040,7 +1060,8 @@ TEST_F(ProjectsViews, ACardMakesItsMenuAndConfirmationWhenFirstOpened)
     ASSERT_NE(palette, nullptr);
     EXPECT_EQ(palette->property("windowText").value<QColor>(), YTheme::notifier()->danger())
         << "the entry that deletes reads as destructive";
-    QMetaObject::invokeMethod(remove, "triggered");
+    PersonWindow person(*window, &loader.engine());
+    ASSERT_TRUE(person.click(qobject_cast<QQuickItem*>(remove), QStringLiteral("click Delete")));
     auto* confirmation = window->findChild<QObject*>("cardDeleteConfirmation");
     ASSERT_NE(confirmation, nullptr);
     EXPECT_TRUE(confirmation->property("visible").toBool());
@@ -1166,9 +1187,16 @@ TEST_F(ProjectsViews, TheNewProjectSheetIsMadeWhenFirstAskedFor)
             picker = dialog;
     }
     ASSERT_NE(picker, nullptr);
-    picker->setProperty("selectedFile", QUrl::fromLocalFile(png));
-    QMetaObject::invokeMethod(picker, "accepted");
-    settleWindow(*window);
+    // The chooser opened from the sheet's button, in the folder that holds the picture, which is double-clicked.
+    picker->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    PersonWindow person(*window, &loader.engine());
+    person.show(PersonWindow::compact);
+    ASSERT_TRUE(person.clickText(QStringLiteral("Choose PNG…")));
+    ASSERT_TRUE(person.waitForNamed(QStringLiteral("fileDialogList"))) << "the chooser shows";
+    ASSERT_TRUE(person.waitForText(QStringLiteral("icon.png")));
+    ASSERT_TRUE(person.doubleClick(person.withText(QStringLiteral("icon.png"), person.named(QStringLiteral("fileDialogList"))),
+                                   PersonWindow::quickDoubleClickMs, QStringLiteral("double-click icon.png")));
+    ASSERT_TRUE(person.waitForNamed(QStringLiteral("fileDialogList"), false)) << "the chooser closes";
     ASSERT_NE(window->activeFocusItem(), nullptr);
     EXPECT_EQ(window->activeFocusItem()->objectName(), QStringLiteral("create"));
     QObject* draft = qvariant_cast<QObject*>(sheet->property("sheet"));
