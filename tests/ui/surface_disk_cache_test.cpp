@@ -157,6 +157,12 @@ TEST(SurfaceDiskCacheTest, APictureKeptByOneProcessIsReadByTheNext)
     QTemporaryDir folder;
     QProcess writer;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The test runner's own settings (a shard of the cases, a repeat, a report file) are for this run: inherited,
+    // a shard can leave this one case out of the writer, which then keeps nothing and still ends well.
+    for (const QString& name : environment.keys()) {
+        if (name.startsWith(QLatin1String("GTEST_")))
+            environment.remove(name);
+    }
     environment.insert(QStringLiteral("YORVANE_TEST_KEEP_PICTURE_IN"), folder.path());
     writer.setProcessEnvironment(environment);
     writer.start(QCoreApplication::applicationFilePath(),
