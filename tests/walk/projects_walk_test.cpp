@@ -90,6 +90,53 @@ TEST_P(ProjectsLanguageWalk, OpensAndClosesWhatThePersonReaches) { walk(u"projec
 INSTANTIATE_TEST_SUITE_P(Looks, ProjectsWalk, ::testing::ValuesIn(kLooks), lookName);
 INSTANTIATE_TEST_SUITE_P(Languages, ProjectsLanguageWalk, ::testing::ValuesIn(kLanguageLooks), lookName);
 
+// Beside the open share pane a project's tasks read whole at the smallest window: each row's date and menu stand
+// left of the pane, inside the window, with no sideways scrolling, in English and German.
+using ProjectsSharePaneWalk = WalkTest;
+TEST_P(ProjectsSharePaneWalk, keepsEachTasksDateAndMenuInViewBesideTheSharePane)
+{
+    const std::vector<Path> paths = {
+        {"the share pane beside the tasks",
+         {click("Lumen Mobile Beta", "listPane"), clickNamed("tab-tasks"), click("Share"), seesNamed("sharePane")}},
+    };
+    for (const QString& language : languages()) {
+        SCOPED_TRACE(language.toStdString());
+        if (language != current) {
+            current = language;
+            state->preferences()->updateLocale(current, {}, {});
+            settleWindow(*window);
+        }
+        walkIn(u"projects"_s, paths);
+        settleWindow(*window);
+        QQuickItem* pane = person->named(u"sharePane"_s);
+        ASSERT_NE(pane, nullptr);
+        const double paneLeft = pane->mapToScene(QPointF(0, 0)).x();
+        int rows = 0;
+        for (const char* name : {"dateCell", "rowMenuButton"}) {
+            for (QQuickItem* cell : findAllVisible(window->contentItem(), QString::fromLatin1(name))) {
+                const QRectF box = cell->mapRectToScene(cell->boundingRect());
+                if (box.top() >= window->height())
+                    continue; // a row below the window's end
+                ++rows;
+                EXPECT_GE(box.left(), 0) << name;
+                EXPECT_LE(box.right(), paneLeft + 0.5) << name << " of a row runs under the share pane";
+            }
+        }
+        EXPECT_GT(rows, 2) << "the rows are shown";
+        if (QQuickItem* bar = person->named(u"sidewaysScrollBar"_s)) {
+            EXPECT_GE(bar->property("size").toDouble(), 0.999) << "the table fits without scrolling sideways";
+        }
+        if (QQuickItem* card = person->named(u"projectControlsCard"_s)) {
+            const QRectF box = card->mapRectToScene(card->boundingRect());
+            EXPECT_LE(box.right(), paneLeft + 0.5) << "the controls card stands left of the pane";
+        }
+        // Closed again for the next language's walk.
+        ASSERT_TRUE(take(click("Share")));
+    }
+}
+const Look kSharePaneLooks[] = {{"glass", "yorvaneDarkGlassy", PersonWindow::compact, "en de"}};
+INSTANTIATE_TEST_SUITE_P(Looks, ProjectsSharePaneWalk, ::testing::ValuesIn(kSharePaneLooks), lookName);
+
 // The chooser shows the person's own folders, named as they named them.
 class ProjectsChooserWalk : public WalkTest {
 public:

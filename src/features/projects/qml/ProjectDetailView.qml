@@ -466,6 +466,14 @@ Item {
                         property: "taskNavigationTargetId"
                         value: root.taskNavigationTargetId
                     }
+                    // The task board beside the share pane lays out its compact rows.
+                    Binding {
+                        when: sectionView.current && sectionView.madeFor === "tasks" && sectionView.item
+                              && sectionView.item.besidePane !== undefined
+                        target: sectionView.item
+                        property: "besidePane"
+                        value: root.sharePaneOpen
+                    }
                     // The Notes tab shows its locked state, and loads nothing, without the notes right. Only the
                     // view made for Notes has that right: the tab changes before its view does, both ways.
                     Binding {

@@ -33,6 +33,9 @@ Item {
     property real insetBottom: YTheme.pageBottomPadding
     property real insetTrailing: YTheme.pagePadding
     property bool suppressesDetailPanel: false
+    // A pane of the host stands beside the board (a project's share pane): the table takes its compact rows,
+    // so that each task's date and menu stay in view without scrolling sideways.
+    property bool compactColumns: false
     property bool showsCompletedToggleInToolbar: true
     property bool showsImportExportActions: true
     property int importRequestSignal: 0
@@ -228,7 +231,9 @@ Item {
     readonly property real reservedWidth: inspectorShown ? inspectorWidth + YTheme.resizeHandleWidth + insetTrailing : 0
     readonly property real trailingInset: inspectorShown ? Math.max(insetTrailing - YTheme.resizeHandleWidth, 0) : insetTrailing
     readonly property real listColumnWidth: Math.max(TaskBoardMetrics.listMinWidth, width - reservedWidth)
-    readonly property real contentWidth: Math.max(listColumnWidth, screenModel.tableMinimumWidth + insetLeading + trailingInset)
+    readonly property real tableMinimumWidth: compactColumns ? TaskRowLook.compactMinimumWidth(screenModel.showsAssignee)
+                                                             : screenModel.tableMinimumWidth
+    readonly property real contentWidth: Math.max(listColumnWidth, tableMinimumWidth + insetLeading + trailingInset)
 
     Flickable {
         id: sideways
@@ -356,6 +361,7 @@ Item {
                 width: root.contentWidth - root.insetLeading - root.trailingInset
                 board: root.board
                 screen: screenModel
+                compact: root.compactColumns
                 onKeyboardTicked: taskId => root.noteKeyboardTick(taskId)
                 // A tick that leaves the row in the table (a repeating task's next occurrence, or completed tasks
                 // shown) keeps the keyboard on it.

@@ -28,6 +28,15 @@ QtObject {
     readonly property real menuOffset: dateOffset + TaskBoardMetrics.dateColumn + YTheme.spaceM
     // What the cells after the title take, with the gap before them and the row's right margin.
     readonly property real trailing: YTheme.spaceM + menuOffset + TaskBoardMetrics.menuColumn + YTheme.spaceXl
+    // The compact row, beside a pane of the host: the checklist and progress stand under the title, the assignee
+    // is their badge alone, and the date and the menu follow the title.
+    readonly property real compactAssigneeRoom: TaskBoardMetrics.avatarSize + YTheme.spaceM
+    readonly property real compactMenuOffset: TaskBoardMetrics.dateColumn + YTheme.spaceM
+    readonly property real compactTrailing: YTheme.spaceM + compactMenuOffset + TaskBoardMetrics.menuColumn + YTheme.spaceXl
+    readonly property real compactTitleMinWidth: 96
+    function compactMinimumWidth(showsAssignee: bool): real {
+        return titleX + compactTitleMinWidth + (showsAssignee ? compactAssigneeRoom : 0) + compactTrailing;
+    }
 
     // Faces, as YText makes them from a size and a weight.
     readonly property font title: YTheme.font(YTheme.textBody, Font.Medium)

@@ -24,6 +24,8 @@ Item {
     property TaskBoardModel board
     property TaskBoardScreen screen
     property RowActionGuard actionGuard: null
+    // Beside a pane of the host: the compact row, whose header names the task and its date alone.
+    property bool compact: false
 
     readonly property string kind: entry ? entry.kind : ""
     readonly property bool isRow: kind === "row"
@@ -113,15 +115,22 @@ Item {
         property bool showsAssignee: false
         spacing: YTheme.spaceM
         HeaderTitle {
-            visible: cells.showsAssignee
+            visible: cells.showsAssignee && !line.compact
             Layout.preferredWidth: TaskBoardMetrics.assigneeColumn
             text: Loc.t("Assigned To")
         }
+        Item {
+            visible: cells.showsAssignee && line.compact
+            Layout.preferredWidth: TaskBoardMetrics.avatarSize
+            implicitHeight: 1
+        }
         HeaderTitle {
+            visible: !line.compact
             Layout.preferredWidth: TaskRowLook.checklistColumn
             text: Loc.t("Checklist")
         }
         HeaderTitle {
+            visible: !line.compact
             Layout.preferredWidth: TaskBoardMetrics.progressColumn
             text: Loc.t("Progress")
         }
@@ -242,6 +251,7 @@ Item {
                 width: parent.width
                 entry: line.entry
                 actionGuard: line.actionGuard
+                compact: line.compact
                 pointerOver: line.index === line.pointedLine
                 onToggle: {
                     if (row.keyboardOn)

@@ -38,9 +38,13 @@ Item {
     // The cells are placed in one pass from the column widths every row shares (TaskRowLook): the title takes
     // what the cells after it leave, and each cell sits at the middle of the row's height.
     readonly property bool showsAssignee: entry ? entry.showsAssignee : false
-    readonly property real titleWidth: Math.max(TaskBoardMetrics.titleMinWidth, width - TaskRowLook.titleX - TaskRowLook.trailing
-                                                - (showsAssignee ? TaskRowLook.assigneeRoom : 0))
-    readonly property real checklistX: TaskRowLook.titleX + titleWidth + YTheme.spaceM + (showsAssignee ? TaskRowLook.assigneeRoom : 0)
+    // Beside a pane of the host: the compact row of TaskRowLook.
+    property bool compact: false
+    readonly property real assigneeRoom: !showsAssignee ? 0 : compact ? TaskRowLook.compactAssigneeRoom : TaskRowLook.assigneeRoom
+    readonly property real titleWidth: compact
+        ? Math.max(TaskRowLook.compactTitleMinWidth, width - TaskRowLook.titleX - TaskRowLook.compactTrailing - assigneeRoom)
+        : Math.max(TaskBoardMetrics.titleMinWidth, width - TaskRowLook.titleX - TaskRowLook.trailing - assigneeRoom)
+    readonly property real checklistX: TaskRowLook.titleX + titleWidth + YTheme.spaceM + assigneeRoom
     readonly property real contentHeight: Math.max(titleBlock.height, dateCell.height, TaskBoardMetrics.menuHeight,
                                                    showsAssignee ? TaskBoardMetrics.avatarSize : 0)
     implicitHeight: Math.max(contentHeight + 2 * TaskBoardMetrics.rowPaddingY, TaskBoardMetrics.rowMinHeight)
@@ -216,6 +220,7 @@ Item {
             id: titleBlock
             objectName: "titleBlock"
             readonly property bool hasPills: !!(root.entry && (root.entry.showsInProgress || root.entry.categoryLabel.length > 0))
+                                             || (root.compact && root.hasChecklist)
             x: TaskRowLook.titleX
             y: Math.round((root.height - height) / 2)
             width: root.titleWidth
@@ -250,6 +255,34 @@ Item {
                         room: pills.width
                     }
                 }
+                // The compact row's checklist and progress: the count and the share done, without the bar.
+                Repeater {
+                    model: root.compact && root.hasChecklist ? 1 : 0
+                    Row {
+                        objectName: "compactChecklist"
+                        spacing: YTheme.spaceXs
+                        RowIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            box: TaskRowLook.checklistIconBox
+                            source: TaskRowLook.checklistIcon
+                        }
+                        YTabularText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.entry ? root.entry.checklistText : ""
+                            size: TaskBoardMetrics.textCell
+                            weight: Font.Medium
+                            color: YTheme.textSecondary
+                        }
+                        YTabularText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            leftPadding: YTheme.spaceXs
+                            text: root.entry ? root.entry.progressText : ""
+                            size: TaskBoardMetrics.textCell
+                            weight: Font.DemiBold
+                            color: YTheme.textSecondary
+                        }
+                    }
+                }
             }
         }
 
@@ -260,9 +293,9 @@ Item {
                 id: assignee
                 objectName: "assigneeCell"
                 readonly property bool assigned: root.entry ? root.entry.isAssigned : false
-                x: root.checklistX - TaskRowLook.assigneeRoom
+                x: root.checklistX - root.assigneeRoom
                 y: Math.round((root.height - height) / 2)
-                width: TaskBoardMetrics.assigneeColumn
+                width: root.compact ? TaskBoardMetrics.avatarSize : TaskBoardMetrics.assigneeColumn
                 height: Math.max(TaskBoardMetrics.avatarSize, assigneeName.height)
 
                 // An attached tip, so that a name cut short is told whole on hover.
@@ -291,6 +324,7 @@ Item {
                 }
                 Text {
                     id: assigneeName
+                    visible: !root.compact
                     x: TaskBoardMetrics.avatarSize + YTheme.spaceS
                     y: Math.round((parent.height - height) / 2)
                     width: parent.width - x
@@ -309,7 +343,7 @@ Item {
         }
 
         Repeater {
-            model: root.hasChecklist ? 1 : 0
+            model: root.hasChecklist && !root.compact ? 1 : 0
             Row {
                 objectName: "checklistCell"
                 x: root.checklistX
@@ -334,7 +368,7 @@ Item {
         }
 
         Repeater {
-            model: root.hasChecklist ? 1 : 0
+            model: root.hasChecklist && !root.compact ? 1 : 0
             Row {
                 objectName: "progressCell"
                 x: root.checklistX + TaskRowLook.progressOffset
@@ -377,9 +411,10 @@ Item {
 
         Row {
             id: dateCell
+            objectName: "dateCell"
             // The cell's icon, lines and tint, worked out once per row.
             readonly property var date: root.entry ? root.entry.dateCell : null
-            x: root.checklistX + TaskRowLook.dateOffset
+            x: root.compact ? root.checklistX : root.checklistX + TaskRowLook.dateOffset
             y: Math.round((root.height - height) / 2)
             spacing: YTheme.spaceS
             RowIcon {
@@ -433,7 +468,7 @@ Item {
                 quietFocus_ = true;
                 forceActiveFocus(Qt.PopupFocusReason);
             }
-            x: root.checklistX + TaskRowLook.menuOffset
+            x: root.checklistX + (root.compact ? TaskRowLook.compactMenuOffset : TaskRowLook.menuOffset)
             y: Math.round((root.height - height) / 2)
             width: TaskBoardMetrics.menuColumn
             height: TaskBoardMetrics.menuHeight
@@ -509,7 +544,7 @@ Item {
 
     component EmptyCellDash: Text {
         anchors.verticalCenter: parent.verticalCenter
-        visible: root.entry ? root.entry.checklistTotal === 0 : false
+        visible: root.entry ? root.entry.checklistTotal === 0 && !root.compact : false
         // Empty while hidden, so that a row with a checklist lays out no dash.
         text: visible ? "\u2014" : ""
         textFormat: Text.PlainText

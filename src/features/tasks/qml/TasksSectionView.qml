@@ -14,6 +14,8 @@ Item {
     // The project (a YProject value).
     property var project
     property real contentPadding
+    // A pane of the host beside the section: the board takes its compact rows.
+    property bool besidePane: false
     // A task another screen asks to open; taskNavigationHandled once it is selected.
     property string taskNavigationTargetId
     // The URL of the notes panel of a task, from the host.
@@ -39,6 +41,7 @@ Item {
         placeholder: TaskBoardPresentation.projectPlaceholder(root.project ? root.project.name : "", Loc.languageCode)
         taskNavigationTargetId: root.taskNavigationTargetId
         notesPanelSource: root.notesPanelSource
+        compactColumns: root.besidePane
         // The board clears the request once it has selected the task; told on a later turn, since that may
         // happen while the section is still being made and its host does not hear it yet.
         onTaskNavigationTargetIdChanged: {
