@@ -60,17 +60,21 @@ QStringList placeholders(const QString& text)
     return found;
 }
 
-// Words that each language writes as English does; any other text equal to its key was left untranslated.
+// Words that each language writes as English does; any other text equal to its key was left untranslated. A text
+// without a letter ("%1 · %2") holds no word to translate.
 bool sameAsEnglish(const QString& language, const QString& key)
 {
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    if (!key.contains(letter))
+        return true;
     static const QHash<QString, QSet<QString>> words = {
-        {"de", {"Agenda", "Domain", "Domains", "Info", "Limit", "Minute", "Optional", "Phase", "Portfolio", "Region", "Roadmap", "Sepia", "Status", "Status: %1", "Symbol"}},
+        {"de", {"Agenda", "Domain", "Domains", "Info", "Limit", "Minute", "Optional", "Phase", "Portfolio", "Region", "Roadmap", "Sepia", "Status", "Status: %1", "Symbol", "Version %1"}},
         {"es", {"Agenda", "Personal", "Sepia"}},
-        {"fr", {"1 active", "Accent", "Actions", "Agenda", "Consultant", "Date", "Dates", "Designer", "Documents", "Graphite", "Images", "Info", "Local / Cloud", "Minute", "Mode", "Notes", "Notifications", "Page", "Phase", "Quota", "Sources", "Surface"}},
+        {"fr", {"1 active", "Accent", "Actions", "Agenda", "Consultant", "Date", "Dates", "Designer", "Documents", "Graphite", "Images", "Info", "Local / Cloud", "Minute", "Mode", "Notes", "Notifications", "Page", "Phase", "Quota", "Sources", "Surface", "Version %1"}},
         {"it", {"Account", "Agenda", "Designer", "File", "Home", "Password", "Quota", "Roadmap"}},
         {"pl", {"Agenda", "Region", "Sepia", "Status", "Status: %1", "Symbol"}},
         {"pt", {"%1 item", "Agenda", "Designer", "Item"}},
-        {"sv", {"Accent", "Agenda", "Designer", "HR", "Region", "Sepia", "Start", "Status", "Status: %1", "Symbol"}},
+        {"sv", {"Accent", "Agenda", "Designer", "HR", "Region", "Sepia", "Start", "Status", "Status: %1", "Symbol", "Version %1"}},
         {"tr", {"Beta"}},
     };
     return words.value(language).contains(key);
