@@ -30,6 +30,8 @@ ALLOWED = {
     "src/platform/computer_region.cpp": "the computer's own region",
     # The top bar's pill shows this computer's own clock, as its tooltip says.
     "src/app/top_bar_presentation.cpp": "this computer's clock",
+    # The top bar's clock names the zone's city only where the computer's clock reads otherwise, and gives both.
+    "src/app/top_bar_clock.cpp": "this computer's clock beside the person's",
     # The upgrade fills in repeat anchors in the zone the earlier version counted every day in.
     "src/store/local/local_store_migrations.cpp": "the zone of the earlier version's days",
 }
