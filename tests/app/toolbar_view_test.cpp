@@ -4,6 +4,7 @@
 #include "core/days.h"
 #include "localization/app_localization.h"
 #include "localization/localization_environment.h"
+#include "support/person_window.h"
 #include "support/visual_items.h"
 
 #include <QColor>
@@ -62,6 +63,15 @@ public:
         QCoreApplication::processEvents();
     }
 
+    // A click at the middle of what is drawn, with frames after it, as a person makes it.
+    bool click(QQuickItem* target, const QString& step)
+    {
+        PersonWindow person(*window(), &loader.engine());
+        // Where the last frame drew it.
+        settleWindow(*window());
+        return person.click(target, step);
+    }
+
     void screenshot(const QString& name)
     {
         const QString folder = qEnvironmentVariable("YORVANE_SCREENSHOTS");
@@ -116,19 +126,16 @@ TEST_F(ToolbarViewTest, AProjectJustMadeIsFoundAtOnce)
     ASSERT_FALSE(field()->hasActiveFocus());
 
     // Quick Add › Project, the name typed, on this computer, Return.
-    QQuickItem* quickAdd = find(QStringLiteral("quickAdd"));
-    QMetaObject::invokeMethod(quickAdd, "clicked");
-    QObject* entry = find<QObject>(QStringLiteral("quickAddProject"));
-    ASSERT_NE(entry, nullptr);
-    QMetaObject::invokeMethod(entry, "triggered");
+    ASSERT_TRUE(click(find(QStringLiteral("quickAdd")), QStringLiteral("click Quick Add")));
+    ASSERT_TRUE(click(find(QStringLiteral("quickAddProject")), QStringLiteral("choose Project")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("nameField")) != nullptr; }, 5000));
     settleWindow(*window());
     QQuickItem* name = find(QStringLiteral("nameField"));
     name->forceActiveFocus();
     type(QStringLiteral("Orchard Planning"));
     // On this computer: the demo's backend takes no new projects.
-    QMetaObject::invokeMethod(find(QStringLiteral("localChoice")), "clicked");
-    name->forceActiveFocus();
+    ASSERT_TRUE(click(find(QStringLiteral("localChoice")), QStringLiteral("click On this computer")));
+    ASSERT_TRUE(click(name, QStringLiteral("click the name")));
     QTest::keyClick(window(), Qt::Key_Return);
     const auto made = [&] {
         const QList<YProject> all = app().store().area<ProjectStore>()->listProjects();
@@ -261,7 +268,7 @@ TEST_F(ToolbarViewTest, TheWeatherPillShowsTheReadersDemoReading)
     ASSERT_NE(window(), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return text("weatherHeadline") == QString::fromUtf8("22°C"); }, 5000));
     EXPECT_EQ(find(QStringLiteral("weather"))->property("tooltip").toString().left(12), "Berlin, DE ·");
-    QMetaObject::invokeMethod(find(QStringLiteral("weather")), "clicked");
+    ASSERT_TRUE(click(find(QStringLiteral("weather")), QStringLiteral("click the weather")));
     EXPECT_TRUE(app().preferences()->regionSheetPresented());
     loader.expectClean();
 }
@@ -336,7 +343,7 @@ TEST_F(ToolbarViewTest, GlassPlatesFollowThePresetsColourScheme)
     // The menus of the bar and the search popover in the light preset, for the eye.
     for (const char* pill : {"quickAdd", "avatarButton"}) {
         QQuickItem* button = find(QString::fromLatin1(pill));
-        QMetaObject::invokeMethod(button, "clicked");
+        ASSERT_TRUE(click(button, QStringLiteral("click %1").arg(QString::fromLatin1(pill))));
         auto* menu = qvariant_cast<QObject*>(button->property("madeMenu"));
         ASSERT_NE(menu, nullptr) << pill;
         EXPECT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000)) << pill;
