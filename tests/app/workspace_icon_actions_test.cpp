@@ -81,7 +81,7 @@ TEST_F(WorkspaceIconActionsTest, RefusalsAreWordedByTheirStatus)
          QStringLiteral("Workspace icon access was denied for this workspace."), true},
         {"notFound", ScriptedReply::failure(404, "NOT_FOUND", "missing"),
          QStringLiteral("Workspace icon access was denied for this workspace."), true},
-        {"server", ScriptedReply::failure(500, "INTERNAL", "boom"), QStringLiteral("HTTP 500: boom"), true},
+        {"server", ScriptedReply::failure(500, "INTERNAL", "boom"), QStringLiteral("The cloud ran into a problem. Try again later."), true},
         {"signInRefused", ScriptedReply::failure(401, "UNAUTHORIZED", "expired"),
          QStringLiteral("Sign in again to change the workspace icon."), false},
     };

@@ -138,7 +138,9 @@ TEST_F(AgendaInTheCloud, TheWindowComesFromTheBackendAndAReminderIsCompletedTher
 
     backend.on(u"GET"_s, u"agenda"_s, ScriptedReply::failure(503, u"unavailable"_s, u"The service is resting."_s));
     agenda.loadWindow();
-    EXPECT_TRUE(agenda.errorMessageText().contains(u"The service is resting."_s)) << agenda.errorMessageText().toStdString();
+    EXPECT_TRUE(agenda.errorMessageText().contains(u"The cloud ran into a problem. Try again later."_s))
+        << agenda.errorMessageText().toStdString();
+    EXPECT_FALSE(agenda.errorMessageText().contains(u"resting"_s)) << "the backend's words go to the log";
     EXPECT_TRUE(agenda.showsBanner());
     EXPECT_THAT(shownStates(agenda), ElementsAre("Call the bank done")) << "the window stays";
 }

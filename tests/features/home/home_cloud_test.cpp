@@ -154,7 +154,9 @@ TEST_F(HomeInTheCloud, AFullLoadReadsEveryBlockFromTheBackend)
     model.loadAll();
     EXPECT_TRUE(model.hasSnapshot());
     EXPECT_EQ(model.bannerText(), u"refresh"_s);
-    EXPECT_TRUE(model.errorMessageText().contains(u"The service is resting."_s)) << model.errorMessageText().toStdString();
+    EXPECT_TRUE(model.errorMessageText().contains(u"The cloud ran into a problem. Try again later."_s))
+        << model.errorMessageText().toStdString();
+    EXPECT_FALSE(model.errorMessageText().contains(u"resting"_s)) << "the backend's words go to the log";
     EXPECT_FALSE(model.isLoading());
 }
 

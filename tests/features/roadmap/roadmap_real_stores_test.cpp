@@ -146,7 +146,9 @@ TEST_F(RoadmapInTheCloud, TheBoardReadsAndPatchesThroughTheBackend)
     EXPECT_EQ(body.value(u"position"_s).toInt(), 2);
     EXPECT_EQ(body.value(u"status"_s).toString(), u"planned"_s);
     EXPECT_FALSE(body.contains(u"progressPercent"_s));
-    EXPECT_TRUE(board.errorMessageText().contains(u"Roadmap is read-only for you."_s)) << board.errorMessageText().toStdString();
+    EXPECT_TRUE(board.errorMessageText().contains(u"The cloud does not allow this for your account."_s))
+        << board.errorMessageText().toStdString();
+    EXPECT_FALSE(board.errorMessageText().contains(u"read-only"_s)) << "the backend's words go to the log";
     EXPECT_TRUE(board.showsBanner());
 }
 

@@ -248,7 +248,8 @@ TEST_F(HybridRealMovesTest, aMoveToTheCloudThatStopsLeavesNoCloudCopyAndTheRetry
     const QList<Case> cases{
         {"the cloud refuses it",
          [&] { backend.on(u"POST"_s, importPath, ScriptedReply::failure(503, u"unavailable"_s, u"Busy."_s)); },
-         [&] { backend.off(u"POST"_s, importPath); }, stayed + u"The cloud did not take it. HTTP 503: Busy."_s},
+         [&] { backend.off(u"POST"_s, importPath); },
+         stayed + u"The cloud did not take it. The cloud ran into a problem. Try again later."_s},
         {"the report lacks a task", [&] { transfer.createFewer(u"tasks"_s, 1); },
          [&] { transfer.createFewer(u"tasks"_s, 0); },
          stayed + u"Not everything arrived in the cloud: 1 of 2 tasks."_s},
@@ -258,7 +259,7 @@ TEST_F(HybridRealMovesTest, aMoveToTheCloudThatStopsLeavesNoCloudCopyAndTheRetry
         {"the roadmap does not arrive",
          [&] { backend.on(u"POST"_s, u"roadmap-items"_s, ScriptedReply::failure(500, u"internal"_s, u"No."_s)); },
          [&] { backend.off(u"POST"_s, u"roadmap-items"_s); },
-         stayed + u"Its roadmap did not move. HTTP 500: No."_s},
+         stayed + u"Its roadmap did not move. The cloud ran into a problem. Try again later."_s},
         {"this computer keeps its copy", [&] { local->failRemoval = true; }, [&] { local->failRemoval = false; },
          stayed + u"It could not be removed from here. The store file is locked."_s},
     };
@@ -317,12 +318,12 @@ TEST_F(HybridRealMovesTest, aMoveToThisComputerThatStopsLeavesBothSidesAsTheyWer
                                           {u"done"_s, false},
                                           {u"position"_s, 0}})),
          {},
-         u"Cloud project export response could not be mapped. Snapshot checklist item references an unknown task."_s},
+         u"The cloud's answer could not be read."_s},
         {"a completion of a task not exported",
          cloudExport(appendTo(u"taskCompletions",
                               QJsonObject{{u"taskId"_s, strayTask[u"id"_s]}, {u"occurrenceDate"_s, u"2025-01-06"_s}})),
          {},
-         u"Cloud project export response could not be mapped. Snapshot completion references an unknown task."_s},
+         u"The cloud's answer could not be read."_s},
         {"a completion of a task that does not repeat",
          cloudExport(appendTo(u"taskCompletions", QJsonObject{{u"taskId"_s, ids::lower(fixture::plainTask)},
                                                               {u"occurrenceDate"_s, u"2025-01-06"_s}})),
@@ -330,14 +331,15 @@ TEST_F(HybridRealMovesTest, aMoveToThisComputerThatStopsLeavesBothSidesAsTheyWer
          u"Snapshot completion references a non-recurring task."_s},
         {"the backend cannot export", cloudExport(),
          [&] { backend.on(u"GET"_s, exportPath, ScriptedReply::failure(500, u"internal"_s, u"Export failed."_s)); },
-         u"HTTP 500: Export failed."_s},
+         u"The cloud ran into a problem. Try again later."_s},
         {"a document does not come along", cloudExport(),
          [&] {
              backend.on(u"GET"_s, u"documents"_s,
                         ScriptedReply::envelope(QJsonObject{{u"documents"_s, QJsonArray{listedDocument}}}));
              backend.on(u"GET"_s, documentPath, ScriptedReply::failure(500, u"internal"_s, u"Storage is down."_s));
          },
-         u"The project is still in the cloud. The document “Plan.pdf” did not move. HTTP 500: Storage is down."_s},
+         u"The project is still in the cloud. The document “Plan.pdf” did not move. "
+         u"The cloud ran into a problem. Try again later."_s},
     };
     linkFolder(project, u"Drawings"_s);
     for (const Case& c : cases) {
