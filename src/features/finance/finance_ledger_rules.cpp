@@ -5,7 +5,9 @@
 #include "features/finance/finance_draft_currency.h"
 #include "features/kit/amount_input.h"
 #include "features/kit/view_ids.h"
+#include "localization/app_localization.h"
 #include "localization/app_localized_format.h"
+#include "model/current_locale.h"
 #include "model/currency_code.h"
 #include "model/finance/money_format.h"
 
@@ -172,6 +174,14 @@ QString friendlyInvestmentMovementError(const QString& message)
 
 QString friendlySavingsMovementError(const QString& message)
 {
+    // The model words a refused spend itself, and the sentence arrives in the person's language.
+    const QString tooLarge = u"Spend amount cannot be higher than the current saved amount."_s;
+    const QString localeId = currentLocaleId();
+    if (message == tooLarge
+        || message
+            == AppLocalization::localized(
+                tooLarge, AppLocalization::languageCode(localeId.section(u'@', 0, 0).section(u'_', 0, 0))))
+        return tooLarge;
     const QString lower = message.toLower();
     if (lower.contains(u"balance"_s) || lower.contains(u"negative"_s))
         return u"Spend amount cannot be higher than the current saved amount."_s;

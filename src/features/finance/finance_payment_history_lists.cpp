@@ -2,7 +2,9 @@
 
 #include "core/icu_locale.h"
 #include "features/finance/finance_date_helper.h"
+#include "features/kit/store_wording.h"
 #include "localization/app_localization.h"
+#include "model/current_locale.h"
 #include "model/finance/money_format.h"
 
 #include <QSet>
@@ -159,13 +161,23 @@ YFinancePaymentHistoryReferenceTotal selectedReferenceTotal(const std::optional<
 
 QString friendlyErrorMessage(const QString& errorText)
 {
+    // A failed call to the cloud arrives as the sentence of its kind, in English or already in the person's
+    // language: a refusal of access and an answer that never came keep their own sentences here.
+    const QString localeId = currentLocaleId();
+    const QString languageCode =
+        AppLocalization::languageCode(localeId.section(u'@', 0, 0).section(u'_', 0, 0));
+    const auto isKind = [&](const CloudFailure& failure) {
+        return errorText == cloudFailureSentence(failure)
+            || errorText == storewording::cloudFailureText(failure, languageCode);
+    };
     const QString text = errorText.toLower();
     auto any = [&](std::initializer_list<QStringView> words) {
         return std::any_of(words.begin(), words.end(), [&](QStringView w) { return text.contains(w); });
     };
-    if (any({u"permission", u"forbidden", u"403"}))
+    if (isKind(CloudFailure::of(CloudFailure::Kind::refused, 403)) || any({u"permission", u"forbidden", u"403"}))
         return u"You do not have access to this finance history."_s;
-    if (any({u"network", u"internet", u"offline", u"timed out"}))
+    if (isKind(CloudFailure::of(CloudFailure::Kind::noAnswer))
+        || any({u"network", u"internet", u"offline", u"timed out"}))
         return u"Could not reach Yorvane. Your existing payment history is kept on screen."_s;
     return u"Could not load payment history. Try again in a moment."_s;
 }

@@ -91,7 +91,8 @@ int itemCount(const QList<YFinancePaymentHistoryEntry>& rows);
 // The month's total in the primary currency, else the reply's, else zeros in the primary currency.
 YFinancePaymentHistoryReferenceTotal selectedReferenceTotal(const std::optional<YFinancePaymentHistoryResponse>& reply,
                                                             const std::optional<QString>& month);
-// One of three short sentences, by the words of the failure's own sentence.
+// One of three short sentences, by the words of the failure's own sentence or, for a failed call to the
+// cloud, by its kind.
 QString friendlyErrorMessage(const QString& errorText);
 // "12M", "YTD", "2024" before a reply; the reply's year, "All time" or its months after.
 QString rangeLabel(const std::optional<YFinancePaymentHistoryResponse>& reply, YFinancePaymentHistoryPeriod period,

@@ -7,6 +7,7 @@
 #include "features/kit/view_ids.h"
 #include "model/current_locale.h"
 #include "model/finance/money_format.h"
+#include "store/cloud_failure.h"
 
 #include <QLoggingCategory>
 
@@ -329,15 +330,27 @@ void FinanceSavingsModel::createTransaction(const YFinanceSavingsGoal& goal)
     const QString note = transactionNote().trimmed();
     if (!note.isEmpty())
         body.note = note;
-    submitMovement([store = finance_, body] { return store->createFinanceSavingsTransaction(body); },
-                   [this](const YFinanceSavingsTransactionResult& result) {
-                       history_[result.goal.id].prepend(result.transaction);
-                       statusMessage_ = transactionType_ == YFinanceSavingsTransactionType::deposit
-                           ? u"Money added."_s
-                           : u"Spend recorded."_s;
-                       prepareTransactionDraft(result.goal, std::nullopt);
-                       return result.goal.id;
-                   });
+    submitMovement(
+        [store = finance_, body] {
+            try {
+                return store->createFinanceSavingsTransaction(body);
+            } catch (const CloudCallError& error) {
+                // The movement takes its goal's currency, so a spend the cloud refuses as invalid asks for more
+                // than the goal holds.
+                const CloudFailure& failure = error.failure();
+                if (body.type == YFinanceSavingsTransactionType::withdrawal
+                    && failure.kind == CloudFailure::Kind::refused && failure.status == 422)
+                    throw Error(u"Spend amount cannot be higher than the current saved amount."_s);
+                throw;
+            }
+        },
+        [this](const YFinanceSavingsTransactionResult& result) {
+            history_[result.goal.id].prepend(result.transaction);
+            statusMessage_ = transactionType_ == YFinanceSavingsTransactionType::deposit ? u"Money added."_s
+                                                                                        : u"Spend recorded."_s;
+            prepareTransactionDraft(result.goal, std::nullopt);
+            return result.goal.id;
+        });
 }
 
 void FinanceSavingsModel::createSelectedTransaction()

@@ -200,6 +200,12 @@ TEST_F(PaymentHistory, FailuresBecomeOneOfThreeSentencesAndKeepTheRows)
          u"Could not load payment history. Try again in a moment."_s},
         {"mapping", u"Finance payment history response could not be mapped."_s,
          u"Could not load payment history. Try again in a moment."_s},
+        {"refused by the cloud", u"The cloud does not allow this for your account."_s,
+         u"You do not have access to this finance history."_s},
+        {"no answer from the cloud", u"The cloud did not answer in time."_s,
+         u"Could not reach Yorvane. Your existing payment history is kept on screen."_s},
+        {"the cloud's own trouble", u"The cloud ran into a problem. Try again later."_s,
+         u"Could not load payment history. Try again in a moment."_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(L::friendlyErrorMessage(c.error), c.expected) << c.name;
