@@ -224,8 +224,13 @@ bool RowActionGuard::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!actsOnKey(key->key()))
+        if (!actsOnKey(key->key())) {
+            // Another key between two (the Menu key opening a row's menu, an arrow to the next row) starts
+            // something new: the Return after it is the person's next step, not the second press of a double one.
+            if (actedBy_ == Input::key && !key->isAutoRepeat())
+                actedBy_ = Input::none;
             return false;
+        }
         if (actedBy_ == Input::key && (key->isAutoRepeat() || soonAfter(key->timestamp(), actedTime_))) {
             swallowedKey_ = key->key();
             return true;
