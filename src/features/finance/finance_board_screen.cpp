@@ -4,6 +4,7 @@
 
 #include "core/days.h"
 #include "core/file_io.h"
+#include "core/new_day_notice.h"
 #include "features/finance/finance_date_helper.h"
 #include "features/kit/chosen_file.h"
 #include "features/kit/import_wording.h"
@@ -89,6 +90,7 @@ FinanceBoardScreen::~FinanceBoardScreen() = default;
 void FinanceBoardScreen::wire()
 {
     connect(board_, &FinanceBoardModel::changed, this, &FinanceBoardScreen::boardChanged);
+    connect(&NewDayNotice::instance(), &NewDayNotice::dayChanged, this, &FinanceBoardScreen::followNewDay);
     connect(subscriptionsModel_, &SubscriptionBoardModel::rowsChanged, this, &FinanceBoardScreen::refresh);
     connect(subscriptionsModel_, &SubscriptionBoardModel::isLoadingChanged, this, &FinanceBoardScreen::refresh);
     connect(overview_, &FinanceOverviewBoardModel::changed, this, &FinanceBoardScreen::changed);
@@ -359,6 +361,29 @@ void FinanceBoardScreen::reconcileFilters()
         refresh();
 }
 
+// A screen left open reads as a fresh visit at the person's new day or zone: the overview's "this month" and the
+// lists' month are the new day's, and a period the person picked stays.
+void FinanceBoardScreen::followNewDay()
+{
+    const QString now = currentMonthKey();
+    if (started_)
+        overview_->load();
+    if (now != startMonthKey_) {
+        startMonthKey_ = now;
+        if (!incomeFilterChosen_) {
+            incomeFilter_ = FinanceRecordListFilter::month(now);
+            incomePage_ = 0;
+        }
+        if (!expenseFilterChosen_) {
+            expenseFilter_ = FinanceRecordListFilter::month(now);
+            expensePage_ = 0;
+        }
+        if (board_->hasLoaded())
+            reconcileFilters();
+    }
+    refresh();
+}
+
 void FinanceBoardScreen::retryOverview() { overview_->load(); }
 
 // ---- Filters and pages ----
@@ -368,9 +393,11 @@ void FinanceBoardScreen::chooseFilter(YFinanceRecordType type, const FinanceReco
     if (type == YFinanceRecordType::income) {
         incomeFilter_ = filter;
         incomePage_ = 0;
+        incomeFilterChosen_ = true;
     } else {
         expenseFilter_ = filter;
         expensePage_ = 0;
+        expenseFilterChosen_ = true;
     }
     refresh();
 }

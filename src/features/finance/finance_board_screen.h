@@ -242,6 +242,7 @@ private:
     void setContext(const FinanceContext& context);
     void loadRecordsIfNeeded(const QString& reason, std::function<void()> then = {});
     void reconcileFilters();
+    void followNewDay();
     void refresh();
     QStringList filterLabels(YFinanceRecordType type) const;
     QList<FinanceStatTile> statTiles(YFinanceRecordType type) const;
@@ -261,8 +262,11 @@ private:
     QMetaObject::Connection overviewLanded_;
 
     FinanceSection section_ = FinanceSection::overview;
-    // Named when the screen is made; a screen left open across a month keeps it.
+    // The month a list starts on: today's month, named when the screen is made and again at a new day.
     QString startMonthKey_;
+    // Whether the person picked a list's period; one they did not pick follows the new month.
+    bool incomeFilterChosen_ = false;
+    bool expenseFilterChosen_ = false;
     FinanceRecordListFilter incomeFilter_;
     FinanceRecordListFilter expenseFilter_;
     int incomePage_ = 0;
