@@ -3,10 +3,12 @@
 #include "core/days.h"
 #include "core/file_io.h"
 #include "core/ids.h"
+#include "core/new_day_notice.h"
 #include "features/kit/chosen_file.h"
 #include "features/kit/import_wording.h"
 #include "features/kit/view_ids.h"
 #include "features/vault/vault_clipboard.h"
+#include "features/vault/vault_display.h"
 #include "localization/app_localization.h"
 #include "model/finance/money_format.h"
 #include "store/csv_import_limits.h"
@@ -163,6 +165,7 @@ VaultSaveOutcome saveRecordWork(const VaultBoardModel::Stores& stores, const Vau
 VaultBoardModel::VaultBoardModel(QObject* parent)
     : QObject(parent)
 {
+    followTime();
     refreshChoices();
 }
 
@@ -171,7 +174,16 @@ VaultBoardModel::VaultBoardModel(Stores stores, VaultPasswordStore passwords, QO
     , stores_(std::move(stores))
     , passwords_(std::move(passwords))
 {
+    followTime();
     refreshChoices();
+}
+
+void VaultBoardModel::followTime()
+{
+    // A board left open reads as a fresh visit would: "3h ago" becomes "4h ago" as the clock passes, and the
+    // renewal marks count from the person's new day.
+    connect(&updatedAlarm_, &ClockAlarm::rang, this, &VaultBoardModel::publish);
+    connect(&NewDayNotice::instance(), &NewDayNotice::dayChanged, this, &VaultBoardModel::publish);
 }
 
 VaultBoardModel::~VaultBoardModel() = default;
@@ -686,9 +698,19 @@ void VaultBoardModel::publish()
     entries.reserve(shown.size());
     for (const YVaultRecord& r : shown)
         entries.append(entry(r));
+    std::optional<QDateTime> nextChange;
+    for (const VaultRecordEntry& e : entries) {
+        const QDateTime at = VaultDisplay::nextRelativeChange(e.record.updatedAt, e.now);
+        if (!nextChange || at < *nextChange)
+            nextChange = at;
+    }
     rows_.setItemsKeepingRows(std::move(entries), [](const VaultRecordEntry& a, const VaultRecordEntry& b) {
         return a.record.id == b.record.id;
     });
+    if (nextChange)
+        updatedAlarm_.ringAt(*nextChange);
+    else
+        updatedAlarm_.stop();
 
     Q_EMIT changed();
 }

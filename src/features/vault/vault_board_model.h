@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/clock_alarm.h"
 #include "core/gadget_list_model.h"
 #include "features/kit/busy_ids.h"
 #include "features/vault/vault_choice.h"
@@ -240,6 +241,8 @@ private:
 
     bool hasStores() const;
     void publish();
+    // Publishes again whenever a shown "…ago" moves on, and at the person's new day.
+    void followTime();
     // The pickers' rows, rebuilt when what they show was loaded anew or the language changed.
     void refreshChoices();
 
@@ -269,6 +272,7 @@ private:
     bool inspectorPresented_ = false;
     BusyIds payingRecordIds_;
     Generation loadGeneration_;
+    ClockAlarm updatedAlarm_;
 
     GadgetListModel<VaultRecordEntry> rows_;
     GadgetListModel<VaultChoice> companyChoices_;

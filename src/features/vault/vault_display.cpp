@@ -2,6 +2,8 @@
 
 #include "core/days.h"
 
+#include <algorithm>
+
 #include <QStringList>
 #include <QUrl>
 
@@ -82,6 +84,20 @@ std::pair<QString, qint64> relativeUpdatedParts(const QDateTime& updated, const 
     if (daysAgo < 7)
         return {u"%1d ago"_s, daysAgo};
     return {u"%1w ago"_s, daysAgo / 7};
+}
+
+QDateTime nextRelativeChange(const QDateTime& updated, const QDateTime& now)
+{
+    // The text counts whole units of elapsed time, so it changes when the next whole unit has passed.
+    const qint64 seconds = std::max<qint64>(0, updated.secsTo(now));
+    qint64 unit = 60;
+    if (seconds >= 7 * 86400)
+        unit = 7 * 86400;
+    else if (seconds >= 86400)
+        unit = 86400;
+    else if (seconds >= 3600)
+        unit = 3600;
+    return updated.addSecs((seconds / unit + 1) * unit);
 }
 
 QString relativeUpdated(const QDateTime& updated, const QDateTime& now)

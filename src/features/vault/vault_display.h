@@ -41,6 +41,8 @@ QString displayURL(const QString& address);
 QString relativeUpdated(const QDateTime& updated, const QDateTime& now);
 // The same as a pattern for the lookup ("now", "%1m ago", …) and its number.
 std::pair<QString, qint64> relativeUpdatedParts(const QDateTime& updated, const QDateTime& now);
+// The first moment after `now` at which relativeUpdated(updated, …) reads otherwise.
+QDateTime nextRelativeChange(const QDateTime& updated, const QDateTime& now);
 // Whole days from today to a "yyyy-MM-dd" day; nothing for a blank or unreadable text.
 std::optional<qint64> daysUntil(const std::optional<QString>& day);
 

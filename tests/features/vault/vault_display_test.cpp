@@ -85,8 +85,15 @@ TEST_F(VaultDisplayTest, RelativeUpdatedTime)
     const Case cases[] = {{-300, u"now"_s},        {59, u"now"_s},         {60, u"1m ago"_s},
                           {90, u"1m ago"_s},       {3599, u"59m ago"_s},   {3600, u"1h ago"_s},
                           {6 * 86400 + 23 * 3600, u"6d ago"_s}, {7 * 86400, u"1w ago"_s}, {20 * 86400, u"2w ago"_s}};
-    for (const Case& c : cases)
-        EXPECT_EQ(VaultDisplay::relativeUpdated(now.addSecs(-c.secondsAgo), now), c.text) << c.secondsAgo;
+    for (const Case& c : cases) {
+        const QDateTime updated = now.addSecs(-c.secondsAgo);
+        EXPECT_EQ(VaultDisplay::relativeUpdated(updated, now), c.text) << c.secondsAgo;
+        // A board left open publishes again at the first moment the text reads otherwise, and not before.
+        const QDateTime next = VaultDisplay::nextRelativeChange(updated, now);
+        EXPECT_GT(next, now) << c.secondsAgo;
+        EXPECT_EQ(VaultDisplay::relativeUpdated(updated, next.addSecs(-1)), c.text) << c.secondsAgo;
+        EXPECT_NE(VaultDisplay::relativeUpdated(updated, next), c.text) << c.secondsAgo;
+    }
 }
 
 TEST_F(VaultDisplayTest, SubscriptionCadence)
