@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
+import Yorvane.App
 
 // The About dialog, made from its file the first time it is asked for: the logo, then this program's version
 // and build, as Settings › Updates gives them.
@@ -14,7 +15,7 @@ Dialog {
     title: Loc.t("About Yorvane")
     // The window's application state, whose update controller knows the running build.
     readonly property var shownIn: about.parent ? about.parent.Window.window : null
-    readonly property QtObject updates: shownIn && shownIn.appState ? shownIn.appState.updates : null
+    readonly property SoftwareUpdateController updates: shownIn && shownIn.appState ? shownIn.appState.updates : null
 
     ColumnLayout {
         spacing: YTheme.spaceM

@@ -82,7 +82,7 @@ AbstractButton {
                 font.family: YTheme.fontFamily
                 font.pointSize: YTheme.pt(YTheme.textBody)
                 font.weight: Font.DemiBold
-                text: rowTitle.text.split(/\s+/).reduce((a, b) => b.length > a.length ? b : a, "")
+                text: rowTitle.text.split(" ").reduce((a, b) => b.length > a.length ? b : a, "")
             }
         }
 

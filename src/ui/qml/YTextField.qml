@@ -33,7 +33,8 @@ TextField {
         if (text !== _keptAtRefusal)
             refusedLength = 0
     }
-    onTextEdited: {
+    onTextEdited: _limitEdit()
+    function _limitEdit() {
         if (textKind === YTextLimits.None)
             return
         // Shortening a text that is already too long is an edit like any other.

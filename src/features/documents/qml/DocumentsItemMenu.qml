@@ -61,6 +61,19 @@ YClickable {
         color: YTheme.textSecondary
     }
 
+    // Once the menu's own focus has gone back where it came from.
+    Timer {
+        id: focusAfterClose
+        interval: 0
+        onTriggered: {
+            const focus = root.Window.activeFocusItem;
+            if (focus === root)
+                root.focusReason = Qt.TabFocusReason;
+            else if (root.keyboardWasHere && (focus === null || focus === root.Window.contentItem))
+                root.forceActiveFocus(Qt.TabFocusReason);
+        }
+    }
+
     Component {
         id: menuMaker
         Menu {
@@ -68,13 +81,7 @@ YClickable {
             objectName: "itemMenu"
             // The keyboard comes back to "…" when the menu closes with no entry taken (Escape, a click outside),
             // and shows where it is with the button's ring; an entry's sheet keeps the keyboard it takes.
-            onClosed: Qt.callLater(() => {
-                const focus = root.Window.activeFocusItem;
-                if (focus === root)
-                    root.focusReason = Qt.TabFocusReason;
-                else if (root.keyboardWasHere && (focus === null || focus === root.Window.contentItem))
-                    root.forceActiveFocus(Qt.TabFocusReason);
-            })
+            onClosed: focusAfterClose.restart()
             // As wide as its widest entry, so that none is cut short in a longer language.
             width: {
                 let widest = itemMenu.implicitWidth;

@@ -469,7 +469,7 @@ Item {
                     // The task board beside the share pane lays out its compact rows.
                     Binding {
                         when: sectionView.current && sectionView.madeFor === "tasks" && sectionView.item
-                              && sectionView.item.besidePane !== undefined
+                              && "besidePane" in sectionView.item
                         target: sectionView.item
                         property: "besidePane"
                         value: root.sharePaneOpen

@@ -32,8 +32,9 @@ Popup {
     // What the person can type, as the sheet opened with it: a new record opens empty, a record being edited
     // with its fields once its password has been read.
     function typedText() {
-        return [editorModel.name, editorModel.provider, editorModel.url, editorModel.notes, editorModel.password,
-                editorModel.renewalCostAmount].join("\u0001");
+        const gap = "\u0001";
+        return editorModel.name + gap + editorModel.provider + gap + editorModel.url + gap + editorModel.notes + gap
+                + editorModel.password + gap + editorModel.renewalCostAmount;
     }
     property string openedWith: ""
     property bool openedWithRead: false
