@@ -724,6 +724,10 @@ TEST_F(SurfaceTextures, AWindowsCanvasDrawnAheadIsShownOnlyAtTheSizeItWasDrawnFo
 TEST_F(SurfaceTextures, EqualPicturesAreDrawnOnceHoweverManyAskAtOnce)
 {
     ScopedPreset preset(ThemePreset::yorvaneDarkGlassy);
+    // The pictures of these cards may be kept from an earlier case of this run: only pictures not yet kept
+    // become jobs.
+    SurfaceImages::instance().waitForWorkers();
+    SurfaceImages::instance().clear();
     {
         HeldJobs held;
         QQuickWindow window;
