@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <functional>
 #include <optional>
@@ -155,6 +156,19 @@ inline bool belongsIn(const QString& text, const QString& language, const QSet<Q
     // The person's place, as they chose it: a town and its region's code ("Berlin, DE").
     static const QRegularExpression place(u"^[\\p{L}][\\p{L} .'-]*, [A-Z]{2}$"_s);
     if (place.match(trimmed).hasMatch())
+        return true;
+    // The city of the person's zone, as the top bar names it beside the date where their clock reads otherwise
+    // than the computer's ("New York").
+    static const QSet<QString> zoneCities = [] {
+        QSet<QString> cities;
+        for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
+            const QList<QByteArray> pieces = id.split('/');
+            if (pieces.size() > 1)
+                cities.insert(QString::fromUtf8(pieces.last()).replace(u'_', u' '));
+        }
+        return cities;
+    }();
+    if (zoneCities.contains(trimmed))
         return true;
     const QSet<QString>& fixed = textsOfLanguage(language);
     if (fixed.contains(trimmed) || fixed.contains(text))
