@@ -18,6 +18,11 @@ set(YORVANE_PCH_HEADERS
   <QtCore/QJsonDocument> <QtCore/QJsonValue> <QtCore/QDateTime> <QtCore/QUuid> <QtCore/QObject>
   <optional> <functional> <memory> <vector> <string>)
 set(YORVANE_TEST_PCH_HEADERS ${YORVANE_PCH_HEADERS} <gtest/gtest.h>)
+# Tests of views parse Qt Quick, QtTest and GoogleMock in every file, which cost them more than their own code
+# until -O0; those that link Qt Quick share a header that holds them too.
+set(YORVANE_QUICK_TEST_PCH_HEADERS ${YORVANE_TEST_PCH_HEADERS} <gmock/gmock.h> <QtGui/QGuiApplication>
+  <QtQml/QQmlEngine> <QtQml/QQmlComponent> <QtQuick/QQuickItem> <QtQuick/QQuickWindow> <QtTest/QTest>
+  <QtTest/QSignalSpy> <QtTest/QAbstractItemModelTester>)
 
 # The target that builds the shared header of one kind: product code (strict), tests and benchmarks
 # (relaxed) and GoogleTest code (test). The compiler takes a header only when the macros it reads and the
@@ -34,6 +39,9 @@ function(yorvane_pch_owner kind)
   set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   target_link_libraries(${name} PRIVATE Qt6::Core)
   target_compile_options(${name} PRIVATE ${YORVANE_WARNINGS} -pthread)
+  if(NOT kind STREQUAL "strict")
+    target_compile_options(${name} PRIVATE ${YORVANE_CHECK_CODE_OPTIONS})
+  endif()
   target_compile_definitions(${name} PRIVATE QT_NO_KEYWORDS)
   if(kind STREQUAL "strict")
     target_compile_definitions(${name} PRIVATE QT_NO_CAST_FROM_ASCII)
@@ -41,6 +49,12 @@ function(yorvane_pch_owner kind)
   if(kind STREQUAL "test")
     target_link_libraries(${name} PRIVATE GTest::gtest)
     target_precompile_headers(${name} PRIVATE ${YORVANE_TEST_PCH_HEADERS})
+  elseif(kind STREQUAL "quick_test")
+    # Its users all compile with Qt Quick's definitions (yorvane_links_quick); QtTest's headers only, as its
+    # users take them (tests/support/CMakeLists.txt says why).
+    target_link_libraries(${name} PRIVATE GTest::gmock Qt6::Quick)
+    target_include_directories(${name} SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+    target_precompile_headers(${name} PRIVATE ${YORVANE_QUICK_TEST_PCH_HEADERS})
   else()
     target_precompile_headers(${name} PRIVATE ${YORVANE_PCH_HEADERS})
   endif()
@@ -160,9 +174,39 @@ function(yorvane_unity_build target enabled out_var)
   set(${out_var} ${units} PARENT_SCOPE)
 endfunction()
 
+# Whether <target> compiles with Qt Quick: it links it, or a library whose headers need it.
+function(yorvane_links_quick target out_var)
+  get_target_property(pending ${target} LINK_LIBRARIES)
+  set(seen)
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current MATCHES "^\\$<LINK_ONLY:" OR current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(aliased ${current} ALIASED_TARGET)
+    if(aliased)
+      set(current ${aliased})
+    endif()
+    if(current STREQUAL "Qt6::Quick")
+      set(${out_var} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND pending ${interface})
+    endif()
+  endwhile()
+  set(${out_var} FALSE PARENT_SCOPE)
+endfunction()
+
 # Batches and the precompiled header, once the folder has given the target all its sources and their settings.
 function(yorvane_compile_units target kind)
   if(kind STREQUAL "test")
+    yorvane_links_quick(${target} quick)
+    if(quick)
+      set(kind quick_test)
+    endif()
     yorvane_unity_build(${target} OFF units)
   else()
     yorvane_unity_build(${target} ON units)
@@ -173,6 +217,17 @@ function(yorvane_compile_units target kind)
   endif()
 endfunction()
 
+# A build that only checks (CI) compiles the code of tests and benchmarks without optimisation: it is most of
+# what CI compiles, its templates (GoogleTest's and GoogleMock's above all) cost far more to optimise than to
+# run, and the product code it drives keeps the build's own flags. Benchmarks built so are compiled, not measured:
+# scripts/bench builds them with the default flags. The precompiled headers of those kinds follow, since the
+# compiler takes a header only at the optimisation level it was made with.
+option(YORVANE_UNOPTIMISED_CHECK_CODE "Compile tests and benchmarks without optimisation" OFF)
+set(YORVANE_CHECK_CODE_OPTIONS)
+if(YORVANE_UNOPTIMISED_CHECK_CODE)
+  set(YORVANE_CHECK_CODE_OPTIONS -O0)
+endif()
+
 # Product code spells its literals (u"..."_s, QStringLiteral); tests and benchmarks may write plain "...".
 # TEST: a target of GoogleTest code: compiled file by file, GoogleTest in its precompiled header.
 function(yorvane_target_defaults target)
@@ -182,6 +237,8 @@ function(yorvane_target_defaults target)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
   if(NOT ARG_RELAXED)
     target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
+  else()
+    target_compile_options(${target} PRIVATE ${YORVANE_CHECK_CODE_OPTIONS})
   endif()
   if(ARG_TEST)
     set(kind test)
@@ -224,13 +281,20 @@ function(yorvane_library name)
   yorvane_target_defaults(${name})
 endfunction()
 
-# yorvane_test(<name> [RECURSE] [CORE_APP] LINKS <deps...>): every *_test.cpp in the folder (and with RECURSE
-# its sub-folders) becomes one GoogleTest program. Its main runs the tests under a QGuiApplication, or with
-# CORE_APP under a QCoreApplication, so that tests of the layers without a GUI link no Qt GUI either. The
-# test links the shared printers, message capture and temporary folders; the QML loader and the data-store
-# fake and mock are further libraries of tests/support that it names in LINKS when it needs them.
+# yorvane_test(<name> [RECURSE] [CORE_APP] [SHARDS <n>] LINKS <deps...>): every *_test.cpp in the folder (and
+# with RECURSE its sub-folders) becomes one GoogleTest program. Its main runs the tests under a
+# QGuiApplication, or with CORE_APP under a QCoreApplication, so that tests of the layers without a GUI link no
+# Qt GUI either. The test links the shared printers, message capture and temporary folders; the QML loader and
+# the data-store fake and mock are further libraries of tests/support that it names in LINKS when it needs them.
+#
+# The program runs whole, in a shuffled order (scripts/test gives the seed and prints it), split into SHARDS
+# parts that run side by side: a case must leave the process as it found it, since a person's session is one
+# process too, and a state one case leaves behind hides faults the next one should meet. One process a part
+# rather than one a case also spares CI thousands of starts of Qt and of the QML engine. Without SHARDS, a part
+# holds about 40 of the folder's test definitions. A single case runs with
+# `<build>/tests/<folder>/<program> --gtest_filter=<Suite.Case>`.
 function(yorvane_test name)
-  cmake_parse_arguments(ARG "RECURSE;CORE_APP" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE;CORE_APP" "SHARDS" "LINKS" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   else()
@@ -248,12 +312,27 @@ function(yorvane_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${main} yorvane_test_support_core ${ARG_LINKS})
   yorvane_target_defaults(${name} RELAXED TEST)
-  # One variable only: CMake 3.25 splits a list of them at discovery time and keeps the first. The test main
-  # picks the offscreen platform itself; the source folder is where the tests find their data files.
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "YORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    DISCOVERY_TIMEOUT 60)
+  set(shards ${ARG_SHARDS})
+  if(NOT shards)
+    set(definitions 0)
+    foreach(src IN LISTS srcs)
+      file(STRINGS ${src} found REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
+      list(LENGTH found count)
+      math(EXPR definitions "${definitions} + ${count}")
+    endforeach()
+    math(EXPR shards "(${definitions} + 39) / 40")
+    if(shards LESS 1)
+      set(shards 1)
+    endif()
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${name}/${index} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    # The test main picks the offscreen platform itself; the source folder is where the tests find their data;
+    # each part writes its cases' times, which CI's log lists the slowest of.
+    set_tests_properties(${name}/${index} PROPERTIES TIMEOUT 1500
+      ENVIRONMENT "YORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR};GTEST_SHUFFLE=1;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};GTEST_OUTPUT=xml:${PROJECT_BINARY_DIR}/test-results/${name}-${index}.xml")
+  endforeach()
 endfunction()
 
 # yorvane_bench(<name> SOURCES <files> LINKS <deps...>)
