@@ -32,14 +32,32 @@ const LocalePreferences& LocalizationEnvironment::defaultLocalePreferences()
 namespace {
 
 // Qt's own catalogue for the language (the texts of its file dialog and of the standard buttons), from the
-// system's Qt translations; English needs none. One for the process, replaced on a change of language.
-void installQtTranslations(const QString& code)
+// system's Qt translations; English needs none. One for the process, replaced on a change of language, and
+// owned by the environment that chose it: when that one goes, its language goes with it, so that Qt's texts
+// never stay in a language that nothing chose any more.
+struct QtCatalogue {
+    std::unique_ptr<QTranslator> translator;
+    const LocalizationEnvironment* owner = nullptr;
+};
+
+QtCatalogue& qtCatalogue()
 {
-    static std::unique_ptr<QTranslator> installed;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed.get());
-        installed.reset();
-    }
+    static QtCatalogue catalogue;
+    return catalogue;
+}
+
+void removeQtTranslations()
+{
+    QtCatalogue& catalogue = qtCatalogue();
+    if (catalogue.translator && QCoreApplication::instance())
+        QCoreApplication::removeTranslator(catalogue.translator.get());
+    catalogue.translator.reset();
+    catalogue.owner = nullptr;
+}
+
+void installQtTranslations(const QString& code, const LocalizationEnvironment* owner)
+{
+    removeQtTranslations();
     if (code == u"en"_s || !QCoreApplication::instance())
         return;
     auto translator = std::make_unique<QTranslator>();
@@ -48,11 +66,18 @@ void installQtTranslations(const QString& code)
     if (translator->load(QLocale(code), u"qt"_s, u"_"_s, folder)
         || translator->load(QLocale(code), u"qtbase"_s, u"_"_s, folder)) {
         QCoreApplication::installTranslator(translator.get());
-        installed = std::move(translator);
+        qtCatalogue().translator = std::move(translator);
+        qtCatalogue().owner = owner;
     }
 }
 
 } // namespace
+
+LocalizationEnvironment::~LocalizationEnvironment()
+{
+    if (qtCatalogue().owner == this)
+        removeQtTranslations();
+}
 
 void LocalizationEnvironment::setLanguageCode(const QString& value)
 {
@@ -60,7 +85,7 @@ void LocalizationEnvironment::setLanguageCode(const QString& value)
     if (code == languageCode_)
         return;
     languageCode_ = code;
-    installQtTranslations(code);
+    installQtTranslations(code, this);
     // Qt's controls mark their own texts for translation: they are read again in the new language.
     if (QQmlEngine* engine = qmlEngine(this))
         engine->retranslate();

@@ -23,6 +23,7 @@ class LocalizationEnvironment : public QObject {
 
 public:
     explicit LocalizationEnvironment(QObject* parent = nullptr);
+    ~LocalizationEnvironment() override;
 
     // The preferences in force before the root view sets any: USD, GB, long day-month-year dates, 24-hour
     // clock, weeks from Monday, comma grouping and dot decimals. Built once per process.
