@@ -23,7 +23,11 @@ ToolbarPill {
     leftPadding: 0
     rightPadding: 0
     // Some languages write the time longer ("10:30 p. m."): the pill grows for its lines rather than cut them.
-    implicitWidth: Math.max(76, Math.ceil(Math.max(dateMetrics.advanceWidth, timeMetrics.advanceWidth)) + 2 * YTheme.spaceXs)
+    // The bar may give it less, where the date line's city would squeeze the search field: the line then ends
+    // in an ellipsis, and the tooltip still gives both times.
+    property real widthLimit: Infinity
+    implicitWidth: Math.min(widthLimit, Math.max(76, Math.ceil(Math.max(dateMetrics.advanceWidth, timeMetrics.advanceWidth))
+                                                     + 2 * YTheme.spaceXs))
     implicitHeight: 28
     tooltip: clock.tooltip
 

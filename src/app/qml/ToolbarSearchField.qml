@@ -47,6 +47,15 @@ TextField {
     bottomPadding: 0
     verticalAlignment: TextInput.AlignVCenter
     placeholderText: Loc.t("Search Yorvane...")
+    // The width below which the hint would be cut, in the longest of its languages, so that the bar keeps its
+    // layout whatever the language: the bar gives the field at least this before the pills beside it take more.
+    readonly property real hintWidth: leftPadding + rightPadding + 2
+                                      + Math.ceil(Math.max(...Loc.inEveryLanguage("Search Yorvane...")
+                                                                .map(hint => hintMetrics.advanceWidth(hint))))
+    FontMetrics {
+        id: hintMetrics
+        font: field.font
+    }
     placeholderTextColor: YTheme.textTertiary
     color: YTheme.textPrimary
     selectionColor: YTheme.accentSoft

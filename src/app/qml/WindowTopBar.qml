@@ -42,12 +42,18 @@ Item {
     readonly property real leadingExtent: leading.x + (sidebarCollapsed ? toggle.x + toggle.width : context.x + context.width)
     readonly property real trailingExtent: bar.width - trailing.x
     readonly property real centreRoom: bar.width - 2 * (Math.max(leadingExtent, trailingExtent) + YTheme.spaceM)
-    // The weather widens for a long reading into what the search field can give up.
-    readonly property real weatherRoom: Math.max(126, centreRoom - quickAdd.implicitWidth - dateTime.implicitWidth - 140
-                                                      - 3 * centre.spacing)
-    readonly property real searchWidth: Math.max(140, Math.min(360, centreRoom - quickAdd.implicitWidth
-                                                                    - dateTime.implicitWidth - weather.implicitWidth
-                                                                    - 3 * centre.spacing))
+    // The search field keeps at least the width of its hint. The date pill, which names a city where the person's
+    // zone is not the computer's, and the weather, for a long reading, widen into what the field can give up
+    // beyond that.
+    readonly property real searchLeast: Math.max(140, search.hintWidth)
+    readonly property real dateRoom: Math.max(76, centreRoom - quickAdd.implicitWidth - 126 - searchLeast
+                                                  - 3 * centre.spacing)
+    readonly property real weatherRoom: Math.max(126, centreRoom - quickAdd.implicitWidth - dateTime.implicitWidth
+                                                      - searchLeast - 3 * centre.spacing)
+    readonly property real searchWidth: Math.max(searchLeast, Math.min(360, centreRoom - quickAdd.implicitWidth
+                                                                            - dateTime.implicitWidth
+                                                                            - weather.implicitWidth
+                                                                            - 3 * centre.spacing))
 
     RowLayout {
         id: leading
@@ -86,6 +92,7 @@ Item {
         spacing: YTheme.spaceM
 
         ToolbarSearchField {
+            id: search
             Layout.preferredWidth: bar.searchWidth
             appState: bar.appState
             text: bar.searchText
@@ -99,6 +106,7 @@ Item {
         }
         ToolbarDateTimePill {
             id: dateTime
+            widthLimit: bar.dateRoom
         }
         ToolbarWeatherPill {
             id: weather
