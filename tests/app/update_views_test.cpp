@@ -149,7 +149,8 @@ TEST_F(UpdateViewsTest, ThePillOffersAFoundUpdateAndFollowsItToReadyOnQuit)
     ASSERT_NE(window(), nullptr);
     QObject* command = find("checkForUpdates");
     ASSERT_NE(command, nullptr);
-    EXPECT_TRUE(command->property("enabled").toBool());
+    // The first probe may still run on the worker pool, which work of an earlier case can hold up for a moment.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return command->property("enabled").toBool(); }, 5000));
 
     for (const char* preset : {"yorvaneDarkGlassy", "lightCalm"}) {
         SCOPED_TRACE(preset);
