@@ -17,6 +17,9 @@ import re
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from source_text import blanked  # noqa: E402
+
 # The files that may name the device's zone, and why that finds no day.
 ALLOWED = {
     # The definition: the person's zone falls back to the device's, and the new-day notice watches both.
@@ -44,40 +47,6 @@ BARE_TODAY = re.compile(r"(?<![\w.>:])today(?:Key)?\s*\(\s*\)")
 WORD_BEFORE = re.compile(r"(\w+)\s*$")
 
 
-def blanked(source: str) -> str:
-    """The source with comments and string and character literals replaced by spaces, line breaks kept."""
-    out = []
-    i, n = 0, len(source)
-    while i < n:
-        c = source[i]
-        if source.startswith("//", i):
-            end = source.find("\n", i)
-            end = n if end < 0 else end
-            out.append(" " * (end - i))
-            i = end
-        elif source.startswith("/*", i):
-            end = source.find("*/", i + 2)
-            end = n if end < 0 else end + 2
-            out.append("".join(ch if ch == "\n" else " " for ch in source[i:end]))
-            i = end
-        elif source.startswith('R"', i) and (i == 0 or not (source[i - 1].isalnum() or source[i - 1] == "_")):
-            open_paren = source.find("(", i + 2)
-            delimiter = source[i + 2:open_paren] if open_paren >= 0 else ""
-            end = source.find(")" + delimiter + '"', open_paren + 1) if open_paren >= 0 else -1
-            end = n if end < 0 else end + len(delimiter) + 2
-            out.append("".join(ch if ch == "\n" else " " for ch in source[i:end]))
-            i = end
-        elif c in "\"'":
-            j = i + 1
-            while j < n and source[j] != c and source[j] != "\n":
-                j += 2 if source[j] == "\\" else 1
-            end = min(j + 1, n)
-            out.append(c + " " * (end - i - 2) + c if end - i >= 2 else c)
-            i = end
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
 
 
 def faults_in_file(relative: str, source: str):

@@ -21,6 +21,9 @@ import re
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from source_text import blanked, line_of  # noqa: E402
+
 # The files that decode, and why they may.
 ALLOWED = {
     # Checks the bytes and the decode's cost, then decodes at most a few at once.
@@ -41,37 +44,7 @@ SOURCE_BINDING = re.compile(r"(?<![\w.])source\s*:\s*")
 FILE_SOURCE = re.compile(r"file:|\b\w*(?:[Ff]ile(?:Url|URL|Path|Name)?s?|[Pp]ath|localFile|LocalFile|folder|Folder)\b")
 
 
-def blanked(source: str) -> str:
-    """The source with comments and string literals replaced by spaces, line breaks kept."""
-    out = []
-    i, n = 0, len(source)
-    while i < n:
-        c = source[i]
-        if source.startswith("//", i):
-            end = source.find("\n", i)
-            end = n if end < 0 else end
-            out.append(" " * (end - i))
-            i = end
-        elif source.startswith("/*", i):
-            end = source.find("*/", i + 2)
-            end = n if end < 0 else end + 2
-            out.append("".join(ch if ch == "\n" else " " for ch in source[i:end]))
-            i = end
-        elif c in "\"'`":
-            j = i + 1
-            while j < n and source[j] != c and source[j] != "\n":
-                j += 2 if source[j] == "\\" else 1
-            end = min(j + 1, n)
-            out.append(c + "".join(ch if ch == "\n" else " " for ch in source[i + 1:end - 1]) + c)
-            i = end
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
 
-
-def line_of(text: str, offset: int) -> int:
-    return text.count("\n", 0, offset) + 1
 
 
 def cpp_faults(relative: str, source: str):

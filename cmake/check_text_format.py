@@ -21,6 +21,9 @@ import re
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from source_text import blanked  # noqa: E402
+
 # The files that may show rich text, and why it is safe there.
 RICH_TEXT = {
     # Markdown made HTML by the notes presentation: raw HTML in it is read as text, images become their alt
@@ -44,33 +47,6 @@ TEXT_FORMAT = re.compile(r"(?<![\w.])textFormat\s*[:=](?!=)\s*([\w.]*)")
 RICH_FORMATS = {"RichText", "StyledText", "MarkdownText", "AutoText"}
 
 
-def blanked(source: str) -> str:
-    """The source with comments and string literals replaced by spaces, line breaks kept."""
-    out = []
-    i, n = 0, len(source)
-    while i < n:
-        c = source[i]
-        if source.startswith("//", i):
-            end = source.find("\n", i)
-            end = n if end < 0 else end
-            out.append(" " * (end - i))
-            i = end
-        elif source.startswith("/*", i):
-            end = source.find("*/", i + 2)
-            end = n if end < 0 else end + 2
-            out.append("".join(ch if ch == "\n" else " " for ch in source[i:end]))
-            i = end
-        elif c in "\"'`":
-            j = i + 1
-            while j < n and source[j] != c:
-                j += 2 if source[j] == "\\" else 1
-            end = min(j + 1, n)
-            out.append(c + "".join(ch if ch == "\n" else " " for ch in source[i + 1:end - 1]) + c)
-            i = end
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
 
 
 def own_body(text: str, opening: int, offsets: list | None = None) -> str:
