@@ -18,7 +18,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from source_text import blanked  # noqa: E402
+from source_text import blanked, run_check  # noqa: E402
 
 # The files that may name the device's zone, and why that finds no day.
 ALLOWED = {
@@ -81,21 +81,8 @@ def faults_in(root: Path):
 
 
 def main() -> int:
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    root = Path(sys.argv[1])
-    if not (root / "src").is_dir():
-        print(f"check_day_zone: no folder {root / 'src'}", file=sys.stderr)
-        return 2
-    faults = list(faults_in(root))
-    for fault in faults:
-        print(fault)
-    if faults:
-        print(f"{len(faults)} day(s) or clock time(s) read outside the person's zone")
-        return 1
-    print("every day is counted in the person's zone")
-    return 0
+    return run_check("check_day_zone", __doc__, faults_in, "{count} day(s) or clock time(s) read outside the person's zone",
+                     "every day is counted in the person's zone")
 
 
 if __name__ == "__main__":

@@ -22,7 +22,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from source_text import blanked, line_of  # noqa: E402
+from source_text import blanked, line_of, run_check  # noqa: E402
 
 # The files that decode, and why they may.
 ALLOWED = {
@@ -151,21 +151,8 @@ def faults_in(root: Path):
 
 
 def main() -> int:
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    root = Path(sys.argv[1])
-    if not (root / "src").is_dir():
-        print(f"check_decodes: no folder {root / 'src'}", file=sys.stderr)
-        return 2
-    faults = list(faults_in(root))
-    for fault in faults:
-        print(fault)
-    if faults:
-        print(f"{len(faults)} decode(s) outside the checked reader and the bounded child program")
-        return 1
-    print("every picture and PDF from outside is decoded by the checked reader or the bounded child")
-    return 0
+    return run_check("check_decodes", __doc__, faults_in, "{count} decode(s) outside the checked reader and the bounded child program",
+                     "every picture and PDF from outside is decoded by the checked reader or the bounded child")
 
 
 if __name__ == "__main__":

@@ -22,7 +22,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from source_text import blanked  # noqa: E402
+from source_text import blanked, run_check  # noqa: E402
 
 # The files that may show rich text, and why it is safe there.
 RICH_TEXT = {
@@ -187,21 +187,8 @@ def faults_in(root: Path):
 
 
 def main() -> int:
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    root = Path(sys.argv[1])
-    if not (root / "src").is_dir():
-        print(f"check_text_format: no folder {root / 'src'}", file=sys.stderr)
-        return 2
-    faults = list(faults_in(root))
-    for fault in faults:
-        print(fault)
-    if faults:
-        print(f"{len(faults)} text item(s) or control(s) that could read markup")
-        return 1
-    print("every text item draws its text as it stands")
-    return 0
+    return run_check("check_text_format", __doc__, faults_in, "{count} text item(s) or control(s) that could read markup",
+                     "every text item draws its text as it stands")
 
 
 if __name__ == "__main__":

@@ -45,3 +45,26 @@ def line_of(text: str, offset: int) -> int:
 
 def _spaces(text: str) -> str:
     return "".join(ch if ch == "\n" else " " for ch in text)
+
+
+def run_check(name: str, usage: str, faults_in, found: str, clean: str) -> int:
+    """The command line of a check of <root>/src: prints each fault `faults_in(root)` yields, then `found` (with
+    "{count}" for their number) and 1, or `clean` and 0."""
+    import sys
+    from pathlib import Path
+
+    if len(sys.argv) != 2:
+        print(usage, file=sys.stderr)
+        return 2
+    root = Path(sys.argv[1])
+    if not (root / "src").is_dir():
+        print(f"{name}: no folder {root / 'src'}", file=sys.stderr)
+        return 2
+    faults = list(faults_in(root))
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(found.format(count=len(faults)))
+        return 1
+    print(clean)
+    return 0
