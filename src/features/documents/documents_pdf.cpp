@@ -2,6 +2,7 @@
 
 #include "core/async.h"
 #include "model/images/checked_image_reader.h"
+#include "ui/item_sight.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -69,14 +70,7 @@ void DocumentsPdfPage::setReady(bool ready, bool overLimit)
 
 bool DocumentsPdfPage::inSight() const
 {
-    if (!window() || !isVisible() || width() <= 0 || height() <= 0)
-        return false;
-    QRectF seen = mapRectToScene(boundingRect()) & QRectF(QPointF(0, 0), QSizeF(window()->size()));
-    for (const QQuickItem* holder = parentItem(); holder && !seen.isEmpty(); holder = holder->parentItem()) {
-        if (holder->clip())
-            seen &= holder->mapRectToScene(holder->boundingRect());
-    }
-    return !seen.isEmpty();
+    return ItemSight::inSight(*this);
 }
 
 void DocumentsPdfPage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -5,6 +5,7 @@
 #include "features/documents/document_open_cache.h"
 #include "model/images/checked_image_reader.h"
 #include "store/document_store.h"
+#include "ui/item_sight.h"
 
 #include <QCache>
 #include <QCryptographicHash>
@@ -370,14 +371,7 @@ void DocumentsThumbnail::drawInChild(quint64 ticket, BoundedRender::Job job)
 
 bool DocumentsThumbnail::inSight() const
 {
-    if (!window() || !isVisible() || width() <= 0 || height() <= 0)
-        return false;
-    QRectF seen = mapRectToScene(boundingRect()) & QRectF(QPointF(0, 0), QSizeF(window()->size()));
-    for (const QQuickItem* holder = parentItem(); holder && !seen.isEmpty(); holder = holder->parentItem()) {
-        if (holder->clip())
-            seen &= holder->mapRectToScene(holder->boundingRect());
-    }
-    return !seen.isEmpty();
+    return ItemSight::inSight(*this);
 }
 
 void DocumentsThumbnail::show(DocumentsThumbnails::Picture picture)
