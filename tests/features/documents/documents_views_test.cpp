@@ -445,6 +445,21 @@ protected:
             })").arg(width).arg(height).toUtf8()));
         return window;
     }
+    // The screen of a board read from the filled store: nullptr, the failure told, where it does not load or
+    // does not read the store's seven documents.
+    QQuickWindow* loadFilledScreen(QmlLoader& loader, DocumentsBoardModel* board, int width = 1280, int height = 820)
+    {
+        QQuickWindow* window = loadScreen(loader, board, width, height);
+        if (!window) {
+            ADD_FAILURE() << loader.warnings().join(u'\n').toStdString();
+            return nullptr;
+        }
+        if (!QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000)) {
+            ADD_FAILURE() << "the board read " << board->totalCount() << " documents, not the store's 7";
+            return nullptr;
+        }
+        return window;
+    }
     static QQuickItem* item(QQuickWindow* window, const QString& name)
     {
         const std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* at) -> QQuickItem* {
@@ -504,9 +519,8 @@ TEST_F(DocumentsScreenTest, everyLayoutLoadsCleanAndRendersInALightAndADarkPrese
         for (const auto& s : scenes) {
             SCOPED_TRACE(std::string(s.name) + " in " + wireString(preset).toStdString());
             QmlLoader loader;
-            auto* window = loadScreen(loader, board.get(), s.width, s.width > 1280 ? 1080 : 820);
-            ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+            auto* window = loadFilledScreen(loader, board.get(), s.width, s.width > 1280 ? 1080 : 820);
+            ASSERT_NE(window, nullptr);
             if (s.select) {
                 board->select(u"local-file-"_s + store->folders.front().id.toString(QUuid::WithoutBraces).toUpper()
                               + u'-' + path(u"Work/"_s + QLatin1String(s.select)));
@@ -562,9 +576,8 @@ TEST_F(DocumentsScreenTest, theLibraryShowsTwoRowsOfCardsAndTheInspectorBelowHas
         board->setInspectorVisible(scene.inspector);
         board->setInspectorTabText(u"details"_s);
         QmlLoader loader;
-        auto* window = loadScreen(loader, board.get(), scene.width, 820);
-        ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+        auto* window = loadFilledScreen(loader, board.get(), scene.width, 820);
+        ASSERT_NE(window, nullptr);
         settleWindow(*window);
         QQuickItem* grid = item(window, u"itemGrid"_s);
         ASSERT_NE(grid, nullptr);
@@ -590,9 +603,8 @@ TEST_F(DocumentsScreenTest, theInspectorFirstShownStandsUnderTheBrowserAsWideAsI
     fillStore();
     auto board = makeBoard();
     QmlLoader loader;
-    auto* window = loadScreen(loader, board.get(), 1040, 820);
-    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    auto* window = loadFilledScreen(loader, board.get(), 1040, 820);
+    ASSERT_NE(window, nullptr);
     settle(window);
     click(window, item(window, u"viewMode-list"_s));
     board->setSearchText(u"budget"_s);
@@ -761,9 +773,8 @@ TEST_F(DocumentsScreenTest, cardTitlesBadgesAndInspectorRowsFitTheirRoom)
     for (const int width : {1280, 940, 740}) {
         SCOPED_TRACE(width);
         QmlLoader loader;
-        auto* window = loadScreen(loader, board.get(), width, 820);
-        ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+        auto* window = loadFilledScreen(loader, board.get(), width, 820);
+        ASSERT_NE(window, nullptr);
         board->setInspectorVisible(true);
         settleWindow(*window);
         const QList<QQuickItem*> titles = findAllVisible(window->contentItem(), u"metricTitle"_s);
@@ -816,9 +827,8 @@ TEST_F(DocumentsScreenTest, whenNoFileManagerShowsAnItemTheBannerOffersItsPath)
     files->revealSucceeds = false;
     auto board = makeBoard();
     QmlLoader loader;
-    auto* window = loadScreen(loader, board.get());
-    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    auto* window = loadFilledScreen(loader, board.get());
+    ASSERT_NE(window, nullptr);
     settleWindow(*window);
     EXPECT_EQ(item(window, u"errorBanner"_s), nullptr);
 
@@ -888,9 +898,8 @@ TEST_F(DocumentsScreenTest, theRenameSheetTakesTheKeyboardAndTheDialogsSayWhereA
     fillStore();
     auto board = makeBoard();
     QmlLoader loader;
-    auto* window = loadScreen(loader, board.get());
-    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    auto* window = loadFilledScreen(loader, board.get());
+    ASSERT_NE(window, nullptr);
     settleWindow(*window);
 
     const struct {
@@ -976,9 +985,8 @@ TEST_F(DocumentsScreenTest, tabReachesEveryHandMadeControlAndTheKeysPressThem)
     fillStore();
     auto board = makeBoard();
     QmlLoader loader;
-    auto* window = loadScreen(loader, board.get());
-    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    auto* window = loadFilledScreen(loader, board.get());
+    ASSERT_NE(window, nullptr);
     settle(window);
 
     QQuickItem* first = item(window, u"uploadButton"_s);
@@ -1021,9 +1029,8 @@ TEST_F(DocumentsScreenTest, aCardsMenuClosedByEscapeGivesItsButtonTheKeyboardWit
     fillStore();
     auto board = makeBoard();
     QmlLoader loader;
-    auto* window = loadScreen(loader, board.get());
-    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    auto* window = loadFilledScreen(loader, board.get());
+    ASSERT_NE(window, nullptr);
     auto* localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
         qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
     ASSERT_NE(localization, nullptr);
@@ -1058,9 +1065,8 @@ TEST_F(DocumentsScreenTest, eachLayoutAndSheetHasNamedControlsThatTabReaches)
     fillStore();
     auto board = makeBoard();
     QmlLoader loader;
-    auto* window = loadScreen(loader, board.get());
-    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    auto* window = loadFilledScreen(loader, board.get());
+    ASSERT_NE(window, nullptr);
     const auto expectNoFaults = [&] {
         settleWindow(*window);
         const QStringList faults = windowFaults(window);
@@ -1105,9 +1111,8 @@ TEST_F(DocumentsScreenTest, theGridTakesEveryColumnThatFits)
     for (const int width : {1280, 1600}) {
         SCOPED_TRACE(width);
         QmlLoader loader;
-        auto* window = loadScreen(loader, board.get(), width, 820);
-        ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+        auto* window = loadFilledScreen(loader, board.get(), width, 820);
+        ASSERT_NE(window, nullptr);
         QTest::qWait(300);
         QQuickItem* grid = item(window, u"itemGrid"_s);
         ASSERT_NE(grid, nullptr);
@@ -1140,9 +1145,8 @@ TEST_F(DocumentsScreenTest, theToolbarAndRailWriteTheBoardsState)
     fillStore();
     auto board = makeBoard();
     QmlLoader loader;
-    auto* window = loadScreen(loader, board.get());
-    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    auto* window = loadFilledScreen(loader, board.get());
+    ASSERT_NE(window, nullptr);
     settle(window);
 
     click(window, item(window, u"railRow-images"_s));
@@ -1178,9 +1182,8 @@ TEST_F(DocumentsScreenTest, aNewCountRedrawsTheCardsAndRailRowsInPlace)
     fillStore();
     auto board = makeBoard();
     QmlLoader loader;
-    auto* window = loadScreen(loader, board.get());
-    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    auto* window = loadFilledScreen(loader, board.get());
+    ASSERT_NE(window, nullptr);
     settle(window);
 
     const auto shown = [&] {
@@ -1213,9 +1216,8 @@ TEST_F(DocumentsScreenTest, theDialogsOpenAndTheirAnswersReachTheBoard)
     fillStore();
     auto board = makeBoard();
     QmlLoader loader;
-    auto* window = loadScreen(loader, board.get());
-    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    auto* window = loadFilledScreen(loader, board.get());
+    ASSERT_NE(window, nullptr);
     settle(window);
 
     // Upload and link open Qt's own file and folder dialogs.
