@@ -54,10 +54,7 @@ protected:
     {
         BackendTest::SetUp();
         api();
-        store = std::make_shared<HybridProjectDataStore>(
-            std::make_shared<CloudStoreSide>(std::make_shared<CloudProjectDataStore>(client)),
-            [this](const QString& key) { return std::make_shared<LocalStoreScope>(key, path(key + u"/store.sqlite"_s)); },
-            u"signed-out"_s, HybridProjectDataStore::DemoMode{[] { return false; }});
+        store = startAgain();
     }
 
     // The routing store of a start of the application, over the same files.
@@ -67,6 +64,23 @@ protected:
             std::make_shared<CloudStoreSide>(std::make_shared<CloudProjectDataStore>(client)),
             [this](const QString& key) { return std::make_shared<LocalStoreScope>(key, path(key + u"/store.sqlite"_s)); },
             u"signed-out"_s, HybridProjectDataStore::DemoMode{[] { return false; }});
+    }
+
+    // A project's card and its settings sheet over the store, in a window of the first size; the sheet's move to
+    // the cloud is wired as the projects screen wires it where `movesToCloud`.
+    QQuickWindow* loadCardAndSheet(QmlLoader& loader, bool movesToCloud)
+    {
+        loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(store))}});
+        return qobject_cast<QQuickWindow*>(loader.loadInline(
+            QByteArray("import QtQuick\nimport Yorvane.UI\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820\n"
+                       " property var handle\n"
+                       " ProjectsListModel { id: list; objectName: \"list\"; store: handle; Component.onCompleted: load() }\n"
+                       " YPageBackground { anchors.fill: parent }\n"
+                       " ProjectCard { objectName: \"card\"; x: 20; y: 20; width: 340; project: list.selectedProject; model: list }\n"
+                       " ProjectSettingsSheet { objectName: \"sheet\"; project: list.selectedProject; listModel: list; store: handle\n"
+                       "  canSyncProject: list.canSyncProjects")
+            + (movesToCloud ? "; onMoveToCloudRequested: list.transferLocalToCloud(list.selectedProjectId)" : "")
+            + " }\n}\n"));
     }
 
     TransferBackend transfer{backend};
@@ -91,16 +105,7 @@ TEST_F(ProjectMoveViews, ASlowMoveShowsItsStepAndDocumentsWithTheButtonsOffUntil
     HeldAnswer uploads[] = {{backend, u"PUT"_s, uploadPath(0)}, {backend, u"PUT"_s, uploadPath(1)}};
 
     QmlLoader loader;
-    loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(store))}});
-    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
-        "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820\n"
-        " property var handle\n"
-        " ProjectsListModel { id: list; objectName: \"list\"; store: handle; Component.onCompleted: load() }\n"
-        " YPageBackground { anchors.fill: parent }\n"
-        " ProjectCard { objectName: \"card\"; x: 20; y: 20; width: 340; project: list.selectedProject; model: list }\n"
-        " ProjectSettingsSheet { objectName: \"sheet\"; project: list.selectedProject; listModel: list; store: handle\n"
-        "  canSyncProject: list.canSyncProjects; onMoveToCloudRequested: list.transferLocalToCloud(list.selectedProjectId) }\n"
-        "}\n"));
+    auto* window = loadCardAndSheet(loader, true);
     ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
     PersonWindow person(*window, &loader.engine());
     person.show(PersonWindow::compact);
@@ -165,16 +170,7 @@ TEST_F(ProjectMoveViews, ATidyUpTheCloudRefusesAtAStartIsToldOnTheCardAndInTheTr
     store = startAgain();
 
     QmlLoader loader;
-    loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(store))}});
-    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
-        "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820\n"
-        " property var handle\n"
-        " ProjectsListModel { id: list; objectName: \"list\"; store: handle; Component.onCompleted: load() }\n"
-        " YPageBackground { anchors.fill: parent }\n"
-        " ProjectCard { objectName: \"card\"; x: 20; y: 20; width: 340; project: list.selectedProject; model: list }\n"
-        " ProjectSettingsSheet { objectName: \"sheet\"; project: list.selectedProject; listModel: list; store: handle\n"
-        "  canSyncProject: list.canSyncProjects }\n"
-        "}\n"));
+    auto* window = loadCardAndSheet(loader, false);
     ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
     PersonWindow person(*window, &loader.engine());
     person.show(PersonWindow::compact);
