@@ -121,6 +121,16 @@ protected:
             .WillByDefault(::testing::Throw(Error(QStringLiteral("The server could not be reached. Check the connection."))));
     }
 
+    // The screen over the test's model as a window of its own, 1280x820 and shown.
+    QQuickWindow* loadScreenWindow(QmlLoader& loader)
+    {
+        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+        return qobject_cast<QQuickWindow*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
+            " property ProjectsListModel fixture\n"
+            " ProjectsModuleScreen { objectName: \"screen\"; anchors.fill: parent; model: fixture }\n}\n"));
+    }
+
     // The screen over the test's model in a 1280x820 window, shown, its model loaded and drawn once.
     QQuickItem* showScreen(QmlLoader& loader, QQuickWindow& window)
     {
@@ -1157,11 +1167,7 @@ TEST_F(ProjectsViews, TheNewProjectSheetIsMadeWhenFirstAskedFor)
 {
     model->load();
     QmlLoader loader;
-    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
-    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
-        "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
-        " property ProjectsListModel fixture\n"
-        " ProjectsModuleScreen { objectName: \"screen\"; anchors.fill: parent; model: fixture }\n}\n"));
+    auto* window = loadScreenWindow(loader);
     ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
     EXPECT_EQ(window->findChild<QObject*>("newProjectSheet"), nullptr);
     QObject* screen = window->findChild<QObject*>("screen");
@@ -1220,11 +1226,7 @@ TEST_F(ProjectsViews, ARefusedCreateKeepsTheSheetOpenAndSaysWhyInIt)
         .Times(2)
         .WillRepeatedly(::testing::Throw(Error(QStringLiteral("This is not available in the demo workspace."))));
     QmlLoader loader;
-    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
-    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
-        "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
-        " property ProjectsListModel fixture\n"
-        " ProjectsModuleScreen { objectName: \"screen\"; anchors.fill: parent; model: fixture }\n}\n"));
+    auto* window = loadScreenWindow(loader);
     ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
     auto* localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
         qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
