@@ -8,23 +8,12 @@ namespace yorvane {
 
 namespace {
 
-// A record is named by the start of its name: the name may be the very text that is too long.
-QString shortened(const QString& name)
-{
-    constexpr qsizetype kShown = 40;
-    if (name.size() <= kShown)
-        return name;
-    qsizetype cut = kShown;
-    if (name.at(cut - 1).isHighSurrogate())
-        --cut;
-    return name.left(cut) + u'…';
-}
-
 QString sentence(const QString& field, qsizetype length, qsizetype limit, const std::optional<QString>& owner)
 {
     const QString counts = u"has %1 characters; it can have at most %2."_s.arg(length).arg(limit);
     if (owner)
-        return u"The %1 of \"%2\" %3 Shorten it and try again."_s.arg(field, shortened(*owner), counts);
+        return u"The %1 of \"%2\" %3 Shorten it and try again."_s.arg(field, TextTooLongError::shortened(*owner),
+                                                                      counts);
     return u"The %1 %2"_s.arg(field, counts);
 }
 
@@ -49,6 +38,17 @@ TextTooLongError::TextTooLongError(QString field, TextKind kind, qsizetype lengt
     , length_(length)
     , owner_(std::move(owner))
 {
+}
+
+QString TextTooLongError::shortened(const QString& name)
+{
+    constexpr qsizetype kShown = 40;
+    if (name.size() <= kShown)
+        return name;
+    qsizetype cut = kShown;
+    if (name.at(cut - 1).isHighSurrogate())
+        --cut;
+    return name.left(cut) + u'…';
 }
 
 void TextTooLongError::check(QStringView text, const QString& field, TextKind kind,

@@ -50,6 +50,10 @@ public:
     qsizetype length() const noexcept { return length_; }
     const std::optional<QString>& owner() const noexcept { return owner_; }
 
+    // How a sentence names the record: by the start of its name, since the name may be the very text that is
+    // too long.
+    static QString shortened(const QString& name);
+
     // Throws when the text is past its kind's limit.
     static void check(QStringView text, const QString& field, TextKind kind,
                       const std::optional<QString>& owner = std::nullopt);

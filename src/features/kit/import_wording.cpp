@@ -13,15 +13,22 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane::importwording {
 
+QString numberText(qint64 number, const QString& languageCode)
+{
+    const QString plain = QString::number(number);
+    const QString localeId = AppLocalization::defaultLocaleIdentifier(AppLocalization::languageCode(languageCode));
+    const QString grouped = icu::formatNumber(plain, localeId, 0, 0);
+    return grouped.isEmpty() ? plain : grouped;
+}
+
 QString countText(qint64 count, const QString& one, const QString& other, const QString& languageCode)
 {
     QString text = AppLocalization::localizedCount(count, one, other, languageCode);
     const QString plain = QString::number(count);
-    const QString localeId = AppLocalization::defaultLocaleIdentifier(AppLocalization::languageCode(languageCode));
-    const QString grouped = icu::formatNumber(plain, localeId, 0, 0);
+    const QString grouped = numberText(count, languageCode);
     // The form chosen holds the count where its "%1" stood and no other digits before it: its further
     // placeholders are filled later.
-    if (const qsizetype at = text.indexOf(plain); at >= 0 && !grouped.isEmpty() && grouped != plain)
+    if (const qsizetype at = text.indexOf(plain); at >= 0 && grouped != plain)
         text.replace(at, plain.size(), grouped);
     return text;
 }

@@ -18,6 +18,9 @@ namespace yorvane::importwording {
 // remark, the last two only when there are any.
 QString summary(qint64 imported, qint64 refused, qint64 warned, const QString& languageCode);
 
+// A number in the number format of the language's locale ("100.000", "100,000").
+QString numberText(qint64 number, const QString& languageCode);
+
 // AppLocalization::localizedCount with the count in the number format of the language's locale ("100.000
 // Zeilen", "100,000 rows"), as every count of an import's outcome is written.
 QString countText(qint64 count, const QString& one, const QString& other, const QString& languageCode);

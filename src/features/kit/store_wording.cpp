@@ -1,6 +1,7 @@
 #include "features/kit/store_wording.h"
 
 #include "core/async.h"
+#include "features/kit/import_wording.h"
 #include "localization/app_localization.h"
 #include "model/current_locale.h"
 
@@ -72,6 +73,36 @@ QString cloudFailureText(const CloudCallError& error, const QString& languageCod
     return cloudFailureText(error.failure(), languageCode);
 }
 
+QString textTooLongText(const TextTooLongError& error, const QString& languageCode)
+{
+    // The field as the wire spells it, by its name in English; a note's body reads as its text.
+    static const QHash<QString, QString> names = {{u"name"_s, u"name"_s},   {u"title"_s, u"title"_s},
+                                                  {u"label"_s, u"label"_s}, {u"description"_s, u"description"_s},
+                                                  {u"body"_s, u"text"_s},   {u"notes"_s, u"notes"_s}};
+    const QString field =
+        AppLocalization::localizedInContext(u"text field"_s, names.value(error.field(), error.field()), languageCode);
+    const QString limit = importwording::numberText(error.limit(), languageCode);
+    if (const std::optional<QString>& owner = error.owner()) {
+        return importwording::countText(
+                   error.length(),
+                   u"The %2 field of “%4” has %1 character; it can have at most %3. Shorten it and try again."_s,
+                   u"The %2 field of “%4” has %1 characters; it can have at most %3. Shorten it and try again."_s,
+                   languageCode)
+            .arg(field, limit, TextTooLongError::shortened(*owner));
+    }
+    return importwording::countText(error.length(), u"The %2 field has %1 character; it can have at most %3."_s,
+                                    u"The %2 field has %1 characters; it can have at most %3."_s, languageCode)
+        .arg(field, limit);
+}
+
+QString recordsLeftOutText(qsizetype count, const QString& languageCode)
+{
+    if (count <= 0)
+        return {};
+    return importwording::countText(count, u"%1 record could not be read and is not shown."_s,
+                                    u"%1 records could not be read and are not shown."_s, languageCode);
+}
+
 QString keyringProblemText(KeyringProblem problem, const QString& languageCode)
 {
     return AppLocalization::localized(keyringProblemSentence(problem), languageCode);
@@ -87,6 +118,8 @@ QString wordedIn(const Error& error, const QString& languageCode)
     }
     if (const auto* failure = dynamic_cast<const CloudCallError*>(&error))
         return cloudFailureText(*failure, languageCode);
+    if (const auto* tooLong = dynamic_cast<const TextTooLongError*>(&error))
+        return textTooLongText(*tooLong, languageCode);
     // A sentence of this program's own reads translated where it has a row; one already worded stays.
     return AppLocalization::localized(error.message(), languageCode);
 }

@@ -4,6 +4,7 @@
 // the cloud it is, the screen words it in the person's language. What the backend or the network library
 // said is for the log, never for a person.
 
+#include "core/text_limits.h"
 #include "store/cloud_failure.h"
 #include "store/local_project_store_error.h"
 #include "store/local_store_file_notice.h"
@@ -27,6 +28,14 @@ QString refusalText(const LocalProjectStoreError& error, const QString& language
 // its own sentence, translated where it has a row.
 QString cloudFailureText(const CloudCallError& error, const QString& languageCode);
 QString cloudFailureText(const CloudFailure& failure, const QString& languageCode);
+
+// A text past its limit in the language of `languageCode`: the field by its name in that language, the length
+// and the limit in the number format of its locale, and the record it belongs to where the error names one.
+QString textTooLongText(const TextTooLongError& error, const QString& languageCode);
+
+// That a list left out `count` records it could not read (one of their texts past its limit), in the language of
+// `languageCode` with the count in its number format; empty for none.
+QString recordsLeftOutText(qsizetype count, const QString& languageCode);
 
 // Why the keyring could not keep the sign-in, in the language of `languageCode`.
 QString keyringProblemText(KeyringProblem problem, const QString& languageCode);
@@ -53,6 +62,8 @@ template <class Work> auto withRefusalsIn(const QString& languageCode, Work&& wo
         throw Error(refusalText(error, languageCode));
     } catch (const CloudCallError& error) {
         throw Error(cloudFailureText(error, languageCode));
+    } catch (const TextTooLongError& error) {
+        throw Error(textTooLongText(error, languageCode));
     }
 }
 

@@ -137,5 +137,53 @@ TEST(StoreWording, AStoreCallThrowsTheSentenceOfItsKindInThePersonsLanguage)
               u"Something went wrong. Please try again."_s);
 }
 
+// A text past its limit reads in the person's language: the field by its name there, the length and the limit in
+// the number format of the language, the record where the refusal names one; on every route a screen words it by.
+TEST(StoreWording, ATextPastItsLimitReadsInThePersonsLanguageWithItsNumbers)
+{
+    const TextTooLongError title(u"title"_s, TextKind::name, 20000);
+    const TextTooLongError notes(u"notes"_s, TextKind::body, 4194305, QString(60, u'm'));
+    const QString owner = QString(40, u'm') + u'…';
+    const struct {
+        const char* name;
+        const TextTooLongError& error;
+        QString language;
+        QString expected;
+    } rows[] = {
+        {"English", title, u"en"_s, u"The title field has 20,000 characters; it can have at most 300."_s},
+        {"German", title, u"de"_s, u"Das Feld „Titel“ hat 20.000 Zeichen; es kann höchstens 300 haben."_s},
+        {"Polish, the count's own form", TextTooLongError(u"name"_s, TextKind::name, 302), u"pl"_s,
+         u"Pole „nazwa” ma 302 znaki; może mieć najwyżej 300."_s},
+        {"English, of a record", notes, u"en"_s,
+         u"The notes field of “%1” has 4,194,305 characters; it can have at most 4,194,304. Shorten it and try "
+         u"again."_s.arg(owner)},
+        {"German, of a record", notes, u"de"_s,
+         u"Das Feld „Notizen“ von „%1“ hat 4.194.305 Zeichen; es kann höchstens 4.194.304 haben. Kürze den Text und "
+         u"versuche es noch einmal."_s.arg(owner)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(storewording::textTooLongText(row.error, row.language), row.expected);
+        EXPECT_EQ(storewording::errorText(std::make_exception_ptr(row.error), row.language), row.expected);
+        try {
+            storewording::withRefusalsIn(row.language, [&] { throw row.error; });
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.message(), row.expected);
+        }
+    }
+}
+
+// How many records a list left out reads as one sentence with the count in the language's number format.
+TEST(StoreWording, RecordsAListLeftOutReadAsOneSentenceWithTheirCount)
+{
+    EXPECT_EQ(storewording::recordsLeftOutText(0, u"en"_s), QString());
+    EXPECT_EQ(storewording::recordsLeftOutText(1, u"en"_s), u"1 record could not be read and is not shown."_s);
+    EXPECT_EQ(storewording::recordsLeftOutText(1200, u"en"_s),
+              u"1,200 records could not be read and are not shown."_s);
+    EXPECT_EQ(storewording::recordsLeftOutText(1200, u"de"_s),
+              u"1.200 Einträge konnten nicht gelesen werden und werden nicht angezeigt."_s);
+}
+
 } // namespace
 } // namespace yorvane
