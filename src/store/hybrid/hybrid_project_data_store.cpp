@@ -126,12 +126,33 @@ ProjectDataStore& HybridProjectDataStore::storeOf(const Route& route) const
 HybridProjectDataStore::Route HybridProjectDataStore::routeRecord(RoutedRecord kind, const QUuid& id) const
 {
     // Asked while the project moves, the answer would be the side it is leaving: a write there would be lost.
-    if (kind == RoutedRecord::project)
-        awaitMoveOf(id);
-    Route route{scope(), StoreSide::cloud};
-    if (route.local->contains(kind, id))
-        route.side = StoreSide::local;
-    return route;
+    // The record's project is known here only for a record held here; the hold is taken before the side is
+    // read, and a record that a move took away meanwhile is asked about again.
+    if (kind == RoutedRecord::project) {
+        Route route{scope(), StoreSide::cloud, holdProject(id)};
+        if (route.local->contains(kind, id))
+            route.side = StoreSide::local;
+        return route;
+    }
+    for (;;) {
+        Route route{scope(), StoreSide::cloud};
+        if (const std::optional<QUuid> project = route.local->projectOf(kind, id)) {
+            route.hold = holdProject(*project);
+            if (route.local->projectOf(kind, id) == project) {
+                route.side = StoreSide::local;
+                return route;
+            }
+            continue;
+        }
+        if (route.local->contains(kind, id)) {
+            // A record of no project (a personal one) never moves.
+            route.side = StoreSide::local;
+            return route;
+        }
+        route.hold = holdCloudRecord();
+        if (!route.local->contains(kind, id))
+            return route;
+    }
 }
 
 HybridProjectDataStore::Route HybridProjectDataStore::routeProject(const std::optional<QUuid>& projectId) const

@@ -22,8 +22,11 @@
 // are one scope, switched as a pair by configureLocalDataScope(); a call takes the pair once when it starts
 // and keeps it to its end, so it never mixes the store of one account with the cache of another, and a
 // replaced pair is released when the last call holding it ends. No lock is held while a store works.
-// A call addressed to a project (by its id or a context naming it) while the project moves waits until the
-// move has ended, and then goes where the project is: it never reads or writes the side the project leaves.
+// A call addressed to a project (by its id or a context naming it, or by the id of one of its records) while the
+// project moves waits until the move has ended, and then goes where the project is: it never reads or writes the
+// side the project leaves. A move in turn begins only once the calls already addressed to its project have
+// ended. Which project a record this computer does not hold belongs to only the cloud knows: such a call waits
+// while any project moves here.
 
 #include "core/async.h"
 #include "store/cloud/cloud_project_data_store.h"
@@ -319,14 +322,19 @@ private:
     // The same for the project about to move; throws ProjectMoveError (earlierMoveLeft, the project at
     // `place`) while that fails.
     void settleEarlierMove(HybridLocalScope& local, const QUuid& id, ProjectMoveStop::Place place);
-    // Waits while a move of the project is under way: what addresses a moving project reaches it where the
-    // move took it.
-    void awaitMoveOf(const QUuid& id) const;
+    // A call's hold on the project it addresses, from its routing to its end: taken once no move of the project
+    // is under way (what addresses a moving project reaches it where the move took it), and keeping a move of it
+    // from beginning until the call has ended.
+    std::shared_ptr<void> holdProject(const QUuid& id) const;
+    // The same for a call to a record this computer does not hold: it waits while a project moves here, and keeps
+    // such a move from beginning.
+    std::shared_ptr<void> holdCloudRecord() const;
 
-    // Where one call goes, with the scope it keeps to its end.
+    // Where one call goes, with the scope it keeps to its end and its hold on the project.
     struct Route {
         std::shared_ptr<HybridLocalScope> local;
         StoreSide side = StoreSide::cloud;
+        std::shared_ptr<void> hold = {};
     };
 
     // What the two reads of a combined call gave: a value or an error each.
@@ -424,10 +432,18 @@ private:
     QString localDataScopeKey_;
     std::shared_ptr<HybridLocalScope> local_;
     StoreLocale locale_;
-    // The projects held by a move (true) or by the tidy-up of an earlier one (false).
+    // The projects held by a move or by the tidy-up of an earlier one; the calls under way that addressed a
+    // project, and those to records this computer does not hold. A move waits for them to end before it begins.
+    enum class Holder { moveToCloud, moveHere, tidyUp };
+    struct MoveHold {
+        Holder holder = Holder::tidyUp;
+        bool begun = false;
+    };
     mutable std::mutex movesMutex_;
     mutable std::condition_variable movesEnded_;
-    mutable QHash<QUuid, bool> movesUnderWay_;
+    mutable QHash<QUuid, MoveHold> movesUnderWay_;
+    mutable QHash<QUuid, int> callsUnderWay_;
+    mutable int cloudRecordCalls_ = 0;
 
     mutable std::mutex tidyMutex_;
     mutable std::condition_variable tidyWake_;

@@ -8,6 +8,7 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <functional>
 #include <mutex>
 #include <utility>
@@ -378,19 +379,33 @@ void clearMove(HybridLocalScope& local, const QUuid& id)
 
 } // namespace
 
+namespace {
+
+// How many holds on projects the calls running on this thread keep, by store. A call that already holds one
+// (a call made within another) never waits for a move that has not begun: that move waits for it.
+thread_local QHash<const void*, int> tHoldsOfThisThread;
+
+} // namespace
+
 // Holds a project for a move or a tidy-up, for its duration: one of them at a time, so that tidying what an
 // earlier move left never touches a move under way, nor two tidy the same project.
 class HybridProjectDataStore::MoveUnderWay {
 public:
-    // A move waits for whatever holds the project.
-    MoveUnderWay(const HybridProjectDataStore& store, const QUuid& id)
+    // A move waits for whatever holds the project, and then for the calls already addressed to it (for a move
+    // here, also for those to records held only in the cloud) before it begins; calls addressed to it from
+    // then on wait for its end.
+    MoveUnderWay(const HybridProjectDataStore& store, const QUuid& id, Holder holder)
         : store_(store)
         , id_(id)
     {
         std::unique_lock lock(store_.movesMutex_);
         store_.movesEnded_.wait(lock, [&] { return !store_.movesUnderWay_.contains(id_); });
-        store_.movesUnderWay_.insert(id_, true);
+        store_.movesUnderWay_.insert(id_, {holder, false});
         held_ = true;
+        store_.movesEnded_.wait(lock, [&] {
+            return !store_.callsUnderWay_.contains(id_) && (holder != Holder::moveHere || store_.cloudRecordCalls_ == 0);
+        });
+        store_.movesUnderWay_[id_].begun = true;
     }
     // A tidy-up takes the project only when nothing holds it; held() says whether it did.
     MoveUnderWay(const HybridProjectDataStore& store, const QUuid& id, std::try_to_lock_t)
@@ -400,7 +415,7 @@ public:
         const std::lock_guard lock(store_.movesMutex_);
         if (store_.movesUnderWay_.contains(id_))
             return;
-        store_.movesUnderWay_.insert(id_, false);
+        store_.movesUnderWay_.insert(id_, {Holder::tidyUp, true});
         held_ = true;
     }
     ~MoveUnderWay()
@@ -424,10 +439,49 @@ private:
     bool held_ = false;
 };
 
-void HybridProjectDataStore::awaitMoveOf(const QUuid& id) const
+std::shared_ptr<void> HybridProjectDataStore::holdProject(const QUuid& id) const
 {
     std::unique_lock lock(movesMutex_);
-    movesEnded_.wait(lock, [&] { return !movesUnderWay_.value(id, false); });
+    const bool holdsOthers = tHoldsOfThisThread.value(this) > 0;
+    // A tidy-up changes nothing a call reaches.
+    movesEnded_.wait(lock, [&] {
+        const auto move = movesUnderWay_.constFind(id);
+        return move == movesUnderWay_.cend() || move->holder == Holder::tidyUp || (holdsOthers && !move->begun);
+    });
+    ++callsUnderWay_[id];
+    ++tHoldsOfThisThread[this];
+    return std::shared_ptr<void>(nullptr, [this, id](void*) {
+        {
+            const std::lock_guard held(movesMutex_);
+            if (--callsUnderWay_[id] == 0)
+                callsUnderWay_.remove(id);
+            if (--tHoldsOfThisThread[this] == 0)
+                tHoldsOfThisThread.remove(this);
+        }
+        movesEnded_.notify_all();
+    });
+}
+
+std::shared_ptr<void> HybridProjectDataStore::holdCloudRecord() const
+{
+    std::unique_lock lock(movesMutex_);
+    const bool holdsOthers = tHoldsOfThisThread.value(this) > 0;
+    movesEnded_.wait(lock, [&] {
+        return std::none_of(movesUnderWay_.cbegin(), movesUnderWay_.cend(), [&](const MoveHold& move) {
+            return move.holder == Holder::moveHere && (move.begun || !holdsOthers);
+        });
+    });
+    ++cloudRecordCalls_;
+    ++tHoldsOfThisThread[this];
+    return std::shared_ptr<void>(nullptr, [this](void*) {
+        {
+            const std::lock_guard held(movesMutex_);
+            --cloudRecordCalls_;
+            if (--tHoldsOfThisThread[this] == 0)
+                tHoldsOfThisThread.remove(this);
+        }
+        movesEnded_.notify_all();
+    });
 }
 
 void HybridProjectDataStore::beginTidyUps(const std::shared_ptr<HybridLocalScope>& local)
@@ -571,7 +625,7 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
         throw LocalProjectStoreError::unsupported(u"Only local projects can be moved to cloud."_s);
     HybridCloudSide& cloud = cloudSide();
     ProjectDataStore& localStore = local->store();
-    const MoveUnderWay underWay(*this, id);
+    const MoveUnderWay underWay(*this, id, Holder::moveToCloud);
     settleEarlierMove(*local, id, ProjectMoveStop::Place::thisComputer);
 
     // Everything is read before the first request, so a failed read leaves both sides as they were.
@@ -648,7 +702,7 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
     if (local->contains(RoutedRecord::project, id))
         throw LocalProjectStoreError::conflict(u"A local project with this id already exists."_s);
     HybridCloudSide& cloud = cloudSide();
-    const MoveUnderWay underWay(*this, id);
+    const MoveUnderWay underWay(*this, id, Holder::moveHere);
     if (progress)
         progress({ProjectMoveProgress::Step::copyingHere});
 

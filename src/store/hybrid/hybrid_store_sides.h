@@ -76,6 +76,12 @@ public:
     // Whether the store holds a record of the kind with the id, a deleted one included. Never throws: a store
     // that is not open or a failed lookup answers false.
     virtual bool contains(RoutedRecord kind, const QUuid& id) = 0;
+    // The project whose record this is here (a project is its own); nothing for a record of no project or one
+    // not held here. Never throws. A half that keeps no projects answers nothing.
+    virtual std::optional<QUuid> projectOf(RoutedRecord kind, const QUuid& id)
+    {
+        return kind == RoutedRecord::project && contains(kind, id) ? std::optional<QUuid>(id) : std::nullopt;
+    }
     virtual LocalProjectExportSnapshot exportProjectSnapshot(const QUuid& id) = 0;
     // All or nothing. The project arrives unfinished: `contains` and the lists leave it out, a later import
     // of the same project replaces it, and the next opening of the store removes it, until

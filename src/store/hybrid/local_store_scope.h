@@ -24,6 +24,7 @@ public:
     ProjectDataStore& store() override;
     LocalFinanceCacheStore& financeCache() override;
     bool contains(RoutedRecord kind, const QUuid& id) override;
+    std::optional<QUuid> projectOf(RoutedRecord kind, const QUuid& id) override { return store_.projectOf(kind, id); }
     // The move steps are the store's own; one it does not offer yet refuses with a plain sentence and
     // nothing is sent or changed.
     LocalProjectExportSnapshot exportProjectSnapshot(const QUuid& id) override;

@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <type_traits>
+
 #include <sqlite3.h>
 
 #include <exception>
@@ -424,6 +426,49 @@ bool LocalProjectDataStore::contains(RoutedRecord kind, const QUuid& id)
         return containsRoadmapItem(id);
     }
     return false;
+}
+
+std::optional<QUuid> LocalProjectDataStore::projectOf(RoutedRecord kind, const QUuid& id)
+{
+    awaitFileCheck();
+    std::lock_guard lock(mutex_);
+    openIfNeeded();
+    if (!context_)
+        return std::nullopt;
+    LocalStoreContext& context = *context_;
+    const auto projectOfTask = [&](const QUuid& taskId) -> std::optional<QUuid> {
+        const std::optional<LocalTaskRecord> task = context.fetchById<LocalTaskRecord>(taskId);
+        return task ? task->projectId : std::nullopt;
+    };
+    const auto ownProject = [&]<class R>(std::type_identity<R>) -> std::optional<QUuid> {
+        const std::optional<R> record = context.fetchById<R>(id);
+        return record ? std::optional<QUuid>(record->projectId) : std::nullopt;
+    };
+    try {
+        switch (kind) {
+        case RoutedRecord::project:
+            return context.fetchById<LocalProjectRecord>(id) ? std::optional<QUuid>(id) : std::nullopt;
+        case RoutedRecord::task: return projectOfTask(id);
+        case RoutedRecord::checklistItem: {
+            const std::optional<LocalChecklistItemRecord> item = context.fetchById<LocalChecklistItemRecord>(id);
+            return item ? projectOfTask(item->taskId) : std::nullopt;
+        }
+        case RoutedRecord::note: {
+            const std::optional<LocalNoteRecord> note = context.fetchById<LocalNoteRecord>(id);
+            if (!note)
+                return std::nullopt;
+            return note->taskId ? projectOfTask(*note->taskId) : note->projectId;
+        }
+        case RoutedRecord::financeRecord: return ownProject(std::type_identity<LocalFinanceRecordRecord>());
+        case RoutedRecord::subscription: return ownProject(std::type_identity<LocalSubscriptionRecord>());
+        case RoutedRecord::vaultRecord: return ownProject(std::type_identity<LocalVaultRecordRecord>());
+        case RoutedRecord::document: return ownProject(std::type_identity<LocalDocumentRecord>());
+        case RoutedRecord::roadmapItem: return ownProject(std::type_identity<LocalRoadmapItemRecord>());
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcLocalStore) << "A routing lookup failed:" << error.what();
+    }
+    return std::nullopt;
 }
 
 // ---- Refused at once, whatever the state of the store: these live only in the cloud ----

@@ -131,6 +131,9 @@ public:
     bool containsRoadmapItem(const QUuid& id);
     // The query of a routed kind.
     bool contains(RoutedRecord kind, const QUuid& id);
+    // The project whose record of the kind this is, as the store holds it (a checklist item's and a task note's
+    // by their task); nothing for a record of no project, one the store does not hold, or a failed lookup.
+    std::optional<QUuid> projectOf(RoutedRecord kind, const QUuid& id);
 
     // ---- Records written directly, as one operation ----
 

@@ -6,6 +6,8 @@
 #include "real_moves_fixture.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -251,6 +253,163 @@ TEST_F(HybridMovesBesideTest, aReadOrWriteBesideAnyStepOfEitherMoveLeavesEveryPr
                         << "the cloud was told to delete the project just moved";
                 }
                 held.clear();
+            }
+        }
+    }
+}
+
+// A write to one of the project's records by its id (a task renamed, deleted or done for a day, a checklist item
+// ticked) while the project moves: it waits for the move and reaches the record where the move took it. Held
+// here, the write would land on the side the project leaves: a copy the move then deletes, or a cloud the move
+// has already read.
+TEST_F(HybridMovesBesideTest, aWriteToARecordOfAMovingProjectWaitsForTheMoveAndReachesItWhereItWent)
+{
+    enum class Write { rename, remove, tick, checkItem };
+    const struct {
+        const char* name;
+        Direction direction;
+        std::function<Route(const QUuid& project, const QUuid& document)> route;
+    } steps[] = {
+        {"to the cloud: import sent", Direction::toCloud,
+         [](const QUuid&, const QUuid&) { return Route{u"POST"_s, u"projects/sync/local-to-cloud"_s}; }},
+        {"to the cloud: documents uploading", Direction::toCloud,
+         [](const QUuid&, const QUuid& document) {
+             return Route{u"PUT"_s, u"documents/"_s + ids::lower(document) + u"/content"_s};
+         }},
+        {"here: export read", Direction::here,
+         [](const QUuid& project, const QUuid&) {
+             return Route{u"GET"_s, projectPath(project) + u"/sync/cloud-to-local"_s};
+         }},
+        {"here: documents downloading", Direction::here,
+         [](const QUuid&, const QUuid& document) {
+             return Route{u"GET"_s, u"documents/"_s + ids::lower(document) + u"/download"_s};
+         }},
+        {"here: completion", Direction::here, [](const QUuid& project, const QUuid&) { return completionOf(project); }},
+    };
+    const struct {
+        const char* name;
+        Write write;
+    } writes[] = {{"rename a task", Write::rename},
+                  {"delete a task", Write::remove},
+                  {"tick a day of a repeating task", Write::tick},
+                  {"tick a checklist item", Write::checkItem}};
+    for (const auto& step : steps) {
+        for (const auto& write : writes) {
+            SCOPED_TRACE(std::string(step.name) + ", " + write.name);
+            const QUuid id = seedLocalProject();
+            const QUuid moved = document;
+            const bool toCloud = step.direction == Direction::toCloud;
+            YTask plain;
+            YTask weekly;
+            for (const YTask& task : local->store().listTasks(TaskListContext::project(id)))
+                (task.recurrence ? weekly : plain) = task;
+            ASSERT_EQ(plain.checklistItems.size(), 1);
+            const QUuid item = plain.checklistItems.first().id;
+            if (!toCloud)
+                store->transferLocalProjectToCloud(id);
+            startAgain();
+
+            // Where the write goes in the cloud, answered as the backend answers it.
+            const QJsonObject taskReply{{u"id"_s, ids::lower(plain.id)}, {u"scope"_s, u"project"_s},
+                                        {u"projectId"_s, ids::lower(id)}, {u"title"_s, u"Renamed"_s},
+                                        {u"status"_s, u"todo"_s}};
+            Route sent;
+            ScriptedReply answer = ScriptedReply::envelope(QJsonObject{{u"task"_s, taskReply}});
+            switch (write.write) {
+            case Write::rename: sent = {u"PATCH"_s, u"tasks/"_s + ids::lower(plain.id)}; break;
+            case Write::remove:
+                sent = {u"DELETE"_s, u"tasks/"_s + ids::lower(plain.id)};
+                answer = ScriptedReply::envelope(QJsonObject{});
+                break;
+            case Write::tick:
+                sent = {u"POST"_s, u"tasks/"_s + ids::lower(weekly.id) + u"/completions"_s};
+                answer = ScriptedReply::envelope(QJsonObject{{u"task"_s, taskReply}});
+                break;
+            case Write::checkItem:
+                sent = {u"PATCH"_s, u"task-checklist-items/"_s + ids::lower(item)};
+                answer = ScriptedReply::envelope(QJsonObject{
+                    {u"item"_s, QJsonObject{{u"id"_s, ids::lower(item)}, {u"taskId"_s, ids::lower(plain.id)},
+                                            {u"title"_s, u"Outline"_s}, {u"done"_s, true}, {u"position"_s, 0}}}});
+                break;
+            }
+            backend.on(sent.method, sent.path, answer);
+
+            const Route route = step.route(id, moved);
+            hold(route);
+            std::optional<QString> moveError;
+            std::thread move([&] {
+                moveError = refusalOf([&] {
+                    if (toCloud)
+                        store->transferLocalProjectToCloud(id);
+                    else
+                        store->transferCloudProjectToLocal(id);
+                });
+            });
+            ASSERT_TRUE(awaitHeld(route));
+            std::atomic_bool written = false;
+            std::optional<QString> writeError;
+            std::thread beside([&] {
+                writeError = refusalOf([&] {
+                    switch (write.write) {
+                    case Write::rename: {
+                        UpdateTaskBody body;
+                        body.title = u"Renamed"_s;
+                        store->updateTask(plain.id, body);
+                        break;
+                    }
+                    case Write::remove: store->deleteTask(plain.id); break;
+                    case Write::tick: store->completeOccurrence(weekly.id, u"2026-12-07"_s); break;
+                    case Write::checkItem: store->updateChecklistItem(item, {std::nullopt, true, std::nullopt}); break;
+                    }
+                });
+                written = true;
+            });
+            // A write that does not wait ends at once; one that waits is still waiting when the move goes on.
+            for (int waited = 0; waited < 30 && !written; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            release(route);
+            held.clear();
+            move.join();
+            beside.join();
+            backend.off(sent.method, sent.path);
+
+            EXPECT_EQ(moveError, u"(no error)"_s);
+            EXPECT_EQ(writeError, u"(no error)"_s);
+            EXPECT_FALSE(local->contains(RoutedRecord::project, id) && toCloud) << "nothing left where it was";
+            if (toCloud) {
+                EXPECT_EQ(backend.requests(sent.method, sent.path).size(), 1)
+                    << "the write went to the cloud, where the project is";
+                continue;
+            }
+            EXPECT_TRUE(backend.requests(sent.method, sent.path).isEmpty()) << "nothing was written to the cloud";
+            EXPECT_TRUE(local->contains(RoutedRecord::project, id));
+            const QList<YTask> tasks = local->store().listTasks(TaskListContext::project(id));
+            const auto heldTask = [&](const QUuid& task) -> std::optional<YTask> {
+                for (const YTask& t : tasks) {
+                    if (t.id == task)
+                        return t;
+                }
+                return std::nullopt;
+            };
+            switch (write.write) {
+            case Write::rename:
+                ASSERT_TRUE(heldTask(plain.id));
+                EXPECT_EQ(heldTask(plain.id)->title, u"Renamed"_s) << "the write is kept where the project is";
+                break;
+            case Write::remove: EXPECT_EQ(heldTask(plain.id), std::nullopt) << "the task is gone where the project is"; break;
+            case Write::tick: {
+                ASSERT_TRUE(heldTask(weekly.id));
+                const QList<YTaskCompletion> done = heldTask(weekly.id)->completions;
+                EXPECT_TRUE(std::any_of(done.cbegin(), done.cend(), [](const YTaskCompletion& completion) {
+                    return completion.occurrenceDate == u"2026-12-07"_s;
+                })) << "the day is done where the project is";
+                break;
+            }
+            case Write::checkItem:
+                ASSERT_TRUE(heldTask(plain.id));
+                ASSERT_EQ(heldTask(plain.id)->checklistItems.size(), 1);
+                EXPECT_TRUE(heldTask(plain.id)->checklistItems.first().done) << "the item is ticked where the project is";
+                break;
             }
         }
     }
