@@ -125,12 +125,14 @@ TEST_F(LocalStoreTest, OperationsFromManyThreadsAreSerialised)
         EXPECT_EQ(items[i].position, i);
 }
 
-TEST_F(LocalStoreTest, RoutingQueriesFindEveryKindAlsoWhenSoftDeleted)
+// Each kind is found, and its project named (a checklist item's and a task note's by their task's).
+TEST_F(LocalStoreTest, RoutingQueriesFindEveryKindAlsoWhenSoftDeletedAndNameItsProject)
 {
     const QDateTime t = at("2025-05-01T10:00:00Z");
     const QUuid project = QUuid::createUuid(), task = QUuid::createUuid(), item = QUuid::createUuid(),
                 note = QUuid::createUuid(), finance = QUuid::createUuid(), subscription = QUuid::createUuid(),
-                vault = QUuid::createUuid(), document = QUuid::createUuid(), roadmap = QUuid::createUuid();
+                vault = QUuid::createUuid(), document = QUuid::createUuid(), roadmap = QUuid::createUuid(),
+                taskNote = QUuid::createUuid(), personal = QUuid::createUuid();
     store().perform([&](LocalStoreContext& ctx) {
         ctx.insert(LocalProjectRecord{project, "P", "local", "planning", {}, false, {}, t, t});
         ctx.insert(LocalTaskRecord{task, "project", project, {}, "T", {}, "todo", 0, {}, {}, t, t, {}});
@@ -144,6 +146,8 @@ TEST_F(LocalStoreTest, RoutingQueriesFindEveryKindAlsoWhenSoftDeleted)
             LocalVaultRecordRecord{vault, "project", project, {}, {}, {}, "domain", "V", {}, {}, {}, {}, {}, t, t, t});
         ctx.insert(LocalDocumentRecord{document, "project", project, "D", "text/plain", 1, "/x", t, t, t});
         ctx.insert(LocalRoadmapItemRecord{roadmap, project, "phase", "R", {}, "planned", 0, {}, {}, 0, t, t, t});
+        ctx.insert(LocalNoteRecord{taskNote, "task", task, {}, "N", t, t});
+        ctx.insert(LocalTaskRecord{personal, "personal", {}, {}, "T", {}, "todo", 0, {}, {}, t, t, {}});
     });
     const struct {
         RoutedRecord kind;
@@ -167,7 +171,12 @@ TEST_F(LocalStoreTest, RoutingQueriesFindEveryKindAlsoWhenSoftDeleted)
         EXPECT_FALSE((store().*c.query)(QUuid::createUuid()));
         // A record of another kind under the id is not this kind's.
         EXPECT_EQ(store().contains(c.kind, project), c.kind == RoutedRecord::project);
+        EXPECT_EQ(store().projectOf(c.kind, c.id), project);
+        EXPECT_EQ(store().projectOf(c.kind, QUuid::createUuid()), std::nullopt);
     }
+    EXPECT_EQ(store().projectOf(RoutedRecord::note, taskNote), project) << "a task note by its task";
+    EXPECT_EQ(store().projectOf(RoutedRecord::task, personal), std::nullopt) << "a personal task has none";
+    EXPECT_TRUE(store().contains(RoutedRecord::task, personal));
 }
 
 struct Refusal {
