@@ -4,8 +4,10 @@
 // choices reach the account before the shell replaces it.
 
 #include "app/qml_plugins.h"
+#include "app/region_setup_steps.h"
 #include "app/state/app_state_fixture.h"
 #include "features/auth/auth_flow_model.h"
+#include "support/person_window.h"
 #include "support/qml_loader.h"
 
 #include <QJsonObject>
@@ -16,13 +18,6 @@
 namespace yorvane::test {
 namespace {
 
-// Keys as the person types them; Qt's own helper for a string takes a widget only.
-void typeText(QWindow* window, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(window, c.toLatin1());
-}
-
 class ProfileModuleTest : public AppStateTest {
 public:
     QQuickWindow* window()
@@ -31,7 +26,8 @@ public:
             loader.setInitialProperties({{QStringLiteral("appState"), QVariant::fromValue(&app())}});
             window_ = qobject_cast<QQuickWindow*>(loader.load(QUrl(QString::fromLatin1(mainWindowUrl))));
             if (window_) {
-                window_->resize(1280, 820);
+                person_ = std::make_unique<PersonWindow>(*window_, &loader.engine());
+                person_->show(PersonWindow::compact);
                 window_->requestActivate();
                 EXPECT_TRUE(QTest::qWaitForWindowActive(window_));
             }
@@ -62,24 +58,25 @@ public:
     {
         return QTest::qWaitFor([&] { return find(name) != nullptr; }, 3000);
     }
+    // A click at the middle of what is drawn; a disabled or covered control takes none.
     void click(const QString& name)
     {
         QQuickItem* item = find(name);
         ASSERT_NE(item, nullptr) << name.toStdString();
         ASSERT_TRUE(item->isEnabled()) << name.toStdString();
-        QMetaObject::invokeMethod(item, "clicked");
-        QCoreApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(leaveRegionSetup(*person_, app()));
+        ASSERT_TRUE(person_->click(item, QStringLiteral("click ") + name));
     }
-    // Types into the field as the person does: all of it replaced.
-    void type(const QString& field, const QString& text)
+    // Types into the field as the person does: a click into it, all of it chosen, and typed over.
+    void type(QQuickItem* field, const QString& text)
     {
-        QQuickItem* item = find(field);
-        ASSERT_NE(item, nullptr) << field.toStdString();
-        item->forceActiveFocus();
-        QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
-        typeText(window(), text);
-        QCoreApplication::processEvents();
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(person_->click(field, QStringLiteral("click the field ") + field->objectName()));
+        ASSERT_TRUE(field->hasActiveFocus()) << field->objectName().toStdString() << " takes the keyboard";
+        person_->press(Qt::Key_A, Qt::ControlModifier);
+        person_->type(text);
     }
+    void type(const QString& field, const QString& text) { type(find(field), text); }
 
     void openProfile()
     {
@@ -92,6 +89,7 @@ public:
 
 private:
     QQuickWindow* window_ = nullptr;
+    std::unique_ptr<PersonWindow> person_;
 };
 
 const QJsonObject kSavedProfile{{"id", kUserId}, {"email", "ann@example.test"}, {"name", "Bea Stone"}};
@@ -178,9 +176,7 @@ TEST_F(ProfileModuleTest, TheSetupsChoicesReachTheAccountBeforeTheShellReplacesI
     click(QStringLiteral("suggestion_Switzerland"));
     QQuickItem* zone = find(QStringLiteral("timezoneField"))->findChild<QQuickItem*>(QStringLiteral("input"));
     ASSERT_NE(zone, nullptr);
-    zone->forceActiveFocus();
-    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
-    typeText(window(), QStringLiteral("Mars/Olympus"));
+    type(zone, QStringLiteral("Mars/Olympus"));
     click(QStringLiteral("wizardPrimary"));
     click(QStringLiteral("preset_sepia"));
     click(QStringLiteral("wizardPrimary"));
@@ -191,9 +187,7 @@ TEST_F(ProfileModuleTest, TheSetupsChoicesReachTheAccountBeforeTheShellReplacesI
 
     click(QStringLiteral("wizardBack"));
     zone = find(QStringLiteral("timezoneField"))->findChild<QQuickItem*>(QStringLiteral("input"));
-    zone->forceActiveFocus();
-    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
-    typeText(window(), QStringLiteral(" Europe/Zurich "));
+    type(zone, QStringLiteral(" Europe/Zurich "));
     click(QStringLiteral("wizardPrimary"));
     click(QStringLiteral("wizardPrimary"));
 
@@ -234,7 +228,7 @@ TEST_F(ProfileModuleTest, TheSignInAndTheInvitesPanelShowTheSetupWhileItIsTheRou
     click(QStringLiteral("wizardPrimary"));
     QQuickItem* country = find(QStringLiteral("countryField"));
     ASSERT_NE(country, nullptr);
-    country->setProperty("text", QStringLiteral("Germany"));
+    type(country->findChild<QQuickItem*>(QStringLiteral("input")), QStringLiteral("Germany"));
     click(QStringLiteral("wizardPrimary"));
     click(QStringLiteral("wizardPrimary"));
     EXPECT_EQ(find(QStringLiteral("wizardMessage"))->property("text").toString(), "Sign in before saving account setup.");

@@ -1,4 +1,5 @@
 #include "app/qml_plugins.h"
+#include "app/region_setup_steps.h"
 #include "app/state/navigation_state.h"
 #include "app/theme_menu.h"
 #include "localization/app_localization.h"
@@ -40,6 +41,17 @@ public:
         return window_;
     }
 
+    // The window as a person drives it, shown at the smallest size the first time a step needs it.
+    PersonWindow& person()
+    {
+        if (!person_) {
+            person_ = std::make_unique<PersonWindow>(*window(), &loader.engine());
+            if (!window()->isExposed())
+                person_->show(PersonWindow::compact);
+        }
+        return *person_;
+    }
+
     // Items a Repeater made are not QObject children of anything in the window, so the item tree is searched too.
     template <class T = QQuickItem> T* find(const QString& name)
     {
@@ -78,6 +90,7 @@ public:
 
 private:
     QQuickWindow* window_ = nullptr;
+    std::unique_ptr<PersonWindow> person_;
 };
 
 struct ScreenCase {
@@ -192,20 +205,49 @@ void PrintTo(const ModuleCase& row, std::ostream* os) { *os << row.name; }
 
 class ShellModuleTest : public RootViewTest, public ::testing::WithParamInterface<ModuleCase> {};
 
+void click(RootViewTest& t, const char* name)
+{
+    auto* button = t.find<QQuickItem>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_NO_FATAL_FAILURE(leaveRegionSetup(t.person(), t.app()));
+    ASSERT_TRUE(t.person().click(button, QStringLiteral("click %1").arg(QString::fromLatin1(name))));
+    // A screen it chose is shown once its loader has made it.
+    waitForLoaders(*t.window());
+}
+
+// The first visible item under `item`, in tree order, that `match` accepts.
+QQuickItem* findItem(QQuickItem* item, const std::function<bool(QQuickItem*)>& match)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (match(item))
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findItem(child, match))
+            return found;
+    }
+    return nullptr;
+}
+
+// A command of the window's menus, chosen with the pointer: the title of the menu that holds it in the menu
+// bar, then its entry.
 void trigger(RootViewTest& t, const char* action)
 {
     QObject* menuAction = t.window()->findChild<QObject*>(QString::fromLatin1(action));
     ASSERT_NE(menuAction, nullptr) << action;
-    QMetaObject::invokeMethod(menuAction, "trigger");
-    waitForLoaders(*t.window());
-}
-
-void click(RootViewTest& t, const char* name)
-{
-    QObject* button = t.find<QObject>(QString::fromLatin1(name));
-    ASSERT_NE(button, nullptr) << name;
-    QMetaObject::invokeMethod(button, "clicked");
-    // A screen it chose is shown once its loader has made it.
+    QObject* menu = menuAction->parent();
+    while (menu && !menu->inherits("QQuickMenu"))
+        menu = menu->parent();
+    ASSERT_NE(menu, nullptr) << action << " is in no menu";
+    ASSERT_NO_FATAL_FAILURE(leaveRegionSetup(t.person(), t.app()));
+    QQuickItem* title = findItem(t.window()->contentItem(), [&](QQuickItem* item) {
+        return item->inherits("QQuickMenuBarItem") && item->property("menu").value<QObject*>() == menu;
+    });
+    ASSERT_NE(title, nullptr) << "the menu bar shows no title for " << menu->objectName().toStdString();
+    ASSERT_TRUE(t.person().click(title, "click the menu " + menu->objectName()));
+    const QString entry = QStringLiteral("menuItem_%1").arg(QString::fromLatin1(action));
+    ASSERT_TRUE(t.person().waitForNamed(entry));
+    ASSERT_TRUE(t.person().clickNamed(entry));
     waitForLoaders(*t.window());
 }
 
@@ -266,9 +308,9 @@ void press(RootViewTest& t, const QKeySequence& keys)
 void choose(RootViewTest& t, const char* pill, const char* entry)
 {
     click(t, pill);
-    QObject* item = t.find<QObject>(QString::fromLatin1(entry));
-    ASSERT_NE(item, nullptr) << entry;
-    QMetaObject::invokeMethod(item, "triggered");
+    const QString name = QString::fromLatin1(entry);
+    ASSERT_TRUE(t.person().waitForNamed(name)) << "the menu shows no " << entry;
+    ASSERT_TRUE(t.person().clickNamed(name));
     waitForLoaders(*t.window());
 }
 
@@ -948,6 +990,8 @@ TEST_F(RootViewTest, TheBellOpensTheDrawerAndItsCloseButtonClosesIt)
     click(*this, "notificationButton");
     EXPECT_TRUE(app().notifications()->isDrawerPresented());
     EXPECT_TRUE(appears("notificationDrawer"));
+    // The person clicks its close button once the drawer has slid in.
+    settleUntilStill(*window());
 
     click(*this, "closeDrawer");
     EXPECT_FALSE(app().notifications()->isDrawerPresented());

@@ -181,12 +181,12 @@ TEST_F(ToolbarViewTest, ARowClickedGoesThereAndTheClearButtonKeepsThePopover)
 {
     startDemo();
     ASSERT_NE(window(), nullptr);
-    field()->forceActiveFocus();
+    ASSERT_TRUE(click(field(), QStringLiteral("click the search field")));
     type(QStringLiteral("vault"));
     QQuickItem* clear = find(QStringLiteral("searchClear"));
     ASSERT_TRUE(clear->isVisible());
 
-    QMetaObject::invokeMethod(clear, "clicked");
+    ASSERT_TRUE(click(clear, QStringLiteral("click the clear button")));
     EXPECT_EQ(field()->property("text").toString(), "");
     EXPECT_TRUE(field()->hasActiveFocus());
     EXPECT_TRUE(popoverShown());
@@ -196,7 +196,7 @@ TEST_F(ToolbarViewTest, ARowClickedGoesThereAndTheClearButtonKeepsThePopover)
     type(QStringLiteral("personal vault"));
     const QList<QQuickItem*> rows = shownItems(QStringLiteral("searchRow"));
     ASSERT_EQ(rows.size(), 1);
-    QMetaObject::invokeMethod(rows.first(), "clicked");
+    ASSERT_TRUE(click(rows.first(), QStringLiteral("click the row \"Personal Vault\"")));
     EXPECT_EQ(app().navigation()->selectedModule(), "personal");
     EXPECT_FALSE(popoverShown());
     EXPECT_EQ(field()->property("text").toString(), "");

@@ -3,8 +3,10 @@
 // preset. Pictures go to YORVANE_UI_RENDER_DIR when it is set.
 
 #include "app/qml_plugins.h"
+#include "app/region_setup_steps.h"
 #include "app/state/app_state_fixture.h"
 #include "platform/in_memory_update_engine.h"
+#include "support/person_window.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
 
@@ -44,6 +46,24 @@ protected:
                 window_->resize(1280, 820);
         }
         return window_;
+    }
+
+    // The window as a person drives it, shown at the smallest size the first time a step needs it.
+    PersonWindow& person()
+    {
+        if (!person_) {
+            person_ = std::make_unique<PersonWindow>(*window(), &loader.engine());
+            person_->show(PersonWindow::compact);
+        }
+        return *person_;
+    }
+    // A click at the middle of what is drawn; a disabled or covered control takes none.
+    void click(QObject* control, const QString& step)
+    {
+        auto* item = qobject_cast<QQuickItem*>(control);
+        ASSERT_NE(item, nullptr) << step.toStdString();
+        ASSERT_NO_FATAL_FAILURE(leaveRegionSetup(person(), app()));
+        ASSERT_TRUE(person().click(item, step));
     }
 
     QObject* find(const QString& name)
@@ -101,6 +121,7 @@ protected:
 
 private:
     QQuickWindow* window_ = nullptr;
+    std::unique_ptr<PersonWindow> person_;
 };
 
 TEST_F(UpdateViewsTest, WithoutConfigurationTheCommandIsOffAndNoPillShows)
@@ -166,7 +187,7 @@ TEST_F(UpdateViewsTest, ThePillOffersAFoundUpdateAndFollowsItToReadyOnQuit)
             save(QStringLiteral("update-pill-available-%1").arg(preset));
 
             engine->holdAt("download");
-            QMetaObject::invokeMethod(pill, "clicked");
+            click(pill, QStringLiteral("click the pill \"Download Update\""));
             ASSERT_TRUE(pillShows("Downloading"));
             EXPECT_FALSE(pill->isEnabled());
             save(QStringLiteral("update-pill-downloading-%1").arg(preset));
@@ -203,7 +224,7 @@ TEST_F(UpdateViewsTest, TheUpdatesPageOfSettingsShowsTheControllerAndChecks)
         save(QStringLiteral("update-page-idle-%1").arg(preset));
     }
 
-    QMetaObject::invokeMethod(button, "clicked");
+    click(button, QStringLiteral("click \"Check for Updates\""));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find("updateMessage") != nullptr; }, 3000));
     EXPECT_EQ(find("updateMessage")->property("text").toString(), "You already have the latest signed Yorvane build.");
     EXPECT_EQ(find("updateMessage")->property("icon").toString(), "checkmark.circle");
@@ -213,7 +234,7 @@ TEST_F(UpdateViewsTest, TheUpdatesPageOfSettingsShowsTheControllerAndChecks)
     // An unreachable server: the message on the page and the alert over the window, which does not block it.
     engine->answerPreflight({0, "The server could not be reached: refused"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return button->property("enabled").toBool(); }, 3000));
-    QMetaObject::invokeMethod(button, "clicked");
+    click(button, QStringLiteral("click \"Check for Updates\" again"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find("updateServerAlert")->property("opened").toBool(); }, 3000));
     EXPECT_FALSE(find("updateServerAlert")->property("modal").toBool());
     EXPECT_EQ(find("updateServerAlertText")->property("text").toString(),

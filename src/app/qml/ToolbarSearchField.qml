@@ -168,7 +168,13 @@ TextField {
             implicitWidth: 14
             implicitHeight: 14
             padding: 0
-            onClicked: field.text = ""
+            // A click leaves the keyboard in the field, and the results open under it; Tab still reaches the
+            // button, and once it cleared the field the keyboard goes back there, as the button then hides.
+            focusPolicy: Qt.TabFocus
+            onClicked: {
+                field.text = "";
+                field.forceActiveFocus(Qt.OtherFocusReason);
+            }
             Keys.onReturnPressed: clearButton.clicked()
             Keys.onEnterPressed: clearButton.clicked()
             background: Item {

@@ -55,7 +55,9 @@ AbstractButton {
     }
 
     background: Item {
-        // A soft shadow of the plate's colour, 3 points down: rings of falling strength out to its radius.
+        id: plateArea
+        // A soft shadow of the plate's colour, 3 points down: rings of falling strength out to its radius. The
+        // rings size by the plate's area by name: while the pill is taken down they have no parent any more.
         Repeater {
             model: 3
             delegate: Rectangle {
@@ -63,8 +65,8 @@ AbstractButton {
                 readonly property real spread: UpdatePillPresentation.shadowRadius(pill.hovered) * (index + 1) / 3
                 x: -spread / 2
                 y: 3 - spread / 2
-                width: parent.width + spread
-                height: parent.height + spread
+                width: plateArea.width + spread
+                height: plateArea.height + spread
                 radius: 8 + spread / 2
                 color: pill.base
                 opacity: UpdatePillPresentation.shadowOpacity(YTheme.dark) / 3

@@ -7,6 +7,7 @@
 
 #include "features/tasks/task_table_entry.h"
 #include "localization/localization_environment.h"
+#include "support/person_window.h"
 #include "support/popup_checks.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
@@ -501,6 +502,11 @@ TEST_F(TaskBoardScreenViews, WhatAVisitSeldomOpensIsMadeWhenFirstOpened)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !importPopup->property("visible").toBool(); }, 1000));
     }
     EXPECT_EQ(importAsked.count(), 1);
+    // The file chooser the board opened for it, closed as a person who changed their mind closes it.
+    PersonWindow person(*window, &loader.engine());
+    ASSERT_TRUE(person.waitForNamed(u"fileDialogPathBar"_s));
+    person.escape();
+    ASSERT_TRUE(person.waitForNamed(u"fileDialogPathBar"_s, false)) << "Escape closes the file chooser";
 
     model->setSelectedTaskId(model->tasks().first().id);
     QCoreApplication::processEvents();
@@ -517,13 +523,14 @@ TEST_F(TaskBoardScreenViews, WhatAVisitSeldomOpensIsMadeWhenFirstOpened)
     });
     ASSERT_NE(menuButton, nullptr);
     const QList<QObject*> panelMenus = made("QQuickMenu");
-    QMetaObject::invokeMethod(menuButton, "clicked");
+    ASSERT_TRUE(person.click(menuButton, u"click a row's menu button"_s));
     QList<QObject*> rowMenus = made("QQuickMenu");
     for (QObject* menu : panelMenus)
         rowMenus.removeOne(menu);
     ASSERT_EQ(rowMenus.size(), 1);
     EXPECT_TRUE(rowMenus.first()->property("visible").toBool());
-    QMetaObject::invokeMethod(rowMenus.first(), "close");
+    person.escape();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !rowMenus.first()->property("visible").toBool(); }, 1000));
 
     loader.expectClean();
 }
