@@ -5,8 +5,8 @@
 
 Reads the C++ below <root>/tests (not tests/support, whose person harness is where clicks are made, nor
 tests/data, which holds the checks' fault trees) and reports, as "<path>:<line>: <what>":
-- a control's signal or slot called by name through QMetaObject::invokeMethod: "clicked", "triggered",
-  "toggle", "toggled", "accepted", "pressed", "released", "activated";
+- a control's signal or slot called by name through QMetaObject::invokeMethod: "clicked", "click",
+  "triggered", "trigger", "toggle", "toggled", "accepted", "pressed", "released", "activated";
 - a property a person sets by a click written by the test: setProperty("checked" | "currentIndex" |
   "selectedTab" | "checkState", …).
 Such a test passes where a click fails: a disabled or covered control still takes the call, a binding the
@@ -24,7 +24,8 @@ import re
 import sys
 from pathlib import Path
 
-PERSON_SIGNALS = ("clicked", "triggered", "toggle", "toggled", "accepted", "pressed", "released", "activated")
+PERSON_SIGNALS = ("clicked", "click", "triggered", "trigger", "toggle", "toggled", "accepted", "pressed", "released",
+                  "activated")
 PERSON_PROPERTIES = ("checked", "currentIndex", "selectedTab", "checkState")
 
 INVOKE = re.compile(r"\binvokeMethod\s*\(")
