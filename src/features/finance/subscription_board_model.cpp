@@ -259,9 +259,9 @@ void SubscriptionBoardModel::setSelectedId(const std::optional<QUuid>& id)
         Q_EMIT selectedSubscriptionIdChanged();
 }
 
-void SubscriptionBoardModel::setErrorMessage(const std::optional<QString>& message)
+void SubscriptionBoardModel::setErrorMessage(const std::optional<QString>& message, bool retries)
 {
-    if (assign(errorMessage_, message))
+    if (assign(errorMessage_, message) | assign(errorRetries_, message && retries))
         Q_EMIT messagesChanged();
 }
 
@@ -337,7 +337,7 @@ void SubscriptionBoardModel::startLoad(bool keepError)
             });
         },
         [this, loadCatalog](const QString& message) {
-            setErrorMessage(message);
+            setErrorMessage(message, true);
             loadCatalog();
         });
 }

@@ -67,6 +67,9 @@ class SubscriptionBoardModel : public QObject {
     Q_PROPERTY(QString selectedSubscriptionId READ selectedSubscriptionIdText NOTIFY selectedSubscriptionIdChanged)
     // Empty when there is nothing to say.
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY messagesChanged)
+    // Whether reading again may mend the error: a failed read may; a refused change (a payment the store will not
+    // book, a bill with no day) is refused again by any number of reads.
+    Q_PROPERTY(bool errorRetries READ errorRetries NOTIFY messagesChanged)
     // In the board's language, as built here.
     Q_PROPERTY(QString statusMessage READ statusMessageText NOTIFY messagesChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
@@ -232,6 +235,7 @@ public:
     GadgetListModelBase* providerIconModel() { return &iconModel_; }
     QString selectedSubscriptionIdText() const;
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
+    bool errorRetries() const { return errorMessage_ && errorRetries_; }
     QString statusMessageText() const { return statusMessage_.value_or(QString()); }
     QStringList busySubscriptionIdTexts() const;
 
@@ -289,7 +293,8 @@ private:
 
     void setSubscriptions(QList<YSubscription> subscriptions, QList<YSubscriptionMonthlyTotal> totals);
     void setSelectedId(const std::optional<QUuid>& id);
-    void setErrorMessage(const std::optional<QString>& message);
+    // `retries`: the message is of a failed read, which reading again may mend.
+    void setErrorMessage(const std::optional<QString>& message, bool retries = false);
     void setStatusMessage(const std::optional<QString>& message);
     void setLoading(bool loading);
     void setSaving(bool saving);
@@ -317,6 +322,7 @@ private:
     bool searchingIcons_ = false;
     std::optional<QUuid> selectedId_;
     std::optional<QString> errorMessage_;
+    bool errorRetries_ = false;
     std::optional<QString> statusMessage_;
     std::optional<FinanceImportOutcome> importOutcome_;
     bool loading_ = false;

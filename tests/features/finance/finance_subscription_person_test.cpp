@@ -313,6 +313,31 @@ TEST_P(SubscriptionPerson, ADoubleClickOrASecondReturnPaysOnlyTheBillAimedAt)
     shoot(u"double-click-"_s + language());
 }
 
+// A bill paid elsewhere while the row still shows it pending: "Mark paid" is refused, and no number of tries can
+// pay it again, so the refusal stands without a Retry, and nothing more is booked.
+TEST_P(SubscriptionPerson, APaymentTheStoreRefusesOffersNoRetry)
+{
+    const YSubscription notegrove = subscribe(u"Notegrove"_s, 1000, u"USD"_s, u"2025-03-20"_s);
+    CreateSubscriptionPaymentOccurrenceBody bill;
+    bill.id = QUuid::createUuid();
+    bill.dueOn = u"2025-03-20"_s;
+    bill.status = YSubscriptionPaymentOccurrenceStatus::pending;
+    const YSubscriptionPaymentOccurrence pending = store->createSubscriptionPaymentOccurrence(notegrove.id, bill);
+    open();
+    ASSERT_NE(rowOf(u"Notegrove"_s), nullptr);
+    store->paySubscriptionPaymentOccurrence(pending.id, notegrove.id, u"2025-03-14"_s);
+    ASSERT_TRUE(person->clickNamed(u"markPaidButton"_s, rowOf(u"Notegrove"_s)));
+    ASSERT_TRUE(person->waitForNamed(u"errorBanner"_s));
+    QQuickItem* strip = person->named(u"subscriptionMessages"_s);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(person->showsText(t(SubscriptionBoardModel::alreadyPaidMessage()), strip));
+    EXPECT_FALSE(person->showsText(t("Retry"), strip)) << "a Retry that can only be refused again";
+    const QList<YSubscriptionPaymentOccurrence> stored =
+        store->listSubscriptionPaymentOccurrences(notegrove.id, std::nullopt, std::nullopt);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first().status, YSubscriptionPaymentOccurrenceStatus::paid);
+}
+
 // The provider suggestions belong to their field: Tab out of it, or a click elsewhere, closes them, so they never
 // stay over the rows and the banner while the keyboard is in the next field.
 TEST_P(SubscriptionPerson, TheProviderSuggestionsCloseWhenTheKeyboardLeavesTheirField)

@@ -250,6 +250,7 @@ TEST_F(SubscriptionBoard, AFailedListingKeepsWhatWasShownUntilAListingSucceeds)
         .WillOnce(Return(YSubscriptionList{{a}, {}}));
     board().load();
     EXPECT_EQ(board().errorMessage(), u"Offline."_s);
+    EXPECT_TRUE(board().errorRetries()) << "reading again may mend a failed read";
     EXPECT_EQ(board().subscriptions(), QList{a});
     EXPECT_EQ(board().selectedSubscriptionId(), a.id);
     EXPECT_FALSE(board().isLoading());
@@ -345,6 +346,7 @@ TEST_F(SubscriptionBoard, AFailedSaveKeepsTheDraftAndSaysWhy)
     EXPECT_CALL(*subs, createSubscription(_)).WillOnce(Throw(Error(u"Refused."_s)));
     board().saveDraft();
     EXPECT_EQ(board().errorMessage(), u"Refused."_s);
+    EXPECT_FALSE(board().errorRetries()) << "reading the list again does not save the draft";
     EXPECT_EQ(board().draftName(), u"Music"_s);
     EXPECT_FALSE(board().isSaving());
 }

@@ -377,6 +377,7 @@ Item {
                     objectName: "subscriptionMessages"
                     status: screenModel.subscriptions.statusMessage
                     error: Loc.t(screenModel.subscriptions.errorMessage)
+                    offersRetry: screenModel.subscriptions.errorRetries
                     onRetry: screenModel.subscriptions.load()
                 }
             }
