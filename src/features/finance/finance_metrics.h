@@ -301,7 +301,6 @@ class FinanceMetrics : public QObject {
     Q_PROPERTY(double pillPaddingX MEMBER pillPaddingX CONSTANT)
     Q_PROPERTY(double pillPaddingY MEMBER pillPaddingY CONSTANT)
     Q_PROPERTY(double movementPaddingX MEMBER movementPaddingX CONSTANT)
-    Q_PROPERTY(double checkboxSize MEMBER checkboxSize CONSTANT)
     Q_PROPERTY(double goalCardWidth MEMBER goalCardWidth CONSTANT)
     Q_PROPERTY(double goalCardPadding MEMBER goalCardPadding CONSTANT)
     Q_PROPERTY(double goalCardStroke MEMBER goalCardStroke CONSTANT)
@@ -645,7 +644,6 @@ public:
     double pillPaddingX = 9;
     double pillPaddingY = 7;
     double movementPaddingX = 11;
-    double checkboxSize = 16;
     double goalCardWidth = 240;
     double goalCardPadding = 13;
     double goalCardStroke = 0.7;

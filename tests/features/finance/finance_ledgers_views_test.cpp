@@ -19,6 +19,8 @@
 #include "store/data_store_handle.h"
 #include "store/local/local_demo_access.h"
 #include "store/local/local_project_data_store.h"
+#include "support/colour_contrast.h"
+#include "support/person_window.h"
 #include "support/printers.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
@@ -305,6 +307,84 @@ TEST_F(LedgerViews, EachLedgerMoneyFieldSaysWhyItRefusesAnAmountInGerman)
         EXPECT_FALSE(problem->isVisible()) << problem->property("text").toString().toStdString();
     }
     loader.expectClean();
+}
+
+// The box of a tick as a person sees it: the square drawn inside the control.
+QQuickItem* tickBox(QQuickItem* item)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (QLatin1StringView(child->metaObject()->className()).startsWith(QLatin1StringView("QQuickRectangle"))
+            && child->isVisible() && child->width() >= 10 && child->width() <= 24 && child->width() == child->height())
+            return child;
+        if (QQuickItem* found = tickBox(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// How far the empty box's edge stands out from the card beside it, in what the window drew: the strongest
+// contrast along the box's left edge against the card just left of the box.
+double boxEdgeContrast(QQuickWindow& window, QQuickItem& box)
+{
+    const QImage drawn = window.grabWindow();
+    const QRectF at = box.mapRectToScene(QRectF(0, 0, box.width(), box.height()));
+    const int y = qRound(at.center().y());
+    const int left = qFloor(at.left());
+    const QColor card = drawn.pixelColor(left - 3, y);
+    double best = 1;
+    for (int x = left - 1; x <= left + 2; ++x)
+        best = std::max(best, contrast(drawn.pixelColor(x, y), card));
+    return best;
+}
+
+// The ticks of the holding and goal composers are the design system's checkbox: in every preset the empty box
+// stands out from its card at 3:1, and a click or Return ticks it.
+TEST_F(LedgerViews, EachLedgerTickShowsItsEmptyBoxOnItsCardInEveryPreset)
+{
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    PersonWindow person(*window, &loader.engine());
+    person.show(PersonWindow::compact);
+    const struct {
+        const char* name;
+        const char* subsection;
+        const char* opener;
+        const char* tick;
+        std::function<bool()> ticked;
+    } cases[] = {
+        {"count toward savings", "Portfolio", "composerToggle", "includeInSavings",
+         [&] { return investments->draftIncludeInSavings(); }},
+        {"target date", "Savings", "goalComposerToggle", "targetDateSwitch",
+         [&] { return savings->draftHasTargetDate(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(person.clickText(QString::fromLatin1(c.subsection), person.named(u"subsectionTabs"_s)));
+        ASSERT_TRUE(person.clickNamed(QString::fromLatin1(c.opener)));
+        QQuickItem* tick = person.named(QString::fromLatin1(c.tick));
+        ASSERT_NE(tick, nullptr);
+        if (c.ticked()) {
+            ASSERT_TRUE(person.click(tick)) << "the tick starts empty";
+        }
+        ASSERT_FALSE(c.ticked());
+        QQuickItem* box = tickBox(tick);
+        ASSERT_NE(box, nullptr);
+        for (const auto& entry : WireStrings<ThemePreset>::table) {
+            const ThemePreset preset = entry.first;
+            SCOPED_TRACE(wireString(preset).toStdString());
+            YTheme::setCurrentPreset(preset);
+            settle();
+            EXPECT_GE(boxEdgeContrast(*window, *box), 3.0);
+        }
+        YTheme::setCurrentPreset(previousPreset);
+        settle();
+        ASSERT_TRUE(person.click(tick));
+        EXPECT_TRUE(c.ticked()) << "a click ticks it";
+        for (int presses = 0; presses < 40 && window->activeFocusItem() != tick; ++presses)
+            person.tab();
+        ASSERT_EQ(window->activeFocusItem(), tick) << "Tab reaches the tick";
+        person.enter();
+        EXPECT_FALSE(c.ticked()) << "Return ticks it as Space does";
+    }
 }
 
 TEST_F(LedgerViews, GoalCardsShowWholePercentOrNoTarget)
