@@ -171,12 +171,4 @@ HybridProjectDataStore::Route HybridProjectDataStore::routeNotes(const NoteListC
     return routeProject(context.projectId());
 }
 
-ProjectDataStore& HybridProjectDataStore::cloudUnlessLocal(RoutedRecord kind, const QUuid& id,
-                                                           const QString& refusal) const
-{
-    if (scope()->contains(kind, id))
-        throw LocalProjectStoreError::unsupported(refusal);
-    return cloudStore();
-}
-
 } // namespace yorvane

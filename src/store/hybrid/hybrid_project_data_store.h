@@ -364,8 +364,16 @@ private:
         return routeProject(context.projectId());
     }
     Route routeNotes(const NoteListContext& context) const;
-    // The cloud store for a project the local store does not hold; for one it holds, `refusal` (unsupported).
-    ProjectDataStore& cloudUnlessLocal(RoutedRecord kind, const QUuid& id, const QString& refusal) const;
+    // `work` on the cloud store for a record the local store does not hold, keeping the record's project from
+    // moving meanwhile; for one it holds, `refusal` (unsupported).
+    template <class Work>
+    decltype(auto) cloudUnlessLocal(RoutedRecord kind, const QUuid& id, const QString& refusal, Work&& work) const
+    {
+        const Route route = routeRecord(kind, id);
+        if (route.side == StoreSide::local)
+            throw LocalProjectStoreError::unsupported(refusal);
+        return work(cloudStore());
+    }
 
     template <class Work> decltype(auto) byRecord(RoutedRecord kind, const QUuid& id, Work&& work) const
     {

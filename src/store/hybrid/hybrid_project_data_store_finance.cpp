@@ -110,8 +110,8 @@ YFinanceIncomeTransferResult
 HybridProjectDataStore::transferProjectIncomeToPersonal(const CreateFinanceIncomeTransferBody& body)
 {
     // Decided by the record alone: the project named beside it plays no part.
-    return cloudUnlessLocal(RoutedRecord::financeRecord, body.sourceFinanceRecordId, kTransferRefusal)
-        .transferProjectIncomeToPersonal(body);
+    return cloudUnlessLocal(RoutedRecord::financeRecord, body.sourceFinanceRecordId, kTransferRefusal,
+                            [&](ProjectDataStore& store) { return store.transferProjectIncomeToPersonal(body); });
 }
 
 YFinanceInvestmentSummary HybridProjectDataStore::loadFinanceInvestmentSummary(const FinanceContext& in)

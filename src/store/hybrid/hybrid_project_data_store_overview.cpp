@@ -84,10 +84,10 @@ ManualReminder HybridProjectDataStore::createManualReminder(const QUuid& id, con
 {
     if (demoMode())
         throw LocalProjectStoreError::unsupported(kReminderRefusal);
-    ProjectDataStore& store = context.projectId()
-                                  ? cloudUnlessLocal(RoutedRecord::project, *context.projectId(), kReminderRefusal)
-                                  : cloudStore();
-    return store.createManualReminder(id, context, draft);
+    const auto create = [&](ProjectDataStore& store) { return store.createManualReminder(id, context, draft); };
+    if (const std::optional<QUuid> project = context.projectId())
+        return cloudUnlessLocal(RoutedRecord::project, *project, kReminderRefusal, create);
+    return create(cloudStore());
 }
 
 ManualReminder HybridProjectDataStore::updateManualReminder(const QUuid& id, const ManualReminderDraft& draft)

@@ -91,7 +91,8 @@ YProjectTeam HybridProjectDataStore::loadProjectTeam(const QUuid& projectId)
 
 YProjectInvite HybridProjectDataStore::createProjectInvite(const QUuid& projectId, const CreateProjectInviteBody& body)
 {
-    return cloudUnlessLocal(RoutedRecord::project, projectId, kTeamRefusal).createProjectInvite(projectId, body);
+    return cloudUnlessLocal(RoutedRecord::project, projectId, kTeamRefusal,
+                            [&](ProjectDataStore& store) { return store.createProjectInvite(projectId, body); });
 }
 
 YProjectMember HybridProjectDataStore::updateProjectMember(const QUuid& projectId, const QString& memberId,
@@ -99,12 +100,15 @@ YProjectMember HybridProjectDataStore::updateProjectMember(const QUuid& projectI
                                                            const std::optional<QString>& jobFunction,
                                                            const std::optional<YProjectSectionPermissions>& permissions)
 {
-    return cloudUnlessLocal(RoutedRecord::project, projectId, kTeamRefusal).updateProjectMember(projectId, memberId, role, jobFunction, permissions);
+    return cloudUnlessLocal(RoutedRecord::project, projectId, kTeamRefusal, [&](ProjectDataStore& store) {
+        return store.updateProjectMember(projectId, memberId, role, jobFunction, permissions);
+    });
 }
 
 bool HybridProjectDataStore::removeProjectMember(const QUuid& projectId, const QString& memberId)
 {
-    return cloudUnlessLocal(RoutedRecord::project, projectId, kTeamRefusal).removeProjectMember(projectId, memberId);
+    return cloudUnlessLocal(RoutedRecord::project, projectId, kTeamRefusal,
+                            [&](ProjectDataStore& store) { return store.removeProjectMember(projectId, memberId); });
 }
 
 QList<YRoadmapItem> HybridProjectDataStore::listRoadmapItems(const QUuid& projectId)
