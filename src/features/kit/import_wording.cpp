@@ -2,6 +2,7 @@
 
 #include "core/icu_locale.h"
 #include "localization/app_localization.h"
+#include "model/finance/money_format.h"
 
 #include <QStringList>
 
@@ -66,6 +67,29 @@ QString sentences(const QStringList& parts, const QString& languageCode)
 
 namespace {
 
+// Grouping or a fraction, as the currency allows both ("1,234" KWD): each reading as the person writes amounts,
+// and then how the file says it, whose decimal mark is a point whatever the person's format; none when the
+// issue is not of this kind. Each form the sentence asks for is read back by the file's reader as the amount
+// named before it.
+std::optional<QString> eitherReading(const YImportRowIssue& issue, const QString& field, const QString& languageCode)
+{
+    if (issue.code != u"invalid_amount" || !issue.value || !issue.currency || issue.alternatives.size() != 2)
+        return std::nullopt;
+    const int digits = MoneyFormat::fractionDigits(*issue.currency);
+    QStringList readings;
+    for (const QString& written : issue.alternatives) {
+        const std::optional<Decimal> value = Decimal::fromString(written);
+        const std::optional<qint64> minor = value ? value->toMinorUnits(digits, RoundingMode::Down) : std::nullopt;
+        if (!minor)
+            return std::nullopt;
+        readings.append(MoneyFormat::displayMinor(*minor, *issue.currency));
+    }
+    return AppLocalization::localized(
+               u"%1 \"%2\" could mean %3 or %4. A file writes the decimal mark as a point: write %5 or %6 to say which."_s,
+               languageCode)
+        .arg(field, *issue.value, readings[0], readings[1], issue.alternatives[0], issue.alternatives[1]);
+}
+
 // An amount refused for its form: without the text, not a number at all; with the currency, too many decimals
 // for it; else a sign or separators out of place.
 QString amountText(const YImportRowIssue& issue, const QString& field, const QString& languageCode)
@@ -74,11 +98,6 @@ QString amountText(const YImportRowIssue& issue, const QString& field, const QSt
         return AppLocalization::localized(u"%1 must be a positive number, for example 12.50."_s, languageCode)
             .arg(field);
     const QString& written = *issue.value;
-    // Grouping or a fraction, as the currency allows both: the two readings, the currency after them.
-    if (issue.currency && issue.alternatives.size() == 2)
-        return AppLocalization::localized(u"%1 \"%2\" could mean %3 or %4 %5; write %3 or %4 to say which."_s,
-                                          languageCode)
-            .arg(field, written, issue.alternatives[0], issue.alternatives[1], *issue.currency);
     if (issue.currency && issue.limit) {
         if (*issue.limit == 0)
             return AppLocalization::localized(u"%1 \"%2\" must be a whole number for %3."_s, languageCode)
@@ -177,6 +196,9 @@ QString issueText(const YImportRowIssue& issue, const QString& languageCode)
                          languageCode)
             .arg(issueText(one, languageCode));
     }
+    // The two readings of an amount are written in the person's number format, in English too.
+    if (std::optional<QString> either = eitherReading(issue, issue.field.value_or(QString()), languageCode))
+        return *either;
     // The importer writes English; a backend's message for a code it shares may say more than these words.
     if (AppLocalization::languageCode(languageCode) == u"en")
         return issue.message;

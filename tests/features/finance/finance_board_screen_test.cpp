@@ -6,6 +6,7 @@
 #include "features/finance/finance_overview_figures.h"
 #include "features/finance/finance_overview_panel_model.h"
 #include "features/kit/view_ids.h"
+#include "localization/app_localization.h"
 
 #include "finance_store_fixtures.h"
 #include "support/message_capture.h"
@@ -548,12 +549,6 @@ TEST_F(FinanceScreenLocal, AnImportedAmountDayOrEmptyFileIsReadOrRefusedInWholeS
          "1 Zeile importiert."},
         {"grouped yen", header + "Lunch,expense,\"12,500\",JPY,2026-03-06\n", 12500, "Imported 1 row.",
          "1 Zeile importiert."},
-        // Dinars have three decimals, so the same text could be either.
-        {"dinars either way", header + "Fee,expense,\"1,234\",KWD,2026-03-06\n", std::nullopt,
-         "No rows imported. 1 row was refused. Row 2: amount \"1,234\" could mean 1234 or 1.234 KWD; write 1234 or "
-         "1.234 to say which.",
-         "Keine Zeilen importiert. 1 Zeile wurde abgelehnt. Zeile 2: amount „1,234“ kann 1234 oder 1.234 KWD "
-         "bedeuten; schreibe 1234 oder 1.234, um es eindeutig zu machen."},
         {"no such day", header + "Rent,expense,12.50,USD,2026-02-30\n", std::nullopt,
          "No rows imported. 1 row was refused. Row 2: occurredOn \"2026-02-30\" is written as YYYY-MM-DD, but there "
          "is no such day.",
@@ -587,6 +582,98 @@ TEST_F(FinanceScreenLocal, AnImportedAmountDayOrEmptyFileIsReadOrRefusedInWholeS
                 EXPECT_EQ(records.first().amountMinor, *c.stored);
             }
             screen->dismissImportReport();
+        }
+    }
+}
+
+// A file's "1,234" dinars is a thousand or one: the refusal names both amounts as the person writes amounts, in
+// German 1.234,56 too, and says how the file writes each. Each form it asks for, written back into the file of
+// either kind, is imported as the amount the sentence named beside it.
+TEST_F(FinanceScreenLocal, AnAmountOfTwoReadingsNamesBothAsThePersonWritesAndEachFormAskedForReadsAsNamed)
+{
+    const struct Restore {
+        ~Restore() { setCurrentLocale({}, std::nullopt); }
+    } restore;
+    struct Form {
+        const char* written;
+        qint64 minor;
+    };
+    const Form forms[] = {{"1234", 1234000}, {"1.234", 1234}};
+    struct Kind {
+        const char* target;
+        QByteArray header;
+        QByteArray row; // %1 is the amount
+    };
+    const Kind kinds[] = {
+        {"records", "title,type,amount,currency,date\n", "Fee,expense,\"%1\",KWD,2026-03-06\n"},
+        {"subscriptions", "name,amount,currency,billingInterval\n", "Fee,\"%1\",KWD,monthly\n"},
+    };
+    const auto stored = [&](const char* target) {
+        QList<qint64> amounts;
+        if (QLatin1StringView(target) == QLatin1StringView("records")) {
+            for (const YFinanceRecord& r : store->listFinanceRecords(FinanceContext::project(project)).records)
+                amounts.append(r.amountMinor);
+        } else {
+            for (const YSubscription& s : store->listSubscriptions(FinanceContext::project(project)).subscriptions)
+                amounts.append(s.currentAmountMinor);
+        }
+        return amounts;
+    };
+    const auto clear = [&] {
+        for (const YFinanceRecord& r : store->listFinanceRecords(FinanceContext::project(project)).records)
+            store->deleteFinanceRecord(r.id);
+        for (const YSubscription& s : store->listSubscriptions(FinanceContext::project(project)).subscriptions)
+            store->deleteSubscription(s.id);
+    };
+    QFile file(path(u"import.csv"_s));
+    const auto import = [&](const Kind& kind, const QString& amount) {
+        clear();
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(kind.header + QString::fromLatin1(kind.row).arg(amount).toUtf8());
+        file.close();
+        screen->importFrom(QUrl::fromLocalFile(file.fileName()), QString::fromLatin1(kind.target));
+        const FinanceImportReport report = screen->importReport();
+        screen->dismissImportReport();
+        return report;
+    };
+    struct Person {
+        const char* language;
+        const char* locale;
+        NumberFormatStyle format;
+        // The two readings of "1,234" KWD as the person reads amounts.
+        const char* thousand;
+        const char* one;
+    };
+    const Person people[] = {
+        {"de", "de_DE", NumberFormatStyle::dotComma, "1.234,000", "1,234"},
+        {"en", "en_GB", NumberFormatStyle::commaDot, "1,234.000", "1.234"},
+    };
+    for (const Person& who : people) {
+        SCOPED_TRACE(who.language);
+        setCurrentLocale(QString::fromLatin1(who.locale), who.format);
+        screen->setLanguageCode(QString::fromLatin1(who.language));
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(kind.target);
+            const FinanceImportReport refused = import(kind, u"1,234"_s);
+            EXPECT_TRUE(stored(kind.target).isEmpty()) << "either reading is refused";
+            ASSERT_EQ(refused.lines.size(), 1);
+            const QString reason = refused.lines.first().message;
+            QStringList named;
+            for (const Form& form : forms)
+                named.append(MoneyFormat::displayMinor(form.minor, u"KWD"_s));
+            EXPECT_EQ(reason, AppLocalization::localized(u"%1 \"%2\" could mean %3 or %4. A file writes the decimal "
+                                                         "mark as a point: write %5 or %6 to say which."_s,
+                                                         QString::fromLatin1(who.language))
+                                  .arg(u"amount"_s, u"1,234"_s, named[0], named[1], QString::fromLatin1(forms[0].written),
+                                       QString::fromLatin1(forms[1].written)));
+            EXPECT_TRUE(named[0].contains(QString::fromLatin1(who.thousand))) << named[0].toStdString();
+            EXPECT_TRUE(named[1].contains(QString::fromLatin1(who.one))) << named[1].toStdString();
+            // Each form asked for, written as the sentence says, is the amount named beside it.
+            for (const Form& form : forms) {
+                SCOPED_TRACE(form.written);
+                EXPECT_FALSE(import(kind, QString::fromLatin1(form.written)).failed);
+                EXPECT_EQ(stored(kind.target), QList<qint64>{form.minor});
+            }
         }
     }
 }
