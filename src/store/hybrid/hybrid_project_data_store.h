@@ -36,6 +36,7 @@
 #include "store/project_syncing.h"
 #include "store/store_reach.h"
 #include "store/store_locale.h"
+#include "store/wire/records_left_out.h"
 
 #include <QHash>
 #include <QList>
@@ -480,11 +481,17 @@ HybridProjectDataStore::BothOutcomes<T> HybridProjectDataStore::readBoth(Read re
     const std::shared_ptr<HybridLocalScope> local = scope();
     ProjectDataStore& cloud = cloudStore();
     std::latch cloudRead(1);
+    // What the cloud's lists left out is this call's to tell, whichever thread read them.
+    qsizetype cloudLeftOut = 0;
     const auto readCloud = [&] {
-        try {
-            outcomes.cloud = read(cloud);
-        } catch (...) {
-            outcomes.cloudError = std::current_exception();
+        {
+            const wire::RecordsLeftOut leftOut;
+            try {
+                outcomes.cloud = read(cloud);
+            } catch (...) {
+                outcomes.cloudError = std::current_exception();
+            }
+            cloudLeftOut = leftOut.count();
         }
         cloudRead.count_down();
     };
@@ -499,6 +506,9 @@ HybridProjectDataStore::BothOutcomes<T> HybridProjectDataStore::readBoth(Read re
     if (!together)
         readCloud();
     cloudRead.wait();
+    // Read on this thread, the count already went to the count around this call.
+    if (together)
+        wire::RecordsLeftOut::note(cloudLeftOut);
     return outcomes;
 }
 

@@ -6,7 +6,7 @@
 
 #include "core/days.h"
 #include "core/json.h"
-#include "store/wire/wire_reply.h"
+#include "store/wire/records_left_out.h"
 #include "store/wire/wire_support.h"
 
 #include <QDateTime>
@@ -54,8 +54,8 @@ struct UnreadRow {
 // Logs the rows a list reply left out, by index, id and field, never by their texts.
 void logUnreadRows(const QString& list, const QList<UnreadRow>& unread);
 
-// The rows of the array under `key`, each through Row::fromJson. A row with a text past its limit is left out
-// and named in `unread` (and in the log); any other fault of a row, or a value that is no array, throws
+// The rows of the array under `key`, each through Row::fromJson. A row with a text past its limit is left out,
+// named in `unread` (and in the log) and counted for the screen that lists (RecordsLeftOut); any other fault of a row, or a value that is no array, throws
 // DecodingError as a required list does.
 template <class Row> QList<Row> readRows(const QJsonObject& object, const QString& key, QList<UnreadRow>& unread)
 {
@@ -78,8 +78,10 @@ template <class Row> QList<Row> readRows(const QJsonObject& object, const QStrin
                                     past->length});
         }
     }
-    if (unread.size() > before)
+    if (unread.size() > before) {
         logUnreadRows(key, unread.mid(before));
+        RecordsLeftOut::note(unread.size() - before);
+    }
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include "backend/backend_fixture.h"
 #include "store/hybrid/cloud_store_side.h"
 #include "store/hybrid/local_store_scope.h"
+#include "store/wire/records_left_out.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -38,6 +39,49 @@ protected:
         });
     }
 };
+
+// The records a list of the cloud left out (a text past its limit) are counted for the call that listed, also
+// where the cloud was read on another thread beside this computer's store.
+TEST_F(HybridLoopbackTest, theRecordsACloudListLeftOutAreCountedForTheCallThatListed)
+{
+    auto store = makeStoreOnDisk();
+    const QString tooLong(301, u'x');
+    const auto record = [](const QString& title, bool overview) {
+        QJsonObject row{{u"id"_s, QUuid::createUuid().toString(QUuid::WithoutBraces)}, {u"title"_s, title},
+                        {u"scope"_s, u"personal"_s}, {u"status"_s, u"todo"_s}};
+        if (overview) {
+            row.insert(u"kind"_s, u"task"_s);
+            row.insert(u"sourceId"_s, row.value(u"id"_s));
+            row.insert(u"date"_s, u"2026-12-02"_s);
+            row.insert(u"completed"_s, false);
+        }
+        return row;
+    };
+    backend.on(u"GET"_s, u"overview"_s,
+               ScriptedReply::envelope(QJsonObject{
+                   {u"window"_s, kWindow},
+                   {u"items"_s, QJsonArray{record(u"Kept"_s, true), record(tooLong, true), record(tooLong, true)}},
+                   {u"counts"_s, QJsonObject{{u"totalOpenTasks"_s, 0},
+                                             {u"dueToday"_s, 0},
+                                             {u"overdue"_s, 0},
+                                             {u"upcoming"_s, 0},
+                                             {u"remindersDueSoon"_s, 0}}},
+                   {u"financeTotals"_s, QJsonArray{}},
+                   {u"recentProjects"_s, QJsonArray{}}}));
+    backend.on(u"GET"_s, u"tasks"_s,
+               ScriptedReply::envelope(
+                   QJsonObject{{u"tasks"_s, QJsonArray{record(u"Kept"_s, false), record(tooLong, false)}}}));
+    {
+        const wire::RecordsLeftOut leftOut;
+        EXPECT_EQ(store->loadOverview(u"2026-12-01"_s, u"2026-12-31"_s).items.size(), 1);
+        EXPECT_EQ(leftOut.count(), 2) << "the overview";
+    }
+    {
+        const wire::RecordsLeftOut leftOut;
+        EXPECT_EQ(store->listTasks(TaskListContext::personal()).size(), 1);
+        EXPECT_EQ(leftOut.count(), 1) << "the tasks";
+    }
+}
 
 TEST_F(HybridLoopbackTest, theOverviewReadsThisComputerWhileTheBackendIsStillAnswering)
 {

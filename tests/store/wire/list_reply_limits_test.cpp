@@ -3,6 +3,7 @@
 
 #include "store/wire/finance_record_wire.h"
 #include "store/wire/project_wire.h"
+#include "store/wire/records_left_out.h"
 #include "store/wire/reply_decoding.h"
 #include "store/wire/task_wire.h"
 #include "support/printers.h"
@@ -55,8 +56,20 @@ TEST(ListReplyLimits, OneRecordPastTheLimitLeavesTheOthersReadable)
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        EXPECT_EQ(k.read(QJsonArray{k.row(a, u"Before"_s), k.row(b, kLong), k.row(c, u"After"_s)}), 2);
+        {
+            // Counted for the screen that lists, nested counts adding up to the one around them.
+            const wire::RecordsLeftOut around;
+            {
+                const wire::RecordsLeftOut leftOut;
+                EXPECT_EQ(k.read(QJsonArray{k.row(a, u"Before"_s), k.row(b, kLong), k.row(c, u"After"_s)}), 2);
+                EXPECT_EQ(leftOut.count(), 1);
+            }
+            EXPECT_EQ(k.read(QJsonArray{k.row(a, kLong), k.row(b, kLong)}), 0);
+            EXPECT_EQ(around.count(), 3);
+        }
+        const wire::RecordsLeftOut none;
         EXPECT_EQ(k.read(QJsonArray{k.row(a, QString(300, u'y'))}), 1) << "at the limit it is read";
+        EXPECT_EQ(none.count(), 0);
         QJsonObject broken = k.row(b, u"No id"_s);
         broken.remove(u"id"_s);
         EXPECT_THROW(k.read(QJsonArray{k.row(a, u"Before"_s), broken}), DecodingError) << "any other fault fails it";
