@@ -9,6 +9,8 @@
 #include "features/kit/view_ids.h"
 #include "localization/app_localization.h"
 #include "localization/localization_environment.h"
+#include "model/current_locale.h"
+#include "model/wire_enum.h"
 #include "store/data_store_handle.h"
 #include "support/person_window.h"
 
@@ -391,6 +393,68 @@ TEST_P(SubscriptionPerson, ALargeNegativeNetStaysInsideTheCashflowCard)
     EXPECT_EQ(cut(net), QString());
     EXPECT_FALSE(net->property("truncated").toBool()) << "the card has room for the net whole; the subtitle gives way";
     shoot(u"cashflow-net-"_s + language());
+}
+
+// Amounts of seven digits and more, in the person's own numbers (1.234.567,89 in German), beside titles longer
+// than their rows and a negative net of as many: every amount of Top expenses is whole inside its row, all ending
+// at one edge, and the Cashflow summary's nets end before its chart, in a flat light and a glass preset.
+TEST_P(SubscriptionPerson, LargeAmountsOfTheOverviewStayWholeInsideTheirRows)
+{
+    if (language() == u"de"_s)
+        setCurrentLocale(u"de_DE"_s, NumberFormatStyle::dotComma);
+    const struct Restore {
+        ~Restore() { setCurrentLocale({}, std::nullopt); }
+    } restore;
+    const std::pair<qint64, QString> spends[] = {
+        {123456789, u"Studio lease"_s},
+        {120000, u"Accounting review for the whole of the fiscal year and its audit"_s},
+        {98765432, u"Design tool licences for every seat of the studio and the agency"_s},
+        {120000, u"Online storage"_s},
+        {4800, u"Stock media licence"_s},
+    };
+    for (const auto& [amount, title] : spends) {
+        CreateFinanceRecordBody body;
+        body.id = QUuid::createUuid();
+        body.context = FinanceContext::project(project);
+        body.type = YFinanceRecordType::expense;
+        body.title = title;
+        body.amountMinor = amount;
+        body.currency = u"USD"_s;
+        body.occurredOn = u"2025-03-10"_s;
+        store->createFinanceRecord(body);
+    }
+    open(u"Overview"_s);
+    for (const ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        SCOPED_TRACE(wireString(preset).toStdString());
+        YTheme::setCurrentPreset(preset);
+        ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return visibleItems(window->contentItem(), u"topItem"_s).size() >= 4; }, 2000));
+        QList<qreal> ends;
+        for (QQuickItem* row : visibleItems(window->contentItem(), u"topItem"_s)) {
+            QQuickItem* amount = findItem(row, u"topItemAmount"_s);
+            ASSERT_NE(amount, nullptr);
+            const QString text = amount->property("text").toString();
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_FALSE(amount->property("truncated").toBool());
+            const qreal end = amount->mapToScene(QPointF(amount->property("contentWidth").toReal(), 0)).x();
+            EXPECT_LE(end, row->mapToScene(QPointF(row->width(), 0)).x() - 4) << "the amount touches its row's edge";
+            EXPECT_EQ(cut(amount), QString());
+            ends.append(end);
+        }
+        for (qsizetype i = 1; i < ends.size(); ++i)
+            EXPECT_NEAR(ends[i], ends.first(), 1.0) << "row " << i + 1;
+        // The Cashflow summary's nets end inside their column, before the line and the chart beside it.
+        const QList<QQuickItem*> rows = visibleItems(window->contentItem(), u"summaryRow"_s);
+        ASSERT_EQ(rows.size(), 3);
+        for (QQuickItem* row : rows) {
+            QQuickItem* net = findItem(row, u"summaryAmount"_s);
+            ASSERT_NE(net, nullptr);
+            SCOPED_TRACE(net->property("text").toString().toStdString());
+            const qreal end = net->mapToItem(row, QPointF(net->property("contentWidth").toReal(), 0)).x();
+            EXPECT_LE(end, row->width() + 0.5) << "the net runs out of its column towards the chart";
+            EXPECT_EQ(cut(net), QString());
+        }
+        shoot(u"large-amounts-"_s + language());
+    }
 }
 
 TEST_P(SubscriptionPerson, PaymentHistoryOfAProjectShowsEveryChipWholeAndAllIsPicked)

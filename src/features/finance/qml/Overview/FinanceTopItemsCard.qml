@@ -98,6 +98,7 @@ Item {
                                 elide: Text.ElideRight
                             }
                             YText {
+                                objectName: "topItemAmount"
                                 text: itemRow.modelData.amountText
                                 size: FinanceMetrics.textRow
                                 weight: Font.DemiBold

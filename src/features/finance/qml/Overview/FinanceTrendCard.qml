@@ -76,20 +76,24 @@ Item {
         }
         GridLayout {
             id: chartArea
-            readonly property bool wide: width >= FinanceMetrics.trendSummaryWidth + 2 * FinanceMetrics.trendColumnGap + 1 + FinanceMetrics.chartMinWidth
+            // The summary is as wide as its longest row asks (a net of seven digits and more beside its label),
+            // and the chart stands beside it only where both have room.
+            readonly property real summaryWidth: Math.max(FinanceMetrics.trendSummaryWidth, summaryNeed.implicitWidth)
+            readonly property bool wide: width >= summaryWidth + 2 * FinanceMetrics.trendColumnGap + 1 + FinanceMetrics.chartMinWidth
             Layout.fillWidth: true
             Layout.fillHeight: true
             columns: wide ? 3 : 1
             columnSpacing: FinanceMetrics.trendColumnGap
             rowSpacing: YTheme.spaceXl
             ColumnLayout {
-                Layout.preferredWidth: chartArea.wide ? FinanceMetrics.trendSummaryWidth : -1
+                Layout.preferredWidth: chartArea.wide ? chartArea.summaryWidth : -1
                 Layout.fillWidth: !chartArea.wide
                 Layout.alignment: Qt.AlignBottom
                 spacing: YTheme.spaceXl
                 // A Column: it takes the width it is given but asks for what its rows need: a Column's own implicit width is that of its rows, which take its width, and a
                 // size fed back to itself leaves the rows unarranged, one on top of the other.
                 Item {
+                    id: summaryNeed
                     Layout.fillWidth: true
                     visible: summaryRowsRepeater.count > 0
                     implicitWidth: {
@@ -127,6 +131,7 @@ Item {
                                     }
                                     Item { Layout.fillWidth: true; Layout.minimumWidth: YTheme.spaceM }
                                     YText {
+                                        objectName: "summaryAmount"
                                         text: summaryRow.modelData.amountText
                                         size: YTheme.textSubtitle
                                         weight: Font.DemiBold
