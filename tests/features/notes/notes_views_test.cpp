@@ -8,9 +8,11 @@
 #include "model/theme_preset.h"
 #include "model/wire_enum.h"
 #include "support/accessibility_checks.h"
+#include "support/colour_contrast.h"
 #include "support/person_window.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
+#include "ui/theme_palette.h"
 #include "ui/y_theme.h"
 
 #include <QDir>
@@ -234,6 +236,46 @@ TEST_F(NotesViews, EachTaskNotesTrashStandsAtItsCardsTrailingEdge)
             EXPECT_NEAR(card->width() - trashRight, 11, 1);
         }
     });
+}
+
+// The editor's "Pinned" is the design system's checkbox, in every preset a person can choose: its empty box's
+// outline reads at 3:1 on what the card shows through it, and ticked by a click, which pins the draft, its mark
+// reads at 3:1 on the box's fill.
+TEST_F(NotesViews, ThePinnedBoxReadsInEveryPresetAndAClickPinsTheDraft)
+{
+    const ThemePreset previous = YTheme::currentPreset();
+    for (const ThemePreset preset : selectablePresets()) {
+        SCOPED_TRACE(wireString(preset).toStdString());
+        YTheme::setCurrentPreset(preset);
+        render(kScenes[0], [&](QQuickItem* root) {
+            QQuickWindow& window = *root->window();
+            PersonWindow person(window);
+            QQuickItem* pin = findVisual(root, QStringLiteral("pinned"));
+            ASSERT_NE(pin, nullptr);
+            auto* box = pin->property("indicator").value<QQuickItem*>();
+            ASSERT_NE(box, nullptr) << "the pin is a checkbox with a box";
+            // The pixel of the box at `x` across it, halfway down, as drawn.
+            const auto drawnAt = [&](double x) {
+                const QPointF at = box->mapToScene(QPointF(x, box->height() / 2));
+                return window.grabWindow().pixelColor(at.toPoint());
+            };
+            if (cloud->draftPinned()) {
+                ASSERT_TRUE(person.click(pin, QStringLiteral("untick Pinned")));
+            }
+            ASSERT_FALSE(cloud->draftPinned());
+            const QColor outline = box->property("border").value<QObject*>()->property("color").value<QColor>();
+            const double empty = contrast(outline, drawnAt(box->width() / 2));
+            EXPECT_GE(empty, 3.0) << "the empty box's outline on the card: " << empty;
+
+            ASSERT_TRUE(person.click(pin, QStringLiteral("tick Pinned")));
+            EXPECT_TRUE(cloud->draftPinned()) << "the click pins the draft";
+            QQuickItem* mark = findVisual(box, QStringLiteral("checkBoxMark"));
+            ASSERT_NE(mark, nullptr) << "ticked, the box shows its mark";
+            const double ticked = contrast(mark->property("color").value<QColor>(), drawnAt(2));
+            EXPECT_GE(ticked, 3.0) << "the mark on the ticked box's fill: " << ticked;
+        });
+    }
+    YTheme::setCurrentPreset(previous);
 }
 
 TEST(NotesMarkdown, RawHtmlShowsAsTextAndImagesGiveTheirAltText)

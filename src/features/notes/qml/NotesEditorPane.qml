@@ -130,47 +130,22 @@ Item {
                     }
                     onClicked: root.deleteRequested(root.board.selectedNoteId)
                 }
-                AbstractButton {
+                // The design system's checkbox, whose empty box reads on the card in every preset. A click
+                // changes the draft, and the box follows the draft again, so that a note chosen next shows its own.
+                YCheckBox {
                     id: pinToggle
                     objectName: "pinned"
-                    Accessible.name: Loc.t("Pinned")
-                    Accessible.checkable: true
-                    Accessible.checked: pinToggle.checked
                     visible: root.metadata
-                    checkable: true
+                    text: Loc.t("Pinned")
+                    font: YTheme.font(NotesMetrics.textControl, Font.DemiBold)
                     checked: root.board.draftPinned
-                    onToggled: root.board.draftPinned = checked
-                    leftPadding: 8
-                    rightPadding: 8
-                    topPadding: 0
-                    bottomPadding: 0
-                    implicitHeight: NotesMetrics.inlineButtonHeight + 4
                     focusPolicy: Qt.TabFocus
+                    onToggled: {
+                        root.board.draftPinned = checked;
+                        checked = Qt.binding(() => root.board.draftPinned);
+                    }
                     Keys.onReturnPressed: { pinToggle.toggle(); pinToggle.toggled() }
                     Keys.onEnterPressed: { pinToggle.toggle(); pinToggle.toggled() }
-                    YFocusRing { shown: pinToggle.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
-                    background: Rectangle {
-                        radius: height / 2
-                        color: pinToggle.checked ? Qt.rgba(YTheme.warning.r, YTheme.warning.g, YTheme.warning.b, 0.14) : "transparent"
-                        border.width: 0.5
-                        border.color: pinToggle.checked ? YTheme.warning : YTheme.border
-                    }
-                    contentItem: Row {
-                        spacing: 5
-                        YIcon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: pinToggle.checked ? "pin.fill" : "pin"
-                            size: 9.5
-                            color: pinToggle.checked ? YTheme.warning : YTheme.textTertiary
-                        }
-                        YText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: Loc.t("Pinned")
-                            size: NotesMetrics.textControl
-                            weight: Font.DemiBold
-                            color: pinToggle.checked ? YTheme.textPrimary : YTheme.textSecondary
-                        }
-                    }
                 }
                 YButton {
                     objectName: "save"
