@@ -7,6 +7,7 @@
 #include "localization/localization_environment.h"
 
 #include "support/accessibility_checks.h"
+#include "support/layout_checks.h"
 #include "support/backend/loopback_backend.h"
 #include "support/person_window.h"
 #include "support/qml_loader.h"
@@ -355,6 +356,55 @@ TEST_F(EnterpriseViews, ALongProfileValueShowsItsStartUnlessItIsEdited)
     });
 }
 
+// A company named in ninety-five characters, on its Overview in the room it has beside the sidebars of a window of
+// 1280 by 820, in English and in German (whose role and status values read longest): every value ends inside its
+// card and the window, the name cut at its end and, hovered, whole in its tip.
+TEST_F(EnterpriseViews, TheOverviewOfACompanyWithALongNameStaysInTheWindow)
+{
+    const QString name =
+        u"Nordlicht Manufaktur für Präzisionsmechanik, Messtechnik und industrielle Automatisierungs GmbH"_s;
+    source.accountValue->companyProfile.displayName = name;
+    // What the main window leaves the page beside its sidebar and the settings' own list.
+    constexpr int besideTheSidebars = 810;
+    for (const QString& language : {u"en"_s, u"de"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        show(besideTheSidebars, 820, u"overview"_s, [&](QQuickItem* root, QQuickWindow& window) {
+            auto* localization = qmlEngine(root)->singletonInstance<LocalizationEnvironment*>(
+                qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+            ASSERT_NE(localization, nullptr);
+            localization->setLanguageCode(language);
+            test::settleWindow(window);
+            QQuickItem* card = find(root, u"enterpriseOverviewCard"_s);
+            ASSERT_NE(card, nullptr);
+            const QRectF cardAt = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+            EXPECT_LE(cardAt.right(), window.width());
+            QQuickItem* shownName = nullptr;
+            const QList<QQuickItem*> values = test::findAllVisible(card, u"kvValue"_s);
+            EXPECT_EQ(values.size(), 3);
+            for (QQuickItem* value : values) {
+                const QString text = value->property("text").toString();
+                const double drawnRight = value->mapToScene(QPointF(0, 0)).x()
+                                          + std::max(value->width(), value->property("contentWidth").toDouble());
+                EXPECT_LE(drawnRight, cardAt.right() + 0.5) << text.toStdString() << " stays in its card";
+                if (text == name)
+                    shownName = value;
+            }
+            ASSERT_NE(shownName, nullptr);
+            EXPECT_TRUE(shownName->property("truncated").toBool());
+            EXPECT_EQ(shownName->property("elide").toInt(), int(Qt::ElideRight));
+            const QStringList faults = test::layoutFaults(window);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+            // The pointer comes from outside the name, as a person's does.
+            QTest::mouseMove(&window, QPoint(1, 1));
+            QTest::mouseMove(&window, shownName->mapToScene(QPointF(20, shownName->height() / 2)).toPoint());
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return test::findVisibleText(window.contentItem(), name).size() > 1;
+            }, 2000)) << "hovered, the whole name shows in its tip";
+            localization->setLanguageCode(u"en"_s);
+        });
+    }
+}
+
 TEST_F(EnterpriseViews, ARowMenuAndTheRemovalConfirmationOpenAndReachTheCompany)
 {
     for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
@@ -461,3 +511,4 @@ TEST_F(EnterpriseViews, NamesWithMarkupShowAsTypedOnEveryTabAndFetchNothing)
 
 } // namespace
 } // namespace yorvane
+
