@@ -309,7 +309,6 @@ class FinanceMetrics : public QObject {
     Q_PROPERTY(double goalDetailBarHeight MEMBER goalDetailBarHeight CONSTANT)
 
     // Payment history
-    Q_PROPERTY(double historyTableWidth MEMBER historyTableWidth CONSTANT)
     Q_PROPERTY(double historyRowHeight MEMBER historyRowHeight CONSTANT)
     Q_PROPERTY(double historyTileMinHeight MEMBER historyTileMinHeight CONSTANT)
     Q_PROPERTY(double historyTileSpacing MEMBER historyTileSpacing CONSTANT)
@@ -652,7 +651,6 @@ public:
     double goalDetailBarHeight = 7;
 
     // Payment history
-    double historyTableWidth = 880; // below it the table scrolls sideways
     double historyRowHeight = 52;
     double historyTileMinHeight = 56;
     double historyTileSpacing = 9;

@@ -417,8 +417,15 @@ TEST_F(FinanceSectionViews, AHeldReplyListsItsRowsBesideTheRailWideAndNarrow)
     settle();
     QQuickItem* table = findItem(page, u"paymentTable"_s);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->width(), 880) << "a narrow card scrolls its table sideways";
-    EXPECT_TRUE(findItem(page, u"tableScroll"_s)->property("interactive").toBool());
+    EXPECT_TRUE(findItem(page, u"tableScroll"_s)->property("interactive").toBool()) << "a narrow card scrolls its table sideways";
+    // Scrolled to its end, the table shows its last column whole: every column, its heading the measure, ends
+    // inside the table.
+    for (QQuickItem* heading : visibleItems(table, u"historyHeading"_s)) {
+        SCOPED_TRACE(heading->property("text").toString().toStdString());
+        EXPECT_FALSE(heading->property("truncated").toBool());
+        EXPECT_LE(heading->mapToItem(table, QPointF(heading->width(), 0)).x(), table->width() + 0.5)
+            << "the column runs past the table's end";
+    }
     shoot(u"history-narrow"_s);
     loader.expectClean();
 }

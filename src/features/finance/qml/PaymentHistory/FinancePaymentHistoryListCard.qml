@@ -7,12 +7,11 @@ import Yorvane.Localization
 import Yorvane.Finance
 
 // The payments of the chosen month or range: totals in the primary currency, then a six-column table that
-// scrolls sideways below 880 points and makes only the rows in view.
+// scrolls sideways where the card is narrower than its columns and makes only the rows in view.
 Item {
     id: root
 
     required property FinancePaymentHistoryModel model
-    readonly property real tableWidth: FinanceMetrics.historyTableWidth
     readonly property real rowHeight: FinanceMetrics.historyRowHeight
     readonly property int count: model.paymentCount
 
@@ -157,7 +156,8 @@ Item {
             ColumnLayout {
                 id: table
                 objectName: "paymentTable"
-                width: Math.max(sideways.width, root.tableWidth)
+                // As wide as its columns and their gaps, wider where the card has room: narrower, it scrolls.
+                width: Math.max(sideways.width, headingRow.implicitWidth + 2 * FinanceMetrics.cardPadding)
                 spacing: 0
                 component Columns: RowLayout {
                     spacing: YTheme.spaceXl
@@ -166,12 +166,15 @@ Item {
                     Layout.rightMargin: FinanceMetrics.cardPadding
                 }
                 component Heading: YText {
+                    objectName: "historyHeading"
                     size: FinanceMetrics.textDetail
                     weight: Font.Medium
                     color: YTheme.textTertiary
                     maximumLineCount: 1
+                    elide: Text.ElideRight
                 }
                 Columns {
+                    id: headingRow
                     Layout.topMargin: YTheme.spaceL
                     Layout.bottomMargin: YTheme.spaceL
                     Heading { Layout.preferredWidth: FinanceMetrics.historyDateWidth; text: Loc.t("Date") }
