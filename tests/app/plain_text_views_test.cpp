@@ -14,7 +14,6 @@
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
 
-#include <cstdio>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -245,13 +244,10 @@ TEST_F(PlainTextViewsTest, EveryViewShowsMarkupInWhatAPersonWroteAsTypedAndFetch
         {"projectTasks", openProjectTab("tasks"), {u"HxProjectName"_s, u"HxTaskTitle"_s, u"HxCategory"_s}},
         {"projectTaskDetail", [](PlainTextViewsTest& t) { t.app().navigation()->setTaskTargetId(t.task); },
          {u"HxTaskTitle"_s, u"HxCategory"_s}},
-        // A known fault, left open: in this flow the project task's panel does not come into sight, so its
-        // category menu cannot be reached; the step says so on every run instead of clicking outside the window.
+        // The Escape after the step before closed the panel: a person opens it again from the task's row.
         {"projectTaskCategoryMenu", [](PlainTextViewsTest& t) {
-             if (!findAllVisible(t.window()->contentItem(), u"categoryButton"_s).isEmpty())
-                 t.click(u"categoryButton"_s);
-             else
-                 std::fprintf(stderr, "known fault: the project task's panel is not in sight for its category menu\n");
+             t.clickText(u"HxTaskTitle"_s);
+             t.click(u"categoryButton"_s);
          },
          {u"HxCategory"_s}},
         {"projectRoadmap", openProjectTab("roadmap"), {u"HxProjectName"_s, u"HxRoadmap"_s, u"HxRoadmapDescription"_s}},
