@@ -149,7 +149,7 @@ HybridProjectDataStore::Route HybridProjectDataStore::routeRecord(RoutedRecord k
             route.side = StoreSide::local;
             return route;
         }
-        route.hold = holdCloudRecord();
+        route.hold = holdCloudRecord(id);
         if (!route.local->contains(kind, id))
             return route;
     }

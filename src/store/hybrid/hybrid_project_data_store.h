@@ -26,7 +26,7 @@
 // project moves waits until the move has ended, and then goes where the project is: it never reads or writes the
 // side the project leaves. A move in turn begins only once the calls already addressed to its project have
 // ended. Which project a record this computer does not hold belongs to only the cloud knows: such a call waits
-// while any project moves here.
+// while a project moves here, until the move has read what it takes from the cloud.
 
 #include "core/async.h"
 #include "store/cloud/cloud_project_data_store.h"
@@ -327,9 +327,10 @@ private:
     // is under way (what addresses a moving project reaches it where the move took it), and keeping a move of it
     // from beginning until the call has ended.
     std::shared_ptr<void> holdProject(const QUuid& id) const;
-    // The same for a call to a record this computer does not hold: it waits while a project moves here, and keeps
-    // such a move from beginning.
-    std::shared_ptr<void> holdCloudRecord() const;
+    // The same for a call to a record this computer does not hold: it waits while a project moves here (until
+    // the move has read which records it takes, when the record is not one of them), and keeps such a move from
+    // beginning.
+    std::shared_ptr<void> holdCloudRecord(const QUuid& id) const;
 
     // Where one call goes, with the scope it keeps to its end and its hold on the project.
     struct Route {
@@ -447,6 +448,8 @@ private:
     struct MoveHold {
         Holder holder = Holder::tidyUp;
         bool begun = false;
+        // The records a move here takes, once it has read them from the cloud.
+        std::optional<QSet<QUuid>> records = {};
     };
     mutable std::mutex movesMutex_;
     mutable std::condition_variable movesEnded_;

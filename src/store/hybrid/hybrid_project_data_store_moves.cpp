@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <QLoggingCategory>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -52,6 +53,26 @@ struct ProjectExtras {
 ProjectExtras readExtras(ProjectDataStore& source, const QUuid& projectId)
 {
     return {source.listRoadmapItems(projectId), source.listDocuments(DocumentContext::project(projectId)).documents};
+}
+
+// Every record of the project that a call can address by its id.
+QSet<QUuid> recordIdsOf(const LocalProjectExportSnapshot& snapshot, const ProjectExtras& extras)
+{
+    QSet<QUuid> ids;
+    const auto add = [&](const auto& records) {
+        for (const auto& record : records)
+            ids.insert(record.id);
+    };
+    add(snapshot.tasks);
+    for (const YTask& task : snapshot.tasks)
+        add(task.checklistItems);
+    add(snapshot.notes);
+    add(snapshot.financeRecords);
+    add(snapshot.subscriptions);
+    add(snapshot.vaultRecords);
+    add(extras.roadmapItems);
+    add(extras.documents);
+    return ids;
 }
 
 // Where the project still is while a move stops, for the log's account and for the screen.
@@ -433,6 +454,17 @@ public:
 
     bool held() const { return held_; }
 
+    // The records the move here takes, as it read them from the cloud: the calls to other records held only in
+    // the cloud go on from now.
+    void takes(QSet<QUuid> records) const
+    {
+        {
+            const std::lock_guard lock(store_.movesMutex_);
+            store_.movesUnderWay_[id_].records = std::move(records);
+        }
+        store_.movesEnded_.notify_all();
+    }
+
 private:
     const HybridProjectDataStore& store_;
     QUuid id_;
@@ -462,13 +494,17 @@ std::shared_ptr<void> HybridProjectDataStore::holdProject(const QUuid& id) const
     });
 }
 
-std::shared_ptr<void> HybridProjectDataStore::holdCloudRecord() const
+std::shared_ptr<void> HybridProjectDataStore::holdCloudRecord(const QUuid& id) const
 {
     std::unique_lock lock(movesMutex_);
     const bool holdsOthers = tHoldsOfThisThread.value(this) > 0;
     movesEnded_.wait(lock, [&] {
         return std::none_of(movesUnderWay_.cbegin(), movesUnderWay_.cend(), [&](const MoveHold& move) {
-            return move.holder == Holder::moveHere && (move.begun || !holdsOthers);
+            if (move.holder != Holder::moveHere)
+                return false;
+            if (!move.begun)
+                return !holdsOthers;
+            return !move.records || move.records->contains(id);
         });
     });
     ++cloudRecordCalls_;
@@ -711,6 +747,7 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
     // The export carries no assignees, the backend's task list does: the local import then names what it
     // cannot keep before the cloud copy is given up.
     attachAssignees(exported.snapshot.tasks, cloud.store().listTasks(TaskListContext::project(id)));
+    underWay.takes(recordIdsOf(exported.snapshot, extras));
     const Stayed stayed{ProjectMoveStop::Place::cloud, u"The project is still in the cloud."_s};
     // Refused by the import too; said here with the labels, so that the person knows which one to remove.
     if (const QStringList labels = doubledLabels(exported.snapshot.categories); !labels.isEmpty()) {

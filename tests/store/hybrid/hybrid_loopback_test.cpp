@@ -19,6 +19,11 @@ namespace yorvane::test {
 namespace {
 
 const QJsonObject kWindow{{u"from"_s, u"2026-12-01"_s}, {u"to"_s, u"2026-12-31"_s}, {u"today"_s, u"2026-12-05"_s}};
+const QJsonObject kNoCounts{{u"totalOpenTasks"_s, 0},
+                            {u"dueToday"_s, 0},
+                            {u"overdue"_s, 0},
+                            {u"upcoming"_s, 0},
+                            {u"remindersDueSoon"_s, 0}};
 
 // The routing store over the real cloud store on the loopback backend.
 class HybridLoopbackTest : public BackendTest {
@@ -61,11 +66,7 @@ TEST_F(HybridLoopbackTest, theRecordsACloudListLeftOutAreCountedForTheCallThatLi
                ScriptedReply::envelope(QJsonObject{
                    {u"window"_s, kWindow},
                    {u"items"_s, QJsonArray{record(u"Kept"_s, true), record(tooLong, true), record(tooLong, true)}},
-                   {u"counts"_s, QJsonObject{{u"totalOpenTasks"_s, 0},
-                                             {u"dueToday"_s, 0},
-                                             {u"overdue"_s, 0},
-                                             {u"upcoming"_s, 0},
-                                             {u"remindersDueSoon"_s, 0}}},
+                   {u"counts"_s, kNoCounts},
                    {u"financeTotals"_s, QJsonArray{}},
                    {u"recentProjects"_s, QJsonArray{}}}));
     backend.on(u"GET"_s, u"tasks"_s,
@@ -88,11 +89,7 @@ TEST_F(HybridLoopbackTest, theOverviewReadsThisComputerWhileTheBackendIsStillAns
     backend.on(u"GET"_s, u"overview"_s,
                ScriptedReply::envelope(QJsonObject{{u"window"_s, kWindow},
                                                    {u"items"_s, QJsonArray{}},
-                                                   {u"counts"_s, QJsonObject{{u"totalOpenTasks"_s, 0},
-                                                                             {u"dueToday"_s, 0},
-                                                                             {u"overdue"_s, 0},
-                                                                             {u"upcoming"_s, 0},
-                                                                             {u"remindersDueSoon"_s, 0}}},
+                                                   {u"counts"_s, kNoCounts},
                                                    {u"financeTotals"_s, QJsonArray{}},
                                                    {u"recentProjects"_s, QJsonArray{}}})
                    .withDelay(300ms));

@@ -49,6 +49,19 @@ QString projectPath(const QUuid& id) { return u"projects/"_s + ids::lower(id); }
 Route completionOf(const QUuid& id) { return {u"POST"_s, projectPath(id) + u"/sync/cloud-to-local/complete"_s}; }
 Route removalOf(const QUuid& id) { return {u"DELETE"_s, projectPath(id)}; }
 
+// The calls of the moves a test holds, by the project and the document that moves with it.
+Route importSent(const QUuid&, const QUuid&) { return {u"POST"_s, u"projects/sync/local-to-cloud"_s}; }
+Route uploading(const QUuid&, const QUuid& document)
+{
+    return {u"PUT"_s, u"documents/"_s + ids::lower(document) + u"/content"_s};
+}
+Route exportRead(const QUuid& project, const QUuid&) { return {u"GET"_s, projectPath(project) + u"/sync/cloud-to-local"_s}; }
+Route downloading(const QUuid&, const QUuid& document)
+{
+    return {u"GET"_s, u"documents/"_s + ids::lower(document) + u"/download"_s};
+}
+Route completion(const QUuid& project, const QUuid&) { return completionOf(project); }
+
 class HybridMovesBesideTest : public RealMovesTest {
 protected:
     void TearDown() override
@@ -96,6 +109,19 @@ protected:
         return id;
     }
 
+    // The move of the project in the direction, on a thread of its own; `error` gets what it threw.
+    std::thread moveOnItsOwn(Direction direction, const QUuid& id, std::optional<QString>& error)
+    {
+        return std::thread([this, direction, id, &error] {
+            error = refusalOf([&] {
+                if (direction == Direction::toCloud)
+                    store->transferLocalProjectToCloud(id);
+                else
+                    store->transferCloudProjectToLocal(id);
+            });
+        });
+    }
+
     // Runs the read or write on the routing store; what it threw, or nothing.
     std::optional<QString> runBeside(Beside beside, const QUuid& project, const QUuid& written,
                                      QList<YProject>* listed)
@@ -138,17 +164,6 @@ TEST_F(HybridMovesBesideTest, aReadOrWriteBesideAnyStepOfEitherMoveLeavesEveryPr
         // only once the move has ended.
         bool besideEarlierTidyUp = false;
     };
-    const auto importSent = [](const QUuid&, const QUuid&) { return Route{u"POST"_s, u"projects/sync/local-to-cloud"_s}; };
-    const auto uploading = [](const QUuid&, const QUuid& document) {
-        return Route{u"PUT"_s, u"documents/"_s + ids::lower(document) + u"/content"_s};
-    };
-    const auto exportRead = [](const QUuid& project, const QUuid&) {
-        return Route{u"GET"_s, projectPath(project) + u"/sync/cloud-to-local"_s};
-    };
-    const auto downloading = [](const QUuid&, const QUuid& document) {
-        return Route{u"GET"_s, u"documents/"_s + ids::lower(document) + u"/download"_s};
-    };
-    const auto completion = [](const QUuid& project, const QUuid&) { return completionOf(project); };
     const QList<Step> steps{
         {"to the cloud: import sent", Direction::toCloud, importSent},
         {"to the cloud: documents uploading", Direction::toCloud, uploading},
@@ -182,14 +197,7 @@ TEST_F(HybridMovesBesideTest, aReadOrWriteBesideAnyStepOfEitherMoveLeavesEveryPr
                 if (step.besideEarlierTidyUp)
                     hold(tidyUp);
                 std::optional<QString> moveError;
-                std::thread move([&] {
-                    moveError = refusalOf([&] {
-                        if (toCloud)
-                            store->transferLocalProjectToCloud(id);
-                        else
-                            store->transferCloudProjectToLocal(id);
-                    });
-                });
+                std::thread move = moveOnItsOwn(step.direction, id, moveError);
                 EXPECT_TRUE(awaitHeld(route));
                 std::thread firstList;
                 if (step.besideEarlierTidyUp) {
@@ -270,21 +278,11 @@ TEST_F(HybridMovesBesideTest, aWriteToARecordOfAMovingProjectWaitsForTheMoveAndR
         Direction direction;
         std::function<Route(const QUuid& project, const QUuid& document)> route;
     } steps[] = {
-        {"to the cloud: import sent", Direction::toCloud,
-         [](const QUuid&, const QUuid&) { return Route{u"POST"_s, u"projects/sync/local-to-cloud"_s}; }},
-        {"to the cloud: documents uploading", Direction::toCloud,
-         [](const QUuid&, const QUuid& document) {
-             return Route{u"PUT"_s, u"documents/"_s + ids::lower(document) + u"/content"_s};
-         }},
-        {"here: export read", Direction::here,
-         [](const QUuid& project, const QUuid&) {
-             return Route{u"GET"_s, projectPath(project) + u"/sync/cloud-to-local"_s};
-         }},
-        {"here: documents downloading", Direction::here,
-         [](const QUuid&, const QUuid& document) {
-             return Route{u"GET"_s, u"documents/"_s + ids::lower(document) + u"/download"_s};
-         }},
-        {"here: completion", Direction::here, [](const QUuid& project, const QUuid&) { return completionOf(project); }},
+        {"to the cloud: import sent", Direction::toCloud, importSent},
+        {"to the cloud: documents uploading", Direction::toCloud, uploading},
+        {"here: export read", Direction::here, exportRead},
+        {"here: documents downloading", Direction::here, downloading},
+        {"here: completion", Direction::here, completion},
     };
     const struct {
         const char* name;
@@ -337,14 +335,7 @@ TEST_F(HybridMovesBesideTest, aWriteToARecordOfAMovingProjectWaitsForTheMoveAndR
             const Route route = step.route(id, moved);
             hold(route);
             std::optional<QString> moveError;
-            std::thread move([&] {
-                moveError = refusalOf([&] {
-                    if (toCloud)
-                        store->transferLocalProjectToCloud(id);
-                    else
-                        store->transferCloudProjectToLocal(id);
-                });
-            });
+            std::thread move = moveOnItsOwn(step.direction, id, moveError);
             ASSERT_TRUE(awaitHeld(route));
             std::atomic_bool written = false;
             std::optional<QString> writeError;
@@ -413,6 +404,50 @@ TEST_F(HybridMovesBesideTest, aWriteToARecordOfAMovingProjectWaitsForTheMoveAndR
             }
         }
     }
+}
+
+// A write to a record the cloud alone holds and the project moving here does not take (a personal task) goes on
+// once the move has read what it takes, though the move is still copying its documents.
+TEST_F(HybridMovesBesideTest, aWriteToAnotherCloudRecordGoesOnOnceAMoveHereHasReadWhatItTakes)
+{
+    const QUuid id = seedLocalProject();
+    const QUuid moved = document;
+    store->transferLocalProjectToCloud(id);
+    startAgain();
+    const QUuid personal = QUuid::createUuid();
+    const Route sent{u"PATCH"_s, u"tasks/"_s + ids::lower(personal)};
+    backend.on(sent.method, sent.path,
+               ScriptedReply::envelope(QJsonObject{{u"task"_s, QJsonObject{{u"id"_s, ids::lower(personal)},
+                                                                          {u"scope"_s, u"personal"_s},
+                                                                          {u"title"_s, u"Renamed"_s},
+                                                                          {u"status"_s, u"todo"_s}}}}));
+    const Route route = downloading(id, moved);
+    hold(route);
+    std::optional<QString> moveError;
+    std::thread move = moveOnItsOwn(Direction::here, id, moveError);
+    ASSERT_TRUE(awaitHeld(route));
+
+    std::atomic_bool written = false;
+    std::optional<QString> writeError;
+    std::thread beside([&] {
+        writeError = refusalOf([&] {
+            UpdateTaskBody body;
+            body.title = u"Renamed"_s;
+            store->updateTask(personal, body);
+        });
+        written = true;
+    });
+    for (int waited = 0; waited < 500 && !written; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(written) << "the write waited for a move that does not take its record";
+    release(route);
+    held.clear();
+    move.join();
+    beside.join();
+    EXPECT_EQ(moveError, u"(no error)"_s);
+    EXPECT_EQ(writeError, u"(no error)"_s);
+    EXPECT_EQ(backend.requests(sent.method, sent.path).size(), 1);
+    EXPECT_TRUE(local->contains(RoutedRecord::project, id));
 }
 
 // A backend that takes the tidy-up's connection and does not answer: the list reads both sides without
