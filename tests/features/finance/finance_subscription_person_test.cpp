@@ -333,6 +333,10 @@ TEST_P(SubscriptionPerson, APaymentTheStoreRefusesOffersNoRetry)
     QQuickItem* strip = person->named(u"subscriptionMessages"_s);
     ASSERT_NE(strip, nullptr);
     EXPECT_TRUE(person->showsText(t(SubscriptionBoardModel::alreadyPaidMessage()), strip));
+    if (language() != u"en"_s) {
+        EXPECT_NE(t(SubscriptionBoardModel::alreadyPaidMessage()), SubscriptionBoardModel::alreadyPaidMessage())
+            << "the refusal reads in the person's language";
+    }
     EXPECT_FALSE(person->showsText(t("Retry"), strip)) << "a Retry that can only be refused again";
     const QList<YSubscriptionPaymentOccurrence> stored =
         store->listSubscriptionPaymentOccurrences(notegrove.id, std::nullopt, std::nullopt);
