@@ -3,6 +3,7 @@
 #include "core/days.h"
 #include "core/icu_locale.h"
 #include "core/new_day_notice.h"
+#include "core/text_limits.h"
 #include "features/tasks/task_board_defaults.h"
 #include "features/tasks/task_formats.h"
 #include "features/tasks/task_row_presenter.h"
@@ -121,7 +122,22 @@ void TaskDetailPanelModel::setTitleDraft(const QString& text)
 {
     if (text == titleDraft_)
         return;
+    // Shortening a title already past the limit is an edit like any other. A refused edit tells the field
+    // again, which puts the draft back.
+    if (text.size() > titleDraft_.size() && !TextLimits::fits(text, TextKind::name)) {
+        titleRefusedLength_ = int(TextLimits::lengthOf(text));
+        Q_EMIT titleDraftChanged();
+        return;
+    }
+    showTitle(text);
+}
+
+void TaskDetailPanelModel::showTitle(const QString& text)
+{
+    if (text == titleDraft_ && titleRefusedLength_ == 0)
+        return;
     titleDraft_ = text;
+    titleRefusedLength_ = 0;
     Q_EMIT titleDraftChanged();
 }
 
@@ -402,7 +418,7 @@ void TaskDetailPanelModel::moveTab(const QString& dragged, const QString& target
 void TaskDetailPanelModel::syncDrafts()
 {
     const std::optional<YTask> t = task();
-    setTitleDraft(t ? t->title : QString());
+    showTitle(t ? t->title : QString());
     if (t)
         schedule_.fill(t->dueAt, t->recurrence, t->nextOccurrenceAt);
     const QString storedTab = TaskBoardDefaults::value(TaskBoardDefaults::selectedTabKey, u"checklist"_s).toString();

@@ -33,7 +33,10 @@ class TaskDetailPanelModel : public QObject {
     Q_PROPERTY(yorvane::TaskScheduleEditorModel* schedule READ schedule CONSTANT)
 
     Q_PROPERTY(bool hasTask READ hasTask NOTIFY taskChanged)
+    // What the person types into the title field: an edit that takes it past a name's limit is refused whole,
+    // and the length of the text refused is kept until the title changes otherwise (0 while nothing was).
     Q_PROPERTY(QString titleDraft READ titleDraft WRITE setTitleDraft NOTIFY titleDraftChanged)
+    Q_PROPERTY(int titleRefusedLength READ titleRefusedLength NOTIFY titleDraftChanged)
     // "pending", "inProgress", "done".
     Q_PROPERTY(QString statusOption READ statusOption NOTIFY taskChanged)
     Q_PROPERTY(bool isMutating READ isMutating NOTIFY taskChanged)
@@ -76,6 +79,7 @@ public:
     bool hasTask() const { return task().has_value(); }
     QString titleDraft() const { return titleDraft_; }
     void setTitleDraft(const QString& text);
+    int titleRefusedLength() const { return titleRefusedLength_; }
     QString statusOption() const;
     bool isMutating() const;
     bool showsScheduleSummaryRow() const;
@@ -131,12 +135,15 @@ Q_SIGNALS:
 private:
     // Publishes the three lists, keeping the rows views hold (an open checklist row keeps its editor).
     void publishLists();
+    // The title as the task holds it: whole, also one stored past the limit before there was one.
+    void showTitle(const QString& text);
 
     QPointer<TaskBoardModel> board_;
     std::optional<QUuid> taskId_;
     QString languageCode_ = QStringLiteral("en");
     LocalePreferences preferences_;
     QString titleDraft_;
+    int titleRefusedLength_ = 0;
     QString assigneeSearch_;
     TaskScheduleEditorModel schedule_;
     GadgetListModel<TaskCategoryChoice> categoryRows_;

@@ -175,7 +175,16 @@ Item {
                 font.pointSize: YTheme.pt(YTheme.textTitle)
                 font.weight: Font.DemiBold
                 background: Item {}
-                onTextChanged: if (activeFocus) panelModel.titleDraft = text
+                onTextChanged: {
+                    if (!activeFocus)
+                        return;
+                    const edited = text;
+                    const tail = text.length - cursorPosition;
+                    panelModel.titleDraft = edited;
+                    // A refused edit put the title back: the cursor stands before what followed the edit.
+                    if (text !== edited)
+                        cursorPosition = Math.max(0, text.length - tail);
+                }
                 Keys.onReturnPressed: event => {
                     panelModel.titleDraft = text;
                     panelModel.commitTitle();
@@ -203,6 +212,19 @@ Item {
                     }
                 }
             }
+        }
+
+        // Under the title, while an edit of it past a name's limit stands refused.
+        YText {
+            objectName: "textLimitRefusal"
+            Layout.fillWidth: true
+            Layout.leftMargin: YTheme.cardPadding
+            Layout.rightMargin: YTheme.cardPadding
+            visible: panelModel.titleRefusedLength > 0
+            text: visible ? YTextLimits.refusal(panelModel.titleRefusedLength, YTextLimits.Name, Loc.languageCode) : ""
+            size: 11
+            color: YTheme.danger
+            wrapMode: Text.Wrap
         }
 
         FailureLine {

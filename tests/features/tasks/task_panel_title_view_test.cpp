@@ -1,0 +1,107 @@
+// The title of a task's panel keeps within a name's limit as a person meets it: a paste in a real window at
+// 1280×820 over the store of this computer, with the frames settled between the steps.
+
+#include "long_board_window.h"
+
+#include "core/text_limits.h"
+#include "model/current_locale.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+class TaskPanelTitleView : public LongBoardWindowTest {
+protected:
+    void SetUp() override
+    {
+        // The person's locale groups the digits of the length the sentence gives.
+        setCurrentLocale(u"en_GB"_s, std::nullopt);
+        open(std::make_shared<LocalProjectDataStore>(u"signed-out"_s, storeFile()), 2);
+        for (const YTask& task : local->listTasks(TaskListContext::project(project))) {
+            if (task.title == u"Bulk task 1"_s)
+                task_ = task.id;
+        }
+        ASSERT_TRUE(person->clickText(u"Bulk task 1"_s));
+        ASSERT_TRUE(person->waitForNamed(u"titleField"_s));
+    }
+
+    void TearDown() override { setCurrentLocaleId(u"C"_s); }
+
+    // Clicks into the title, selects what it holds and pastes `text` over it, as a person does.
+    void pasteIntoTitle(const QString& text)
+    {
+        ASSERT_TRUE(person->clickNamed(u"titleField"_s));
+        person->press(Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(text);
+        person->press(Qt::Key_V, Qt::ControlModifier);
+    }
+
+    QString titleShown() const { return person->named(u"titleField"_s)->property("text").toString(); }
+    QString titleStored() const
+    {
+        for (const YTask& task : local->listTasks(TaskListContext::project(project))) {
+            if (task.id == task_)
+                return task.title;
+        }
+        return {};
+    }
+
+    QUuid task_;
+};
+
+// A paste at the limit is taken and saved on Return; one past it is refused whole, the title before it stays
+// in the field and in the store, and a sentence under the title gives the limit and the length, until an edit
+// that fits.
+TEST_F(TaskPanelTitleView, RefusesAPastePastANamesLimitWithTheLimitAndTheLength)
+{
+    const qsizetype limit = TextLimits::limitOf(TextKind::name);
+    const struct {
+        const char* name;
+        QString pasted;
+        bool taken;
+    } cases[] = {
+        {"at the limit", QString(limit, u'x'), true},
+        {"one past the limit", QString(limit + 1, u'y'), false},
+        {"one past the limit in emoji", QString(u"👍🏽"_s).repeated(limit + 1), false},
+        {"twenty thousand", QString(20000, u'z'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pasteIntoTitle(u"Draft"_s);
+        person->press(Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return titleStored() == u"Draft"_s; }, 2000));
+
+        pasteIntoTitle(c.pasted);
+        QQuickItem* sentence = person->named(u"textLimitRefusal"_s);
+        if (c.taken) {
+            EXPECT_EQ(titleShown(), c.pasted);
+            EXPECT_EQ(sentence, nullptr);
+            person->press(Qt::Key_Return);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return titleStored() == c.pasted; }, 2000));
+            continue;
+        }
+        EXPECT_EQ(titleShown(), u"Draft"_s) << "the title before the paste stays";
+        ASSERT_NE(sentence, nullptr);
+        const QString length = QLocale(QLocale::English).toString(TextLimits::lengthOf(c.pasted));
+        EXPECT_EQ(sentence->property("text").toString(),
+                  u"This text has %1 characters; the limit is 300."_s.arg(length));
+        const QQuickItem* field = person->named(u"titleField"_s);
+        EXPECT_GE(sentence->mapToScene(QPointF(0, 0)).y(), field->mapToScene(QPointF(0, field->height())).y())
+            << "the sentence stands under the title";
+
+        person->press(Qt::Key_Return);
+        EXPECT_EQ(titleStored(), u"Draft"_s) << "nothing past the limit is saved";
+        person->type(u"s"_s);
+        EXPECT_EQ(titleShown(), u"Drafts"_s) << "the field takes an edit that fits at once";
+        EXPECT_FALSE(person->showsNamed(u"textLimitRefusal"_s)) << "an edit that fits ends the sentence";
+    }
+    loader.expectClean();
+}
+
+} // namespace
+} // namespace yorvane::test
