@@ -285,7 +285,10 @@ void walkThroughTheNight(DayZoneWalk& walk)
         walk.choosePersonZone(c.person);
         walk.panelTask.clear();
         walk.person->sleepUntil(walk.clock, midnight.addSecs(-30));
-        if (!walk.visitAnew(visit))
+        // The walk takes the keyboard round a screen the first time it gets there, and the page follows the
+        // keyboard down (the Agenda's timeline), which a fresh visit never does: the screen left open is the
+        // second visit, standing where a visit leaves it.
+        if (!walk.visitAnew(visit) || !walk.visitAnew(visit))
             continue;
         walk.person->passTo(walk.clock, midnight.addSecs(60));
         walk.expectAsAFreshVisit(visit, "past midnight");
