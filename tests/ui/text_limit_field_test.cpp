@@ -1,12 +1,12 @@
 // The design system's text field keeps a text within the limit of its kind, as a person meets it: a paste in a
 // real window at 1280×820, with the frames settled between the steps.
 
-#include "core/text_limits.h"
 #include "localization/localization_environment.h"
 #include "model/current_locale.h"
 #include "support/person_window.h"
 #include "support/printers.h"
 #include "support/qml_loader.h"
+#include "support/text_limit_pastes.h"
 
 #include <gtest/gtest.h>
 
@@ -78,23 +78,11 @@ protected:
 // without covering what follows the field. A field of no kind takes any length.
 TEST_F(LimitedTextField, RefusesAPastePastTheLimitWithTheLimitAndTheLength)
 {
-    const qsizetype limit = TextLimits::limitOf(TextKind::name);
     ASSERT_TRUE(person->clickNamed(u"titleField"_s));
     person->type(u"Draft"_s);
     ASSERT_EQ(textOf(u"titleField"_s), u"Draft"_s);
 
-    const struct {
-        const char* name;
-        QString pasted;
-        bool taken;
-    } cases[] = {
-        {"at the limit", QString(limit, u'x'), true},
-        {"one past the limit", QString(limit + 1, u'y'), false},
-        {"at the limit in emoji", QString(u"👍🏽"_s).repeated(limit), true},
-        {"one past the limit in emoji", QString(u"👍🏽"_s).repeated(limit + 1), false},
-        {"twenty thousand", QString(20000, u'z'), false},
-    };
-    for (const auto& c : cases) {
+    for (const LimitPaste& c : nameLimitPastes()) {
         SCOPED_TRACE(c.name);
         pasteInto(u"titleField"_s, u"Draft"_s);
         ASSERT_EQ(textOf(u"titleField"_s), u"Draft"_s);
@@ -107,9 +95,7 @@ TEST_F(LimitedTextField, RefusesAPastePastTheLimitWithTheLimitAndTheLength)
         }
         EXPECT_EQ(textOf(u"titleField"_s), u"Draft"_s) << "the text before the paste stays";
         ASSERT_NE(sentence, nullptr);
-        const QString length = QLocale(QLocale::English).toString(TextLimits::lengthOf(c.pasted));
-        EXPECT_EQ(sentence->property("text").toString(),
-                  u"This text has %1 characters; the limit is 300."_s.arg(length));
+        EXPECT_EQ(sentence->property("text").toString(), englishNameRefusal(c.pasted));
         const QQuickItem* field = person->named(u"titleField"_s);
         const QQuickItem* below = person->named(u"below"_s);
         EXPECT_LE(sentence->mapToScene(QPointF(0, sentence->height())).y(),

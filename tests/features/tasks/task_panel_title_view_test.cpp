@@ -3,12 +3,11 @@
 
 #include "long_board_window.h"
 
-#include "core/text_limits.h"
 #include "model/current_locale.h"
+#include "support/text_limit_pastes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -59,18 +58,7 @@ protected:
 // that fits.
 TEST_F(TaskPanelTitleView, RefusesAPastePastANamesLimitWithTheLimitAndTheLength)
 {
-    const qsizetype limit = TextLimits::limitOf(TextKind::name);
-    const struct {
-        const char* name;
-        QString pasted;
-        bool taken;
-    } cases[] = {
-        {"at the limit", QString(limit, u'x'), true},
-        {"one past the limit", QString(limit + 1, u'y'), false},
-        {"one past the limit in emoji", QString(u"👍🏽"_s).repeated(limit + 1), false},
-        {"twenty thousand", QString(20000, u'z'), false},
-    };
-    for (const auto& c : cases) {
+    for (const LimitPaste& c : nameLimitPastes()) {
         SCOPED_TRACE(c.name);
         pasteIntoTitle(u"Draft"_s);
         person->press(Qt::Key_Return);
@@ -87,9 +75,7 @@ TEST_F(TaskPanelTitleView, RefusesAPastePastANamesLimitWithTheLimitAndTheLength)
         }
         EXPECT_EQ(titleShown(), u"Draft"_s) << "the title before the paste stays";
         ASSERT_NE(sentence, nullptr);
-        const QString length = QLocale(QLocale::English).toString(TextLimits::lengthOf(c.pasted));
-        EXPECT_EQ(sentence->property("text").toString(),
-                  u"This text has %1 characters; the limit is 300."_s.arg(length));
+        EXPECT_EQ(sentence->property("text").toString(), englishNameRefusal(c.pasted));
         const QQuickItem* field = person->named(u"titleField"_s);
         EXPECT_GE(sentence->mapToScene(QPointF(0, 0)).y(), field->mapToScene(QPointF(0, field->height())).y())
             << "the sentence stands under the title";
