@@ -214,12 +214,13 @@ Item {
             }
         }
 
-        // Under the title, while an edit of it past a name's limit stands refused.
+        // Under the title and from its start, while an edit of it past a name's limit stands refused.
         YText {
             objectName: "textLimitRefusal"
             Layout.fillWidth: true
-            Layout.leftMargin: YTheme.cardPadding
+            Layout.leftMargin: YTheme.cardPadding + titleField.x
             Layout.rightMargin: YTheme.cardPadding
+            Layout.bottomMargin: TaskBoardMetrics.panelHeaderBottom
             visible: panelModel.titleRefusedLength > 0
             text: visible ? YTextLimits.refusal(panelModel.titleRefusedLength, YTextLimits.Name, Loc.languageCode) : ""
             size: 11
