@@ -1,7 +1,7 @@
 // Every screen that shows a failed call to the cloud, or a keyring that could not keep the sign-in, reads it as
-// the application's own sentence in the person's language. In German, with every lookup that finds no row
-// counted, each screen meets the loopback backend answering its call with each failure in turn: what it shows
-// begins with no "HTTP ", names no API path and is no English.
+// the application's own sentence in the person's language. In German, Russian and Japanese, with every lookup
+// that finds no row counted, each screen meets the loopback backend answering its call with each failure in turn:
+// what it shows begins with no "HTTP ", names no API path and is no English.
 #include "app/state/app_state_fixture.h"
 #include "app/state/enterprise_state.h"
 #include "core/ids.h"
@@ -11,6 +11,7 @@
 #include "model/current_locale.h"
 #include "store/cloud_failure.h"
 #include "store/cloud/cloud_project_data_store.h"
+#include "support/backend/failing_replies.h"
 #include "walk/language_checks.h"
 
 #include <QJsonArray>
@@ -35,33 +36,11 @@ void noteMiss(const QString& key, const QString& languageCode)
     gMisses.append(languageCode + u": "_s + key);
 }
 
-// One way a call can fail, as the backend answers it; the backend's own words are English on purpose.
-struct Failing {
-    const char* name;
-    ScriptedReply reply;
-};
+// How long the client waits for a backend that keeps silent: short, so that such a call ends soon.
+constexpr std::chrono::milliseconds kPatience{400};
 
-ScriptedReply dropped()
-{
-    ScriptedReply reply = ScriptedReply::json(QJsonObject{{u"success"_s, true}});
-    reply.dropConnection = true;
-    return reply;
-}
-
-const QList<Failing>& failures()
-{
-    static const QList<Failing> all{
-        {"time-out", ScriptedReply::json(QJsonObject{{u"success"_s, true}}).withDelay(std::chrono::milliseconds(1500))},
-        {"dropped connection", dropped()},
-        {"undecodable body", ScriptedReply::text(200, "<html><body>Bad gateway</body></html>", "text/html")},
-        {"401", ScriptedReply::failure(401, u"unauthorized"_s, u"Invalid email or password"_s)},
-        {"403", ScriptedReply::failure(403, u"forbidden"_s, u"Forbidden for this account"_s)},
-        {"404", ScriptedReply::failure(404, u"not_found"_s, u"Not found"_s)},
-        {"409", ScriptedReply::failure(409, u"conflict"_s, u"Version conflict"_s)},
-        {"500", ScriptedReply::text(500, "Internal Server Error")},
-    };
-    return all;
-}
+// The languages the screens are read in: the longest words, and another script.
+const QString kLanguages[] = {u"de"_s, u"ru"_s, u"ja"_s};
 
 // What is wrong with a text a screen in `language` shows, or nothing.
 QString faultOf(const QString& shown, const QString& language)
@@ -96,7 +75,7 @@ public:
     {
         AppStateTest::SetUp();
         // A short patience, so that a backend that keeps silent ends the call soon.
-        session = std::make_shared<HttpSession>(HttpSession::Options{std::chrono::milliseconds(400)});
+        session = std::make_shared<HttpSession>(HttpSession::Options{kPatience});
         gMisses.clear();
         AppLocalization::setMissObserver(noteMiss);
     }
@@ -109,31 +88,34 @@ public:
         AppStateTest::TearDown();
     }
 
-    // The backend knows the person as one who reads German.
-    void germanProfile()
+    // The language the person reads, in which each screen is set up.
+    QString language = u"de"_s;
+
+    // The backend knows the person as one who reads `language`.
+    void profileInLanguage()
     {
         signedInBackend();
         const QJsonObject user{{u"id"_s, kUserId}, {u"email"_s, u"ann@example.test"_s}, {u"name"_s, u"Ann"_s},
-                               {u"language"_s, u"de"_s}};
+                               {u"language"_s, language}};
         backend.on(u"GET"_s, u"auth/get-session"_s, ScriptedReply::json(QJsonObject{{u"user"_s, user}}));
         backend.on(u"GET"_s, u"profile"_s, ScriptedReply::envelope(QJsonObject{{u"profile"_s, user}}));
     }
 
-    // The person reads German, as the views tell the screens they make.
-    void inGerman()
+    // The person reads `language`, as the views tell the screens they make.
+    void inLanguage()
     {
-        app().preferences()->updateLocale(u"de"_s, QString(), u"DE"_s);
-        app().session()->setLanguageCode(u"de"_s);
+        app().preferences()->updateLocale(language, QString(), QString());
+        app().session()->setLanguageCode(language);
         backend.clearRequests();
     }
 
-    void signedInGerman()
+    void signedInInLanguage()
     {
         storeToken(kToken);
-        germanProfile();
+        profileInLanguage();
         app().start();
         ASSERT_TRUE(app().isAuthenticated());
-        inGerman();
+        inLanguage();
     }
 
     // What the screen shows, or once a refused sign-in signed the person out, what the sign-in screen shows.
@@ -145,7 +127,7 @@ public:
     // The company screens of an admin of Acme, nothing loaded yet.
     EnterpriseState& companyOfAnAdmin()
     {
-        signedInGerman();
+        signedInInLanguage();
         EnterpriseBillingSummary summary;
         summary.accountId = u"acct-1"_s;
         summary.companyName = u"Acme"_s;
@@ -155,15 +137,15 @@ public:
     }
 
     // What the company section shows of a message: its row looks the text up (STInfoRow).
-    static QString sectionShows(const std::optional<EnterpriseMessage>& message)
+    QString sectionShows(const std::optional<EnterpriseMessage>& message) const
     {
-        return message ? AppLocalization::localized(message->text, u"de"_s) : QString();
+        return message ? AppLocalization::localized(message->text, language) : QString();
     }
 };
 
 struct Screen {
     const char* name;
-    // Sets the screen up in German with `failing` answering its call, acts as a person would, and returns the
+    // Sets the screen up in the person's language with `failing` answering its call, acts as a person would, and returns the
     // text the screen shows.
     std::function<QString(FailureWordingTest&, const ScriptedReply& failing)> run;
 };
@@ -174,24 +156,24 @@ TEST_F(FailureWordingTest, EveryScreenWordsEveryFailedCallInThePersonsLanguage)
         {"sign-in",
          [](FailureWordingTest& t, const ScriptedReply& failing) {
              t.app().start();
-             t.inGerman();
+             t.inLanguage();
              t.backend.on(u"POST"_s, u"auth/sign-in/email"_s, failing);
              t.app().session()->signIn(u"ann@example.test"_s, u"correct horse"_s);
              return t.app().session()->lastBackendError().value_or(QString());
          }},
         {"drawer after a refresh",
          [](FailureWordingTest& t, const ScriptedReply& failing) {
-             t.signedInGerman();
+             t.signedInInLanguage();
              t.backend.on(u"GET"_s, u"/health"_s, failing);
              t.app().loadInitialData(false);
              return t.app().session()->lastBackendError().value_or(QString());
          }},
         {"calendar page",
          [](FailureWordingTest& t, const ScriptedReply& failing) {
-             t.signedInGerman();
+             t.signedInInLanguage();
              t.backend.on(u"GET"_s, u"calendar/connections"_s, failing);
              CalendarIntegrationsModel page(t.app().calendar(), nullptr, [&t] { return t.now; }, QTimeZone::utc());
-             page.setLanguageCode(u"de"_s);
+             page.setLanguageCode(t.language);
              page.reloadConnections();
              return t.shownOr(page.errorMessageText());
          }},
@@ -200,25 +182,25 @@ TEST_F(FailureWordingTest, EveryScreenWordsEveryFailedCallInThePersonsLanguage)
              EnterpriseState& company = t.companyOfAnAdmin();
              t.backend.on(u"GET"_s, u"enterprise/members"_s, failing);
              company.loadMembers({}, false);
-             return t.shownOr(FailureWordingTest::sectionShows(company.membersMessage()));
+             return t.shownOr(t.sectionShows(company.membersMessage()));
          }},
         {"company access",
          [](FailureWordingTest& t, const ScriptedReply& failing) {
              EnterpriseState& company = t.companyOfAnAdmin();
              t.backend.on(u"GET"_s, u"enterprise/project-access-policies"_s, failing);
              company.loadPolicies();
-             return t.shownOr(FailureWordingTest::sectionShows(company.policiesMessage()));
+             return t.shownOr(t.sectionShows(company.policiesMessage()));
          }},
         {"company profile",
          [](FailureWordingTest& t, const ScriptedReply& failing) {
              EnterpriseState& company = t.companyOfAnAdmin();
              t.backend.on(u"GET"_s, u"enterprise/account"_s, failing);
              company.loadAccountProfile(true, false);
-             return t.shownOr(FailureWordingTest::sectionShows(company.accountMessage()));
+             return t.shownOr(t.sectionShows(company.accountMessage()));
          }},
         {"cloud task save",
          [](FailureWordingTest& t, const ScriptedReply& failing) {
-             t.signedInGerman();
+             t.signedInInLanguage();
              const QJsonObject task{{u"id"_s, ids::lower(kTask)},          {u"scope"_s, u"project"_s},
                                     {u"projectId"_s, ids::lower(kProject)}, {u"title"_s, u"Book the venue"_s},
                                     {u"status"_s, u"todo"_s},               {u"position"_s, 0}};
@@ -236,18 +218,21 @@ TEST_F(FailureWordingTest, EveryScreenWordsEveryFailedCallInThePersonsLanguage)
              return t.shownOr(board.errorMessageText());
          }},
     };
-    for (const Screen& screen : screens) {
-        for (const Failing& failure : failures()) {
-            SCOPED_TRACE(std::string(screen.name) + " / " + failure.name);
-            state.reset();
-            backend.off(u"GET"_s, u"/health"_s);
-            const QString shown = screen.run(*this, failure.reply);
-            // A refused sign-in signs the person out; the sign-in screen then reads in the signed-out language.
-            if (app().isAuthenticated()) {
-                EXPECT_EQ(shownLanguage(), u"de"_s);
+    for (const QString& reads : kLanguages) {
+        language = reads;
+        for (const Screen& screen : screens) {
+            for (const FailingReply& failure : failingReplies(kPatience)) {
+                SCOPED_TRACE(language.toStdString() + " / " + screen.name + " / " + failure.name);
+                state.reset();
+                backend.off(u"GET"_s, u"/health"_s);
+                const QString shown = screen.run(*this, failure.reply);
+                // A refused sign-in signs the person out; the sign-in screen then reads in the signed-out language.
+                if (app().isAuthenticated()) {
+                    EXPECT_EQ(shownLanguage(), language);
+                }
+                const QString fault = faultOf(shown, shownLanguage());
+                EXPECT_TRUE(fault.isEmpty()) << fault.toStdString() << ": " << shown.toStdString();
             }
-            const QString fault = faultOf(shown, shownLanguage());
-            EXPECT_TRUE(fault.isEmpty()) << fault.toStdString() << ": " << shown.toStdString();
         }
     }
     const std::lock_guard lock(gMissesMutex);
@@ -263,8 +248,8 @@ TEST_F(FailureWordingTest, AKeyringThatIsLockedIsToldInThePersonsLanguage)
         {"sign-in",
          [](FailureWordingTest& t) {
              t.app().start();
-             t.inGerman();
-             t.germanProfile();
+             t.inLanguage();
+             t.profileInLanguage();
              t.backend.on(u"POST"_s, u"auth/sign-in/email"_s,
                           ScriptedReply::json(QJsonObject{{u"token"_s, kToken}, {u"user"_s, QJsonObject{{u"id"_s, kUserId}}}}));
              t.secrets->setUnavailable(SecretStoreError::Reason::locked);
@@ -273,21 +258,24 @@ TEST_F(FailureWordingTest, AKeyringThatIsLockedIsToldInThePersonsLanguage)
          }},
         {"drawer at start",
          [](FailureWordingTest& t) {
-             t.signedInGerman();
+             t.signedInInLanguage();
              t.secrets->setUnavailable(SecretStoreError::Reason::locked);
              t.app().loadInitialData(false);
              return t.app().session()->lastBackendError().value_or(QString());
          }},
     };
-    for (const auto& screen : screens) {
-        SCOPED_TRACE(screen.name);
-        state.reset();
-        secrets->setUnavailable(std::nullopt);
-        const QString shown = screen.run(*this);
-        EXPECT_EQ(shown, AppLocalization::localized(keyringProblemSentence(KeyringProblem::locked), u"de"_s));
-        const QString fault = faultOf(shown, u"de"_s);
-        EXPECT_TRUE(fault.isEmpty()) << fault.toStdString() << ": " << shown.toStdString();
-        EXPECT_FALSE(shown.contains(u"(The system keyring is locked.)"_s));
+    for (const QString& reads : kLanguages) {
+        language = reads;
+        for (const auto& screen : screens) {
+            SCOPED_TRACE(language.toStdString() + " / " + screen.name);
+            state.reset();
+            secrets->setUnavailable(std::nullopt);
+            const QString shown = screen.run(*this);
+            EXPECT_EQ(shown, AppLocalization::localized(keyringProblemSentence(KeyringProblem::locked), language));
+            const QString fault = faultOf(shown, language);
+            EXPECT_TRUE(fault.isEmpty()) << fault.toStdString() << ": " << shown.toStdString();
+            EXPECT_FALSE(shown.contains(u"(The system keyring is locked.)"_s));
+        }
     }
     const std::lock_guard lock(gMissesMutex);
     EXPECT_TRUE(gMisses.isEmpty()) << gMisses.join(u'\n').toStdString();
@@ -296,7 +284,7 @@ TEST_F(FailureWordingTest, AKeyringThatIsLockedIsToldInThePersonsLanguage)
 TEST_F(FailureWordingTest, ARefusedSignInSaysTheAddressOrPasswordIsWrong)
 {
     app().start();
-    inGerman();
+    inLanguage();
     backend.on(u"POST"_s, u"auth/sign-in/email"_s,
                ScriptedReply::failure(401, u"invalid_email_or_password"_s, u"Invalid email or password"_s));
     app().session()->signIn(u"ann@example.test"_s, u"wrong"_s);

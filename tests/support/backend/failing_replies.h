@@ -1,0 +1,37 @@
+#pragma once
+
+#include "support/backend/loopback_backend.h"
+
+#include <QJsonObject>
+#include <QList>
+
+#include <chrono>
+
+namespace yorvane::test {
+
+// One way a call to the backend fails, as the loopback backend answers it. What the backend says in it is
+// English on purpose: a screen that passes the backend's words on shows English.
+struct FailingReply {
+    const char* name;
+    ScriptedReply reply;
+};
+
+// Every way a call fails: no answer within `patience` (the client's), a connection that drops before the body,
+// a body that does not decode, and the backend's refusals by status.
+inline QList<FailingReply> failingReplies(std::chrono::milliseconds patience)
+{
+    ScriptedReply dropped = ScriptedReply::json(QJsonObject{{QStringLiteral("success"), true}});
+    dropped.dropConnection = true;
+    return {
+        {"time-out", ScriptedReply::json(QJsonObject{{QStringLiteral("success"), true}}).withDelay(patience * 3)},
+        {"dropped connection", dropped},
+        {"undecodable body", ScriptedReply::text(200, "<html><body>Bad gateway</body></html>", "text/html")},
+        {"401", ScriptedReply::failure(401, QStringLiteral("unauthorized"), QStringLiteral("Invalid email or password"))},
+        {"403", ScriptedReply::failure(403, QStringLiteral("forbidden"), QStringLiteral("Forbidden for this account"))},
+        {"404", ScriptedReply::failure(404, QStringLiteral("not_found"), QStringLiteral("Not found"))},
+        {"409", ScriptedReply::failure(409, QStringLiteral("conflict"), QStringLiteral("Version conflict"))},
+        {"500", ScriptedReply::text(500, "Internal Server Error")},
+    };
+}
+
+} // namespace yorvane::test
