@@ -43,21 +43,7 @@ public:
             backend.on(u"GET"_s, u"users/me/bootstrap"_s,
                        ScriptedReply::envelope(QJsonObject{{u"account"_s, QJsonObject{{u"enterpriseMembership"_s, membership}}}}));
         }
-        const QJsonObject project{{u"id"_s, ids::lower(kProject)},
-                                  {u"name"_s, u"Harbour Launch"_s},
-                                  {u"mode"_s, u"cloud"_s},
-                                  {u"status"_s, u"in_progress"_s},
-                                  {u"createdAt"_s, u"2026-02-01T08:00:00.000Z"_s},
-                                  {u"updatedAt"_s, u"2026-03-01T08:00:00.000Z"_s},
-                                  {u"access"_s, QJsonObject{{u"role"_s, u"owner"_s}, {u"sections"_s, QJsonObject{}}}}};
-        backend.on(u"GET"_s, u"projects"_s, ScriptedReply::envelope(QJsonObject{{u"projects"_s, QJsonArray{project}}}));
-        const QJsonObject task{{u"id"_s, ids::lower(kTask)},          {u"scope"_s, u"project"_s},
-                               {u"projectId"_s, ids::lower(kProject)}, {u"title"_s, u"Book the venue"_s},
-                               {u"status"_s, u"todo"_s},               {u"position"_s, 0}};
-        backend.handle(u"GET"_s, u"tasks"_s, [task](const RecordedRequest& request) {
-            const bool ofProject = QUrlQuery(request.rawQuery).queryItemValue(u"projectId"_s) == ids::lower(kProject);
-            return ScriptedReply::envelope(QJsonObject{{u"tasks"_s, ofProject ? QJsonArray{task} : QJsonArray{}}});
-        });
+        scriptCloudProject(backend, kProject, u"Harbour Launch"_s, kTask, u"Book the venue"_s);
         backend.on(u"GET"_s, u"task-categories"_s, ScriptedReply::envelope(QJsonObject{{u"categories"_s, QJsonArray{}}}));
         backend.on(u"GET"_s, u"overview"_s,
                    ScriptedReply::envelope(QJsonObject{

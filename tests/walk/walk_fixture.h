@@ -105,20 +105,9 @@ public:
             saved.emplace_back(variable, qgetenv(variable));
             qputenv(variable, home.filePath(QString::fromLatin1(variable)).toLocal8Bit());
         }
-        saved.emplace_back("YORVANE_MARKETING_DEMO", qgetenv("YORVANE_MARKETING_DEMO"));
-        qputenv("YORVANE_MARKETING_DEMO", "1");
-
-        AppStateSetup setup = productionSetup();
-        setup.updates = nullptr;
-        setup.browser = [](const QUrl&) { return true; };
-        setup.desktopNotifier = std::make_shared<InMemoryDesktopNotifier>();
-        setup.notificationServiceProbe = [] { return false; };
-        setup.preferencesFile = home.filePath(QStringLiteral("preferences.ini"));
-        setup.onboardingFlagsFile = home.filePath(QStringLiteral("onboarding.ini"));
-        state.emplace(std::move(setup));
-        state->start();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return state->screen() == QStringLiteral("shell"); }, 10000))
-            << state->screen().toStdString();
+        startState();
+        if (HasFatalFailure())
+            return;
         state->preferences()->updateThemePreset(QString::fromLatin1(GetParam().preset));
         current = languages().constFirst();
         if (current != u"en"_s)
@@ -198,6 +187,32 @@ public:
         }
         person->show(GetParam().size);
         ASSERT_TRUE(person->waitForNamed(QStringLiteral("mainShell")));
+    }
+
+    // The state under the window, started and on the shell: the demo workspace's, as the program makes it. A walk
+    // over another state (signed in over a backend) starts its own here, in the data folders SetUp made.
+    virtual void startState()
+    {
+        saved.emplace_back("YORVANE_MARKETING_DEMO", qgetenv("YORVANE_MARKETING_DEMO"));
+        qputenv("YORVANE_MARKETING_DEMO", "1");
+        AppStateSetup setup = quietSetup();
+        state.emplace(std::move(setup));
+        state->start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return state->screen() == QStringLiteral("shell"); }, 10000))
+            << state->screen().toStdString();
+    }
+
+    // The program's setup with nothing reaching outside: no update feed, no desktop pop-ups, no browser.
+    AppStateSetup quietSetup()
+    {
+        AppStateSetup setup = productionSetup();
+        setup.updates = nullptr;
+        setup.browser = [](const QUrl&) { return true; };
+        setup.desktopNotifier = std::make_shared<InMemoryDesktopNotifier>();
+        setup.notificationServiceProbe = [] { return false; };
+        setup.preferencesFile = home.filePath(QStringLiteral("preferences.ini"));
+        setup.onboardingFlagsFile = home.filePath(QStringLiteral("onboarding.ini"));
+        return setup;
     }
 
     void TearDown() override
@@ -283,7 +298,8 @@ public:
 
     // The languages of the look, and the one the window shows now.
     QStringList languages() const { return QString::fromLatin1(GetParam().languages).split(u' '); }
-    QString language() const { return current; }
+    // A walk whose window shows another language on some screens (the sign-in screen's) says which.
+    virtual QString language() const { return current; }
 
     // A step's text as the window shows it in the walk's language. A heading the view writes in capitals
     // ("GO TO") has the row of its sentence form ("Go to").

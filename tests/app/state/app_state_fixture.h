@@ -4,10 +4,13 @@
 
 #include "app/state/app_state.h"
 #include "core/async.h"
+#include "core/ids.h"
 #include "platform/in_memory_desktop_notifier.h"
 #include "store/local/local_project_data_store.h"
 
+#include <QJsonArray>
 #include <QStringList>
+#include <QUrlQuery>
 
 #include <optional>
 
@@ -15,6 +18,43 @@ namespace yorvane::test {
 
 inline const QString kUserId = QStringLiteral("7d444840-9dc0-11d1-b245-5ffdce74fad2");
 inline const QString kFreshToken = QStringLiteral("fresh.api.token");
+
+// A backend that knows Ann (kUserId): the session, the token exchange and her workspace. `more` adds to or
+// replaces what the session says of her.
+inline void scriptSignedInBackend(LoopbackBackend& backend, const QJsonObject& more = {},
+                                  const QString& workspaceName = QStringLiteral("Ann's Desk"))
+{
+    QJsonObject user{{"id", kUserId}, {"email", "ann@example.test"}, {"name", "Ann"}};
+    for (auto it = more.begin(); it != more.end(); ++it)
+        user.insert(it.key(), it.value());
+    backend.on("GET", "auth/get-session", ScriptedReply::json(QJsonObject{{"user", user}}));
+    backend.on("POST", "dev-auth/access-token", ScriptedReply::envelope(QJsonObject{{"token", kFreshToken}}));
+    backend.on("GET", "workspaces/current",
+               ScriptedReply::envelope(QJsonObject{
+                   {"workspace", QJsonObject{{"id", "5b0e6c4e-3f1d-4c55-9c1a-0b7f0d7e8a11"}, {"name", workspaceName}}}}));
+}
+
+// A backend that holds one cloud project of the person's own, `name`, whose task list holds one task to do,
+// `title`: the project list and each project's tasks.
+inline void scriptCloudProject(LoopbackBackend& backend, const QUuid& project, const QString& name, const QUuid& task,
+                               const QString& title)
+{
+    const QString projectId = ids::lower(project);
+    const QJsonObject listed{{"id", projectId},
+                             {"name", name},
+                             {"mode", "cloud"},
+                             {"status", "in_progress"},
+                             {"createdAt", "2026-02-01T08:00:00.000Z"},
+                             {"updatedAt", "2026-03-01T08:00:00.000Z"},
+                             {"access", QJsonObject{{"role", "owner"}, {"sections", QJsonObject{}}}}};
+    backend.on("GET", "projects", ScriptedReply::envelope(QJsonObject{{"projects", QJsonArray{listed}}}));
+    const QJsonObject todo{{"id", ids::lower(task)}, {"scope", "project"}, {"projectId", projectId},
+                           {"title", title},         {"status", "todo"},   {"position", 0}};
+    backend.handle("GET", "tasks", [todo, projectId](const RecordedRequest& request) {
+        const bool ofProject = QUrlQuery(request.rawQuery).queryItemValue("projectId") == projectId;
+        return ScriptedReply::envelope(QJsonObject{{"tasks", ofProject ? QJsonArray{todo} : QJsonArray{}}});
+    });
+}
 
 // The application state over a client of the loopback backend, with a local data store in a temporary
 // folder whose scope switches are recorded. Work runs inline: an action's outcome is published when the
@@ -79,15 +119,7 @@ public:
     }
 
     // A backend that knows the person: the session, the token exchange and the workspace.
-    void signedInBackend()
-    {
-        const QJsonObject user{{"id", kUserId}, {"email", "ann@example.test"}, {"name", "Ann"}};
-        backend.on("GET", "auth/get-session", ScriptedReply::json(QJsonObject{{"user", user}}));
-        backend.on("POST", "dev-auth/access-token", ScriptedReply::envelope(QJsonObject{{"token", kFreshToken}}));
-        backend.on("GET", "workspaces/current",
-                   ScriptedReply::envelope(QJsonObject{
-                       {"workspace", QJsonObject{{"id", "5b0e6c4e-3f1d-4c55-9c1a-0b7f0d7e8a11"}, {"name", "Ann's Desk"}}}}));
-    }
+    void signedInBackend() { scriptSignedInBackend(backend); }
 
     // Signed in and started.
     void startSignedIn()
