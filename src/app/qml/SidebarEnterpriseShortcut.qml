@@ -29,7 +29,11 @@ AbstractButton {
     implicitWidth: compact ? YTheme.stripButtonWidth : implicitContentWidth + leftPadding + rightPadding
     implicitHeight: compact ? YTheme.stripButtonHeight : implicitContentHeight + topPadding + bottomPadding
 
-    ToolTip.visible: hovered
+    // Whether the company's name is cut short on the row; then hovering the row tells the name whole instead.
+    property bool companyCut: false
+    readonly property bool tellsCompany: hovered && !compact && companyCut
+
+    ToolTip.visible: hovered && !tellsCompany
     ToolTip.delay: 600
     ToolTip.text: Loc.t("Enterprise Management")
 
@@ -40,6 +44,11 @@ AbstractButton {
             shown: shortcut.visualFocus
             radius: YTheme.radiusControl + YTheme.strokeFocusRing
         }
+    }
+
+    YTextTip {
+        shown: shortcut.tellsCompany
+        text: shortcut.companyName
     }
 
     contentItem: RowLayout {
@@ -75,6 +84,7 @@ AbstractButton {
                 weight: Font.Medium
                 color: YTheme.textTertiary
                 elide: Text.ElideRight
+                onTruncatedChanged: shortcut.companyCut = truncated
             }
         }
     }

@@ -5,7 +5,8 @@ import Yorvane.UI
 import Yorvane.App
 import Yorvane.Workspace
 
-// The workspace at the foot of the sidebar: its icon, its name and who is signed in.
+// The workspace at the foot of the sidebar: its icon, its name and who is signed in. A name longer than the
+// sidebar is cut at its end, with the whole name in a tip; the footer acts as one row, named by both its lines.
 AbstractButton {
     id: footer
     objectName: "workspaceFooter"
@@ -15,10 +16,12 @@ AbstractButton {
     // The current workspace (WorkspaceState), whose icon leads the footer.
     property WorkspaceState workspaceState: null
     property bool signedIn: false
+    // Whether the name is cut short on the footer; then hovering the footer shows it whole.
+    property bool nameCut: false
 
     padding: YTheme.spaceM
-    text: workspaceName
-    Accessible.description: userDisplayName
+    text: userDisplayName.length > 0 ? workspaceName + ", " + userDisplayName : workspaceName
+    hoverEnabled: true
     Keys.onReturnPressed: footer.clicked()
     Keys.onEnterPressed: footer.clicked()
 
@@ -30,6 +33,11 @@ AbstractButton {
             shown: footer.visualFocus
             radius: 10 + YTheme.strokeFocusRing
         }
+    }
+
+    YTextTip {
+        shown: footer.hovered && footer.nameCut
+        text: footer.workspaceName
     }
 
     contentItem: RowLayout {
@@ -56,11 +64,13 @@ AbstractButton {
                 Layout.fillWidth: true
                 spacing: 1
                 YText {
+                    objectName: "workspaceFooterName"
                     Layout.fillWidth: true
                     text: footer.workspaceName
                     size: 12.5
                     weight: Font.DemiBold
                     elide: Text.ElideRight
+                    onTruncatedChanged: footer.nameCut = truncated
                 }
                 YText {
                     Layout.fillWidth: true

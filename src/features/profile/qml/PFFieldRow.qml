@@ -5,7 +5,8 @@ import Yorvane.Localization
 import Yorvane.Profile
 
 // A label and its value on one line; the labels of stacked rows share one width so the values line up. The
-// label is looked up and takes a second line when long; the value is shown as it is, cut short when it does not fit.
+// label is looked up and takes a second line when long; the value is shown as it is, cut at its end when it does
+// not fit, with the whole value in a tip.
 RowLayout {
     id: root
 
@@ -26,6 +27,7 @@ RowLayout {
         wrapMode: Text.WordWrap
     }
     YText {
+        id: valueText
         objectName: "fieldValue"
         Layout.fillWidth: true
         Layout.minimumWidth: 0
@@ -35,6 +37,13 @@ RowLayout {
         color: YTheme.textPrimary
         maximumLineCount: 1
         elide: Text.ElideRight
+        HoverHandler {
+            id: valueHover
+        }
+        YTextTip {
+            shown: valueHover.hovered && valueText.truncated
+            text: root.value
+        }
     }
     Row {
         id: slot
