@@ -47,6 +47,7 @@ ContentCard {
             readonly property real fieldWidth: EnterprisePresentation.adaptiveColumnWidth(form.width, 240, 340, 12)
 
             Repeater {
+                id: profileFields
                 model: root.model.profileFields
                 delegate: EnterpriseProfileField {
                     required property string modelData
@@ -92,6 +93,12 @@ ContentCard {
                 systemImage: root.model.accountSaving ? "hourglass" : "checkmark"
                 enabled: root.model.canSave
                 onClicked: root.model.saveProfile()
+                // Saving turns the button off under the keyboard: the keyboard goes back to the form's first
+                // field, not off every control of the page.
+                onActiveFocusChanged: {
+                    if (!activeFocus && !enabled && profileFields.count > 0)
+                        (profileFields.itemAt(0) as EnterpriseProfileField).takeKeyboard();
+                }
             }
         }
 

@@ -15,6 +15,10 @@ ColumnLayout {
 
     signal edited(string text)
 
+    function takeKeyboard() {
+        input.forceActiveFocus(Qt.OtherFocusReason);
+    }
+
     spacing: 5
 
     RowLayout {
@@ -44,6 +48,7 @@ ColumnLayout {
     }
 
     TextField {
+        id: input
         objectName: "profileField"
         Layout.fillWidth: true
         Layout.preferredHeight: 32

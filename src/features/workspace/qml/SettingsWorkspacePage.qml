@@ -155,6 +155,12 @@ PageScroll {
                         tint: presenter.canSave ? YTheme.accent : YTheme.textTertiary
                         enabled: presenter.canSave
                         onClicked: root.saveRequested(nameField.text)
+                        // Saving turns the button off under the keyboard: the keyboard goes back to the name, not
+                        // off every control of the page.
+                        onActiveFocusChanged: {
+                            if (!activeFocus && !enabled)
+                                nameField.forceActiveFocus(Qt.OtherFocusReason);
+                        }
                     }
                 }
             }
