@@ -190,13 +190,18 @@ public:
         for (const QString& miss : lookupMisses.takeFaults())
             report(read, {u"no row: "_s + miss});
         if (!reached) {
-            QStringList texts;
-            forEachVisibleText(*window, [&](QQuickItem*, const QString& text) { texts.append(text); });
-            ADD_FAILURE() << step.toStdString() << ": the failure is not shown; the window shows: "
-                          << texts.join(u" | "_s).toStdString();
+            ADD_FAILURE() << step.toStdString() << ": the failure is not shown; the window shows: " << shownTexts();
             return false;
         }
         return !signedOut();
+    }
+
+    // Every text the window shows, for a failure to say where the walk stood.
+    std::string shownTexts()
+    {
+        QStringList texts;
+        forEachVisibleText(*window, [&](QQuickItem*, const QString& text) { texts.append(text); });
+        return texts.join(u" | "_s).toStdString();
     }
 
     // Signed out by a refusal of the sign-in: the person signs in again, once the backend takes it.
@@ -218,7 +223,7 @@ public:
     {
         const bool taken = take(next);
         if (!taken)
-            ADD_FAILURE() << "the step cannot be taken: " << describe(next);
+            ADD_FAILURE() << "the step cannot be taken: " << describe(next) << "; the window shows: " << shownTexts();
         return taken;
     }
 
@@ -293,19 +298,29 @@ public:
             step(clickNamed(u"refreshMissingProfileButton"_s));
 
         // The tab's list asked for (and its call ended) and `where` shown.
-        const auto tabFails = [&](const QString& tab, const QString& path, const std::function<bool()>& where) {
+        const auto tabFails = [&](const QString& tab, const QString& path, const QString& reload,
+                                  const std::function<bool()>& where) {
             if (!companyScreens())
                 return;
             failsFor(u"GET"_s, path, failing);
             const qsizetype before = backend.requests(u"GET"_s, path).size();
-            if (step(click(tab, u"enterpriseTabPicker"_s)))
-                readsFailure(tab, [&] { return backend.requests(u"GET"_s, path).size() > before && where(); });
+            const auto asked = [&] { return backend.requests(u"GET"_s, path).size() > before; };
+            if (!step(click(tab, u"enterpriseTabPicker"_s))) {
+                answered(u"GET"_s, path);
+                return;
+            }
+            // A list the section loaded before (the members, with the company's profile) is loaded again as a
+            // person asks for it.
+            waitUntil([&] { return asyncPool().activeThreadCount() == 0; });
+            if (!asked() && !reload.isEmpty())
+                step(clickNamed(reload));
+            readsFailure(tab, [&] { return asked() && where(); });
             answered(u"GET"_s, path);
             backInIfSignedOut();
         };
-        tabFails(u"Company Members"_s, u"enterprise/members"_s,
+        tabFails(u"Company Members"_s, u"enterprise/members"_s, u"searchMembersButton"_s,
                  [&] { return person->named(u"membersMessageRow"_s) != nullptr; });
-        tabFails(u"Project Access"_s, u"enterprise/project-access-policies"_s, [&] {
+        tabFails(u"Project Access"_s, u"enterprise/project-access-policies"_s, QString(), [&] {
             QQuickItem* card = person->named(u"enterpriseAccessCard"_s);
             return card && !person->named(u"policiesLoadingRow"_s, card);
         });

@@ -7,6 +7,7 @@
 #include "core/async.h"
 #include "language_checks.h"
 #include "platform/in_memory_desktop_notifier.h"
+#include "store/local/local_demo_access.h"
 #include "support/accessibility_checks.h"
 #include "support/known_faults.h"
 #include "support/layout_checks.h"
@@ -232,6 +233,9 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.reset();
         asyncPool().waitForDone();
+        // The demo's seeding marks its projects for the whole process, as the program runs the demo or not at all:
+        // the next case starts without the mark, as a process does.
+        LocalDemoAccess::clear();
         for (const auto& [variable, value] : saved) {
             if (value.isNull())
                 qunsetenv(variable);
