@@ -73,13 +73,41 @@ ColumnLayout {
     }
 
     SegmentChoice {
+        id: tabPicker
         objectName: "enterpriseTabPicker"
         visible: section.hasAccount
         Accessible.name: Loc.t("Enterprise Management")
         selectedValue: section.selectedTab
         options: [{ value: "overview", title: "Overview" }, { value: "members", title: "Company Members" },
             { value: "access", title: "Project Access" }, { value: "profile", title: "Company Profile" }]
-        onPicked: value => section.selectedTab = value
+        onPicked: value => {
+            root.keepKeyboardOnTabs(value);
+            section.selectedTab = value;
+        }
+    }
+
+    // A tab clicked while the keyboard is in the card it hides: the keyboard goes to that tab, not into a card
+    // that is no longer shown.
+    function keepKeyboardOnTabs(value: string) {
+        const focused = root.Window.activeFocusItem;
+        let inSection = false;
+        for (let at = focused; at; at = at.parent) {
+            if (at === tabPicker)
+                return;
+            inSection = inSection || at === root;
+        }
+        if (!inSection)
+            return;
+        const pending = [tabPicker];
+        while (pending.length > 0) {
+            const item = pending.pop();
+            if (item.objectName === "segment" && item.value === value) {
+                item.forceActiveFocus(Qt.MouseFocusReason);
+                return;
+            }
+            for (let i = 0; i < item.children.length; ++i)
+                pending.push(item.children[i]);
+        }
     }
 
     EnterpriseOverviewCard {

@@ -168,6 +168,7 @@ ContentCard {
                         color: YTheme.textTertiary
                     }
                     TextField {
+                        id: memberSearchField
                         objectName: "memberSearchField"
                         Layout.fillWidth: true
                         text: root.model.memberSearch
@@ -230,6 +231,12 @@ ContentCard {
                     systemImage: "magnifyingglass"
                     enabled: !root.model.membersLoading
                     onClicked: root.model.reloadMembersFromFilters()
+                    // Searching turns the button off under the keyboard: the keyboard goes to the search's field,
+                    // not off every control of the page.
+                    onActiveFocusChanged: {
+                        if (!activeFocus && !enabled)
+                            memberSearchField.forceActiveFocus(Qt.OtherFocusReason);
+                    }
                 }
                 YText {
                     text: Loc.count(root.model.loadedMemberCount, "%1 shown", "%1 shown")
