@@ -73,9 +73,9 @@ Item {
         }
         return true;
     }
-    function holdsFocus(item: Item): bool {
+    function holdsFocus(item: Item, within: Item): bool {
         for (let step = item; step; step = step.parent) {
-            if (step === root)
+            if (step === within)
                 return true;
         }
         return false;
@@ -86,7 +86,7 @@ Item {
     Shortcut {
         sequence: "Escape"
         context: Qt.WindowShortcut
-        enabled: root.visible && root.closesPanelOnEscape && !root.holdsFocus(root.Window.activeFocusItem)
+        enabled: root.visible && root.closesPanelOnEscape && !root.holdsFocus(root.Window.activeFocusItem, root)
         onActivated: root.closePanel()
     }
 
@@ -662,6 +662,7 @@ Item {
     }
 
     Row {
+        id: panelRow
         objectName: "taskPanel"
         // Escape closes it: what the walks hold every panel that slides in to.
         readonly property bool closesOnEscape: true
@@ -697,6 +698,15 @@ Item {
             Connections {
                 target: root
                 function onInspectorShownChanged() { detailPanel.follow(); }
+            }
+            // Closed by its button with the keyboard inside it, the panel leaves the keyboard on its row, not on
+            // what the closing hides.
+            Connections {
+                target: detailPanel.item
+                function onClosing() {
+                    if (root.holdsFocus(root.Window.activeFocusItem, panelRow))
+                        root.closePanel();
+                }
             }
         }
     }

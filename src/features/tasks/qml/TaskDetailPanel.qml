@@ -20,6 +20,9 @@ Item {
     // The URL of the notes panel its host gives (a view of the notes module, which takes store and taskId);
     // the Notes tab shows only its title without one.
     property string notesPanelSource
+    // The close button was pressed: a host that knows where the panel's row is gives it the keyboard as the
+    // panel closes.
+    signal closing()
     readonly property alias panel: panelModel
     property string draggingTab: ""
 
@@ -145,7 +148,10 @@ Item {
                 Layout.alignment: Qt.AlignTop
                 systemImage: "xmark"
                 help: Loc.t("Close")
-                onClicked: panelModel.close()
+                onClicked: {
+                    root.closing();
+                    panelModel.close();
+                }
             }
             TextArea {
                 id: titleField
@@ -424,6 +430,11 @@ Item {
                     }
                     Menu {
                         id: categoryMenu
+                        // Closed, it gives the keyboard back to its button, with the ring where the keyboard
+                        // opened it.
+                        property bool fromKeyboard: false
+                        onAboutToShow: fromKeyboard = categoryButton.activeFocus
+                        onClosed: categoryButton.forceActiveFocus(fromKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason)
                         MenuItem { text: Loc.t("No category"); onTriggered: panelModel.setCategory("") }
                         MenuSeparator { visible: categoryItems.count > 0 }
                         // A menu takes the entries an Instantiator hands it, in their place after the two above;
@@ -506,8 +517,12 @@ Item {
                     Popup {
                         id: assigneePopup
                         objectName: "assigneePopup"
-                        // Holds the keyboard while open, so that Escape closes it.
+                        // Holds the keyboard while open, so that Escape closes it; closed, it gives the keyboard
+                        // back to its button, with the ring where the keyboard opened it.
                         focus: true
+                        property bool fromKeyboard: false
+                        onAboutToShow: fromKeyboard = assigneeButton.activeFocus
+                        onClosed: assigneeButton.forceActiveFocus(fromKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason)
                         // Kept inside the window: near its bottom the picker opens upwards rather than off screen.
                         margins: YTheme.spaceM
                         x: assigneeButton.width - width
