@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
@@ -33,41 +34,46 @@ public:
         return out.trimmed();
     }
 
-    // Whether the fault is on the list, which lets the walk pass; it is recorded either way when recording is
-    // asked for.
-    static bool contains(const QString& fault)
+    // Whether the fault is on the list (below tests/data, the walks' when none is named), which lets the walk
+    // pass; it is recorded either way when recording is asked for.
+    static bool contains(const QString& fault, const QString& listFile = QStringLiteral("walk/known_faults.txt"))
     {
         const QString k = key(fault);
         record(k);
-        const bool known = list().contains(k);
+        const bool known = list(listFile).contains(k);
         if (known)
             std::fprintf(stderr, "known fault, not mended yet: %s\n", qPrintable(k));
         return known;
     }
 
 private:
-    static QString path()
+    static QString path(const QString& listFile)
     {
         QString root = qEnvironmentVariable("YORVANE_SOURCE_DIR");
         if (root.isEmpty())
             root = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/../..");
-        return root + QStringLiteral("/tests/data/walk/known_faults.txt");
+        return root + QStringLiteral("/tests/data/") + listFile;
     }
 
-    static const QSet<QString>& list()
+    // Each list read once.
+    static QSet<QString> list(const QString& listFile)
     {
-        static const QSet<QString> known = [] {
-            QSet<QString> lines;
-            QFile file(path());
-            if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-                for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-                    if (!line.trimmed().isEmpty() && !line.startsWith(u'#'))
-                        lines.insert(line.trimmed());
-                }
+        static QMutex mutex;
+        static QHash<QString, QSet<QString>> read;
+        const QMutexLocker lock(&mutex);
+        const auto at = read.constFind(listFile);
+        if (at != read.constEnd())
+            return *at;
+        QSet<QString> lines;
+        QFile file(path(listFile));
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+                if (!line.trimmed().isEmpty() && !line.startsWith(u'#'))
+                    lines.insert(line.trimmed());
             }
-            return lines;
-        }();
-        return known;
+        }
+        read.insert(listFile, lines);
+        return lines;
     }
 
     static void record(const QString& k)

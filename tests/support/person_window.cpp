@@ -1,5 +1,7 @@
 #include "support/person_window.h"
 
+#include "support/accessibility_checks.h"
+#include "support/known_faults.h"
 #include "support/visual_items.h"
 
 #include "core/clock_alarm.h"
@@ -7,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QWheelEvent>
 #include <QTest>
 
@@ -74,6 +78,52 @@ template <class Match> void collect(QQuickItem* item, const Match& match, QList<
 constexpr int kWheelTurnMs = 60;
 
 QPointF middleInScene(const QQuickItem& item) { return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)); }
+
+// The keys after which a person looks for where the keyboard went.
+bool movesTheKeyboard(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Escape;
+}
+
+// Whether the keyboard is on no control at all: on nothing, on the window's root, or on the content area of an
+// application window, where Qt leaves it when the item that had it goes.
+bool onNoControl(const QQuickWindow& window, const QQuickItem* focus)
+{
+    return !focus || focus == window.contentItem()
+           || QByteArrayView(focus->metaObject()->className()) == "QQuickContentItem";
+}
+
+bool insidePopup(const QQuickItem* item)
+{
+    for (const QQuickItem* at = item; at; at = at->parentItem()) {
+        if (at->inherits("QQuickPopupItem"))
+            return true;
+    }
+    return false;
+}
+
+// Every popup of the window, open or not, wherever it was declared: popups are no items, and one whose owner is
+// hidden is still in the object tree under it.
+void collectPopups(QObject* object, QList<QObject*>& out, QSet<QObject*>& seen)
+{
+    if (seen.contains(object))
+        return;
+    seen.insert(object);
+    if (object->inherits("QQuickPopup"))
+        out.append(object);
+    for (QObject* child : object->children())
+        collectPopups(child, out, seen);
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        for (QQuickItem* child : item->childItems())
+            collectPopups(child, out, seen);
+    }
+}
+
+QString describePopup(const QObject& popup)
+{
+    const QString kind = QString::fromLatin1(popup.metaObject()->className()).section(u'_', 0, 0);
+    return popup.objectName().isEmpty() ? kind : QStringLiteral("%1 %2").arg(kind, popup.objectName());
+}
 
 } // namespace
 
@@ -214,6 +264,7 @@ bool PersonWindow::click(QQuickItem* target, const QString& step)
     }
     // Rounded down: a middle at 819.6 in an 820-high window is its last row, and rounding would click below it.
     const QPointF middle = middleInScene(*target);
+    watchKeyboard(KeyboardStep::click);
     QTest::mouseClick(&window_, Qt::LeftButton, {}, QPoint(int(std::floor(middle.x())), int(std::floor(middle.y()))));
     stepDone(step.isEmpty() ? QStringLiteral("click %1").arg(target->objectName()) : step);
     return true;
@@ -231,6 +282,8 @@ bool PersonWindow::clickNamed(const QString& name, QQuickItem* scope)
 
 void PersonWindow::press(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (movesTheKeyboard(key))
+        watchKeyboard(KeyboardStep::key);
     QTest::keyClick(&window_, Qt::Key(key), modifiers);
     stepDone(QStringLiteral("press %1").arg(QKeySequence(key | modifiers).toString()));
 }
@@ -276,6 +329,7 @@ bool PersonWindow::doubleClick(QQuickItem* target, int intervalMs, const QString
     const QPoint at(int(std::floor(middle.x())), int(std::floor(middle.y())));
     QElapsedTimer clock;
     clock.start();
+    watchKeyboard(KeyboardStep::click);
     QTest::mousePress(&window_, Qt::LeftButton, {}, at);
     const qint64 firstPress = QTest::lastMouseTimestamp;
     QTest::mouseRelease(&window_, Qt::LeftButton, {}, at, kHeldMs);
@@ -292,6 +346,8 @@ void PersonWindow::pressTwice(int key, int intervalMs)
 {
     QElapsedTimer clock;
     clock.start();
+    if (movesTheKeyboard(key))
+        watchKeyboard(KeyboardStep::key);
     QTest::keyClick(&window_, Qt::Key(key));
     framesFor(intervalMs - clock.elapsed());
     QTest::keyClick(&window_, Qt::Key(key));
@@ -308,6 +364,79 @@ QStringList PersonWindow::warnings() const
     return all;
 }
 
+void PersonWindow::watchKeyboard(KeyboardStep kind)
+{
+    QQuickItem* focus = window_.activeFocusItem();
+    watch_.kind = kind;
+    watch_.hadKeyboard = !onNoControl(window_, focus);
+    watch_.focusBefore = focus;
+    watch_.before = watch_.hadKeyboard ? describeItem(*focus) : QString();
+}
+
+QStringList PersonWindow::keyboardFaults() const
+{
+    QStringList faults;
+    QQuickItem* focus = window_.activeFocusItem();
+    if (onNoControl(window_, focus)) {
+        if (watch_.hadKeyboard)
+            faults.append(QStringLiteral("the keyboard went from %1 to %2")
+                              .arg(watch_.before, focus ? QStringLiteral("the window") : QStringLiteral("nothing")));
+        return faults;
+    }
+    if (!focus->isVisible()) {
+        faults.append(QStringLiteral("the keyboard is on %1, which is hidden").arg(describeItem(*focus)));
+        return faults;
+    }
+    enableAccessibility();
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(focus);
+    const QAccessible::Role role = node ? node->role() : QAccessible::NoRole;
+    // A menu's own list takes the keyboard as the menu opens; that is Qt's, and the menu tells what it is.
+    if (watch_.kind == KeyboardStep::click && focus != watch_.focusBefore.data()
+        && (role == QAccessible::NoRole || role == QAccessible::Client) && !insidePopup(focus))
+        faults.append(QStringLiteral("the keyboard went to %1, which tells no role").arg(describeItem(*focus)));
+    if (watch_.kind == KeyboardStep::key && node && isInteractive(node)) {
+        if (!inView(*focus))
+            faults.append(QStringLiteral("the keyboard is on %1, out of sight").arg(describeItem(*focus)));
+        else if (!showsFocusRing(focus))
+            faults.append(QStringLiteral("the keyboard is on %1, which draws no ring").arg(describeItem(*focus)));
+    }
+    return faults;
+}
+
+QStringList PersonWindow::popupFaults() const
+{
+    QStringList faults;
+    QList<QObject*> popups;
+    QSet<QObject*> seen;
+    collectPopups(window_.contentItem(), popups, seen);
+    QQuickItem* focus = window_.activeFocusItem();
+    for (QObject* popup : popups) {
+        if (!popup->property("visible").toBool())
+            continue;
+        auto* owner = popup->property("parent").value<QQuickItem*>();
+        if (!owner || owner->inherits("QQuickOverlay") || owner == window_.contentItem())
+            continue;
+        const bool tip = popup->inherits("QQuickToolTip");
+        if (!owner->isVisible()) {
+            faults.append(QStringLiteral("%1 stays open after its owner %2 went")
+                              .arg(describePopup(*popup), describeItem(*owner)));
+        } else if (tip && !inView(*owner)) {
+            faults.append(QStringLiteral("%1 stays on screen while %2 is out of sight")
+                              .arg(describePopup(*popup), describeItem(*owner)));
+        } else if (!tip && !popup->property("focus").toBool() && typesText(owner) && !owner->hasActiveFocus()) {
+            // Suggestions a person moved into with the keyboard hold it themselves.
+            auto* surface = popup->property("contentItem").value<QQuickItem*>();
+            bool keyboardInside = false;
+            for (const QQuickItem* at = focus; at && surface && !keyboardInside; at = at->parentItem())
+                keyboardInside = at == surface;
+            if (!keyboardInside)
+                faults.append(QStringLiteral("%1 stays open under %2, which lost the keyboard")
+                                  .arg(describePopup(*popup), describeItem(*owner)));
+        }
+    }
+    return faults;
+}
+
 void PersonWindow::stepDone(const QString& step)
 {
     settleWindow(window_);
@@ -316,6 +445,16 @@ void PersonWindow::stepDone(const QString& step)
         ADD_FAILURE() << "QML reported after " << step.toStdString() << ":\n"
                       << all.mid(reported_).join(u'\n').toStdString();
         reported_ = all.size();
+    }
+    // The faults found when these checks were made are listed while they wait for their mends; any other fails.
+    QStringList faults = popupFaults();
+    if (watch_.kind != KeyboardStep::none)
+        faults += keyboardFaults();
+    watch_ = {};
+    for (const QString& fault : faults) {
+        const QString told = QStringLiteral("after %1: %2").arg(step, fault);
+        if (!KnownFaults::contains(told, QStringLiteral("person_window_known.txt")))
+            ADD_FAILURE() << told.toStdString();
     }
     for (const ScreenHook& hook : hooks_)
         hook(*this, step);

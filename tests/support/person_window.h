@@ -3,6 +3,7 @@
 #include "support/message_capture.h"
 
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,13 @@ namespace yorvane::test {
 // A window driven as a person drives it: items are found by object name or by the text a person reads on them,
 // clicks and keys land where a person's would (the middle of what they see), and after every step the window
 // settles (deferred deletes delivered, polish and layout run, a frame rendered, the event loop idle). A step
-// that leaves a QML warning behind fails the running test, naming the step.
+// that leaves a QML warning behind fails the running test, naming the step. So does a step after which a person
+// would not find the keyboard (a click, Return, Enter, Space or Escape that leaves it on nothing or the window
+// where it was on a control, or on a control now hidden; a click that gives it to an item with no role; a key
+// after which it is on a control out of sight or without its ring), or would see something stay open that
+// should have closed (a popup whose owner went, a tool tip whose owner scrolled away, suggestions under a field
+// that lost the keyboard). Those found when the checks were made are listed in
+// tests/data/person_window_known.txt until they are mended.
 //
 //     PersonWindow person(*window, &engine);
 //     person.show(PersonWindow::compact);
@@ -100,6 +107,24 @@ public:
     QStringList warnings() const;
 
 private:
+    // What a step that should leave the keyboard somewhere did: a click (on `clicked`), or a Return, Enter,
+    // Space or Escape; and where the keyboard was before it.
+    enum class KeyboardStep { none, click, key };
+    struct KeyboardWatch {
+        KeyboardStep kind = KeyboardStep::none;
+        bool hadKeyboard = false;
+        QString before;
+        QPointer<QQuickItem> focusBefore;
+    };
+    void watchKeyboard(KeyboardStep kind);
+    // Where the keyboard is after the step watched: never nothing or the window where it was on an item, never
+    // a hidden item; after a click that moved it, on an item that tells its role; after a key, on a control in
+    // sight that draws its ring, when it is on a control at all.
+    QStringList keyboardFaults() const;
+    // What stays open that a person would see close: a popup or tool tip whose owner went, a tool tip whose owner
+    // scrolled out of sight, and suggestions that stay under a field that lost the keyboard.
+    QStringList popupFaults() const;
+
     void stepDone(const QString& step);
     // Whether a person sees its middle: inside the window and inside every view that clips it.
     bool inView(const QQuickItem& item) const;
@@ -114,6 +139,7 @@ private:
     QStringList engineWarnings_;
     qsizetype reported_ = 0;
     QList<ScreenHook> hooks_;
+    KeyboardWatch watch_;
 };
 
 } // namespace yorvane::test
