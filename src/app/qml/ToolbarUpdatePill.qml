@@ -55,9 +55,8 @@ AbstractButton {
     }
 
     background: Item {
-        id: plateArea
         // A soft shadow of the plate's colour, 3 points down: rings of falling strength out to its radius. The
-        // rings size by the plate's area by name: while the pill is taken down they have no parent any more.
+        // rings size by the pill's background, not their parent: while the pill is taken down they have none.
         Repeater {
             model: 3
             delegate: Rectangle {
@@ -65,8 +64,8 @@ AbstractButton {
                 readonly property real spread: UpdatePillPresentation.shadowRadius(pill.hovered) * (index + 1) / 3
                 x: -spread / 2
                 y: 3 - spread / 2
-                width: plateArea.width + spread
-                height: plateArea.height + spread
+                width: (pill.background ? pill.background.width : 0) + spread
+                height: (pill.background ? pill.background.height : 0) + spread
                 radius: 8 + spread / 2
                 color: pill.base
                 opacity: UpdatePillPresentation.shadowOpacity(YTheme.dark) / 3
