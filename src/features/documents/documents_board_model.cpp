@@ -10,6 +10,8 @@
 #include "features/documents/documents_rules.h"
 #include "features/kit/assign.h"
 #include "features/kit/chosen_file.h"
+#include "features/kit/list_read.h"
+#include "features/kit/store_wording.h"
 #include "features/kit/view_ids.h"
 #include "localization/app_localization.h"
 #include "model/current_locale.h"
@@ -347,6 +349,11 @@ QString DocumentsBoardModel::scanNotice() const
         languageCode_);
 }
 
+QString DocumentsBoardModel::recordsLeftOutNotice() const
+{
+    return storewording::recordsLeftOutText(documentsLeftOut_, languageCode_);
+}
+
 QStringList DocumentsBoardModel::foldersLeftOutIds() const
 {
     QStringList ids;
@@ -484,7 +491,7 @@ void DocumentsBoardModel::reload()
     setLoading(true);
     const DocumentContext context = context_;
     const QString localeId = localeId_;
-    auto readDocuments = [store = store_, context] { return store->listDocuments(context); };
+    auto readDocuments = [store = store_, context] { return readList([&] { return store->listDocuments(context); }); };
     // The scan follows the folder read in the same work, off the GUI thread.
     auto readFolders = [store = store_, context, localeId] {
         FolderRead read;
@@ -494,12 +501,13 @@ void DocumentsBoardModel::reload()
     };
     runAll(
         this, std::make_tuple(std::move(readDocuments), std::move(readFolders)),
-        once([this, ticket](YDocumentList list, FolderRead folders) {
+        once([this, ticket](ListRead<YDocumentList> list, FolderRead folders) {
             // A reload that a newer one overtook publishes nothing.
             if (!loadGeneration_.isCurrent(ticket))
                 return;
-            documents_ = std::move(list.documents);
-            usage_ = list.usage;
+            documents_ = std::move(list.value.documents);
+            documentsLeftOut_ = list.leftOut;
+            usage_ = list.value.usage;
             folderRows_.setItemsKeepingRows(std::move(folders.folders), sameFolder);
             files_ = std::move(folders.files);
             foldersLeftOut_ = std::move(folders.leftOut);

@@ -113,6 +113,8 @@ class DocumentsBoardModel : public QObject {
     // Said where a linked folder holds more files than one scan reads: how many are shown, and that a search
     // looks only among them. Empty when every folder was read whole.
     Q_PROPERTY(QString scanNotice READ scanNotice NOTIFY changed)
+    // Said where the last list of documents left out records it could not read: how many. Empty otherwise.
+    Q_PROPERTY(QString recordsLeftOutNotice READ recordsLeftOutNotice NOTIFY changed)
     // The source ids (as the rail's rows name them) of the linked folders the last scan did not read whole.
     Q_PROPERTY(QStringList foldersLeftOut READ foldersLeftOutIds NOTIFY changed)
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY changed)
@@ -263,6 +265,7 @@ public:
     QString libraryTitle() const;
     QString librarySubtitle() const;
     QString scanNotice() const;
+    QString recordsLeftOutNotice() const;
     QStringList foldersLeftOutIds() const;
     const QSet<QUuid>& foldersLeftOut() const { return foldersLeftOut_; }
     QString countLabel() const;
@@ -323,6 +326,8 @@ private:
     QString localeId_;
 
     QList<YDocument> documents_;
+    // Records the last list of documents could not read and left out.
+    qsizetype documentsLeftOut_ = 0;
     std::optional<YDocumentUsage> usage_;
     QList<DocumentsLocalFileItem> files_;
     QSet<QUuid> foldersLeftOut_;

@@ -15,6 +15,8 @@
 #include "platform/in_memory_file_manager.h"
 #include "support/accessibility_checks.h"
 #include "support/file_dialogs.h"
+#include "support/past_limit_replies.h"
+#include "support/person_window.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
 #include "ui/y_theme.h"
@@ -1278,6 +1280,41 @@ TEST_F(DocumentsScreenTest, theDialogsOpenAndTheirAnswersReachTheBoard)
     settle(window);
     click(window, reveal);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !files->revealed.isEmpty(); }, 2000));
+    loader.expectClean();
+}
+
+// A list of documents whose reply held one with a name past its limit shows the others, and the library's notice
+// line says that one record could not be read, in the person's language; Refresh, reading a whole list, clears it.
+TEST_F(DocumentsScreenTest, aRecordTheListLeftOutIsToldOnTheNoticeLineUntilAListReadsWhole)
+{
+    struct LeavingOut : FakeDocumentStore {
+        std::atomic<int> pastLimit = 1;
+        YDocumentList listDocuments(const DocumentContext& context) override
+        {
+            return documentsReadBack(FakeDocumentStore::listDocuments(context), pastLimit);
+        }
+    };
+    auto leaving = std::make_shared<LeavingOut>();
+    store = leaving;
+    store->documents = {document(u"Contract.pdf"_s, u"application/pdf"_s, "2026-12-09T09:00:00Z", 120000),
+                        document(u"Logo.png"_s, u"image/png"_s, "2026-10-01T09:00:00Z", 5000)};
+    auto board = makeBoard();
+    QmlLoader loader;
+    auto* window = loadScreen(loader, board.get());
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    PersonWindow person(*window, &loader.engine());
+    person.show(PersonWindow::compact);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !board->isLoading() && board->totalCount() == 2; }, 5000));
+    // As the screen's own board follows the person's language.
+    expectLeftOutToldInEachLanguage(person, loader.engine(), 1,
+                                    [&](const QString& language) { board->setLanguageCode(language); });
+    EXPECT_TRUE(person.showsNamed(u"recordsLeftOutNotice"_s));
+    leaving->pastLimit = 0;
+    person.clickNamed(u"refreshButton"_s);
+    EXPECT_TRUE(person.waitForNamed(u"recordsLeftOutNotice"_s, false, 5000));
+    EXPECT_FALSE(person.showsText(leftOutSentences(1).last().text));
+    EXPECT_EQ(board->totalCount(), 2);
+    interfaceLanguage(loader.engine())->setLanguageCode(u"en"_s);
     loader.expectClean();
 }
 

@@ -59,6 +59,15 @@ YSurface {
                     elide: Text.ElideRight
                 }
                 YText {
+                    objectName: "recordsLeftOutNotice"
+                    Layout.fillWidth: true
+                    visible: root.board.recordsLeftOutNotice.length > 0
+                    text: root.board.recordsLeftOutNotice
+                    size: 11
+                    color: YTheme.warning
+                    wrapMode: Text.Wrap
+                }
+                YText {
                     objectName: "scanNotice"
                     Layout.fillWidth: true
                     visible: root.board.scanNotice.length > 0
