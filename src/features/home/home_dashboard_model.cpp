@@ -4,7 +4,9 @@
 #include "core/icu_locale.h"
 #include "core/new_day_notice.h"
 #include "features/home/home_read_ahead.h"
+#include "features/kit/list_read.h"
 #include "features/kit/overview_wording.h"
+#include "features/kit/store_wording.h"
 #include "localization/app_localization.h"
 #include "model/finance/money_format.h"
 #include "store/overview_item_look.h"
@@ -154,21 +156,24 @@ home_read_ahead::Claimed claimAhead(std::optional<Generation::Ticket> fullLoad, 
 struct OverviewAnswer {
     YOverviewSnapshot snapshot;
     QList<YOverviewItem> today;
+    qsizetype leftOut = 0;
 };
 
 OverviewAnswer readOverview(OverviewStore& store, const home::Window& window, const QString& today, bool firstScreen)
 {
     OverviewAnswer answer;
-    if (firstScreen) {
+    ListRead<YOverviewSnapshot> read = readList([&] {
+        if (!firstScreen)
+            return store.loadOverview(window.from, window.to);
         // Everything the cards show is among each record's nearest occurrence: an item of today is its
         // record's nearest, and a roadmap target or a renewal has one item in the window. A repeating task
         // then costs one item, not one per day of the window, and an undated task, which no card shows, none.
-        answer.snapshot = YOverviewSnapshot::makeSorted(
+        return YOverviewSnapshot::makeSorted(
             {window.from, window.to, today},
             store.loadNearestOccurrences(window.from, window.to, today, OverviewStore::Days::datedOnly), {}, {});
-    } else {
-        answer.snapshot = store.loadOverview(window.from, window.to);
-    }
+    });
+    answer.snapshot = std::move(read.value);
+    answer.leftOut = read.leftOut;
     // The day's items are picked out here too: the whole window is long in a large account.
     answer.today = home::todayItems(answer.snapshot);
     return answer;
@@ -317,15 +322,22 @@ QString HomeDashboardModel::localeId() const
 
 QString HomeDashboardModel::bannerText() const
 {
-    switch (home::banner(actionError_.has_value(), errorMessage_.has_value())) {
+    switch (home::banner(actionError_.has_value(), errorMessage_.has_value(), overviewLeftOut_ > 0)) {
     case home::Banner::action:
         return u"action"_s;
     case home::Banner::refresh:
         return u"refresh"_s;
+    case home::Banner::leftOut:
+        return u"leftOut"_s;
     case home::Banner::none:
         break;
     }
     return u"none"_s;
+}
+
+QString HomeDashboardModel::recordsLeftOutNotice() const
+{
+    return storewording::recordsLeftOutText(overviewLeftOut_, languageCode_);
 }
 
 void HomeDashboardModel::setFocusScope(const QString& scope)
@@ -426,6 +438,7 @@ void HomeDashboardModel::loadOverview(std::optional<Generation::Ticket> fullLoad
                 after();
             if (overviewLoads_.isCurrent(ticket)) {
                 errorMessage_.reset();
+                overviewLeftOut_ = answer.leftOut;
                 // Every accepted whole window goes to the reminders, also the one read after a tick.
                 if (reach == OverviewReach::whole)
                     notifications_.schedule(answer.snapshot);

@@ -68,8 +68,10 @@ class HomeDashboardModel : public QObject {
     Q_PROPERTY(bool storeBlocksIn READ storeBlocksIn NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY changed)
     Q_PROPERTY(QString actionError READ actionErrorText NOTIFY changed)
-    // "none", "action" or "refresh": the one banner above the cards.
+    // "none", "action", "refresh" or "leftOut": the one banner above the cards.
     Q_PROPERTY(QString banner READ bannerText NOTIFY changed)
+    // How many records the last read of the overview could not read and left out; empty when it read them all.
+    Q_PROPERTY(QString recordsLeftOutNotice READ recordsLeftOutNotice NOTIFY changed)
 
     // Today focus: the scope shown ("project" or "personal"), its rows and counts.
     Q_PROPERTY(QString focusScope READ focusScopeText WRITE setFocusScope NOTIFY changed)
@@ -215,6 +217,7 @@ public:
     void setManualWeatherLocation(const QString& text);
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
     QString actionErrorText() const { return actionError_.value_or(QString()); }
+    QString recordsLeftOutNotice() const;
     QString bannerText() const;
     QString focusScopeText() const { return scope_ == home::Scope::project ? QStringLiteral("project") : QStringLiteral("personal"); }
     void setFocusScope(const QString& scope);
@@ -316,6 +319,7 @@ private:
     QList<YOverviewItem> today_;
     std::optional<QString> errorMessage_;
     std::optional<QString> actionError_;
+    qsizetype overviewLeftOut_ = 0;
     BusyKeys toggling_;
     home::Scope scope_ = home::Scope::project;
     GadgetListModel<HomeFocusEntry> focusRows_;

@@ -180,11 +180,13 @@ Arrangement arrangement(double contentWidth)
     return Arrangement::narrow;
 }
 
-Banner banner(bool hasActionError, bool hasRefreshError)
+Banner banner(bool hasActionError, bool hasRefreshError, bool leftRecordsOut)
 {
     if (hasActionError)
         return Banner::action;
-    return hasRefreshError ? Banner::refresh : Banner::none;
+    if (hasRefreshError)
+        return Banner::refresh;
+    return leftRecordsOut ? Banner::leftOut : Banner::none;
 }
 
 } // namespace yorvane::home

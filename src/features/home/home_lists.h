@@ -73,8 +73,9 @@ Arrangement arrangement(double contentWidth);
 
 // ---- Banner ----
 
-enum class Banner { none, action, refresh };
-Banner banner(bool hasActionError, bool hasRefreshError);
+// A failed action before a failed refresh, and either before the records the overview left out.
+enum class Banner { none, action, refresh, leftOut };
+Banner banner(bool hasActionError, bool hasRefreshError, bool leftRecordsOut);
 
 } // namespace home
 } // namespace yorvane

@@ -208,10 +208,16 @@ TEST(HomeLists, WidthsAndArrangements)
 
 TEST(HomeLists, OneBannerAtATime)
 {
-    EXPECT_EQ(home::banner(true, true), home::Banner::action);
-    EXPECT_EQ(home::banner(false, true), home::Banner::refresh);
-    EXPECT_EQ(home::banner(true, false), home::Banner::action);
-    EXPECT_EQ(home::banner(false, false), home::Banner::none);
+    const struct {
+        bool action, refresh, leftOut;
+        home::Banner shown;
+    } cases[] = {
+        {true, true, true, home::Banner::action},    {false, true, true, home::Banner::refresh},
+        {true, false, false, home::Banner::action},  {false, false, true, home::Banner::leftOut},
+        {false, false, false, home::Banner::none},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(home::banner(c.action, c.refresh, c.leftOut), c.shown) << c.action << c.refresh << c.leftOut;
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "support/mock_project_store.h"
 #include "support/mock_task_store.h"
 #include "support/mock_vault_store.h"
+#include "support/past_limit_replies.h"
+#include "support/person_window.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
 #include "weather/weather_fakes.h"
@@ -30,6 +32,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -38,6 +41,8 @@ Q_IMPORT_QML_PLUGIN(Yorvane_WeatherPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
+
+using namespace Qt::StringLiterals;
 
 namespace yorvane::test {
 namespace {
@@ -484,6 +489,37 @@ TEST_F(HomeViewsTest, AFirstLoadThatFailsOffersRetry)
     EXPECT_TRUE(find(root, "homeError")->isVisible());
     EXPECT_FALSE(find(root, "homeScroll")->isVisible());
     save(window, QStringLiteral("error"));
+    root->setParentItem(nullptr);
+    loader.expectClean();
+}
+
+// An overview whose reply held a record with a title past its limit shows the others, and the banner above the
+// cards says that one record could not be read, in the person's language; the read after a tick, whole, clears it.
+TEST_F(HomeViewsTest, ARecordTheOverviewLeftOutIsToldInTheBannerUntilAReadIsWhole)
+{
+    std::atomic<int> pastLimit = 1;
+    auto overview = std::make_shared<::testing::NiceMock<MockOverviewStore>>();
+    ON_CALL(*overview, loadOverview(_, _)).WillByDefault([&](const QString& from, const QString& to) {
+        return overviewReadBack(local->loadOverview(from, to), pastLimit);
+    });
+    auto model = makeModel({overview, local, local, vault, documents, finance});
+    QmlLoader loader;
+    QQuickWindow window;
+    QQuickItem* root = show(loader, window, *model, {1280, 820});
+    ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+    PersonWindow person(window, &loader.engine());
+    person.show(PersonWindow::compact);
+    EXPECT_EQ(model->focusRows().count(), 9) << "the records read are all shown";
+    // As the screen's own model follows the person's language.
+    expectLeftOutToldInEachLanguage(person, loader.engine(), 1,
+                                    [&](const QString& language) { model->setLanguageCode(language); });
+    EXPECT_FALSE(person.showsNamed(u"bannerRetry"_s));
+    EXPECT_FALSE(person.showsNamed(u"bannerDismiss"_s));
+    pastLimit = 0;
+    person.clickNamed(u"focusCheck"_s);
+    EXPECT_TRUE(person.waitForNamed(u"homeBanner"_s, false));
+    EXPECT_FALSE(person.showsText(leftOutSentences(1).last().text));
+    interfaceLanguage(loader.engine())->setLanguageCode(u"en"_s);
     root->setParentItem(nullptr);
     loader.expectClean();
 }

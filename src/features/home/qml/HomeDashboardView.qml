@@ -224,6 +224,7 @@ Item {
                             objectName: "homeBanner"
                             width: bannerSlot.width
                             message: screen.model.banner === "action" ? screen.model.actionError
+                                     : screen.model.banner === "leftOut" ? screen.model.recordsLeftOutNotice
                                      : HomePresentation.refreshFailed(screen.model.errorMessage, Loc.languageCode)
                             canDismiss: screen.model.banner === "action"
                             canRetry: screen.model.banner === "refresh"

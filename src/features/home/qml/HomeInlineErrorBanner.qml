@@ -4,7 +4,8 @@ import QtQuick.Templates as T
 import Yorvane.UI
 import Yorvane.Localization
 
-// The one message above the home cards: a failed tick (dismissable) or a failed refresh (with Retry).
+// The one message above the home cards: a failed tick (dismissable), a failed refresh (with Retry), or the records
+// the overview could not read.
 Item {
     id: banner
 
