@@ -3,6 +3,8 @@
 #include "core/days.h"
 #include "core/icu_locale.h"
 #include "core/new_day_notice.h"
+#include "features/kit/list_read.h"
+#include "features/kit/store_wording.h"
 #include "model/y_project_team.h"
 
 #include <algorithm>
@@ -134,6 +136,27 @@ void AllTasksModel::setLocaleId(const QString& localeId)
     assignField(localeId_, localeId);
 }
 
+void AllTasksModel::setLanguageCode(const QString& code)
+{
+    const Publication publication(publisher_);
+    assignField(languageCode_, code);
+}
+
+qsizetype AllTasksModel::recordsLeftOut() const
+{
+    qsizetype details = 0;
+    for (const qsizetype count : detailsLeftOut_)
+        details += count;
+    // A task left out for its title is left out of both reads: the larger count is the fewest records missing,
+    // where their sum would count such a task twice.
+    return std::max(windowLeftOut_, details);
+}
+
+QString AllTasksModel::recordsLeftOutNotice() const
+{
+    return storewording::recordsLeftOutText(recordsLeftOut(), languageCode_);
+}
+
 QVariant AllTasksModel::selectedTaskDetailValue() const
 {
     return selectedTaskDetail_ ? QVariant::fromValue(*selectedTaskDetail_) : QVariant();
@@ -161,7 +184,9 @@ void AllTasksModel::load(std::function<void()> done)
             // What the screen derives from the whole window is derived here, beside the read, so that a large
             // window costs the GUI thread no pass over its items.
             Window window;
-            window.snapshot = overview->loadOverview(from, to);
+            ListRead<YOverviewSnapshot> read = readList([&] { return overview->loadOverview(from, to); });
+            window.snapshot = std::move(read.value);
+            window.leftOut = read.leftOut;
             window.byTab = itemsByTab(window.snapshot.items);
             // The personal tab always offers the personal categories; the work tab those of the projects whose
             // tasks the window holds.
@@ -244,6 +269,8 @@ void AllTasksModel::finishLoad(quint64 ticket, const Window& window, SupportResu
     taskDetailsById_.clear();
     teamMembersById_.clear();
     loadedDetailContexts_.clear();
+    detailsLeftOut_.clear();
+    windowLeftOut_ = window.leftOut;
     projectsById_.clear();
     if (support.projects) {
         for (const YProject& project : std::as_const(*support.projects))
@@ -277,14 +304,14 @@ void AllTasksModel::preloadTaskDetails(const QList<YOverviewItem>& items, std::f
         preloadTeams(items, generation, std::move(done));
         return;
     }
-    using Fetched = QList<std::pair<TaskListContext, std::optional<QList<YTask>>>>;
+    using Fetched = QList<std::pair<TaskListContext, std::optional<ListRead<QList<YTask>>>>>;
     runAsync(
         this,
         [tasks = taskStore_, missing] {
             Fetched fetched;
             for (const TaskListContext& context : missing) {
                 try {
-                    fetched.append({context, tasks->listTasks(context)});
+                    fetched.append({context, readList([&] { return tasks->listTasks(context); })});
                 } catch (...) {
                     // Not marked as loaded: the next preload asks again.
                     fetched.append({context, std::nullopt});
@@ -301,9 +328,10 @@ void AllTasksModel::preloadTaskDetails(const QList<YOverviewItem>& items, std::f
             for (const auto& [context, tasks] : fetched) {
                 if (!tasks)
                     continue;
-                for (const YTask& task : *tasks)
+                for (const YTask& task : tasks->value)
                     taskDetailsById_.insert(task.id, task);
                 loadedDetailContexts_.insert(context);
+                detailsLeftOut_.insert(context, tasks->leftOut);
                 touch();
             }
             preloadTeams(items, generation, done);

@@ -61,6 +61,8 @@ class AllTasksModel : public QObject {
                    notificationsChanged)
     // Collation of titles and category labels (an ICU locale id; the views bind the interface locale).
     Q_PROPERTY(QString localeId READ localeId WRITE setLocaleId NOTIFY changed)
+    // The language the model's own sentences are in (the views bind the interface's).
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
     Q_PROPERTY(int futureWindowDays READ futureWindowDays WRITE setFutureWindowDays NOTIFY changed)
     Q_PROPERTY(bool hasSnapshot READ hasSnapshot NOTIFY changed)
     Q_PROPERTY(QList<yorvane::YOverviewItem> items READ items NOTIFY changed)
@@ -70,6 +72,8 @@ class AllTasksModel : public QObject {
     Q_PROPERTY(bool isLoadingTaskDetail READ isLoadingTaskDetail NOTIFY changed)
     // Empty when there is nothing to say.
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY changed)
+    // How many records the reads behind the rows could not read and left out; empty when they read them all.
+    Q_PROPERTY(QString recordsLeftOutNotice READ recordsLeftOutNotice NOTIFY changed)
     Q_PROPERTY(QString categoryErrorMessage READ categoryErrorMessageText NOTIFY changed)
     Q_PROPERTY(QString taskDetailErrorMessage READ taskDetailErrorMessageText NOTIFY changed)
     Q_PROPERTY(QString mutatingItemId READ mutatingItemIdText NOTIFY changed)
@@ -130,6 +134,11 @@ public:
     // Only the screen widens the window (by 30 days up to 180); the model reads it when it loads.
     void setFutureWindowDays(int days);
     const QString& localeId() const { return localeId_; }
+    const QString& languageCode() const { return languageCode_; }
+    void setLanguageCode(const QString& code);
+    // The records the window's read and the task details' reads left out.
+    qsizetype recordsLeftOut() const;
+    QString recordsLeftOutNotice() const;
     void setLocaleId(const QString& localeId);
 
     // ---- Loading ----
@@ -208,6 +217,7 @@ private:
         YOverviewSnapshot snapshot;
         TabItems byTab;
         QList<TaskListContext> workContexts;
+        qsizetype leftOut = 0;
     };
     struct SupportResult {
         std::optional<QList<YProject>> projects;
@@ -234,6 +244,7 @@ private:
     std::shared_ptr<SubscriptionStore> subscriptionStore_;
 
     QString localeId_;
+    QString languageCode_ = QStringLiteral("en");
     int futureWindowDays_ = 30;
     std::optional<YOverviewSnapshot> snapshot_;
     TabItems itemsByTab_;
@@ -256,6 +267,9 @@ private:
     QMap<alltasks::Tab, QList<YTaskCategory>> categoriesByTab_;
     QHash<QUuid, QString> categoryLabelsById_;
     QSet<TaskListContext> loadedDetailContexts_;
+    // What the window's read left out, and each task list's read for the details of its rows.
+    qsizetype windowLeftOut_ = 0;
+    QHash<TaskListContext, qsizetype> detailsLeftOut_;
 
     Generation loadGeneration_;
     // Counts the successful loads: the cached records of one generation never reach the next.

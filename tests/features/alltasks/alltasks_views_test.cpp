@@ -10,6 +10,7 @@
 #include "localization/localization_environment.h"
 #include "store/local/local_demo_access.h"
 #include "store/local/local_project_data_store.h"
+#include "support/past_limit_replies.h"
 #include "support/person_window.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
@@ -974,6 +975,47 @@ TEST_F(AllTasksOnTheLocalStore, APersonalCategoryChoiceFiltersTheTableAndTheCoun
         ASSERT_TRUE(person.waitForNamed(u"personalRhythmTable"_s));
         EXPECT_EQ(shownTitles(table()).size(), 4);
     }
+}
+
+// The window's overview and the task lists read for the rows' details, each from a reply that held records with
+// a title past its limit: the other records are shown, and a notice over the list says how many could not be
+// read, in the person's language (a task left out of both reads counts once); the reads after a tick, whole,
+// clear it.
+TEST_F(AllTasksOnTheLocalStore, TheRecordsItsReadsLeftOutAreToldOverTheListUntilTheReadsAreWhole)
+{
+    struct LeavingOut : LocalProjectDataStore {
+        using LocalProjectDataStore::LocalProjectDataStore;
+        YOverviewSnapshot loadOverview(const QString& from, const QString& to) override
+        {
+            return overviewReadBack(LocalProjectDataStore::loadOverview(from, to), overviewPastLimit);
+        }
+        QList<YTask> listTasks(const TaskListContext& in) override
+        {
+            return tasksReadBack(LocalProjectDataStore::listTasks(in), tasksPastLimit);
+        }
+        std::atomic<int> overviewPastLimit = 1;
+        std::atomic<int> tasksPastLimit = 2;
+    };
+    auto leaving = std::make_shared<LeavingOut>(u"alltasks-leaving"_s, dir.filePath(u"leaving.sqlite"_s));
+    local = leaving;
+    project = local->createProject(QUuid::createUuid(), u"Launch"_s, ProjectMode::local).id;
+    LocalDemoAccess::setDemoProjectIds({project});
+    addTask(TaskListContext::project(project), u"Draft the press kit"_s, 10, std::nullopt);
+
+    ShownScreen shown;
+    ASSERT_TRUE(shown.open(DataStoreHandle(local)));
+    PersonWindow& person = *shown.person;
+    ASSERT_TRUE(person.clickNamed(u"tab-work"_s));
+    ASSERT_TRUE(person.waitForText(u"Draft the press kit"_s));
+    const auto restore = qScopeGuard([&] { interfaceLanguage(shown.loader.engine())->setLanguageCode(u"en"_s); });
+    expectLeftOutToldInEachLanguage(person, shown.loader.engine(), 2);
+    leaving->overviewPastLimit = 0;
+    leaving->tasksPastLimit = 0;
+    QQuickItem* row = rowTitled(person, u"Draft the press kit"_s, person.named(u"allTasksList"_s));
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(person.click(findVisual(row, u"rowCheck"_s), u"tick"_s));
+    EXPECT_TRUE(person.waitForNamed(u"allTasksLeftOutNotice"_s, false, 5000));
+    EXPECT_FALSE(person.showsText(leftOutSentences(2).last().text));
 }
 
 TEST_F(AllTasksOnTheLocalStore, EscapeClosesEitherPanelWhereverTheKeyboardIsAndGivesItToTheRow)

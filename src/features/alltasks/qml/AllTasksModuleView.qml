@@ -89,6 +89,7 @@ Item {
         id: overviewModel
         store: root.store
         notifications: root.notifications
+        languageCode: Loc.languageCode
     }
     AllTasksScreen {
         id: screenModel
@@ -410,6 +411,13 @@ Item {
                 text: Loc.t("Retry")
                 onClicked: overviewModel.load()
             }
+        }
+
+        ErrorBanner {
+            objectName: "allTasksLeftOutNotice"
+            visible: overviewModel.hasSnapshot && overviewModel.recordsLeftOutNotice.length > 0
+            Layout.fillWidth: true
+            message: overviewModel.recordsLeftOutNotice
         }
 
         // The personal tab: the personal task board, grouped by the time of day. The layout lists the slot,
