@@ -2,6 +2,8 @@
 
 #include "app/state/app_state.h"
 #include "core/days.h"
+#include "features/kit/list_read.h"
+#include "features/kit/store_wording.h"
 #include "localization/app_localization.h"
 #include "store/overview_store.h"
 #include "store/project_store.h"
@@ -85,6 +87,8 @@ void ToolbarSearchModel::setAccount(const QString& key)
     readProjects_.reset();
     readItems_.reset();
     pendingReads_ = 0;
+    projectsLeftOut_ = 0;
+    itemsLeftOut_ = 0;
     progressTimer_.stop();
     showsProgress_ = false;
     rematch();
@@ -118,6 +122,11 @@ QString ToolbarSearchModel::header() const
                                       languageCode_);
 }
 
+QString ToolbarSearchModel::recordsLeftOutNotice() const
+{
+    return storewording::recordsLeftOutText(projectsLeftOut_ + itemsLeftOut_, languageCode_);
+}
+
 void ToolbarSearchModel::loadIfDue()
 {
     if (account_.isEmpty() || pendingReads_ > 0 || !stores_.projects || !stores_.overview)
@@ -136,35 +145,41 @@ void ToolbarSearchModel::loadIfDue()
     runAsync(
         this,
         [projects = stores_.projects, language = languageCode_] {
-            return ToolbarSearchProjects(projects->listProjects(), language);
+            return readList([&] { return ToolbarSearchProjects(projects->listProjects(), language); });
         },
-        [this, ticket](ToolbarSearchProjects projects) {
+        [this, ticket](ListRead<ToolbarSearchProjects> projects) {
             if (loads_.isCurrent(ticket)) {
-                readProjects_ = std::move(projects);
+                readProjects_ = std::move(projects.value);
+                projectsLeftOut_ = projects.leftOut;
                 readDone();
             }
         },
         [this, ticket](const QString&) {
             if (loads_.isCurrent(ticket)) {
                 readProjects_ = ToolbarSearchProjects();
+                projectsLeftOut_ = 0;
                 readDone();
             }
         });
     runAsync(
         this,
         [overview = stores_.overview, from, to, today, language = languageCode_] {
-            return ToolbarSearchItems(overview->loadNearestOccurrences(from, to, today, OverviewStore::Days::all),
-                                      language);
+            return readList([&] {
+                return ToolbarSearchItems(overview->loadNearestOccurrences(from, to, today, OverviewStore::Days::all),
+                                          language);
+            });
         },
-        [this, ticket](ToolbarSearchItems items) {
+        [this, ticket](ListRead<ToolbarSearchItems> items) {
             if (loads_.isCurrent(ticket)) {
-                readItems_ = std::move(items);
+                readItems_ = std::move(items.value);
+                itemsLeftOut_ = items.leftOut;
                 readDone();
             }
         },
         [this, ticket](const QString&) {
             if (loads_.isCurrent(ticket)) {
                 readItems_ = ToolbarSearchItems();
+                itemsLeftOut_ = 0;
                 readDone();
             }
         });

@@ -64,6 +64,9 @@ class ToolbarSearchModel : public QObject {
     Q_PROPERTY(bool showsProgress READ showsProgress NOTIFY changed)
     // "Go to" while the query is blank, else "Search Results"; translated.
     Q_PROPERTY(QString header READ header NOTIFY changed)
+    // How many records the last reads could not read and left out, so that they cannot be found; translated,
+    // empty when the reads left none out.
+    Q_PROPERTY(QString recordsLeftOutNotice READ recordsLeftOutNotice NOTIFY changed)
     Q_PROPERTY(yorvane::GadgetListModelBase* rows READ rows CONSTANT)
 
 public:
@@ -89,6 +92,7 @@ public:
     bool isLoading() const { return pendingReads_ > 0; }
     bool showsProgress() const { return showsProgress_; }
     QString header() const;
+    QString recordsLeftOutNotice() const;
     GadgetListModelBase* rows() { return &rows_; }
     const QList<ToolbarSearchResult>& results() const { return results_; }
     const ToolbarSearchCatalog& catalog() const { return catalog_; }
@@ -131,6 +135,9 @@ private:
     std::optional<ToolbarSearchProjects> readProjects_;
     std::optional<ToolbarSearchItems> readItems_;
     int pendingReads_ = 0;
+    // What the last read of each kind left out.
+    qsizetype projectsLeftOut_ = 0;
+    qsizetype itemsLeftOut_ = 0;
     Generation loads_;
     // The newest catalogue asked for; one prepared on the pool for an older ask is dropped.
     Generation catalogs_;

@@ -17,6 +17,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <functional>
+
 namespace yorvane::test {
 
 class DemoWindowTest : public AppStateTest {
@@ -27,7 +29,8 @@ public:
     {
         api();
         const QString file = path(QStringLiteral("demo.store"));
-        store = std::make_shared<LocalProjectDataStore>(MarketingDemoMode::localScopeKey(), file);
+        store = makeStore ? makeStore(MarketingDemoMode::localScopeKey(), file)
+                          : std::make_shared<LocalProjectDataStore>(MarketingDemoMode::localScopeKey(), file);
         AppStateSetup setup;
         setup.client = client;
         setup.makeProjectData = [this](const std::shared_ptr<APIClient>&) {
@@ -109,6 +112,8 @@ public:
     }
 
     std::shared_ptr<LocalProjectDataStore> store;
+    // Makes the demo's store (of that scope, in that file) where a test needs one of its own kind.
+    std::function<std::shared_ptr<LocalProjectDataStore>(const QString& scope, const QString& file)> makeStore;
     // The places a city search finds; none unless a test says.
     std::shared_ptr<FakeGeocoder> geocoder = std::make_shared<FakeGeocoder>();
     QmlLoader loader;

@@ -4,6 +4,7 @@
 #include "core/days.h"
 #include "localization/app_localization.h"
 #include "localization/localization_environment.h"
+#include "support/past_limit_replies.h"
 #include "support/person_window.h"
 #include "support/visual_items.h"
 
@@ -16,7 +17,10 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <atomic>
 #include <tuple>
+
+using namespace Qt::StringLiterals;
 
 namespace yorvane::test {
 namespace {
@@ -227,6 +231,43 @@ TEST_F(ToolbarViewTest, EscapeClosesTheResultsBeforeItLeavesTheField)
     QTest::keyClick(window(), Qt::Key_Escape);
     EXPECT_FALSE(popoverShown());
     EXPECT_FALSE(search->hasActiveFocus());
+    loader.expectClean();
+}
+
+// The projects the search reads come with a reply from the cloud that held one whose name is past its limit: the
+// others are found, and the popover says that one record could not be read, in the person's language; the read at
+// the next focus, whole, clears it.
+TEST_F(ToolbarViewTest, ARecordTheReadsLeftOutIsToldInThePopoverUntilAReadIsWhole)
+{
+    struct LeavingOut : LocalProjectDataStore {
+        using LocalProjectDataStore::LocalProjectDataStore;
+        QList<YProject> listProjects() override
+        {
+            return LocalProjectDataStore::listProjects() + projectsReadBack({}, pastLimit);
+        }
+        std::atomic<int> pastLimit = 1;
+    };
+    std::shared_ptr<LeavingOut> leaving;
+    makeStore = [&](const QString& scope, const QString& file) {
+        return leaving = std::make_shared<LeavingOut>(scope, file);
+    };
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    const auto restore = qScopeGuard([&] { interfaceLanguage(loader.engine())->setLanguageCode(u"en"_s); });
+    PersonWindow person(*window(), &loader.engine());
+    ASSERT_TRUE(person.click(field(), u"click the search field"_s));
+    const QString first = store->listProjects().first().name;
+    person.type(first.left(6));
+    EXPECT_TRUE(rowTitles().contains(first)) << "the projects read are found";
+    expectLeftOutToldInEachLanguage(person, loader.engine(), 1);
+    person.escape();
+    person.escape();
+    ASSERT_FALSE(field()->hasActiveFocus());
+    leaving->pastLimit = 0;
+    ASSERT_TRUE(person.click(field(), u"click the search field again"_s));
+    EXPECT_TRUE(popoverShown());
+    EXPECT_TRUE(person.waitForNamed(u"searchLeftOut"_s, false));
+    EXPECT_TRUE(rowTitles().contains(first));
     loader.expectClean();
 }
 

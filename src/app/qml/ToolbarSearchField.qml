@@ -376,6 +376,18 @@ TextField {
                 }
 
                 YText {
+                    objectName: "searchLeftOut"
+                    visible: text.length > 0
+                    Layout.fillWidth: true
+                    Layout.leftMargin: YTheme.spaceM
+                    Layout.rightMargin: YTheme.spaceM
+                    wrapMode: Text.WordWrap
+                    text: field.search.recordsLeftOutNotice
+                    size: 10.5
+                    color: YTheme.warning
+                }
+
+                YText {
                     objectName: "searchNothing"
                     visible: list.count === 0
                     Layout.fillWidth: true
