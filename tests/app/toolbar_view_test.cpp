@@ -260,6 +260,7 @@ TEST_F(ToolbarViewTest, ARecordTheReadsLeftOutIsToldInThePopoverUntilAReadIsWhol
     person.type(first.left(6));
     EXPECT_TRUE(rowTitles().contains(first)) << "the projects read are found";
     expectLeftOutToldInEachLanguage(person, loader.engine(), 1);
+    screenshot(u"search-left-out-de"_s);
     person.escape();
     person.escape();
     ASSERT_FALSE(field()->hasActiveFocus());

@@ -1009,6 +1009,9 @@ TEST_F(AllTasksOnTheLocalStore, TheRecordsItsReadsLeftOutAreToldOverTheListUntil
     ASSERT_TRUE(person.waitForText(u"Draft the press kit"_s));
     const auto restore = qScopeGuard([&] { interfaceLanguage(shown.loader.engine())->setLanguageCode(u"en"_s); });
     expectLeftOutToldInEachLanguage(person, shown.loader.engine(), 2);
+    const QString renders = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    if (!renders.isEmpty() && QDir().mkpath(renders))
+        shown.window.grabWindow().save(renders + u"/screen-records-left-out-de.png"_s);
     leaving->overviewPastLimit = 0;
     leaving->tasksPastLimit = 0;
     QQuickItem* row = rowTitled(person, u"Draft the press kit"_s, person.named(u"allTasksList"_s));

@@ -1309,6 +1309,7 @@ TEST_F(DocumentsScreenTest, aRecordTheListLeftOutIsToldOnTheNoticeLineUntilAList
     expectLeftOutToldInEachLanguage(person, loader.engine(), 1,
                                     [&](const QString& language) { board->setLanguageCode(language); });
     EXPECT_TRUE(person.showsNamed(u"recordsLeftOutNotice"_s));
+    save(window, u"records-left-out-de"_s);
     leaving->pastLimit = 0;
     person.clickNamed(u"refreshButton"_s);
     EXPECT_TRUE(person.waitForNamed(u"recordsLeftOutNotice"_s, false, 5000));

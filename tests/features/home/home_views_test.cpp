@@ -515,6 +515,7 @@ TEST_F(HomeViewsTest, ARecordTheOverviewLeftOutIsToldInTheBannerUntilAReadIsWhol
                                     [&](const QString& language) { model->setLanguageCode(language); });
     EXPECT_FALSE(person.showsNamed(u"bannerRetry"_s));
     EXPECT_FALSE(person.showsNamed(u"bannerDismiss"_s));
+    save(window, QStringLiteral("records-left-out-de"));
     pastLimit = 0;
     person.clickNamed(u"focusCheck"_s);
     EXPECT_TRUE(person.waitForNamed(u"homeBanner"_s, false));
