@@ -22,6 +22,9 @@ import re
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from source_text import run_check  # noqa: E402
+
 # Each folder of src/ and the folders whose headers it may include besides its own.
 MAY_INCLUDE = {
     "core": [],
@@ -144,21 +147,9 @@ def faults_in(src: Path):
 
 
 def main() -> int:
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    src = Path(sys.argv[1]) / "src"
-    if not src.is_dir():
-        print(f"check_layers: no folder {src}", file=sys.stderr)
-        return 2
-    faults = list(faults_in(src))
-    for fault in faults:
-        print(fault)
-    if faults:
-        print(f"{len(faults)} include(s), import(s) or resource path(s) against the layer order")
-        return 1
-    print("every include, import and resource path follows the layer order")
-    return 0
+    return run_check("check_layers", __doc__, lambda root: faults_in(root / "src"),
+                     "{count} include(s), import(s) or resource path(s) against the layer order",
+                     "every include, import and resource path follows the layer order")
 
 
 if __name__ == "__main__":

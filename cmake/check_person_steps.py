@@ -24,6 +24,9 @@ import re
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from source_text import blanked  # noqa: E402
+
 PERSON_SIGNALS = ("clicked", "click", "triggered", "trigger", "toggle", "toggled", "accepted", "pressed", "released",
                   "activated")
 PERSON_PROPERTIES = ("checked", "currentIndex", "selectedTab", "checkState")
@@ -36,31 +39,7 @@ NAMED = re.compile(r"\"(" + "|".join(PERSON_SIGNALS) + r")\"")
 
 def strip_comments(text):
     """Blanks out // and /* */ comments, keeping strings and the line count."""
-    out = []
-    i = 0
-    n = len(text)
-    while i < n:
-        c = text[i]
-        if c == '"':
-            j = i + 1
-            while j < n and text[j] != '"' and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            out.append(text[i:j + 1])
-            i = j + 1
-        elif text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out.append(" " * (j - i))
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append("".join(ch if ch == "\n" else " " for ch in text[i:j]))
-            i = j
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
+    return blanked(text, keep_literals=True)
 
 
 def call_arguments(text, start):

@@ -1,10 +1,11 @@
 """What the source checks of cmake/ share: a source's code with its comments and literals blanked out."""
 
 
-def blanked(source: str) -> str:
+def blanked(source: str, keep_literals: bool = False) -> str:
     """The source with comments and string and character literals replaced by spaces, line breaks kept, so that
-    offsets and line numbers stay those of the file. A C++ raw string is one literal whatever it holds; a QML
-    template string may span lines, a quoted one ends at its line's end at the latest."""
+    offsets and line numbers stay those of the file; with `keep_literals`, the comments only. A C++ raw string
+    is one literal whatever it holds; a QML template string may span lines, a quoted one ends at its line's end
+    at the latest."""
     out = []
     i, n = 0, len(source)
     while i < n:
@@ -24,14 +25,17 @@ def blanked(source: str) -> str:
             delimiter = source[i + 2:open_paren] if open_paren >= 0 else ""
             end = source.find(")" + delimiter + '"', open_paren + 1) if open_paren >= 0 else -1
             end = n if end < 0 else end + len(delimiter) + 2
-            out.append(_spaces(source[i:end]))
+            out.append(source[i:end] if keep_literals else _spaces(source[i:end]))
             i = end
         elif c in "\"'`":
             j = i + 1
             while j < n and source[j] != c and (c == "`" or source[j] != "\n"):
                 j += 2 if source[j] == "\\" else 1
             end = min(j + 1, n)
-            out.append(c + _spaces(source[i + 1:end - 1]) + c if end - i >= 2 else c)
+            if keep_literals:
+                out.append(source[i:end])
+            else:
+                out.append(c + _spaces(source[i + 1:end - 1]) + c if end - i >= 2 else c)
             i = end
         else:
             out.append(c)
