@@ -124,6 +124,10 @@ public:
         std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
             if (!item->isVisible() || item->opacity() <= 0)
                 return;
+            // The weather card's "Updated" tells when the weather was last read, and a fresh visit reads it
+            // again: the two readings differ by the minute that may have passed between them.
+            if (item->objectName() == u"updatedMeta"_s)
+                return;
             if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput")) {
                 const QString text = item->property("text").toString();
                 const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
