@@ -5,6 +5,7 @@
 #include "core/icu_locale.h"
 #include "features/finance/finance_draft_currency.h"
 #include "features/kit/assign.h"
+#include "features/kit/list_read.h"
 #include "features/kit/store_wording.h"
 #include "features/kit/view_ids.h"
 #include "core/decimal.h"
@@ -74,6 +75,11 @@ void FinanceBoardModel::setLanguageCode(const QString& code)
     Q_EMIT changed();
 }
 
+QString FinanceBoardModel::recordsLeftOutNotice() const
+{
+    return storewording::recordsLeftOutText(recordsLeftOut_, languageCode_);
+}
+
 // ---- Plumbing ----
 
 void FinanceBoardModel::setStore(const DataStoreHandle& handle)
@@ -132,7 +138,9 @@ void FinanceBoardModel::read(bool everything, std::function<void()> then)
     loading_ = true;
     const Generation::Ticket ticket = recordsGeneration_.next();
     const bool catalogs = everything && !catalogsLoaded_;
-    auto records = boardRead([store = finance_, context = context_] { return store->listFinanceRecords(context); });
+    auto records = boardRead([store = finance_, context = context_] {
+        return readList([&] { return store->listFinanceRecords(context); });
+    });
     // Expenses first: when they fail, the incomes are not asked for.
     auto catalog = boardRead([store = finance_, catalogs]() -> std::optional<FinanceBoardCatalogs> {
         if (!catalogs)
@@ -154,15 +162,16 @@ void FinanceBoardModel::read(bool everything, std::function<void()> then)
         std::tuple{std::move(records), std::move(catalog), saved(YFinanceRecordType::expense),
                    saved(YFinanceRecordType::income)},
         once([this, ticket, then = std::move(then)](
-                 FinanceBoardRead<YFinanceRecordList> list, FinanceBoardRead<std::optional<FinanceBoardCatalogs>> catalogs,
+                 FinanceBoardRead<ListRead<YFinanceRecordList>> list, FinanceBoardRead<std::optional<FinanceBoardCatalogs>> catalogs,
                  FinanceBoardRead<std::optional<QList<YFinanceSavedItem>>> expenses,
                  FinanceBoardRead<std::optional<QList<YFinanceSavedItem>>> incomes) {
             // An older load that ends after a newer one started leaves the records and the flags to the newer one.
             const bool current = recordsGeneration_.isCurrent(ticket);
             if (current) {
                 if (list.value) {
-                    records_ = std::move(list.value->records);
-                    totals_ = std::move(list.value->totalsByCurrency);
+                    records_ = std::move(list.value->value.records);
+                    totals_ = std::move(list.value->value.totalsByCurrency);
+                    recordsLeftOut_ = list.value->leftOut;
                     ++recordsRevision_;
                     errorMessage_.reset();
                 } else {

@@ -63,6 +63,9 @@ class FinanceBoardModel : public QObject {
     // not make, a deletion it refused) is refused again by any number of tries.
     Q_PROPERTY(bool errorRetries READ errorRetries NOTIFY changed)
     Q_PROPERTY(QString statusMessage READ statusMessageText NOTIFY changed)
+    // Said where the last read of the records left out records it could not read: how many, in the board's
+    // language. A failed read keeps what the last one said; empty once a read is whole.
+    Q_PROPERTY(QString recordsLeftOutNotice READ recordsLeftOutNotice NOTIFY changed)
 
     Q_PROPERTY(QString draftType READ draftTypeText WRITE setDraftTypeText NOTIFY changed)
     Q_PROPERTY(QString draftTitle READ draftTitle WRITE setDraftTitle NOTIFY changed)
@@ -104,6 +107,7 @@ public:
     bool isSaving() const { return saving_; }
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
     const std::optional<QString>& statusMessage() const { return statusMessage_; }
+    QString recordsLeftOutNotice() const;
     // How the last records import ended, until it is dismissed.
     const std::optional<FinanceImportOutcome>& importOutcome() const { return importOutcome_; }
     void dismissImportOutcome();
@@ -228,6 +232,8 @@ private:
     std::optional<QString> errorMessage_;
     bool errorRetries_ = false;
     std::optional<QString> statusMessage_;
+    // Records the last read of the records could not read and left out.
+    qsizetype recordsLeftOut_ = 0;
     std::optional<FinanceImportOutcome> importOutcome_;
 
     YFinanceRecordType draftType_ = YFinanceRecordType::expense;

@@ -241,16 +241,22 @@ std::optional<YSubscriptionPaymentOccurrence> SubscriptionBoardModel::occurrence
     return std::nullopt;
 }
 
-void SubscriptionBoardModel::setSubscriptions(QList<YSubscription> subscriptions,
-                                              QList<YSubscriptionMonthlyTotal> totals)
+void SubscriptionBoardModel::setSubscriptions(ListRead<YSubscriptionList> read)
 {
-    const bool changed = assign(subscriptions_, subscriptions) | assign(monthlyTotals_, totals);
+    const bool changed = assign(subscriptions_, read.value.subscriptions) | assign(monthlyTotals_, read.value.monthlyTotals);
     if (changed) {
         publishRows();
         publishTotalCards();
         Q_EMIT subscriptionsChanged();
         Q_EMIT rowsChanged();
     }
+    if (assign(subscriptionsLeftOut_, read.leftOut))
+        Q_EMIT messagesChanged();
+}
+
+QString SubscriptionBoardModel::recordsLeftOutNotice() const
+{
+    return storewording::recordsLeftOutText(subscriptionsLeftOut_, languageCode_);
 }
 
 void SubscriptionBoardModel::setSelectedId(const std::optional<QUuid>& id)
@@ -319,9 +325,9 @@ void SubscriptionBoardModel::startLoad(bool keepError)
             });
     };
     runAsync(
-        this, [store = subscriptionStore_, context] { return store->listSubscriptions(context); },
-        [this, keepError, loadCatalog](YSubscriptionList list) {
-            setSubscriptions(std::move(list.subscriptions), std::move(list.monthlyTotals));
+        this, [store = subscriptionStore_, context] { return readList([&] { return store->listSubscriptions(context); }); },
+        [this, keepError, loadCatalog](ListRead<YSubscriptionList> list) {
+            setSubscriptions(std::move(list));
             if (!selectedId_ || !subscriptionWithId(*selectedId_))
                 setSelectedId(subscriptions_.isEmpty() ? std::nullopt : std::optional(subscriptions_.first().id));
             if (!keepError)
@@ -345,9 +351,12 @@ void SubscriptionBoardModel::startLoad(bool keepError)
 void SubscriptionBoardModel::reloadAfterPayment(std::function<void()> then)
 {
     runAsync(
-        this, [store = subscriptionStore_, context = context_] { return store->listSubscriptions(context); },
-        [this, then](YSubscriptionList list) {
-            setSubscriptions(std::move(list.subscriptions), std::move(list.monthlyTotals));
+        this,
+        [store = subscriptionStore_, context = context_] {
+            return readList([&] { return store->listSubscriptions(context); });
+        },
+        [this, then](ListRead<YSubscriptionList> list) {
+            setSubscriptions(std::move(list));
             reloadOccurrences(then);
         },
         // The payment stands; its occurrences are read against the subscriptions already known.

@@ -7,6 +7,7 @@
 #include "features/finance/finance_import_report.h"
 #include "features/finance/subscription_entries.h"
 #include "features/kit/busy_ids.h"
+#include "features/kit/list_read.h"
 #include "model/finance/finance_catalog_item.h"
 #include "model/finance/finance_provider_icon_search_result.h"
 #include "model/finance/scope_context.h"
@@ -72,6 +73,9 @@ class SubscriptionBoardModel : public QObject {
     Q_PROPERTY(bool errorRetries READ errorRetries NOTIFY messagesChanged)
     // In the board's language, as built here.
     Q_PROPERTY(QString statusMessage READ statusMessageText NOTIFY messagesChanged)
+    // Said where the last list of subscriptions left out records it could not read: how many, in the board's
+    // language. A failed list keeps what the last one said; empty once a list is whole.
+    Q_PROPERTY(QString recordsLeftOutNotice READ recordsLeftOutNotice NOTIFY messagesChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY isSavingChanged)
     // Ids of the subscriptions whose payment or status change is running.
@@ -122,6 +126,7 @@ public:
     const std::optional<QUuid>& selectedSubscriptionId() const { return selectedId_; }
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
     const std::optional<QString>& statusMessage() const { return statusMessage_; }
+    QString recordsLeftOutNotice() const;
     // How the last subscriptions import ended, until it is dismissed.
     const std::optional<FinanceImportOutcome>& importOutcome() const { return importOutcome_; }
     void dismissImportOutcome();
@@ -291,7 +296,7 @@ private:
     std::optional<YFinanceCatalogItem> matchingCatalogItem(const QString& label) const;
     std::optional<YFinanceProviderIconSearchResult> iconFor(const QString& label) const;
 
-    void setSubscriptions(QList<YSubscription> subscriptions, QList<YSubscriptionMonthlyTotal> totals);
+    void setSubscriptions(ListRead<YSubscriptionList> read);
     void setSelectedId(const std::optional<QUuid>& id);
     // `retries`: the message is of a failed read, which reading again may mend.
     void setErrorMessage(const std::optional<QString>& message, bool retries = false);
@@ -324,6 +329,8 @@ private:
     std::optional<QString> errorMessage_;
     bool errorRetries_ = false;
     std::optional<QString> statusMessage_;
+    // Records the last list of subscriptions could not read and left out.
+    qsizetype subscriptionsLeftOut_ = 0;
     std::optional<FinanceImportOutcome> importOutcome_;
     bool loading_ = false;
     bool saving_ = false;

@@ -7,12 +7,17 @@
 #include "core/async.h"
 #include "features/finance/finance_board_screen.h"
 #include "features/kit/view_ids.h"
+#include "localization/app_localization.h"
 #include "localization/localization_environment.h"
 #include "model/finance/money_format.h"
 #include "model/wire_enum.h"
 #include "store/data_store_handle.h"
 #include "store/local/local_project_data_store.h"
+#include "store/wire/finance_record_wire.h"
+#include "store/wire/records_left_out.h"
 #include "support/file_dialogs.h"
+#include "support/past_limit_replies.h"
+#include "support/person_window.h"
 #include "support/popup_checks.h"
 #include "support/printers.h"
 #include "support/qml_loader.h"
@@ -665,6 +670,116 @@ TEST_F(FinanceBoardViews, AnImportsReportShowsAboveTheSectionInViewUntilDismisse
     screen->dismissImportReport();
     settle();
     EXPECT_FALSE(reportShown());
+    loader.expectClean();
+}
+
+template <class T> QJsonArray jsonOf(const QList<T>& items)
+{
+    QJsonArray rows;
+    for (const T& item : items)
+        rows.append(item.toJson());
+    return rows;
+}
+
+// The records as the cloud store reads a reply that also holds `pastLimit` copies of the first, titled past the
+// limit.
+YFinanceRecordList financeRecordsReadBack(const YFinanceRecordList& list, int pastLimit)
+{
+    const QJsonArray rows = jsonOf(list.records);
+    return wire::decodeReply<FinanceRecordListResponseDTO>(
+               QJsonObject{{u"records"_s, detail::withRowsPastLimit(rows, rows.first().toObject(), u"title"_s, pastLimit)},
+                           {u"totalsByCurrency"_s, jsonOf(list.totalsByCurrency)}})
+        .toModel();
+}
+
+// This computer's store, whose lists leave out `pastLimit` records: the records as the cloud store reads a reply
+// with titles past their limit, the subscriptions by saying so as such a read does (their reply is read whole or
+// not at all).
+struct LeavingOutStore : LocalProjectDataStore {
+    using LocalProjectDataStore::LocalProjectDataStore;
+    std::atomic<int> pastLimit = 1;
+    YFinanceRecordList listFinanceRecords(const FinanceContext& in) override
+    {
+        return financeRecordsReadBack(LocalProjectDataStore::listFinanceRecords(in), pastLimit);
+    }
+    YSubscriptionList listSubscriptions(const FinanceContext& in) override
+    {
+        YSubscriptionList list = LocalProjectDataStore::listSubscriptions(in);
+        wire::RecordsLeftOut::note(pastLimit);
+        return list;
+    }
+};
+
+class FinanceLeftOutViews : public FinanceBoardViews {
+protected:
+    void SetUp() override
+    {
+        FinanceBoardViews::SetUp();
+        leaving = std::make_shared<LeavingOutStore>(u"finance-left-out"_s, path(u"leaving.store"_s));
+        store = leaving;
+        project = store->createProject(QUuid::createUuid(), u"Studio"_s, ProjectMode::local).id;
+        seed();
+    }
+    void TearDown() override
+    {
+        if (window)
+            interfaceLanguage(loader.engine())->setLanguageCode(u"en"_s);
+        person.reset();
+        FinanceBoardViews::TearDown();
+    }
+    // The board shown and a person at it, on the section of `tab` (its title in English).
+    void openAt(const QString& tab)
+    {
+        ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+        person.emplace(*window, &loader.engine());
+        person->show(PersonWindow::compact);
+        ASSERT_TRUE(person->clickText(tab, person->named(u"sectionTabs"_s)));
+    }
+    // The sentence is shown in each language; once the store reads whole, the person's `step` clears it.
+    void expectToldUntil(const QString& strip, const std::function<void()>& step)
+    {
+        expectLeftOutToldInEachLanguage(*person, loader.engine(), 1);
+        EXPECT_TRUE(person->showsNamed(u"recordsLeftOutNotice"_s, person->named(strip)));
+        leaving->pastLimit = 0;
+        step();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !person->showsText(leftOutSentences(1).last().text); }, 5000));
+        EXPECT_FALSE(person->showsNamed(u"recordsLeftOutNotice"_s));
+    }
+    QString german(const char* text) const { return AppLocalization::localized(QString::fromUtf8(text), u"de"_s); }
+
+    std::shared_ptr<LeavingOutStore> leaving;
+    std::optional<PersonWindow> person;
+};
+
+// A list of records whose reply held one titled past its limit shows the others, and the section's message
+// strip says that one record could not be read, in the person's language; a deletion, reading the records again
+// whole, clears it.
+TEST_F(FinanceLeftOutViews, ARecordTheRecordsListLeftOutIsToldUntilAReadIsWhole)
+{
+    openAt(u"Income"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->incomeCount() == 1; }, 5000));
+    expectToldUntil(u"financeMessages"_s, [&] {
+        QQuickItem* row = visibleItems(board, u"recordRow"_s).value(0);
+        ASSERT_TRUE(person->clickNamed(u"actionsButton"_s, row));
+        ASSERT_TRUE(person->clickNamed(u"deleteItem"_s));
+        ASSERT_TRUE(person->clickNamed(u"confirmDelete"_s));
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->incomeCount() == 0; }, 5000));
+    loader.expectClean();
+}
+
+// The same for a list of subscriptions that left one out; deleting one, which lists them again whole, clears it.
+TEST_F(FinanceLeftOutViews, ASubscriptionTheListLeftOutIsToldUntilAListIsWhole)
+{
+    openAt(u"Subscriptions"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visibleItems(board, u"subscriptionRow"_s).size() == 2; }, 5000));
+    expectToldUntil(u"subscriptionMessages"_s, [&] {
+        QQuickItem* row = visibleItems(board, u"subscriptionRow"_s).value(0);
+        ASSERT_TRUE(person->clickNamed(u"actionsButton"_s, row));
+        ASSERT_TRUE(person->clickText(german("Delete")));
+        ASSERT_TRUE(person->clickNamed(u"confirmDelete"_s));
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return visibleItems(board, u"subscriptionRow"_s).size() == 1; }, 5000));
     loader.expectClean();
 }
 

@@ -359,11 +359,13 @@ Item {
             }
             KeptSection {
                 shown: (screenModel.section === "overview" || screenModel.section === "income" || screenModel.section === "expenses")
-                       && (screenModel.board.statusMessage.length > 0 || screenModel.board.errorMessage.length > 0)
+                       && (screenModel.board.statusMessage.length > 0 || screenModel.board.recordsLeftOutNotice.length > 0
+                           || screenModel.board.errorMessage.length > 0)
                 Layout.fillWidth: true
                 sourceComponent: FinanceMessageStrip {
                     objectName: "financeMessages"
                     status: Loc.t(screenModel.board.statusMessage)
+                    leftOut: screenModel.board.recordsLeftOutNotice
                     error: Loc.t(screenModel.board.errorMessage)
                     offersRetry: screenModel.board.errorRetries
                     onRetry: screenModel.board.load()
@@ -371,11 +373,14 @@ Item {
             }
             KeptSection {
                 shown: (screenModel.section === "overview" || screenModel.section === "expenses" || screenModel.section === "subscriptions")
-                       && (screenModel.subscriptions.statusMessage.length > 0 || screenModel.subscriptions.errorMessage.length > 0)
+                       && (screenModel.subscriptions.statusMessage.length > 0
+                           || screenModel.subscriptions.recordsLeftOutNotice.length > 0
+                           || screenModel.subscriptions.errorMessage.length > 0)
                 Layout.fillWidth: true
                 sourceComponent: FinanceMessageStrip {
                     objectName: "subscriptionMessages"
                     status: screenModel.subscriptions.statusMessage
+                    leftOut: screenModel.subscriptions.recordsLeftOutNotice
                     error: Loc.t(screenModel.subscriptions.errorMessage)
                     offersRetry: screenModel.subscriptions.errorRetries
                     onRetry: screenModel.subscriptions.load()

@@ -9,6 +9,8 @@ Item {
     id: root
 
     property string message
+    // A notice (what a read could not show) instead of a finished operation.
+    property bool notice: false
 
     implicitWidth: row.implicitWidth + 2 * FinanceMetrics.bannerPadding
     implicitHeight: row.implicitHeight + 2 * FinanceMetrics.bannerPadding
@@ -28,9 +30,9 @@ Item {
         spacing: FinanceMetrics.bannerSpacing
 
         YIcon {
-            name: "checkmark.circle.fill"
+            name: root.notice ? "exclamationmark.triangle.fill" : "checkmark.circle.fill"
             size: FinanceMetrics.bannerText
-            color: YTheme.success
+            color: root.notice ? YTheme.warning : YTheme.success
         }
         YText {
             objectName: "statusText"
