@@ -4,6 +4,8 @@
 #include "core/new_day_notice.h"
 #include "features/kit/assign.h"
 #include "features/kit/import_wording.h"
+#include "features/kit/list_read.h"
+#include "features/kit/store_wording.h"
 #include "features/kit/view_ids.h"
 #include "localization/app_localization.h"
 #include "model/task_category_policy.h"
@@ -310,7 +312,18 @@ void TaskBoardModel::setCategoryErrorMessage(const std::optional<QString>& messa
         Q_EMIT categoryErrorMessageChanged();
 }
 
-void TaskBoardModel::setLanguageCode(const QString& code) { languageCode_ = code; }
+void TaskBoardModel::setLanguageCode(const QString& code)
+{
+    if (!assign(languageCode_, code))
+        return;
+    if (recordsLeftOut_ > 0)
+        Q_EMIT recordsLeftOutChanged();
+}
+
+QString TaskBoardModel::recordsLeftOutNotice() const
+{
+    return storewording::recordsLeftOutText(recordsLeftOut_, languageCode_);
+}
 
 void TaskBoardModel::setImportMessage(const std::optional<QString>& message, const QStringList& warnings)
 {
@@ -439,10 +452,11 @@ void TaskBoardModel::startLoad(bool keepErrorMessage)
     clock.start();
     const TaskListContext context = context_;
     auto readTasks = [store = taskStore_, context] {
-        return readCatching<QList<YTask>>([&] { return store->listTasks(context); });
+        return readCatching<ListRead<QList<YTask>>>([&] { return readList([&] { return store->listTasks(context); }); });
     };
     auto readCategories = [store = taskStore_, context] {
-        return readCatching<QList<YTaskCategory>>([&] { return store->listCategories(context); });
+        return readCatching<ListRead<QList<YTaskCategory>>>(
+            [&] { return readList([&] { return store->listCategories(context); }); });
     };
     // A team that cannot be read leaves the list without assignees; the board works on. Whether the store
     // keeps an assignee is asked with it, so that a picker the store cannot serve says so before it is used.
@@ -462,7 +476,7 @@ void TaskBoardModel::startLoad(bool keepErrorMessage)
 
     runAll(
         this, std::make_tuple(std::move(readTasks), std::move(readCategories), std::move(readMembers)),
-        once([this, ticket, clock](Read<QList<YTask>> tasks, Read<QList<YTaskCategory>> categories,
+        once([this, ticket, clock](Read<ListRead<QList<YTask>>> tasks, Read<ListRead<QList<YTaskCategory>>> categories,
                               std::pair<QList<YProjectMember>, bool> members) {
             // A load that a newer one overtook publishes nothing.
             if (!loadGeneration_.isCurrent(ticket))
@@ -473,13 +487,16 @@ void TaskBoardModel::startLoad(bool keepErrorMessage)
                 setLoading(false);
                 return;
             }
-            setTasks(std::move(*tasks.value));
+            setTasks(std::move(tasks.value->value));
             if (!categories.value) {
                 setErrorMessage(categories.error);
                 setLoading(false);
                 return;
             }
-            setCategories(std::move(*categories.value));
+            setCategories(std::move(categories.value->value));
+            // Only a read of both says what the list lacks: a failed one leaves the last count standing.
+            if (assign(recordsLeftOut_, tasks.value->leftOut + categories.value->leftOut))
+                Q_EMIT recordsLeftOutChanged();
             if (categoryFilter_ && !isCategoryInCurrentCatalog(*categoryFilter_))
                 setCategoryFilter(std::nullopt);
             setTeamMembers(std::move(members.first), members.second);

@@ -62,6 +62,9 @@ class TaskBoardModel : public QObject {
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY errorMessageChanged)
     // Whether the failure in errorMessage was a row's change (a tick, a status) that retry() sends again.
     Q_PROPERTY(bool canRetry READ canRetry NOTIFY errorMessageChanged)
+    // How many records the last whole read of the list could not read and left out; empty when it read them all.
+    // Told beside errorMessage, never as one: the read that left them out succeeded.
+    Q_PROPERTY(QString recordsLeftOutNotice READ recordsLeftOutNotice NOTIFY recordsLeftOutChanged)
     Q_PROPERTY(QString categoryErrorMessage READ categoryErrorMessageText NOTIFY categoryErrorMessageChanged)
     Q_PROPERTY(QString importMessage READ importMessageText NOTIFY importMessageChanged)
     // The last import's warnings, one sentence per kind, that its line opens; empty when it had none.
@@ -122,6 +125,8 @@ public:
     const QList<YProjectMember>& teamMembers() const { return teamMembers_; }
     bool isLoading() const { return loading_; }
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
+    // The tasks and categories the last read of the list left out, in the board's language.
+    QString recordsLeftOutNotice() const;
     const std::optional<QString>& categoryErrorMessage() const { return categoryErrorMessage_; }
     // The category manager's own limit guard writes it too.
     void setCategoryErrorMessage(const std::optional<QString>& message);
@@ -293,6 +298,7 @@ Q_SIGNALS:
     void listsChanged();
     void isLoadingChanged();
     void errorMessageChanged();
+    void recordsLeftOutChanged();
     void categoryErrorMessageChanged();
     void importMessageChanged();
     void actionFailureChanged();
@@ -371,6 +377,8 @@ private:
     bool keepsAssignees_ = true;
     bool loading_ = false;
     std::optional<QString> errorMessage_;
+    // Records the last read of tasks and categories could not read and left out.
+    qsizetype recordsLeftOut_ = 0;
     // The row's change that failed, for retry(); cleared by the next success.
     std::function<void()> retry_;
     std::optional<QString> categoryErrorMessage_;

@@ -4,12 +4,18 @@
 
 #include "long_board_window.h"
 
+#include "support/file_dialogs.h"
+#include "support/past_limit_replies.h"
+
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
 
 using namespace Qt::StringLiterals;
 
@@ -157,6 +163,58 @@ TEST_F(TaskBoardMessagesView, TheInspectorFollowsItsHandleWhileItIsDragged)
         width = panel->width();
     }
     EXPECT_NE(width, before);
+    loader.expectClean();
+}
+
+// The store of this computer as the cloud store reads a task list from a reply that also holds tasks titled past
+// their limit: those are left out and counted, the others read.
+class StoreLeavingTasksOut : public LocalProjectDataStore {
+public:
+    using LocalProjectDataStore::LocalProjectDataStore;
+    QList<YTask> listTasks(const TaskListContext& context) override
+    {
+        return tasksReadBack(LocalProjectDataStore::listTasks(context), pastLimit);
+    }
+    std::atomic<int> pastLimit = 2;
+};
+
+class TaskBoardLeftOutView : public LongBoardWindowTest {};
+
+// A task list whose reply held two tasks with a title past its limit shows the others, and the board's message
+// place says that two records could not be read, in the person's language and as no failure; an import, whose
+// read of the list is whole, clears it.
+TEST_F(TaskBoardLeftOutView, TheTasksAReadLeftOutAreToldUntilAReadIsWhole)
+{
+    auto leaving = std::make_shared<StoreLeavingTasksOut>(u"signed-out"_s, storeFile());
+    open(leaving, 3);
+    const auto restore = qScopeGuard([&] { interfaceLanguage(loader.engine())->setLanguageCode(u"en"_s); });
+    expectLeftOutToldInEachLanguage(*person, loader.engine(), 2);
+    if (const QString renders = qEnvironmentVariable("YORVANE_UI_RENDER_DIR"); !renders.isEmpty())
+        window->grabWindow().save(renders + u"/board-1280-records-left-out-de.png"_s);
+    EXPECT_TRUE(person->showsNamed(u"recordsLeftOutNotice"_s));
+    EXPECT_FALSE(person->showsNamed(u"errorBanner"_s)) << "the read that left them out did not fail";
+    EXPECT_TRUE(person->showsText(u"Bulk task 3"_s));
+
+    interfaceLanguage(loader.engine())->setLanguageCode(u"en"_s);
+    leaving->pastLimit = 0;
+    QFile csv(dir.filePath(u"more.csv"_s));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("title\nOne more\n");
+    csv.close();
+    for (QObject* dialog : file_dialogs::declaredIn(window)) {
+        if (dialog->objectName() == u"taskCsvImportDialog")
+            dialog->setProperty("currentFolder", QUrl::fromLocalFile(dir.path()));
+    }
+    ASSERT_TRUE(person->clickText(u"Import CSV"_s));
+    ASSERT_TRUE(person->waitForText(u"Choose CSV"_s));
+    ASSERT_TRUE(person->clickText(u"Choose CSV"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return file_dialogs::shownList(window) != nullptr; }, 2000));
+    ASSERT_TRUE(person->waitForText(u"more.csv"_s));
+    ASSERT_TRUE(person->clickText(u"more.csv"_s));
+    ASSERT_TRUE(person->clickNamed(u"fileDialogAccept"_s));
+    ASSERT_TRUE(person->waitForText(u"One more"_s, true, 5000)) << board->errorMessage().value_or(QString()).toStdString();
+    EXPECT_TRUE(person->waitForNamed(u"recordsLeftOutNotice"_s, false, 5000));
+    EXPECT_FALSE(person->showsText(leftOutSentences(2).first().text));
     loader.expectClean();
 }
 

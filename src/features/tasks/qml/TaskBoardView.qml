@@ -545,7 +545,8 @@ Item {
         objectName: "boardMessages"
         readonly property bool importShown: root.board !== null && root.board.importMessage.length > 0
         readonly property bool failureShown: root.board !== null && root.board.errorMessage.length > 0
-        readonly property bool shown: importShown || failureShown
+        readonly property bool leftOutShown: root.board !== null && root.board.recordsLeftOutNotice.length > 0
+        readonly property bool shown: importShown || failureShown || leftOutShown
         visible: shown
         x: root.insetLeading
         y: {
@@ -657,6 +658,20 @@ Item {
                 controlSize: YButtonStyle.Small
                 text: Loc.t("Retry")
                 onClicked: root.board.retry()
+            }
+        }
+        // Records of the list that could not be read: the rest of the list is shown, so nothing here failed.
+        Rectangle {
+            visible: messagePlace.leftOutShown
+            width: parent.width
+            height: leftOutBanner.height
+            radius: 8
+            color: YTheme.popupSurface
+            ErrorBanner {
+                id: leftOutBanner
+                objectName: "recordsLeftOutNotice"
+                width: parent.width
+                message: root.board ? root.board.recordsLeftOutNotice : ""
             }
         }
     }
