@@ -3,6 +3,8 @@
 #include "core/days.h"
 #include "core/new_day_notice.h"
 #include "features/agenda/agenda_rules.h"
+#include "features/kit/list_read.h"
+#include "features/kit/store_wording.h"
 #include "features/kit/overview_wording.h"
 #include "localization/app_localization.h"
 #include "store/overview_item_look.h"
@@ -136,6 +138,11 @@ void AgendaModuleModel::setLanguageCode(const QString& code)
     publish();
 }
 
+QString AgendaModuleModel::recordsLeftOutNotice() const
+{
+    return storewording::recordsLeftOutText(recordsLeftOut_, languageCode_);
+}
+
 void AgendaModuleModel::setLocalePreferences(const LocalePreferences& preferences)
 {
     preferences_ = preferences;
@@ -262,11 +269,13 @@ void AgendaModuleModel::readWindow(Generation::Ticket ticket, const QDateTime& d
         YOverviewSnapshot snapshot;
         agenda::WindowIndex index;
         QString localeId;
+        qsizetype leftOut = 0;
     };
     runAsync(
         this,
         [store = stores_.overview, from, to, locale = localeId(), here = zone()] {
-            auto loaded = std::make_shared<Loaded>(Loaded{store->loadAgenda(from, to), {}, locale});
+            ListRead<YOverviewSnapshot> read = readList([&] { return store->loadAgenda(from, to); });
+            auto loaded = std::make_shared<Loaded>(Loaded{std::move(read.value), {}, locale, read.leftOut});
             loaded->index = agenda::buildWindowIndex(loaded->snapshot.items, locale, here);
             return loaded;
         },
@@ -290,6 +299,7 @@ void AgendaModuleModel::readWindow(Generation::Ticket ticket, const QDateTime& d
                 if (wholeWindow)
                     notifications_.schedule(*snapshot_);
                 errorMessage_.reset();
+                recordsLeftOut_ = loaded->leftOut;
                 loading_ = false;
                 if (end.reselect)
                     applySelectedDate(date);

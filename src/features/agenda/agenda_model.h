@@ -62,6 +62,8 @@ class AgendaModuleModel : public QObject {
     // What the page body shows: "loading", "failed" or "loaded"; and whether the inline banner stands above it.
     Q_PROPERTY(QString content READ content NOTIFY changed)
     Q_PROPERTY(bool showsBanner READ showsBanner NOTIFY changed)
+    // How many records the last read of the window could not read and left out; empty when it read them all.
+    Q_PROPERTY(QString recordsLeftOutNotice READ recordsLeftOutNotice NOTIFY changed)
     Q_PROPERTY(QString selectedDay READ selectedDay NOTIFY changed)
     Q_PROPERTY(QString selectedKind READ selectedKindText NOTIFY changed)
     Q_PROPERTY(QString selectedItemId READ selectedItemIdText NOTIFY changed)
@@ -187,6 +189,7 @@ public:
     bool hasSnapshot() const { return snapshot_.has_value(); }
     QString content() const;
     bool showsBanner() const { return errorMessage_ && snapshot_; }
+    QString recordsLeftOutNotice() const;
     QString selectedDay() const;
     QString selectedKindText() const { return agenda::filterRawValue(selectedKind_); }
     QString selectedItemIdText() const { return selectedItemId_.value_or(QString()); }
@@ -282,6 +285,8 @@ private:
     std::optional<QString> firstDaySelection_;
     bool loading_ = false;
     std::optional<QString> errorMessage_;
+    // Records the last accepted read of the window could not read and left out.
+    qsizetype recordsLeftOut_ = 0;
     QDateTime selectedDate_;
     AgendaKindFilter selectedKind_ = AgendaKindFilter::all;
     std::optional<QString> selectedItemId_;

@@ -14,6 +14,8 @@
 #include "model/wire_enum.h"
 #include "store/local/local_project_data_store.h"
 #include "support/held_incubation.h"
+#include "support/past_limit_replies.h"
+#include "support/person_window.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
 
@@ -23,6 +25,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QScopeGuard>
 #include <QHash>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -31,6 +34,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 
@@ -975,6 +979,17 @@ TEST_F(AgendaViews, TheDayTimelineOpensAtItsFirstHourHoweverItsLinesArrive)
     }
 }
 
+// A task of the project due at 09:30 on the day the screens' device clock shows.
+void addTaskOnTheFifteenth(LocalProjectDataStore& store, const QUuid& project, const QString& title)
+{
+    CreateTaskBody task;
+    task.id = QUuid::createUuid();
+    task.context = TaskListContext::project(project);
+    task.title = title;
+    task.dueAt = berlin(2025, 3, 15, 9, 30);
+    store.createTask(task);
+}
+
 // The screen as the shell makes it: given the application's store, it loads its window by itself.
 TEST(AgendaScreen, LoadsItsWindowOnceItHasAStore)
 {
@@ -982,12 +997,7 @@ TEST(AgendaScreen, LoadsItsWindowOnceItHasAStore)
     QTemporaryDir dir;
     auto store = std::make_shared<LocalProjectDataStore>(u"agenda-screen"_s, dir.filePath(u"store.sqlite"_s));
     const QUuid project = store->createProject(QUuid::createUuid(), u"Launch"_s, ProjectMode::local).id;
-    CreateTaskBody task;
-    task.id = QUuid::createUuid();
-    task.context = TaskListContext::project(project);
-    task.title = u"Send the invoice"_s;
-    task.dueAt = berlin(2025, 3, 15, 9, 30);
-    store->createTask(task);
+    addTaskOnTheFifteenth(*store, project, u"Send the invoice"_s);
 
     QmlLoader loader;
     loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(store))}});
@@ -1019,14 +1029,8 @@ TEST(AgendaScreen, ItsCountsReadInThePersonsLanguageAndAreLookedUpOnce)
     QTemporaryDir dir;
     auto store = std::make_shared<LocalProjectDataStore>(u"agenda-screen"_s, dir.filePath(u"store.sqlite"_s));
     const QUuid project = store->createProject(QUuid::createUuid(), u"Launch"_s, ProjectMode::local).id;
-    for (const QString& title : {u"Send the invoice"_s, u"Call the bank"_s}) {
-        CreateTaskBody task;
-        task.id = QUuid::createUuid();
-        task.context = TaskListContext::project(project);
-        task.title = title;
-        task.dueAt = berlin(2025, 3, 15, 9, 30);
-        store->createTask(task);
-    }
+    for (const QString& title : {u"Send the invoice"_s, u"Call the bank"_s})
+        addTaskOnTheFifteenth(*store, project, title);
 
     QmlLoader loader;
     // The language is set before the screen is made, as at a start in German.
@@ -1061,6 +1065,51 @@ TEST(AgendaScreen, ItsCountsReadInThePersonsLanguageAndAreLookedUpOnce)
     EXPECT_EQ(subtitle->property("text").toString(), u"2 Einträge am ausgewählten Tag."_s);
     AppLocalization::setMissObserver(nullptr);
     EXPECT_TRUE(gMisses.isEmpty()) << gMisses.join(u'\n').toStdString();
+    loader.expectClean();
+}
+
+// The window read from a reply that held a record with a title past its limit: the others are shown, and the
+// banner says that one record could not be read, in the person's language, with no Retry (nothing failed); a
+// tick, after which the window is read again whole, clears it.
+TEST(AgendaScreen, ARecordItsReadLeftOutIsToldInTheBannerUntilAReadIsWhole)
+{
+    FixedDevice device;
+    QTemporaryDir dir;
+    struct LeavingOut : LocalProjectDataStore {
+        using LocalProjectDataStore::LocalProjectDataStore;
+        YOverviewSnapshot loadAgenda(const QString& from, const QString& to) override
+        {
+            return overviewReadBack(LocalProjectDataStore::loadAgenda(from, to), pastLimit);
+        }
+        std::atomic<int> pastLimit = 1;
+    };
+    auto store = std::make_shared<LeavingOut>(u"agenda-screen"_s, dir.filePath(u"store.sqlite"_s));
+    const QUuid project = store->createProject(QUuid::createUuid(), u"Launch"_s, ProjectMode::local).id;
+    addTaskOnTheFifteenth(*store, project, u"Send the invoice"_s);
+
+    QmlLoader loader;
+    loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(store))}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Kit\nimport Yorvane.UI\nimport Yorvane.Agenda\n"
+        "Window { id: shown; width: 1280; height: 820; property dataStoreHandle handle\n"
+        " YPageBackground { anchors.fill: parent }\n"
+        " AgendaModuleView { objectName: \"screen\"; anchors.fill: parent; store: shown.handle } }\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    PersonWindow person(*window, &loader.engine());
+    person.show(PersonWindow::compact);
+    ASSERT_TRUE(person.waitForText(u"Send the invoice"_s, true, 5000));
+    const auto restore = qScopeGuard([&] { interfaceLanguage(loader.engine())->setLanguageCode(u"en"_s); });
+    expectLeftOutToldInEachLanguage(person, loader.engine(), 1);
+    if (const QString renders = qEnvironmentVariable("YORVANE_UI_RENDER_DIR"); !renders.isEmpty() && QDir().mkpath(renders))
+        window->grabWindow().save(renders + u"/agenda-records-left-out-de.png"_s);
+    EXPECT_TRUE(person.showsNamed(u"agendaErrorBanner"_s));
+    EXPECT_FALSE(person.showsNamed(u"agendaRetryButton"_s)) << "a read again leaves the same record out";
+
+    store->pastLimit = 0;
+    ASSERT_TRUE(person.clickNamed(u"agendaCompletion"_s));
+    EXPECT_TRUE(person.waitForNamed(u"agendaErrorBanner"_s, false, 5000));
+    EXPECT_FALSE(person.showsText(leftOutSentences(1).last().text));
+    EXPECT_TRUE(store->listTasks(TaskListContext::project(project)).first().status == YTaskStatus::done);
     loader.expectClean();
 }
 

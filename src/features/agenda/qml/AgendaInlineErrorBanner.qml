@@ -4,11 +4,13 @@ import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
 
-// A failure while a window is on screen: the sentence and a Retry button, above the presentation.
+// A failure while a window is on screen, the sentence and a Retry button, or the records its read left out, above
+// the presentation.
 Item {
     id: root
 
     property string message
+    property bool canRetry: true
 
     signal retry
 
@@ -46,6 +48,7 @@ Item {
         AbstractButton {
             id: retryButton
             objectName: "agendaRetryButton"
+            visible: root.canRetry
             Accessible.name: Loc.t("Retry")
             focusPolicy: Qt.TabFocus
             Keys.onReturnPressed: retryButton.clicked()

@@ -93,8 +93,12 @@ Item {
             AgendaInlineErrorBanner {
                 objectName: "agendaErrorBanner"
                 Layout.fillWidth: true
+                // A failed read before the records a read left out; only the failure has a Retry.
                 visible: root.agendaModel.showsBanner
-                message: root.agendaModel.errorMessage
+                         || (root.agendaModel.hasSnapshot && root.agendaModel.recordsLeftOutNotice.length > 0)
+                message: root.agendaModel.showsBanner ? root.agendaModel.errorMessage
+                                                      : root.agendaModel.recordsLeftOutNotice
+                canRetry: root.agendaModel.showsBanner
                 onRetry: root.agendaModel.refresh()
             }
             AgendaLoadingCard {
