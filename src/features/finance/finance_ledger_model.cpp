@@ -1,6 +1,7 @@
 #include "features/finance/finance_ledger_model.h"
 
 #include "features/finance/finance_date_helper.h"
+#include "features/kit/store_wording.h"
 #include "features/kit/view_ids.h"
 #include "model/current_locale.h"
 
@@ -29,6 +30,21 @@ void FinanceLedgerModel::setStore(const DataStoreHandle& handle)
     handle_ = handle;
     finance_ = handle.area<FinanceStore>();
     Q_EMIT storeChanged();
+}
+
+void FinanceLedgerModel::setLanguageCode(const QString& code)
+{
+    if (code == languageCode_)
+        return;
+    const Publication publication(publisher_);
+    languageCode_ = code;
+    touch();
+}
+
+QString FinanceLedgerModel::historyLeftOutNotice() const
+{
+    const std::optional<QUuid> id = selectedId();
+    return storewording::recordsLeftOutText(id ? historyLoads_.leftOut.value(*id) : 0, languageCode_);
 }
 
 void FinanceLedgerModel::publish()

@@ -58,6 +58,11 @@ class FinanceLedgerModel : public QObject {
     Q_PROPERTY(QString statusMessage READ statusMessageText NOTIFY changed)
     Q_PROPERTY(QAbstractListModel* historyRows READ historyModel CONSTANT)
     Q_PROPERTY(QString transactionErrorMessage READ transactionErrorMessageText NOTIFY changed)
+    // Said where the last read of the selected entry's history left out movements it could not read: how many, in
+    // the model's language. Empty once a read of that history is whole.
+    Q_PROPERTY(QString historyLeftOutNotice READ historyLeftOutNotice NOTIFY changed)
+    // The language of the sentences the model makes itself.
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
     Q_PROPERTY(bool isLoadingTransactions READ isLoadingTransactions NOTIFY changed)
     Q_PROPERTY(QDateTime transactionDate READ transactionDate WRITE setTransactionDate NOTIFY changed)
     Q_PROPERTY(QString transactionNote READ transactionNote WRITE setTransactionNote NOTIFY changed)
@@ -96,6 +101,9 @@ public:
     QString errorMessageText() const { return summaryLoad_.errorMessage.value_or(QString()); }
     QString statusMessageText() const { return statusMessage_.value_or(QString()); }
     QString transactionErrorMessageText() const { return historyLoads_.error.value_or(QString()); }
+    QString historyLeftOutNotice() const;
+    const QString& languageCode() const { return languageCode_; }
+    void setLanguageCode(const QString& code);
 
 Q_SIGNALS:
     void storeChanged();
@@ -208,6 +216,7 @@ protected:
     FinanceContext context_ = FinanceContext::personal();
     std::shared_ptr<FinanceStore> finance_;
     QString localeId_;
+    QString languageCode_ = QStringLiteral("en");
     std::optional<QString> statusMessage_;
     QString preferredCurrency_ = QStringLiteral("USD");
     FinancePublisher publisher_{[this] { publish(); }};

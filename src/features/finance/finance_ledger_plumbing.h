@@ -5,6 +5,7 @@
 // or goal.
 
 #include "core/async.h"
+#include "features/kit/list_read.h"
 #include "features/kit/publisher.h"
 
 #include <QHash>
@@ -75,6 +76,8 @@ struct FinanceHistoryLoads {
     quint64 nextTicket = 0;
     int running = 0;
     std::optional<QString> error;
+    // Per holding or goal, the records its last history read could not read and left out.
+    QHash<QUuid, qsizetype> leftOut;
 };
 
 // Loads the movements of one holding or goal; a failure shows `failure`, the store's reason is not shown.
@@ -96,10 +99,11 @@ void loadFinanceHistory(QObject* owner, FinancePublisher& publisher, FinanceHist
             then();
     };
     runAsync(
-        owner, std::move(work),
-        publisher.once([finish, &state, id, apply = std::move(apply)](List list) {
+        owner, [work = std::move(work)] { return readList(work); },
+        publisher.once([finish, &state, id, apply = std::move(apply)](ListRead<List> read) {
             finish([&] {
-                apply(id, std::move(list));
+                apply(id, std::move(read.value));
+                state.leftOut.insert(id, read.leftOut);
                 state.error.reset();
             });
         }),

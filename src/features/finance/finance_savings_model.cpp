@@ -467,15 +467,6 @@ void FinanceSavingsModel::setLocalePreferences(const LocalePreferences& preferen
     touch();
 }
 
-void FinanceSavingsModel::setLanguageCode(const QString& code)
-{
-    if (code == languageCode_)
-        return;
-    const Publication publication(publisher_);
-    languageCode_ = code;
-    touch();
-}
-
 bool FinanceSavingsModel::canCreateSelectedTransaction() const
 {
     const auto goal = selectedGoal();

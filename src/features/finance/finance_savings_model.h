@@ -68,8 +68,7 @@ class FinanceSavingsModel : public yorvane::FinanceLedgerModel {
     Q_PROPERTY(bool spendExceedsSaved READ spendExceedsSaved NOTIFY changed)
     // The person's date style for the goals' days.
     Q_PROPERTY(yorvane::LocalePreferences localePreferences READ localePreferences WRITE setLocalePreferences NOTIFY changed)
-    // The application language: goal names are shown as typed, the unlinked target in this language.
-    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
+    // Goal names are shown as typed, the unlinked target in the model's language (languageCode).
 
 public:
     explicit FinanceSavingsModel(QObject* parent = nullptr);
@@ -164,8 +163,6 @@ public:
     bool spendExceedsSaved() const;
     LocalePreferences localePreferences() const { return preferences_; }
     void setLocalePreferences(const LocalePreferences& preferences);
-    QString languageCode() const { return languageCode_; }
-    void setLanguageCode(const QString& code);
 
 protected:
     bool lists(const QUuid& id) const override { return goalWithId(id).has_value(); }
@@ -181,7 +178,6 @@ private:
     QString stripCurrency() const;
 
     LocalePreferences preferences_;
-    QString languageCode_ = QStringLiteral("en");
     YFinanceSavingsSummary summary_ = YFinanceSavingsSummary::empty();
 
     QString draftName_;

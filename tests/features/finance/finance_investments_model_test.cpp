@@ -7,6 +7,8 @@
 #include "finance_fixture.h"
 #include "support/mock_finance_store.h"
 #include "support/printers.h"
+#include "support/past_limit_replies.h"
+#include "store/wire/records_left_out.h"
 
 #include "core/async.h"
 #include "core/error.h"
@@ -516,6 +518,25 @@ TEST_F(Investments, TheStripShowsTheHoldingsCurrencyUnlessTheyMix)
     served.last().currency = u"GBP"_s;
     model().load();
     EXPECT_EQ(model().totalCostText(), FinanceDecimalInput::displayDecimal(u"0.00"_s, u"USD"_s));
+}
+
+// A holding's history whose read left out a movement says how many, as a goal's does; a later read of it whole
+// clears it.
+TEST_F(Investments, AMovementTheHistoryLeftOutIsToldUntilAReadIsWhole)
+{
+    const YFinanceInvestmentHolding h = holding(u"Acme"_s);
+    served = {h};
+    int pastLimit = 1;
+    ON_CALL(*finance, listFinanceInvestmentTransactions(h.id)).WillByDefault(Invoke([&](const QUuid&) {
+        wire::RecordsLeftOut::note(pastLimit);
+        return QList<YFinanceInvestmentTransaction>{};
+    }));
+    model().load();
+    model().select(viewIdText(h.id));
+    EXPECT_EQ(model().historyLeftOutNotice(), leftOutSentences(1).first().text);
+    pastLimit = 0;
+    model().reloadSelectedHistory();
+    EXPECT_EQ(model().historyLeftOutNotice(), QString());
 }
 
 } // namespace

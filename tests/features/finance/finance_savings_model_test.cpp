@@ -6,6 +6,8 @@
 #include "finance_fixture.h"
 #include "support/mock_finance_store.h"
 #include "support/printers.h"
+#include "support/past_limit_replies.h"
+#include "store/wire/records_left_out.h"
 
 #include "core/async.h"
 #include "core/error.h"
@@ -389,6 +391,33 @@ TEST_F(Savings, TheStoresRefusalEndsTheLoadWithItsSentence)
     EXPECT_TRUE(model().hasLoaded());
     EXPECT_EQ(model().errorMessage(), u"Savings are personal only."_s);
     EXPECT_EQ(model().summary(), YFinanceSavingsSummary::empty());
+}
+
+// A goal's history whose read left out a movement says how many in the model's language, for that goal only; a
+// later read of it whole clears it.
+TEST_F(Savings, AMovementTheHistoryLeftOutIsToldForItsGoalUntilAReadIsWhole)
+{
+    const YFinanceSavingsGoal trip = goal(u"Trip"_s);
+    const YFinanceSavingsGoal car = goal(u"Car"_s);
+    served = {trip, car};
+    int pastLimit = 1;
+    ON_CALL(*finance, listFinanceSavingsTransactions(trip.id)).WillByDefault(Invoke([&](const QUuid&) {
+        wire::RecordsLeftOut::note(pastLimit);
+        return QList<YFinanceSavingsTransaction>{};
+    }));
+    model().load();
+    model().select(viewIdText(trip.id));
+    for (const LeftOutSentence& c : leftOutSentences(1)) {
+        model().setLanguageCode(c.language);
+        EXPECT_EQ(model().historyLeftOutNotice(), c.text) << c.language.toStdString();
+    }
+    model().select(viewIdText(car.id));
+    EXPECT_EQ(model().historyLeftOutNotice(), QString()) << "the other goal's history was read whole";
+    model().select(viewIdText(trip.id));
+    EXPECT_FALSE(model().historyLeftOutNotice().isEmpty());
+    pastLimit = 0;
+    model().reloadSelectedHistory();
+    EXPECT_EQ(model().historyLeftOutNotice(), QString());
 }
 
 } // namespace

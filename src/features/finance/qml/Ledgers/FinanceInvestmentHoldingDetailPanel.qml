@@ -306,6 +306,11 @@ Item {
                 visible: root.model.isLoadingTransactions && !root.hasHistory
                 title: "Loading history"
             }
+            FinanceLedgerInlineNotice {
+                objectName: "historyLeftOutNotice"
+                visible: root.model.historyLeftOutNotice.length > 0
+                message: root.model.historyLeftOutNotice
+            }
             FinanceLedgerErrorState {
                 objectName: "historyFailed"
                 visible: !root.model.isLoadingTransactions && !root.hasHistory

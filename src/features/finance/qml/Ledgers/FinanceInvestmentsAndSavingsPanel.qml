@@ -46,6 +46,7 @@ ColumnLayout {
     FinanceInvestmentsModel {
         id: investmentsModel
         store: root.store
+        languageCode: Loc.languageCode
     }
     FinanceSavingsModel {
         id: savingsModel

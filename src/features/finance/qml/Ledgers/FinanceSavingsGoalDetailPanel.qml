@@ -226,6 +226,11 @@ Item {
                 visible: root.model.isLoadingTransactions && !root.hasHistory
                 title: "Loading history"
             }
+            FinanceLedgerInlineNotice {
+                objectName: "historyLeftOutNotice"
+                visible: root.model.historyLeftOutNotice.length > 0
+                message: root.model.historyLeftOutNotice
+            }
             FinanceLedgerErrorState {
                 objectName: "goalHistoryFailed"
                 visible: !root.model.isLoadingTransactions && !root.hasHistory
