@@ -740,6 +740,7 @@ protected:
     {
         expectLeftOutToldInEachLanguage(*person, loader.engine(), 1);
         EXPECT_TRUE(person->showsNamed(u"recordsLeftOutNotice"_s, person->named(strip)));
+        shoot(strip + u"-left-out-de"_s);
         leaving->pastLimit = 0;
         step();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !person->showsText(leftOutSentences(1).last().text); }, 5000));
