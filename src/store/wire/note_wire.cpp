@@ -2,6 +2,7 @@
 
 #include "core/ids.h"
 #include "store/wire/backend_values.h"
+#include "store/wire/wire_reply.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -152,7 +153,9 @@ ProjectNotesResponseDTO ProjectNotesResponseDTO::fromJson(const QJsonObject& obj
 {
     ProjectNotesResponseDTO dto;
     dto.categories = json::required<QList<NoteCategoryDTO>>(object, u"categories"_s);
-    dto.notes = json::required<QList<NoteDTO>>(object, u"notes"_s);
+    // One note whose title or body is past the limit leaves the others readable.
+    QList<wire::UnreadRow> unread;
+    dto.notes = wire::readRows<NoteDTO>(object, u"notes"_s, unread);
     return dto;
 }
 

@@ -3,6 +3,7 @@
 #include "core/ids.h"
 #include "model/currency_code.h"
 #include "store/wire/backend_values.h"
+#include "store/wire/wire_reply.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -133,7 +134,9 @@ FinanceSavingsSummaryDTO FinanceSavingsSummaryDTO::fromJson(const QJsonObject& o
     d.cashSavingsTotal = FinanceDecimalStringDTO::required(object, u"cashSavingsTotal"_s);
     d.investmentSavingsTotal = FinanceDecimalStringDTO::required(object, u"investmentSavingsTotal"_s);
     d.totalSavings = FinanceDecimalStringDTO::required(object, u"totalSavings"_s);
-    d.goals = json::required<QList<FinanceSavingsGoalDTO>>(object, u"goals"_s);
+    // One goal whose name or notes are past the limit leaves the others readable.
+    QList<wire::UnreadRow> unread;
+    d.goals = wire::readRows<FinanceSavingsGoalDTO>(object, u"goals"_s, unread);
     return d;
 }
 

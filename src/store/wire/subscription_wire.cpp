@@ -2,6 +2,7 @@
 
 #include "core/ids.h"
 #include "model/currency_code.h"
+#include "store/wire/wire_reply.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -99,7 +100,10 @@ YSubscriptionMonthlyTotal SubscriptionMonthlyTotalDTO::toModel() const
 
 SubscriptionListResponseDTO SubscriptionListResponseDTO::fromJson(const QJsonObject& object)
 {
-    return {json::required<QList<SubscriptionDTO>>(object, u"subscriptions"_s),
+    // One subscription whose name or notes are past the limit leaves the others readable.
+    QList<wire::UnreadRow> unread;
+    QList<SubscriptionDTO> subscriptions = wire::readRows<SubscriptionDTO>(object, u"subscriptions"_s, unread);
+    return {std::move(subscriptions),
             json::required<QList<SubscriptionMonthlyTotalDTO>>(object, u"monthlyTotalsByCurrency"_s)};
 }
 

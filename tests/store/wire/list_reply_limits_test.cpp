@@ -1,10 +1,14 @@
 // A list in a reply with one record whose text is past its limit: the other records are read, the one left out is
-// named, and a fault of another kind still fails the reply. Tasks, projects and finance records alike.
+// named, and a fault of another kind still fails the reply. Tasks, projects, finance records, subscriptions,
+// project notes and savings goals alike.
 
 #include "store/wire/finance_record_wire.h"
+#include "store/wire/note_wire.h"
 #include "store/wire/project_wire.h"
 #include "store/wire/records_left_out.h"
 #include "store/wire/reply_decoding.h"
+#include "store/wire/savings_wire.h"
+#include "store/wire/subscription_wire.h"
 #include "store/wire/task_wire.h"
 #include "support/printers.h"
 
@@ -31,6 +35,25 @@ QJsonObject record(const QString& id, const QString& title)
     return {{u"id"_s, id},       {u"scope"_s, u"personal"_s}, {u"type"_s, u"expense"_s},  {u"title"_s, title},
             {u"amountMinor"_s, 100}, {u"currency"_s, u"USD"_s},  {u"occurredOn"_s, u"2027-01-02"_s}};
 }
+QJsonObject subscription(const QString& id, const QString& name)
+{
+    return {{u"id"_s, id},
+            {u"scope"_s, u"personal"_s},
+            {u"name"_s, name},
+            {u"status"_s, u"active"_s},
+            {u"billingInterval"_s, u"monthly"_s},
+            {u"billingIntervalCount"_s, 1},
+            {u"currentAmountMinor"_s, 900},
+            {u"currency"_s, u"USD"_s}};
+}
+QJsonObject note(const QString& id, const QString& title)
+{
+    return {{u"id"_s, id}, {u"scope"_s, u"project"_s}, {u"title"_s, title}, {u"body"_s, u"Body"_s}};
+}
+QJsonObject goal(const QString& id, const QString& name)
+{
+    return {{u"id"_s, id}, {u"name"_s, name}, {u"currentAmount"_s, u"10.00"_s}, {u"currency"_s, u"USD"_s}};
+}
 TEST(ListReplyLimits, OneRecordPastTheLimitLeavesTheOthersReadable)
 {
     const QString a = u"11111111-1111-4111-8111-111111111111"_s;
@@ -53,6 +76,22 @@ TEST(ListReplyLimits, OneRecordPastTheLimitLeavesTheOthersReadable)
                  .toModel()
                  .records.size();
          }, record},
+        {"subscriptions", [](const QJsonArray& rows) {
+             return wire::decodeReply<SubscriptionListResponseDTO>(
+                        QJsonObject{{u"subscriptions"_s, rows}, {u"monthlyTotalsByCurrency"_s, QJsonArray{}}})
+                 .toModel()
+                 .subscriptions.size();
+         }, subscription},
+        {"project notes", [](const QJsonArray& rows) {
+             return wire::decodeReply<ProjectNotesResponseDTO>(QJsonObject{{u"categories"_s, QJsonArray{}}, {u"notes"_s, rows}})
+                 .notes.size();
+         }, note},
+        {"savings goals", [](const QJsonArray& rows) {
+             return wire::decodeReply<FinanceSavingsSummaryDTO>(
+                        QJsonObject{{u"cashSavingsTotal"_s, u"0"_s}, {u"investmentSavingsTotal"_s, u"0"_s},
+                                    {u"totalSavings"_s, u"0"_s}, {u"goals"_s, rows}})
+                 .goals.size();
+         }, goal},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
