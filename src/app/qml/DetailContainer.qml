@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Yorvane.UI
+import Yorvane.Localization
 import Yorvane.App
 
 // The selected module's screen, one loader per module of the navigation's table, each made from its host
@@ -21,6 +22,28 @@ Item {
     // before it.
     property string shownModule: ""
 
+    // Gives the keyboard to the module on screen: to the control of its page that had it last, else to the
+    // page itself, from where Tab reaches its first control. False while no page is on screen.
+    function takeKeyboard(): bool {
+        for (let i = 0; i < hosts.count; ++i) {
+            const host = hosts.itemAt(i);
+            if (host && host.shown && host.item) {
+                host.forceActiveFocus(Qt.OtherFocusReason);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The page just shown takes the keyboard Qt left on the loader of the page it took the place of, now hidden.
+    // Read through an untyped value: Qt 6.4's compiled lookup of the window's focus from here crashes.
+    readonly property var window: Window.window
+    function takeKeyboardFromHidden() {
+        const focus = container.window ? container.window.activeFocusItem : null;
+        if (focus && !focus.visible)
+            container.takeKeyboard();
+    }
+
     // Its own canvas, drawn by the window's canvas beneath it.
     YPageBackground {
         anchors.fill: parent
@@ -29,12 +52,14 @@ Item {
     }
 
     Repeater {
+        id: hosts
         model: container.appState.navigation.modules
         delegate: Loader {
             id: moduleHost
             required property string module
             required property string host
             required property bool keepsState
+            required property string title
             readonly property bool selected: container.module === module
             readonly property bool shown: container.shownModule === module
             // While its screen is made in slices.
@@ -44,6 +69,9 @@ Item {
             width: container.width
             height: container.height
             visible: shown
+            // The page as one, where the keyboard waits when no control of it has it.
+            Accessible.role: Accessible.Pane
+            Accessible.name: Loc.t(title)
             // The first screen is made at once: there is none to keep on screen meanwhile, and the window
             // is shown only once it is there.
             asynchronous: container.shownModule !== ""
@@ -88,7 +116,13 @@ Item {
                 reveal();
             }
             Component.onDestruction: if (making) ScreenIncubation.end()
-            onShownChanged: follow()
+            onShownChanged: {
+                follow();
+                // When it is shown, the page before is hidden, and Qt left the keyboard on that page's loader.
+                // A later turn, once that page is hidden.
+                if (shown)
+                    Qt.callLater(container.takeKeyboardFromHidden);
+            }
             onSelectedChanged: follow()
             Component.onCompleted: follow()
         }

@@ -76,12 +76,18 @@ Item {
     }
 
     DetailContainer {
+        id: detail
         objectName: "detail"
         anchors.left: divider.right
         anchors.right: parent.right
         anchors.top: sidebar.top
         anchors.bottom: parent.bottom
         appState: shell.appState
+    }
+
+    // The keyboard left where no one can type goes to the module on screen.
+    function takeKeyboard(): bool {
+        return detail.takeKeyboard();
     }
 
     Loader {

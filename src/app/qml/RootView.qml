@@ -27,11 +27,34 @@ Item {
         // The screen it was last given.
         property string shown: ""
         opacity: status === Loader.Ready ? 1 : 0
+        // Where Qt leaves the keyboard when the control that had it goes with its screen, or goes from within
+        // a screen: no one can type there, so the screen on show takes it. A later turn, so that a screen that
+        // puts the keyboard where it wants as it is made has done so.
+        readonly property bool holdsKeyboard: root.Window.activeFocusItem === screenLoader
+        onHoldsKeyboardChanged: if (holdsKeyboard) Qt.callLater(root.handKeyboardToScreen)
+        onLoaded: if (holdsKeyboard) Qt.callLater(root.handKeyboardToScreen)
         // Screens made while the window is still hidden (the start's) are there at once: the window opens on
         // a screen drawn in full, not on one fading in.
         Behavior on opacity {
             enabled: root.Window.window !== null && root.Window.window.visible
             NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
+        }
+    }
+
+    // A screen that knows where its keyboard belongs (the shell: on its module's page) says so in
+    // `takeKeyboard()`; any other gets it on its first control that takes it.
+    function handKeyboardToScreen() {
+        const screen = screenLoader.item;
+        if (!screenLoader.holdsKeyboard || !screen)
+            return;
+        if (typeof screen.takeKeyboard === "function" && screen.takeKeyboard())
+            return;
+        const first = screen.nextItemInFocusChain(true);
+        for (let at = first; at; at = at.parent) {
+            if (at === screen) {
+                first.forceActiveFocus(Qt.OtherFocusReason);
+                return;
+            }
         }
     }
 
