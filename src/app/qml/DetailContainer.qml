@@ -38,6 +38,12 @@ Item {
     // The page just shown takes the keyboard Qt left on the loader of the page it took the place of, now hidden.
     // Read through an untyped value: Qt 6.4's compiled lookup of the window's focus from here crashes.
     readonly property var window: Window.window
+    Timer {
+        id: takeKeyboardLater
+        interval: 0
+        onTriggered: container.takeKeyboardFromHidden()
+    }
+
     function takeKeyboardFromHidden() {
         const focus = container.window ? container.window.activeFocusItem : null;
         if (focus && !focus.visible)
@@ -121,7 +127,7 @@ Item {
                 // When it is shown, the page before is hidden, and Qt left the keyboard on that page's loader.
                 // A later turn, once that page is hidden.
                 if (shown)
-                    Qt.callLater(container.takeKeyboardFromHidden);
+                    takeKeyboardLater.restart();
             }
             onSelectedChanged: follow()
             Component.onCompleted: follow()
