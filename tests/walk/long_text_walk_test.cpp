@@ -71,11 +71,7 @@ TEST_P(LongTextWalk, KeepsEveryCategoryPillInItsTitleColumn)
 {
     for (const QString& language : languages()) {
         SCOPED_TRACE(language.toStdString());
-        if (language != current) {
-            current = language;
-            state->preferences()->updateLocale(current, {}, {});
-            settleWindow(*window);
-        }
+        speak(language);
         for (const Step& step : {clickNamed(u"module_projects"_s, u"sidebar"_s),
                                  click(u"Billing Ops Dashboard"_s, u"listPane"_s), clickNamed(u"tab-tasks"_s),
                                  click(u"Define dashboard metrics"_s), seesNamed(u"categoryButton"_s)})

@@ -174,16 +174,6 @@ public:
         return true;
     }
 
-    // Switches the window's language, as a person does in Settings.
-    void speak(const QString& language)
-    {
-        if (language == current)
-            return;
-        current = language;
-        state->preferences()->updateLocale(current, {}, {});
-        settleWindow(*window);
-    }
-
     // The name the walk gave last: every screen from then on is checked for it.
     QString given;
 };

@@ -82,11 +82,7 @@ TEST_P(PersonalWalk, TheVaultTableShowsEveryColumnWhole)
 {
     for (const QString& language : {u"en"_s, u"de"_s}) {
         SCOPED_TRACE(language.toStdString());
-        if (language != current) {
-            current = language;
-            state->preferences()->updateLocale(current, {}, {});
-            settleWindow(*window);
-        }
+        speak(language);
         ASSERT_TRUE(take(clickNamed(u"module_personal"_s, u"sidebar"_s)));
         ASSERT_TRUE(take(clickNamed(u"tab-vault"_s)));
         ASSERT_TRUE(take(seesNamed(u"vaultTable"_s)));

@@ -101,11 +101,7 @@ TEST_P(ProjectsSharePaneWalk, keepsEachTasksDateAndMenuInViewBesideTheSharePane)
     };
     for (const QString& language : languages()) {
         SCOPED_TRACE(language.toStdString());
-        if (language != current) {
-            current = language;
-            state->preferences()->updateLocale(current, {}, {});
-            settleWindow(*window);
-        }
+        speak(language);
         walkIn(u"projects"_s, paths);
         settleWindow(*window);
         QQuickItem* pane = person->named(u"sharePane"_s);

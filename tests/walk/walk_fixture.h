@@ -321,17 +321,23 @@ public:
         return name.isEmpty() ? nullptr : person->named(name);
     }
 
+    // Switches the window's language, as a person does in Settings.
+    void speak(const QString& language)
+    {
+        if (language == current)
+            return;
+        current = language;
+        state->preferences()->updateLocale(current, {}, {});
+        settleWindow(*window);
+    }
+
     // Walks every path in each language of the look, each path from its module's page. A path stops at a step
     // that cannot be taken; the next one starts afresh from the sidebar.
     void walk(const QString& module, const std::vector<Path>& paths)
     {
         for (const QString& next : languages()) {
             SCOPED_TRACE(next.toStdString());
-            if (next != current) {
-                current = next;
-                state->preferences()->updateLocale(current, {}, {});
-                settleWindow(*window);
-            }
+            speak(next);
             walkIn(module, paths);
         }
     }
