@@ -383,6 +383,48 @@ TEST_F(SettingsControls, TheSearchPickerOpensEmptyFiltersAndReportsTheChosenRow)
     save(image, u"search-picker-used"_s);
 }
 
+// By keyboard alone: the opener takes Return, typing filters, a Return in the field chooses nothing, and Tab
+// reaches the rows one by one, ringing the one a Space or a Return chooses.
+TEST_F(SettingsControls, TheSearchPickerIsChosenFromByTabAndSpaceOrReturn)
+{
+    for (const Qt::Key choose : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(choose == Qt::Key_Space ? "Space" : "Return");
+        show(kScenes[0], [&](QQuickItem* root, QQuickWindow& window) {
+            QQuickItem* picker = find(root, u"search"_s);
+            ASSERT_NE(picker, nullptr);
+            QSignalSpy picked(picker, SIGNAL(picked(QString)));
+            find(picker, u"searchPickerButton"_s)->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(&window, Qt::Key_Return);
+            window.grabWindow();
+            ASSERT_TRUE(picker->property("isPresented").toBool());
+            QTest::keyClick(&window, 'o');
+            window.grabWindow();
+            QQuickItem* overlay = window.contentItem();
+            const QList<QQuickItem*> rows = findAll(overlay, u"searchPickerRow"_s);
+            ASSERT_GE(rows.size(), 2);
+            QTest::keyClick(&window, Qt::Key_Return);
+            window.grabWindow();
+            EXPECT_TRUE(picker->property("isPresented").toBool());
+            EXPECT_TRUE(picked.isEmpty());
+
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QTest::keyClick(&window, Qt::Key_Tab);
+            window.grabWindow();
+            QQuickItem* second = rows.value(1);
+            ASSERT_TRUE(second->hasActiveFocus()) << "the keyboard is on "
+                                                  << (window.activeFocusItem() ? window.activeFocusItem()->metaObject()->className() : "nothing");
+            QQuickItem* ring = find(second, u"focusRing"_s);
+            EXPECT_NE(ring, nullptr) << "the row with the keyboard shows its ring";
+            const QString value = second->property("value").toString();
+            QTest::keyClick(&window, choose);
+            QTest::qWait(1);
+            ASSERT_EQ(picked.size(), 1);
+            EXPECT_EQ(picked[0][0].toString(), value);
+            EXPECT_FALSE(picker->property("isPresented").toBool());
+        });
+    }
+}
+
 // A segmented choice given less than its row keeps every segment inside its box on a second line; given the
 // room, it stands on one line as wide as its segments.
 TEST_F(SettingsControls, ASegmentChoiceWrapsInsideTheWidthItIsGiven)

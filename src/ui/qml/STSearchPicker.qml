@@ -179,7 +179,9 @@ Item {
                 cacheBuffer: 0
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
 
-                delegate: Item {
+                // Each row is a button, so that Tab walks from the field through the rows in sight and Space or
+                // Return chooses the one with the ring; arrows and a Return in the field choose nothing.
+                delegate: YClickable {
                     id: row
                     required property string value
                     required property string title
@@ -188,6 +190,13 @@ Item {
                     objectName: "searchPickerRow"
                     width: ListView.view.width
                     implicitHeight: content.implicitHeight + 2 * SettingsControlMetrics.optionPaddingY
+                    text: row.title
+                    focusPolicy: Qt.TabFocus
+                    ringRadius: YTheme.radiusControl
+                    onClicked: {
+                        root.picked(row.value);
+                        popup.close();
+                    }
 
                     RowLayout {
                         id: content
@@ -231,14 +240,6 @@ Item {
                         }
                     }
 
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            root.picked(row.value);
-                            popup.close();
-                        }
-                    }
                 }
 
                 YText {
