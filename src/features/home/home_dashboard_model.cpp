@@ -72,6 +72,8 @@ struct ProjectFinanceAnswer {
     QList<HomeProjectFinanceSummary> summaries;
     QList<YFinanceCurrencyTotal> totals;
     bool unavailable = false;
+    // The records the sums' reads left out; the projects' list is the pulse's, counted there.
+    qsizetype leftOut = 0;
 };
 
 // The first of `today`'s month: the finance card shows the month to date.
@@ -79,11 +81,17 @@ QString monthStart(const QString& today) { return today.left(8) + u"01"_s; }
 
 // Only the person's own space is counted, not the projects' vaults and documents. The cards show counts and
 // this month's sums, so that is what is asked for: years of records stay in the store.
-QMap<YVaultRecordType, int> personalVault(VaultStore& vault) { return vault.countVaultRecords(VaultContext::personal()); }
-YDocumentList personalDocuments(DocumentStore& documents) { return documents.listDocuments(DocumentContext::personal()); }
-QList<YFinanceCurrencyTotal> personalFinance(FinanceStore& finance, const QString& today)
+ListRead<QMap<YVaultRecordType, int>> personalVault(VaultStore& vault)
 {
-    return finance.sumFinanceRecords(FinanceContext::personal(), monthStart(today), today);
+    return readList([&] { return vault.countVaultRecords(VaultContext::personal()); });
+}
+ListRead<YDocumentList> personalDocuments(DocumentStore& documents)
+{
+    return readList([&] { return documents.listDocuments(DocumentContext::personal()); });
+}
+ListRead<QList<YFinanceCurrencyTotal>> personalFinance(FinanceStore& finance, const QString& today)
+{
+    return readList([&] { return finance.sumFinanceRecords(FinanceContext::personal(), monthStart(today), today); });
 }
 
 ProjectFinanceAnswer readProjectFinance(const std::shared_ptr<ProjectStore>& projects,
@@ -99,7 +107,10 @@ ProjectFinanceAnswer readProjectFinance(const std::shared_ptr<ProjectStore>& pro
     // One read of the month's sums for every project; a read that fails as a whole fails each of them.
     QHash<QUuid, QList<YFinanceCurrencyTotal>> read;
     try {
-        read = finance->sumFinanceRecordsOfProjects(ids, monthStart(today), today);
+        ListRead<QHash<QUuid, QList<YFinanceCurrencyTotal>>> sums
+            = readList([&] { return finance->sumFinanceRecordsOfProjects(ids, monthStart(today), today); });
+        read = std::move(sums.value);
+        answer.leftOut = sums.leftOut;
     } catch (const std::exception& error) {
         qCInfo(lcHome) << "Finance sums of the projects could not be read:" << error.what();
     }
@@ -183,12 +194,16 @@ struct ProjectsAnswer {
     QList<YProject> all;
     QList<YProject> pulse;
     QHash<QUuid, HomeProjectStats> stats;
+    // The projects the list left out.
+    qsizetype leftOut = 0;
 };
 
 ProjectsAnswer readProjects(ProjectStore& projects, TaskStore& tasks, const QString& today)
 {
     ProjectsAnswer answer;
-    answer.all = projects.listProjects();
+    ListRead<QList<YProject>> listed = readList([&] { return projects.listProjects(); });
+    answer.all = std::move(listed.value);
+    answer.leftOut = listed.leftOut;
     answer.pulse = home::pulseProjects(answer.all);
     // The progress of the four in one read, counted where the tasks are rather than listed; a project missing
     // from the answer (or a read that fails) leaves its earlier progress as it was.
@@ -322,7 +337,7 @@ QString HomeDashboardModel::localeId() const
 
 QString HomeDashboardModel::bannerText() const
 {
-    switch (home::banner(actionError_.has_value(), errorMessage_.has_value(), overviewLeftOut_ > 0)) {
+    switch (home::banner(actionError_.has_value(), errorMessage_.has_value(), recordsLeftOut() > 0)) {
     case home::Banner::action:
         return u"action"_s;
     case home::Banner::refresh:
@@ -335,9 +350,17 @@ QString HomeDashboardModel::bannerText() const
     return u"none"_s;
 }
 
+qsizetype HomeDashboardModel::recordsLeftOut() const
+{
+    // Each read lists records of its own kind, so no record is counted twice; the project finance card's list
+    // of projects is the pulse's and is not counted again.
+    return leftOut_.overview + leftOut_.projects + leftOut_.vault + leftOut_.documents + leftOut_.personalFinance
+           + leftOut_.projectFinance;
+}
+
 QString HomeDashboardModel::recordsLeftOutNotice() const
 {
-    return storewording::recordsLeftOutText(overviewLeftOut_, languageCode_);
+    return storewording::recordsLeftOutText(recordsLeftOut(), languageCode_);
 }
 
 void HomeDashboardModel::setFocusScope(const QString& scope)
@@ -438,7 +461,7 @@ void HomeDashboardModel::loadOverview(std::optional<Generation::Ticket> fullLoad
                 after();
             if (overviewLoads_.isCurrent(ticket)) {
                 errorMessage_.reset();
-                overviewLeftOut_ = answer.leftOut;
+                leftOut_.overview = answer.leftOut;
                 // Every accepted whole window goes to the reminders, also the one read after a tick.
                 if (reach == OverviewReach::whole)
                     notifications_.schedule(answer.snapshot);
@@ -550,6 +573,7 @@ void HomeDashboardModel::loadProjects(Generation::Ticket fullLoad)
             blockDone(fullLoad);
             if (projectLoads_.isCurrent(ticket)) {
                 pulse_ = answer.pulse;
+                leftOut_.projects = answer.leftOut;
                 modes_ = home::modeCounts(answer.all);
                 // Progress is only ever added or replaced: a project that leaves the pulse keeps its entry.
                 for (auto it = answer.stats.begin(); it != answer.stats.end(); ++it)
@@ -602,17 +626,20 @@ void HomeDashboardModel::loadDocsVault(Generation::Ticket fullLoad)
         this,
         std::make_tuple(
             [vault = vaultStore_, ahead = claimAhead(fullLoad, vaultStore_, kVaultRead, today_fn_())] {
-                return claimedOr<QMap<YVaultRecordType, int>>(ahead, [&] { return personalVault(*vault); });
+                return claimedOr<ListRead<QMap<YVaultRecordType, int>>>(ahead, [&] { return personalVault(*vault); });
             },
             [documents = documentStore_, ahead = claimAhead(fullLoad, documentStore_, kDocumentsRead, today_fn_())] {
-                return claimedOr<YDocumentList>(ahead, [&] { return personalDocuments(*documents); });
+                return claimedOr<ListRead<YDocumentList>>(ahead, [&] { return personalDocuments(*documents); });
             }),
-        [this, ticket, fullLoad](const QMap<YVaultRecordType, int>& counts, const YDocumentList& list) {
+        [this, ticket, fullLoad](const ListRead<QMap<YVaultRecordType, int>>& counts,
+                                 const ListRead<YDocumentList>& list) {
             blockDone(fullLoad);
             if (docsLoads_.isCurrent(ticket)) {
-                vaultCounts_ = counts;
-                docsCount_ = int(list.documents.size());
-                docsUsage_ = list.usage;
+                vaultCounts_ = counts.value;
+                leftOut_.vault = counts.leftOut;
+                docsCount_ = int(list.value.documents.size());
+                docsUsage_ = list.value.usage;
+                leftOut_.documents = list.leftOut;
                 docsVaultUnavailable_ = false;
             }
             Q_EMIT changed();
@@ -655,12 +682,14 @@ void HomeDashboardModel::loadFinance(Generation::Ticket fullLoad)
     runAsync(
         this,
         [finance = financeStore_, today, ahead = claimAhead(fullLoad, financeStore_, kPersonalFinanceRead, today)] {
-            return claimedOr<QList<YFinanceCurrencyTotal>>(ahead, [&] { return personalFinance(*finance, today); });
+            return claimedOr<ListRead<QList<YFinanceCurrencyTotal>>>(ahead,
+                                                                    [&] { return personalFinance(*finance, today); });
         },
-        [this, personalTicket, fullLoad](const QList<YFinanceCurrencyTotal>& totals) {
+        [this, personalTicket, fullLoad](const ListRead<QList<YFinanceCurrencyTotal>>& totals) {
             blockDone(fullLoad);
             if (personalFinanceLoads_.isCurrent(personalTicket)) {
-                personalTotals_ = totals;
+                personalTotals_ = totals.value;
+                leftOut_.personalFinance = totals.leftOut;
                 personalFinanceUnavailable_ = false;
                 publishFinance();
             }
@@ -686,6 +715,7 @@ void HomeDashboardModel::loadFinance(Generation::Ticket fullLoad)
             if (projectFinanceLoads_.isCurrent(projectTicket)) {
                 projectTotals_ = answer.totals;
                 summaries_ = answer.summaries;
+                leftOut_.projectFinance = answer.leftOut;
                 projectFinanceUnavailable_ = answer.unavailable;
                 publishFinance();
             }

@@ -70,7 +70,8 @@ class HomeDashboardModel : public QObject {
     Q_PROPERTY(QString actionError READ actionErrorText NOTIFY changed)
     // "none", "action", "refresh" or "leftOut": the one banner above the cards.
     Q_PROPERTY(QString banner READ bannerText NOTIFY changed)
-    // How many records the last read of the overview could not read and left out; empty when it read them all.
+    // How many records the last reads of the cards could not read and left out, all together; empty when they
+    // read them all.
     Q_PROPERTY(QString recordsLeftOutNotice READ recordsLeftOutNotice NOTIFY changed)
 
     // Today focus: the scope shown ("project" or "personal"), its rows and counts.
@@ -217,6 +218,8 @@ public:
     void setManualWeatherLocation(const QString& text);
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
     QString actionErrorText() const { return actionError_.value_or(QString()); }
+    // The records the cards' last reads left out.
+    qsizetype recordsLeftOut() const;
     QString recordsLeftOutNotice() const;
     QString bannerText() const;
     QString focusScopeText() const { return scope_ == home::Scope::project ? QStringLiteral("project") : QStringLiteral("personal"); }
@@ -319,7 +322,16 @@ private:
     QList<YOverviewItem> today_;
     std::optional<QString> errorMessage_;
     std::optional<QString> actionError_;
-    qsizetype overviewLeftOut_ = 0;
+    // What each card's last read left out, a text past its limit; a read that failed keeps its earlier count
+    // with the cards it leaves as they were.
+    struct LeftOut {
+        qsizetype overview = 0;
+        qsizetype projects = 0;
+        qsizetype vault = 0;
+        qsizetype documents = 0;
+        qsizetype personalFinance = 0;
+        qsizetype projectFinance = 0;
+    } leftOut_;
     BusyKeys toggling_;
     home::Scope scope_ = home::Scope::project;
     GadgetListModel<HomeFocusEntry> focusRows_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/wire/records_left_out.h"
+
 #include <QHash>
 #include <QList>
 #include <QUuid>
@@ -37,12 +39,18 @@ QHash<QUuid, T> readEachProject(const QList<QUuid>& projectIds, int readsAtOnce,
             }
         }
     };
-    std::vector<std::future<void>> readers;
-    for (qsizetype r = 1; r < std::min<qsizetype>(readsAtOnce, projectIds.size()); ++r)
-        readers.push_back(std::async(std::launch::async, readAll));
+    // What the lists read on the other readers' threads left out is this call's to tell (RecordsLeftOut).
+    std::vector<std::future<qsizetype>> readers;
+    for (qsizetype r = 1; r < std::min<qsizetype>(readsAtOnce, projectIds.size()); ++r) {
+        readers.push_back(std::async(std::launch::async, [&] {
+            const wire::RecordsLeftOut leftOut;
+            readAll();
+            return leftOut.count();
+        }));
+    }
     readAll();
-    for (std::future<void>& reader : readers)
-        reader.get();
+    for (std::future<qsizetype>& reader : readers)
+        wire::RecordsLeftOut::note(reader.get());
     return answer;
 }
 

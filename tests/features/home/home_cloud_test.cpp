@@ -1,16 +1,21 @@
 // Home on the cloud store talking to the loopback backend: one full load reads the overview, the projects
 // with their tasks, the personal vault and documents and the month's records, asks for a project's records only
-// when the person may see its money, and a refresh the backend refuses keeps the dashboard with its banner.
+// when the person may see its money, and a refresh the backend refuses keeps the dashboard with its banner; the
+// records the backend's lists hold past a text's limit are counted in one banner over every card's read.
 
 #include "backend/backend_fixture.h"
 #include "core/ids.h"
 #include "features/home/home_dashboard_model.h"
+#include "home_window.h"
 #include "platform/in_memory_location_provider.h"
 #include "platform/in_memory_user_defaults.h"
 #include "store/cloud/cloud_project_data_store.h"
+#include "support/past_limit_replies.h"
+#include "support/person_window.h"
 #include "weather/weather_fakes.h"
 
 #include <QJsonArray>
+#include <QSGRendererInterface>
 #include <QTimeZone>
 
 using namespace Qt::StringLiterals;
@@ -85,12 +90,26 @@ protected:
                 {u"recentProjects"_s, QJsonArray{}}};
     }
 
-    static QJsonObject record(const char* day, qint64 amount, const char* type)
+    static QJsonObject record(const char* day, qint64 amount, const char* type, const QString& title = u"Entry"_s)
     {
         return {{u"id"_s, ids::lower(QUuid::createUuid())}, {u"scope"_s, u"personal"_s},
-                {u"type"_s, QString::fromLatin1(type)},     {u"title"_s, u"Entry"_s},
+                {u"type"_s, QString::fromLatin1(type)},     {u"title"_s, title},
                 {u"amount_minor"_s, amount},                {u"currency"_s, u"eur"_s},
                 {u"occurred_on"_s, QString::fromLatin1(day)}};
+    }
+
+    static QJsonObject vaultRecord(const QString& name)
+    {
+        return {{u"id"_s, ids::lower(QUuid::createUuid())}, {u"scope"_s, u"personal"_s}, {u"type"_s, u"domain"_s},
+                {u"name"_s, name}, {u"details"_s, QJsonObject{}},
+                {u"created_at"_s, u"2026-01-05T08:00:00.000Z"_s}, {u"updated_at"_s, u"2026-01-05T08:00:00.000Z"_s}};
+    }
+
+    static QJsonObject document(const QString& name)
+    {
+        return {{u"id"_s, ids::lower(QUuid::createUuid())}, {u"scope"_s, u"personal"_s}, {u"name"_s, name},
+                {u"mime_type"_s, u"application/pdf"_s}, {u"size_bytes"_s, 1200},
+                {u"created_at"_s, u"2026-05-01T08:00:00.000Z"_s}, {u"updated_at"_s, u"2026-05-01T08:00:00.000Z"_s}};
     }
 
     FixedClock clock{QDateTime(QDate(2026, 5, 15), QTime(8, 0), QTimeZone::utc())};
@@ -158,6 +177,64 @@ TEST_F(HomeInTheCloud, AFullLoadReadsEveryBlockFromTheBackend)
         << model.errorMessageText().toStdString();
     EXPECT_FALSE(model.errorMessageText().contains(u"resting"_s)) << "the backend's words go to the log";
     EXPECT_FALSE(model.isLoading());
+}
+
+// Every card's list from the backend holds one record with a text past its limit (another program wrote it): the
+// overview, the projects, the personal vault and documents, the personal records and each of two projects'
+// records, the two projects' read on threads of their own. Home shows the others, and its one banner counts the
+// seven left out in the person's language, the project finance card's list of projects being the pulse's.
+TEST_F(HomeInTheCloud, OneBannerCountsWhatEveryCardsReadLeftOut)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    const QUuid other = QUuid::fromString(u"{6c000000-0000-4000-8000-000000000004}"_s);
+    QJsonObject withPastLimit = overview();
+    QJsonArray items = withPastLimit.value(u"items"_s).toArray();
+    QJsonObject longTask = items.first().toObject();
+    longTask.insert(u"id"_s, u"task-long"_s);
+    longTask.insert(u"title"_s, titlePastItsLimit());
+    items.append(longTask);
+    withPastLimit.insert(u"items"_s, items);
+    QJsonObject longProject = project(kHidden, "", "2026-05-13T08:00:00.000Z", true);
+    longProject.insert(u"id"_s, ids::lower(QUuid::createUuid()));
+    longProject.insert(u"name"_s, titlePastItsLimit());
+    backend.on(u"GET"_s, u"overview"_s, ScriptedReply::envelope(withPastLimit));
+    backend.on(u"GET"_s, u"projects"_s,
+               ScriptedReply::envelope(QJsonObject{{u"projects"_s, QJsonArray{
+                   project(kShop, "Shop", "2026-05-10T08:00:00.000Z", true),
+                   project(other, "Bakery", "2026-05-11T08:00:00.000Z", true), longProject}}}));
+    backend.on(u"GET"_s, u"tasks"_s, ScriptedReply::envelope(QJsonObject{{u"tasks"_s, QJsonArray{}}}));
+    backend.on(u"GET"_s, u"vault/records"_s,
+               ScriptedReply::envelope(QJsonObject{
+                   {u"records"_s, QJsonArray{vaultRecord(u"shop.test"_s), vaultRecord(titlePastItsLimit())}}}));
+    backend.on(u"GET"_s, u"documents"_s,
+               ScriptedReply::envelope(QJsonObject{
+                   {u"documents"_s, QJsonArray{document(u"Lease.pdf"_s), document(titlePastItsLimit())}},
+                   {u"usage"_s, QJsonObject{{u"used_bytes"_s, 1024}, {u"quota_bytes"_s, 1024 * 1024 * 1024LL}}}}));
+    backend.on(u"GET"_s, u"finance/records"_s,
+               ScriptedReply::envelope(QJsonObject{
+                   {u"records"_s, QJsonArray{record("2026-05-02", 5000, "income"),
+                                             record("2026-05-03", 700, "expense", titlePastItsLimit())}},
+                   {u"totals_by_currency"_s, QJsonArray{}}}));
+
+    HomeDashboardModel model({store, store, store, store, store, store}, weather, [] { return personTodayKey(); });
+    QmlLoader loader;
+    QQuickWindow window;
+    QQuickItem* root = showHome(loader, window, model, weather, {1280, 820});
+    ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+    PersonWindow person(window, &loader.engine());
+    person.show(PersonWindow::compact);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.storeBlocksIn(); }, 5000));
+
+    EXPECT_EQ(model.todayItems().size(), 1) << "the overview's other item is shown";
+    EXPECT_EQ(model.cloudProjectCount(), 2);
+    EXPECT_EQ(model.docsTileCounts(), (QStringList{u"1"_s, QString(), QString(), u"1"_s}));
+    EXPECT_EQ(model.projectFinanceSummaries().size(), 2);
+    expectLeftOutToldInEachLanguage(person, loader.engine(), 7,
+                                    [&](const QString& language) { model.setLanguageCode(language); });
+    EXPECT_EQ(model.bannerText(), u"leftOut"_s);
+    interfaceLanguage(loader.engine())->setLanguageCode(u"en"_s);
+    root->setParentItem(nullptr);
+    loader.expectClean();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // banner of a refused tick, and a tick from the row.
 
 #include "features/home/home_dashboard_model.h"
+#include "home_window.h"
 #include "platform/in_memory_location_provider.h"
 #include "platform/in_memory_user_defaults.h"
 #include "store/local/local_project_data_store.h"
@@ -152,35 +153,7 @@ protected:
 
     QQuickItem* show(QmlLoader& loader, QQuickWindow& window, HomeDashboardModel& model, QSize size)
     {
-        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(&model)},
-                                     {"services", QVariant::fromValue(weather)}});
-        auto* root = qobject_cast<QQuickItem*>(loader.loadInline(R"(
-            import QtQuick
-            import Yorvane.UI
-            import Yorvane.Weather
-            import Yorvane.Home
-            Item {
-                required property HomeDashboardModel fixture
-                required property weatherServices services
-                YPageBackground { anchors.fill: parent }
-                HomeDashboardView {
-                    objectName: "screen"
-                    anchors.fill: parent
-                    model: parent.fixture
-                    weather: parent.services
-                }
-            })"));
-        if (!root)
-            return nullptr;
-        root->setSize(size);
-        window.resize(size);
-        root->setParentItem(window.contentItem());
-        window.show();
-        QCoreApplication::processEvents();
-        // A card out of sight is made right after the first frame; the tests look for it themselves.
-        static_cast<void>(
-            QTest::qWaitFor([&] { return find(root, QStringLiteral("agendaTimelineCard")) != nullptr; }, 2000));
-        return root;
+        return showHome(loader, window, model, weather, size);
     }
 
     static int count(QQuickItem* under, const QString& name)
@@ -191,16 +164,7 @@ protected:
         return found;
     }
 
-    static QQuickItem* find(QQuickItem* under, const QString& name)
-    {
-        for (QQuickItem* each : under->childItems()) {
-            if (each->objectName() == name)
-                return each;
-            if (QQuickItem* found = find(each, name))
-                return found;
-        }
-        return nullptr;
-    }
+    static QQuickItem* find(QQuickItem* under, const QString& name) { return findHomeItem(under, name); }
 
     void save(QQuickWindow& window, const QString& name)
     {

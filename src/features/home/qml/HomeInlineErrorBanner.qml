@@ -5,7 +5,7 @@ import Yorvane.UI
 import Yorvane.Localization
 
 // The one message above the home cards: a failed tick (dismissable), a failed refresh (with Retry), or the records
-// the overview could not read.
+// the cards' reads could not read.
 Item {
     id: banner
 
