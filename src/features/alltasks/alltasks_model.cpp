@@ -147,9 +147,15 @@ qsizetype AllTasksModel::recordsLeftOut() const
     qsizetype details = 0;
     for (const qsizetype count : detailsLeftOut_)
         details += count;
-    // A task left out for its title is left out of both reads: the larger count is the fewest records missing,
-    // where their sum would count such a task twice.
-    return std::max(windowLeftOut_, details);
+    // A task left out for its title is left out of every read of it: the larger count is the fewest records
+    // missing, where their sum would count such a task twice.
+    return std::max({windowLeftOut_, details, qsizetype(personalBoardLeftOut_)});
+}
+
+void AllTasksModel::setPersonalBoardLeftOut(int count)
+{
+    const Publication publication(publisher_);
+    assignField(personalBoardLeftOut_, count);
 }
 
 QString AllTasksModel::recordsLeftOutNotice() const

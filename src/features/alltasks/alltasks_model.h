@@ -74,6 +74,9 @@ class AllTasksModel : public QObject {
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY changed)
     // How many records the reads behind the rows could not read and left out; empty when they read them all.
     Q_PROPERTY(QString recordsLeftOutNotice READ recordsLeftOutNotice NOTIFY changed)
+    // What the personal tab's board left out of its own reads of the personal tasks and categories: the screen
+    // tells one count, in place of a second notice of the board's.
+    Q_PROPERTY(int personalBoardLeftOut READ personalBoardLeftOut WRITE setPersonalBoardLeftOut NOTIFY changed)
     Q_PROPERTY(QString categoryErrorMessage READ categoryErrorMessageText NOTIFY changed)
     Q_PROPERTY(QString taskDetailErrorMessage READ taskDetailErrorMessageText NOTIFY changed)
     Q_PROPERTY(QString mutatingItemId READ mutatingItemIdText NOTIFY changed)
@@ -136,8 +139,10 @@ public:
     const QString& localeId() const { return localeId_; }
     const QString& languageCode() const { return languageCode_; }
     void setLanguageCode(const QString& code);
-    // The records the window's read and the task details' reads left out.
+    // The records the window's read, the task details' reads and the personal board's reads left out.
     qsizetype recordsLeftOut() const;
+    int personalBoardLeftOut() const { return personalBoardLeftOut_; }
+    void setPersonalBoardLeftOut(int count);
     QString recordsLeftOutNotice() const;
     void setLocaleId(const QString& localeId);
 
@@ -270,6 +275,7 @@ private:
     // What the window's read left out, and each task list's read for the details of its rows.
     qsizetype windowLeftOut_ = 0;
     QHash<TaskListContext, qsizetype> detailsLeftOut_;
+    int personalBoardLeftOut_ = 0;
 
     Generation loadGeneration_;
     // Counts the successful loads: the cached records of one generation never reach the next.

@@ -65,6 +65,8 @@ class TaskBoardModel : public QObject {
     // How many records the last whole read of the list could not read and left out; empty when it read them all.
     // Told beside errorMessage, never as one: the read that left them out succeeded.
     Q_PROPERTY(QString recordsLeftOutNotice READ recordsLeftOutNotice NOTIFY recordsLeftOutChanged)
+    // Their number, for a host that tells one count for its whole screen in place of the board's notice.
+    Q_PROPERTY(int recordsLeftOut READ recordsLeftOut NOTIFY recordsLeftOutChanged)
     Q_PROPERTY(QString categoryErrorMessage READ categoryErrorMessageText NOTIFY categoryErrorMessageChanged)
     Q_PROPERTY(QString importMessage READ importMessageText NOTIFY importMessageChanged)
     // The last import's warnings, one sentence per kind, that its line opens; empty when it had none.
@@ -127,6 +129,7 @@ public:
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
     // The tasks and categories the last read of the list left out, in the board's language.
     QString recordsLeftOutNotice() const;
+    int recordsLeftOut() const { return int(recordsLeftOut_); }
     const std::optional<QString>& categoryErrorMessage() const { return categoryErrorMessage_; }
     // The category manager's own limit guard writes it too.
     void setCategoryErrorMessage(const std::optional<QString>& message);

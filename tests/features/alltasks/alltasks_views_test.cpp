@@ -1021,6 +1021,34 @@ TEST_F(AllTasksOnTheLocalStore, TheRecordsItsReadsLeftOutAreToldOverTheListUntil
     EXPECT_FALSE(person.showsText(leftOutSentences(2).last().text));
 }
 
+// On the personal tab the board's own reads of the personal tasks leave out the same task as the window's: the
+// screen says so once, over the tabs, and the board beside it does not say it again.
+TEST_F(AllTasksOnTheLocalStore, ThePersonalTabTellsARecordLeftOutOnce)
+{
+    struct LeavingOut : LocalProjectDataStore {
+        using LocalProjectDataStore::LocalProjectDataStore;
+        YOverviewSnapshot loadOverview(const QString& from, const QString& to) override
+        {
+            return overviewReadBack(LocalProjectDataStore::loadOverview(from, to), 1);
+        }
+        QList<YTask> listTasks(const TaskListContext& in) override
+        {
+            return tasksReadBack(LocalProjectDataStore::listTasks(in), 1);
+        }
+    };
+    local = std::make_shared<LeavingOut>(u"alltasks-personal-leaving"_s, dir.filePath(u"personal-leaving.sqlite"_s));
+    addTask(TaskListContext::personal(), u"Water the plants"_s, 10, std::nullopt);
+
+    ShownScreen shown;
+    ASSERT_TRUE(shown.open(DataStoreHandle(local)));
+    PersonWindow& person = *shown.person;
+    ASSERT_TRUE(person.clickNamed(u"tab-personal"_s));
+    ASSERT_TRUE(person.waitForText(u"Water the plants"_s));
+    ASSERT_TRUE(person.waitForText(leftOutSentences(1).first().text));
+    EXPECT_TRUE(person.showsNamed(u"allTasksLeftOutNotice"_s));
+    EXPECT_FALSE(person.showsNamed(u"recordsLeftOutNotice"_s)) << "the board's notice says it a second time";
+}
+
 TEST_F(AllTasksOnTheLocalStore, EscapeClosesEitherPanelWhereverTheKeyboardIsAndGivesItToTheRow)
 {
     ShownScreen shown;

@@ -90,6 +90,7 @@ Item {
         store: root.store
         notifications: root.notifications
         languageCode: Loc.languageCode
+        personalBoardLeftOut: root.personalTaskBoard ? root.personalTaskBoard.recordsLeftOut : 0
     }
     AllTasksScreen {
         id: screenModel
@@ -440,6 +441,8 @@ Item {
                     inspectorPlacement: "board"
                     detailPanelSurfaceStyle: "card"
                     showsImportExportActions: false
+                    // The screen's notice over the tabs counts what the board's reads left out.
+                    showsRecordsLeftOut: false
                     notesPanelSource: root.notesPanelSource
                     composerOpenSignal: root.quickTaskComposerSignal
                     insetTop: 0

@@ -38,6 +38,8 @@ Item {
     property bool compactColumns: false
     property bool showsCompletedToggleInToolbar: true
     property bool showsImportExportActions: true
+    // False where the host tells the records its reads left out for its whole screen, the board's among them.
+    property bool showsRecordsLeftOut: true
     property int importRequestSignal: 0
     property int dismissDetailSignal: 0
     property int composerOpenSignal: 0
@@ -545,7 +547,8 @@ Item {
         objectName: "boardMessages"
         readonly property bool importShown: root.board !== null && root.board.importMessage.length > 0
         readonly property bool failureShown: root.board !== null && root.board.errorMessage.length > 0
-        readonly property bool leftOutShown: root.board !== null && root.board.recordsLeftOutNotice.length > 0
+        readonly property bool leftOutShown: root.showsRecordsLeftOut && root.board !== null
+                                             && root.board.recordsLeftOutNotice.length > 0
         readonly property bool shown: importShown || failureShown || leftOutShown
         visible: shown
         x: root.insetLeading
