@@ -8,7 +8,7 @@
 #include "model/theme_preset.h"
 #include "model/wire_enum.h"
 #include "support/accessibility_checks.h"
-#include "support/colour_contrast.h"
+#include "support/check_box_contrast.h"
 #include "support/person_window.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
@@ -252,26 +252,18 @@ TEST_F(NotesViews, ThePinnedBoxReadsInEveryPresetAndAClickPinsTheDraft)
             PersonWindow person(window);
             QQuickItem* pin = findVisual(root, QStringLiteral("pinned"));
             ASSERT_NE(pin, nullptr);
-            auto* box = pin->property("indicator").value<QQuickItem*>();
+            QQuickItem* box = checkBoxBox(pin);
             ASSERT_NE(box, nullptr) << "the pin is a checkbox with a box";
-            // The pixel of the box at `x` across it, halfway down, as drawn.
-            const auto drawnAt = [&](double x) {
-                const QPointF at = box->mapToScene(QPointF(x, box->height() / 2));
-                return window.grabWindow().pixelColor(at.toPoint());
-            };
             if (cloud->draftPinned()) {
                 ASSERT_TRUE(person.click(pin, QStringLiteral("untick Pinned")));
             }
             ASSERT_FALSE(cloud->draftPinned());
-            const QColor outline = box->property("border").value<QObject*>()->property("color").value<QColor>();
-            const double empty = contrast(outline, drawnAt(box->width() / 2));
+            const double empty = emptyBoxContrast(window, *box);
             EXPECT_GE(empty, 3.0) << "the empty box's outline on the card: " << empty;
 
             ASSERT_TRUE(person.click(pin, QStringLiteral("tick Pinned")));
             EXPECT_TRUE(cloud->draftPinned()) << "the click pins the draft";
-            QQuickItem* mark = findVisual(box, QStringLiteral("checkBoxMark"));
-            ASSERT_NE(mark, nullptr) << "ticked, the box shows its mark";
-            const double ticked = contrast(mark->property("color").value<QColor>(), drawnAt(2));
+            const double ticked = tickMarkContrast(window, *box);
             EXPECT_GE(ticked, 3.0) << "the mark on the ticked box's fill: " << ticked;
         });
     }

@@ -13,10 +13,12 @@
 #include "store/data_store_handle.h"
 #include "store/local/local_project_data_store.h"
 #include "store/store_reach.h"
+#include "support/check_box_contrast.h"
 #include "support/mock_note_store.h"
 #include "support/person_window.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
+#include "ui/theme_palette.h"
 #include "ui/y_theme.h"
 
 #include <QClipboard>
@@ -307,6 +309,38 @@ TEST_F(PersonalViews, TheEditorKeepsPinnedClearOfTheTrashAndPastesHtmlAsText)
         EXPECT_EQ(area->property("text").toString(), before + paste.added);
     }
     shown.loader->expectClean();
+}
+
+// The editor's "Pinned" is the design system's checkbox, in every preset a person can choose: its empty box's
+// outline reads at 3:1 on what the card shows through it, and ticked by a click, which pins the new note's
+// draft, its mark reads at 3:1 on the box's fill.
+TEST_F(PersonalViews, ThePinnedBoxReadsInEveryPresetAndAClickPinsTheDraft)
+{
+    const ThemePreset previous = YTheme::currentPreset();
+    for (const ThemePreset preset : selectablePresets()) {
+        SCOPED_TRACE(wireString(preset).toStdString());
+        YTheme::setCurrentPreset(preset);
+        Shown shown = show("PersonalNotesBoard { anchors.fill: parent; model: fixture }", {1280, 820});
+        ASSERT_NE(shown.root, nullptr);
+        fixture.startNewNote();
+        PersonWindow person(*shown.window, &shown.loader->engine());
+        person.show(PersonWindow::compact);
+        QQuickItem* pin = person.named(QStringLiteral("pinnedBox"));
+        QQuickItem* box = checkBoxBox(pin);
+        ASSERT_NE(box, nullptr) << "the pin is a checkbox with a box";
+        QObject* draft = person.named(QStringLiteral("editorPane"))->property("draft").value<QObject*>();
+        ASSERT_FALSE(draft->property("pinned").toBool()) << "a new note starts unpinned";
+        const double empty = emptyBoxContrast(*shown.window, *box);
+        EXPECT_GE(empty, 3.0) << "the empty box's outline on the card: " << empty;
+
+        ASSERT_TRUE(person.click(pin, QStringLiteral("tick Pinned")));
+        EXPECT_TRUE(draft->property("pinned").toBool()) << "the click pins the draft";
+        const double ticked = tickMarkContrast(*shown.window, *box);
+        EXPECT_GE(ticked, 3.0) << "the mark on the ticked box's fill: " << ticked;
+        fixture.cancelNewNote();
+        shown.loader->expectClean();
+    }
+    YTheme::setCurrentPreset(previous);
 }
 
 // A list row's title too long for its line ends in an ellipsis on one line rather than stopping at a word; a

@@ -21,10 +21,18 @@ Item {
     readonly property alias draft: noteDraft
     readonly property bool deletable: !root.model.isCreating && root.model.hasSelectedNote
 
+    // Puts the keyboard where the note is written: on its title where titles can be written, else on its text.
+    function takeKeyboard() {
+        if (titleField.enabled)
+            titleField.forceActiveFocus(Qt.OtherFocusReason);
+        else
+            body.takeKeyboard();
+    }
+
     PersonalNoteDraft {
         id: noteDraft
         model: root.model
-        onTitleFocusRequested: titleField.forceActiveFocus()
+        onTitleFocusRequested: root.takeKeyboard()
     }
 
     YRoundedSurfaceBackground {
@@ -128,43 +136,21 @@ Item {
                         }
                     }
                 }
-                CheckBox {
+                // The design system's checkbox, whose empty box reads on the card in every preset. A click
+                // changes the draft, and the box follows the draft again, so that a note chosen next shows its own.
+                YCheckBox {
                     id: pinnedBox
                     objectName: "pinnedBox"
                     text: Loc.t("Pinned")
                     font: YTheme.font(11.5, Font.DemiBold)
                     enabled: !root.model.isSaving && root.model.keepsTitlesAndPins
                     checked: noteDraft.pinned
-                    padding: 0
                     onToggled: {
                         noteDraft.changePinned(checked);
                         checked = Qt.binding(() => noteDraft.pinned);
                     }
-                    indicator: Rectangle {
-                        x: 0
-                        anchors.verticalCenter: parent.verticalCenter
-                        implicitWidth: 14
-                        implicitHeight: 14
-                        radius: 4
-                        color: pinnedBox.checked ? YTheme.accent : YTheme.controlSurface
-                        border.width: pinnedBox.checked ? 0 : 0.8
-                        border.color: YTheme.borderStrong
-                        YIcon {
-                            anchors.centerIn: parent
-                            visible: pinnedBox.checked
-                            name: "checkmark"
-                            size: 8.5
-                            color: "white"
-                        }
-                    }
-                    contentItem: YText {
-                        leftPadding: pinnedBox.indicator.width + 5
-                        verticalAlignment: Text.AlignVCenter
-                        text: pinnedBox.text
-                        size: 11.5
-                        weight: Font.DemiBold
-                        color: YTheme.textSecondary
-                    }
+                    Keys.onReturnPressed: { pinnedBox.toggle(); pinnedBox.toggled() }
+                    Keys.onEnterPressed: { pinnedBox.toggle(); pinnedBox.toggled() }
                 }
                 YButton {
                     objectName: "cancelNewNote"
