@@ -337,6 +337,12 @@ TEST_F(PersonalViews, ThePinnedBoxReadsInEveryPresetAndAClickPinsTheDraft)
         EXPECT_TRUE(draft->property("pinned").toBool()) << "the click pins the draft";
         const double ticked = tickMarkContrast(*shown.window, *box);
         EXPECT_GE(ticked, 3.0) << "the mark on the ticked box's fill: " << ticked;
+        // From the keyboard, Return unticks it as Space does.
+        person.press(Qt::Key_Backtab);
+        person.tab();
+        ASSERT_EQ(shown.window->activeFocusItem(), pin);
+        person.enter();
+        EXPECT_FALSE(draft->property("pinned").toBool()) << "Return unticks it";
         fixture.cancelNewNote();
         shown.loader->expectClean();
     }
