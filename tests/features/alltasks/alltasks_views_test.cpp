@@ -1092,6 +1092,61 @@ TEST_F(AllTasksOnTheLocalStore, EscapeClosesEitherPanelWhereverTheKeyboardIsAndG
     }
 }
 
+// The task panel closed by its button gives the keyboard to the row whose panel it was, on the personal tab and
+// the work tab alike: Return on the button leaves the row with its ring, a click with the keyboard in the panel
+// leaves it on the row without one.
+TEST_F(AllTasksOnTheLocalStore, ThePanelsCloseButtonGivesTheKeyboardToItsRow)
+{
+    ShownScreen shown;
+    ASSERT_TRUE(shown.open(DataStoreHandle(local)));
+    PersonWindow& person = *shown.person;
+    const struct {
+        const char* name;
+        const char* tab;
+        const char* title;
+        const char* list;
+        const char* panel;
+        bool byKeyboard;
+    } cases[] = {
+        {"a personal task, Return on the button", "tab-personal", "Water the plants", "personalRhythmTable",
+         "detailPanelLoader", true},
+        {"a personal task, the button clicked", "tab-personal", "Water the plants", "personalRhythmTable",
+         "detailPanelLoader", false},
+        {"a work task, Return on the button", "tab-work", "Draft the press kit", "allTasksList", "bridgeDetailPanel",
+         true},
+        {"a work task, the button clicked", "tab-work", "Draft the press kit", "allTasksList", "bridgeDetailPanel",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(person.clickNamed(QString::fromLatin1(c.tab)));
+        ASSERT_TRUE(person.waitForNamed(QString::fromLatin1(c.list)));
+        const QString title = QString::fromLatin1(c.title);
+        QQuickItem* row = rowTitled(person, title, person.named(QString::fromLatin1(c.list)));
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(person.click(person.withText(title, row)));
+        ASSERT_TRUE(person.waitForNamed(QString::fromLatin1(c.panel))) << "the panel opens";
+        QQuickItem* panel = person.named(QString::fromLatin1(c.panel));
+        QQuickItem* close = person.named(u"detailPanelCloseButton"_s, panel);
+        ASSERT_NE(close, nullptr);
+        if (c.byKeyboard) {
+            // The keyboard on the button, where Tab brings it.
+            close->forceActiveFocus(Qt::TabFocusReason);
+            person.enter();
+        } else {
+            ASSERT_TRUE(person.clickNamed(u"titleField"_s, panel));
+            ASSERT_TRUE(person.click(close));
+        }
+        EXPECT_TRUE(person.waitForNamed(QString::fromLatin1(c.panel), false)) << "the button closes it";
+        QQuickItem* shownRow = rowTitled(person, title, person.named(QString::fromLatin1(c.list)));
+        QQuickItem* focused = shown.window.activeFocusItem();
+        EXPECT_EQ(focused, shownRow) << "the keyboard is on its row, not on "
+                                     << (focused ? focused->objectName().toStdString() : "nothing");
+        EXPECT_EQ(shownRow && person.showsNamed(u"focusRing"_s, shownRow), c.byKeyboard)
+            << "the ring shows where the keyboard closed the panel";
+    }
+}
+
 // Every date line of a row reads whole inside its cell in every language: the personal table and the work list,
 // and the work list's compact cells beside a task's panel. The night hours read "Anytime" beside their time,
 // which is "En cualquier momento" in Spanish; a day ahead reads "dentro de 4 días".

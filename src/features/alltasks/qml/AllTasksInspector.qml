@@ -27,6 +27,8 @@ Item {
 
     // The task detail panel was closed: the list reads the window again, so edits made there show.
     signal taskPanelClosed()
+    // The task detail panel is being closed by its button: its row takes the keyboard, for the reason given.
+    signal taskRowKeyboardWanted(int reason)
     signal closeRequested()
     signal openSourceRequested()
 
@@ -196,6 +198,7 @@ Item {
             taskId: inspector.screen.selectedSourceId
             notesPanelSource: inspector.notesPanelSource
             onCloseRequested: inspector.taskPanelClosed()
+            onRowKeyboardWanted: reason => inspector.taskRowKeyboardWanted(reason)
         }
         function follow() {
             if (!inspector.showsTaskPanel) {

@@ -190,7 +190,8 @@ Item {
     // ---- Escape ----
     // The personal tab's table, once made: the row of a task closed by Escape takes the keyboard there.
     property Item personalRhythmTable: null
-    signal focusWorkRowRequested(string itemId)
+    // Asks the shown work row of that id to take the keyboard, for the reason given (a click: without its ring).
+    signal focusWorkRowRequested(string itemId, int reason)
     readonly property bool personalPanelOpen: screenModel.tab === "personal" && root.personalTaskBoard !== null
                                               && root.personalTaskBoard.selectedTaskId.length > 0
     readonly property bool panelOpen: personalPanelOpen || (screenModel.tab !== "personal" && screenModel.inspectorPresented)
@@ -207,13 +208,13 @@ Item {
             const taskId = root.personalTaskBoard.selectedTaskId;
             root.personalTaskBoard.selectedTaskId = "";
             if (root.personalRhythmTable)
-                root.personalRhythmTable.focusTaskRequested(taskId);
+                root.personalRhythmTable.focusTaskRequested(taskId, Qt.TabFocusReason);
             return true;
         }
         if (root.panelOpen) {
             const itemId = screenModel.selectedItemId;
             screenModel.closeInspector(false);
-            root.focusWorkRowRequested(itemId);
+            root.focusWorkRowRequested(itemId, Qt.TabFocusReason);
             return true;
         }
         return false;
@@ -444,6 +445,11 @@ Item {
                     // The screen's notice over the tabs counts what the board's reads left out.
                     showsRecordsLeftOut: false
                     notesPanelSource: root.notesPanelSource
+                    // Its panel closed by its button: the row of the task in the personal table takes the keyboard.
+                    onPanelRowWanted: (taskId, reason) => {
+                        if (root.personalRhythmTable)
+                            root.personalRhythmTable.focusTaskRequested(taskId, reason);
+                    }
                     composerOpenSignal: root.quickTaskComposerSignal
                     insetTop: 0
                     insetLeading: 0
@@ -875,9 +881,9 @@ Item {
                                 onToggleReminderRequested: overviewModel.toggleReminder(rowItem.modelData.itemId)
                                 Connections {
                                     target: root
-                                    function onFocusWorkRowRequested(itemId: string) {
+                                    function onFocusWorkRowRequested(itemId: string, reason: int) {
                                         if (itemId === rowItem.modelData.itemId && overviewRow.visible)
-                                            overviewRow.forceActiveFocus(Qt.TabFocusReason);
+                                            overviewRow.takeKeyboard(reason);
                                     }
                                 }
                             }
@@ -898,6 +904,7 @@ Item {
                     notesPanelSource: root.notesPanelSource
                     onCloseRequested: screenModel.closeInspector(false)
                     onTaskPanelClosed: screenModel.closeInspector(true)
+                    onTaskRowKeyboardWanted: reason => root.focusWorkRowRequested(screenModel.selectedItemId, reason)
                     onOpenSourceRequested: root.openSelectedSource()
                 }
             }

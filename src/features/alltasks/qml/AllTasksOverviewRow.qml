@@ -84,9 +84,16 @@ Item {
             next = next.nextItemInFocusChain(forward);
         }
     }
+    // Given the keyboard for a click (its panel closed with the mouse), the row shows no ring until it leaves it.
+    property bool clickedFocus_: false
+    onActiveFocusChanged: if (!activeFocus) clickedFocus_ = false
+    function takeKeyboard(reason: int) {
+        row.clickedFocus_ = reason === Qt.MouseFocusReason;
+        row.forceActiveFocus(reason);
+    }
     YFocusRing {
         z: 1
-        shown: row.activeFocus
+        shown: row.activeFocus && !row.clickedFocus_
     }
 
     // Made the first time it opens: a menu for every row would cost more than the rows.

@@ -24,8 +24,8 @@ Column {
     signal toggleTaskRequested(string itemId)
     // Asks the shown row of that id to take the keyboard.
     signal focusRowRequested(string itemId)
-    // Asks the shown row of that task to take the keyboard.
-    signal focusTaskRequested(string taskId)
+    // Asks the shown row of that task to take the keyboard, for the reason given (a click: without its ring).
+    signal focusTaskRequested(string taskId, int reason)
 
     spacing: YTheme.spaceM
 
@@ -377,9 +377,9 @@ Column {
                                 if (itemId === rowView.itemId && rowView.visible)
                                     rowView.forceActiveFocus(Qt.TabFocusReason);
                             }
-                            function onFocusTaskRequested(taskId: string) {
+                            function onFocusTaskRequested(taskId: string, reason: int) {
                                 if (rowView.visible && root.rows.taskIdOf(rowView.itemId) === taskId)
-                                    rowView.forceActiveFocus(Qt.TabFocusReason);
+                                    rowView.takeKeyboard(reason);
                             }
                         }
                     }

@@ -22,6 +22,8 @@ Item {
     property string notesPanelSource
 
     signal closeRequested()
+    // The panel is being closed by its button: the host's row of the task takes the keyboard.
+    signal rowKeyboardWanted(int reason)
 
     // Set once the board's first read has ended; before that nothing is missing yet.
     property bool loaded: false
@@ -60,6 +62,12 @@ Item {
         taskId: bridge.loaded ? bridge.taskId : ""
         surfaceStyle: "card"
         notesPanelSource: bridge.notesPanelSource
+    }
+
+    TaskPanelKeyboardReturn {
+        panel: detail
+        within: bridge
+        onRowWanted: (taskId, reason) => bridge.rowKeyboardWanted(reason)
     }
 
     // While there is no task to show: the read under way, its error, or the task gone. The panel brings its

@@ -61,7 +61,10 @@ Item {
     // panel's row. A host that shows its own rows (All Tasks' personal tab) closes the panel itself, as it
     // knows where its rows are.
     readonly property bool closesPanelOnEscape: inspectorShown && rowsReplacement === null
-    function closePanel(): bool {
+    // The panel was closed by its button: the row of its task takes the keyboard, from the board's rows or the
+    // host's (panelRowWanted).
+    signal panelRowWanted(string taskId, int reason)
+    function closePanel(reason = Qt.TabFocusReason): bool {
         if (!closesPanelOnEscape)
             return false;
         const taskId = board.selectedTaskId;
@@ -71,7 +74,7 @@ Item {
             table.positionViewAtIndex(at, ListView.Contain);
             const line = table.itemAtIndex(at) as TaskTableLine;
             if (line)
-                line.takeKeyboard();
+                line.takeKeyboard(reason);
         }
         return true;
     }
@@ -717,13 +720,12 @@ Item {
                 target: root
                 function onInspectorShownChanged() { detailPanel.follow(); }
             }
-            // Closed by its button with the keyboard inside it, the panel leaves the keyboard on its row, not on
-            // what the closing hides.
-            Connections {
-                target: detailPanel.item
-                function onClosing() {
-                    if (root.holdsFocus(root.Window.activeFocusItem, panelRow))
-                        root.closePanel();
+            TaskPanelKeyboardReturn {
+                panel: detailPanel.item
+                within: panelRow
+                onRowWanted: (taskId, reason) => {
+                    if (!root.closePanel(reason))
+                        root.panelRowWanted(taskId, reason);
                 }
             }
         }

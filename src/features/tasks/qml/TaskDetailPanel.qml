@@ -20,9 +20,9 @@ Item {
     // The URL of the notes panel its host gives (a view of the notes module, which takes store and taskId);
     // the Notes tab shows only its title without one.
     property string notesPanelSource
-    // The close button was pressed: a host that knows where the panel's row is gives it the keyboard as the
-    // panel closes.
-    signal closing()
+    // The close button was pressed, from the keyboard or by a click: a host that knows where the panel's row is
+    // gives it the keyboard as the panel closes (TaskPanelKeyboardReturn).
+    signal closing(bool byKeyboard)
     readonly property alias panel: panelModel
     property string draggingTab: ""
 
@@ -144,12 +144,14 @@ Item {
             spacing: YTheme.spaceXl
 
             CircleButton {
+                id: closeButton
                 objectName: "detailPanelCloseButton"
                 Layout.alignment: Qt.AlignTop
                 systemImage: "xmark"
                 help: Loc.t("Close")
                 onClicked: {
-                    root.closing();
+                    // It takes the keyboard only by Tab: holding it, it was pressed from the keyboard.
+                    root.closing(closeButton.activeFocus);
                     panelModel.close();
                 }
             }

@@ -35,10 +35,10 @@ Item {
 
     // The row's task was ticked while the keyboard was on the row.
     signal keyboardTicked(string taskId)
-    signal keyboardWanted()
-    // Puts the keyboard on the line's task row.
-    function takeKeyboard() {
-        line.keyboardWanted();
+    signal keyboardWanted(int reason)
+    // Puts the keyboard on the line's task row: with its ring unless the reason is a click.
+    function takeKeyboard(reason = Qt.TabFocusReason) {
+        line.keyboardWanted(reason);
     }
 
     // Room above a card that follows another.
@@ -263,8 +263,8 @@ Item {
                 onRemove: line.board.deleteTask(line.taskId)
                 Connections {
                     target: line
-                    function onKeyboardWanted() {
-                        row.forceActiveFocus(Qt.TabFocusReason);
+                    function onKeyboardWanted(reason: int) {
+                        row.forceActiveFocus(reason);
                     }
                 }
             }
