@@ -18,7 +18,8 @@
 namespace yorvane {
 
 enum class TextKind {
-    // A name or a title: of a project, a task, a checklist item, a record, a category.
+    // A name or a title: of a project, a task, a checklist item, a record, a category; the one-line note of a
+    // savings or investment movement, which its history shows in the place of its title.
     name,
     // A longer text: a note's body, a description, the notes of a record.
     body,

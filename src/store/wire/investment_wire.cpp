@@ -127,7 +127,7 @@ FinanceInvestmentTransactionDTO FinanceInvestmentTransactionDTO::fromJson(const 
     d.currency = json::required<QString>(object, u"currency"_s);
     d.occurredAt = json::optional<QString>(object, u"occurredAt"_s);
     d.realizedGainLoss = FinanceDecimalStringDTO::optional(object, u"realizedGainLoss"_s);
-    d.note = json::optional<QString>(object, u"note"_s);
+    d.note = wire::optionalText(object, u"note"_s);
     d.archivedAt = json::optional<QString>(object, u"archivedAt"_s);
     d.createdAt = json::optional<QString>(object, u"createdAt"_s);
     return d;
@@ -258,6 +258,7 @@ QJsonObject UpdateFinanceInvestmentHoldingPriceBody::toJson() const
 
 QJsonObject CreateFinanceInvestmentTransactionBody::toJson() const
 {
+    wire::checkSent(note, u"note"_s);
     QJsonObject body{{u"id"_s, ids::lower(id)},
                      {u"holdingId"_s, ids::lower(holdingId)},
                      {u"type"_s, wireString(type)},

@@ -61,7 +61,7 @@ FinanceSavingsTransactionDTO FinanceSavingsTransactionDTO::fromJson(const QJsonO
     d.amount = FinanceDecimalStringDTO::required(object, u"amount"_s);
     d.currency = json::required<QString>(object, u"currency"_s);
     d.occurredAt = json::optional<QString>(object, u"occurredAt"_s);
-    d.note = json::optional<QString>(object, u"note"_s);
+    d.note = wire::optionalText(object, u"note"_s);
     d.archivedAt = json::optional<QString>(object, u"archivedAt"_s);
     d.createdAt = json::optional<QString>(object, u"createdAt"_s);
     return d;
@@ -103,7 +103,7 @@ FinanceSavingsContributionDTO FinanceSavingsContributionDTO::fromJson(const QJso
     d.amount = FinanceDecimalStringDTO::required(object, u"amount"_s);
     d.currency = json::required<QString>(object, u"currency"_s);
     d.contributedAt = json::optional<QString>(object, u"contributedAt"_s);
-    d.note = json::optional<QString>(object, u"note"_s);
+    d.note = wire::optionalText(object, u"note"_s);
     d.createdAt = json::optional<QString>(object, u"createdAt"_s);
     return d;
 }
@@ -200,6 +200,7 @@ QJsonObject UpdateFinanceSavingsGoalBody::toJson() const
 
 QJsonObject CreateFinanceSavingsContributionBody::toJson() const
 {
+    wire::checkSent(note, u"note"_s);
     QJsonObject body{{u"id"_s, ids::lower(id)}, {u"amount"_s, amount}, {u"currency"_s, CurrencyCode::upperCased(currency)}};
     json::putOptional(body, u"goalId"_s, goalId);
     wire::putInstant(body, u"contributedAt"_s, contributedAt);
@@ -209,6 +210,7 @@ QJsonObject CreateFinanceSavingsContributionBody::toJson() const
 
 QJsonObject CreateFinanceSavingsTransactionBody::toJson() const
 {
+    wire::checkSent(note, u"note"_s);
     QJsonObject body{{u"id"_s, ids::lower(id)},
                      {u"goalId"_s, ids::lower(goalId)},
                      {u"type"_s, wireString(type)},

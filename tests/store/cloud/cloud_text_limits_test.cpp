@@ -5,7 +5,9 @@
 #include "cloud_store_cases.h"
 
 #include "core/text_limits.h"
+#include "store/wire/investment_wire.h"
 #include "store/wire/reply_decoding.h"
+#include "store/wire/savings_wire.h"
 #include "store/wire/task_wire.h"
 
 #include <QJsonArray>
@@ -82,6 +84,61 @@ TEST_F(CloudOperationTest, ATextPastItsLimitIsRefusedBeforeAnythingIsSent)
             EXPECT_EQ(result, u"The name has 301 characters; it can have at most 300."_s);
             EXPECT_TRUE(backend.requests().isEmpty());
         }
+    }
+}
+
+// A savings or investment movement's note one character past a name's limit is refused with the limit and the
+// length before anything is sent; at the limit the body carries it whole.
+TEST_F(CloudOperationTest, AMovementsNotePastItsLimitIsRefusedBeforeAnythingIsSent)
+{
+    const qsizetype limit = TextLimits::limitOf(TextKind::name);
+    const struct {
+        const char* name;
+        std::function<QString(CloudProjectDataStore&, const QString&)> create;
+        std::function<QJsonObject(const QString&)> body;
+    } cases[] = {
+        {"a savings movement",
+         [](CloudProjectDataStore& s, const QString& note) {
+             CreateFinanceSavingsTransactionBody body{kItem, kOther, YFinanceSavingsTransactionType::deposit,
+                                                      u"10.00"_s, u"USD"_s, std::nullopt, note};
+             return s.createFinanceSavingsTransaction(body).transaction.note.value_or(QString());
+         },
+         [](const QString& note) {
+             return CreateFinanceSavingsTransactionBody{kItem, kOther, YFinanceSavingsTransactionType::deposit,
+                                                        u"10.00"_s, u"USD"_s, std::nullopt, note}
+                 .toJson();
+         }},
+        {"a savings contribution",
+         [](CloudProjectDataStore& s, const QString& note) {
+             CreateFinanceSavingsContributionBody body{kItem, kOther, u"10.00"_s, u"USD"_s, std::nullopt, note};
+             return s.createFinanceSavingsContribution(FinanceContext::personal(), body)
+                 .contribution.note.value_or(QString());
+         },
+         [](const QString& note) {
+             return CreateFinanceSavingsContributionBody{kItem, kOther, u"10.00"_s, u"USD"_s, std::nullopt, note}
+                 .toJson();
+         }},
+        {"an investment movement",
+         [](CloudProjectDataStore& s, const QString& note) {
+             CreateFinanceInvestmentTransactionBody body{kItem, kOther, YFinanceInvestmentTransactionType::buy, u"1"_s,
+                                                         u"10.00"_s, std::nullopt, u"USD"_s, std::nullopt, note};
+             return s.createFinanceInvestmentTransaction(body).transaction.note.value_or(QString());
+         },
+         [](const QString& note) {
+             return CreateFinanceInvestmentTransactionBody{kItem, kOther, YFinanceInvestmentTransactionType::buy,
+                                                           u"1"_s, u"10.00"_s, std::nullopt, u"USD"_s, std::nullopt,
+                                                           note}
+                 .toJson();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.clearRequests();
+        CloudProjectDataStore s = store();
+        EXPECT_EQ(outcome([&] { return c.create(s, QString(limit + 1, u'n')); }),
+                  u"The note has 301 characters; it can have at most 300."_s);
+        EXPECT_TRUE(backend.requests().isEmpty()) << "nothing is sent";
+        EXPECT_EQ(c.body(QString(limit, u'n')).value(u"note"_s).toString(), QString(limit, u'n'));
     }
 }
 

@@ -1,8 +1,9 @@
 // A list in a reply with one record whose text is past its limit: the other records are read, the one left out is
 // named, and a fault of another kind still fails the reply. Tasks, projects, finance records, subscriptions,
-// project notes and savings goals alike.
+// project notes, savings goals and the notes of savings and investment movements alike.
 
 #include "store/wire/finance_record_wire.h"
+#include "store/wire/investment_wire.h"
 #include "store/wire/note_wire.h"
 #include "store/wire/project_wire.h"
 #include "store/wire/records_left_out.h"
@@ -54,6 +55,24 @@ QJsonObject goal(const QString& id, const QString& name)
 {
     return {{u"id"_s, id}, {u"name"_s, name}, {u"currentAmount"_s, u"10.00"_s}, {u"currency"_s, u"USD"_s}};
 }
+// A movement of a goal or a holding, its note the text that may be too long.
+QJsonObject saving(const QString& id, const QString& note)
+{
+    return {{u"id"_s, id},           {u"goalId"_s, u"44444444-4444-4444-8444-444444444444"_s},
+            {u"type"_s, u"deposit"_s}, {u"amount"_s, u"10.00"_s},
+            {u"currency"_s, u"USD"_s}, {u"note"_s, note}};
+}
+QJsonObject trade(const QString& id, const QString& note)
+{
+    return {{u"id"_s, id},
+            {u"holdingId"_s, u"44444444-4444-4444-8444-444444444444"_s},
+            {u"type"_s, u"buy"_s},
+            {u"quantity"_s, u"1"_s},
+            {u"unitPrice"_s, u"10.00"_s},
+            {u"fees"_s, u"0"_s},
+            {u"currency"_s, u"USD"_s},
+            {u"note"_s, note}};
+}
 TEST(ListReplyLimits, OneRecordPastTheLimitLeavesTheOthersReadable)
 {
     const QString a = u"11111111-1111-4111-8111-111111111111"_s;
@@ -92,6 +111,17 @@ TEST(ListReplyLimits, OneRecordPastTheLimitLeavesTheOthersReadable)
                                     {u"totalSavings"_s, u"0"_s}, {u"goals"_s, rows}})
                  .goals.size();
          }, goal},
+        {"savings movements", [](const QJsonArray& rows) {
+             return wire::decodeReply<FinanceSavingsTransactionListResponseDTO>(QJsonObject{{u"transactions"_s, rows}})
+                 .toModel()
+                 .size();
+         }, saving},
+        {"investment movements", [](const QJsonArray& rows) {
+             return wire::decodeReply<FinanceInvestmentTransactionListResponseDTO>(
+                        QJsonObject{{u"transactions"_s, rows}})
+                 .toModel()
+                 .size();
+         }, trade},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
