@@ -6,6 +6,7 @@
 
 #include "backend/backend_fixture.h"
 #include "core/async.h"
+#include "core/text_limits.h"
 #include "core/ids.h"
 #include "features/finance/finance_board_screen.h"
 #include "features/finance/finance_investments_model.h"
@@ -25,7 +26,9 @@
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QPointer>
 #include <QQmlEngine>
@@ -164,6 +167,87 @@ TEST_F(LedgerViews, ThePortfolioAndTheSavingsShowWhatTheyHoldInBothPresets)
         savings->clearSelection();
     }
     YTheme::setCurrentPreset(previous);
+    loader.expectClean();
+}
+
+// A goal's or a holding's history in which the backend holds one movement whose note is past a name's limit (another
+// program wrote it): the other movement is listed, the notice above the history says one could not be read, and the
+// movement's note field refuses a paste past the limit with the limit and the length, keeping what it held.
+TEST_F(LedgerViews, AMovementWithANotePastItsLimitIsLeftOutToldAndRefusedInItsField)
+{
+    const QString pastLimit(TextLimits::limitOf(TextKind::name) + 1, u'n');
+    const auto movements = [&](const char* owner, const QUuid& id, const char* type, QJsonObject extra) {
+        QJsonArray rows;
+        for (const QString& note : {u"Birthday money"_s, pastLimit}) {
+            QJsonObject row{{u"id"_s, ids::lower(QUuid::createUuid())}, {QString::fromLatin1(owner), ids::lower(id)},
+                            {u"type"_s, QString::fromLatin1(type)}, {u"currency"_s, u"EUR"_s},
+                            {u"occurred_at"_s, u"2025-01-02T10:00:00.000Z"_s}, {u"note"_s, note}};
+            for (auto it = extra.begin(); it != extra.end(); ++it)
+                row.insert(it.key(), it.value());
+            rows.append(row);
+        }
+        return ScriptedReply::envelope(QJsonObject{{u"transactions"_s, rows}});
+    };
+    backend.on(u"GET"_s, u"finance/savings/goals/"_s + ids::lower(kGoal) + u"/transactions"_s,
+               movements("goal_id", kGoal, "deposit", {{u"amount"_s, u"10.00"_s}}));
+    backend.on(u"GET"_s, u"finance/investments/holdings/"_s + ids::lower(kFirst) + u"/transactions"_s,
+               movements("holding_id", kFirst, "buy",
+                         {{u"quantity"_s, u"1"_s}, {u"unit_price"_s, u"100"_s}, {u"fees"_s, u"0"_s}}));
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    PersonWindow person(*window, &loader.engine());
+    person.show(PersonWindow::compact);
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> toNoteField;
+        FinanceLedgerModel* model;
+        const char* field;
+    } cases[] = {
+        {"a goal",
+         [&] {
+             panel->setProperty("subsection", u"savings"_s);
+             QMetaObject::invokeMethod(panel, "selectGoal", Q_ARG(QVariant, viewIdText(kGoal)));
+             panel->setProperty("savingsDetailTab", u"history"_s);
+         },
+         [&] { panel->setProperty("savingsDetailTab", u"actions"_s); }, savings, "savingsNote"},
+        {"a holding",
+         [&] {
+             panel->setProperty("subsection", u"portfolio"_s);
+             QMetaObject::invokeMethod(panel, "selectHolding", Q_ARG(QVariant, viewIdText(kFirst)));
+             panel->setProperty("investmentDetailTab", u"history"_s);
+         },
+         [&] { panel->setProperty("investmentDetailTab", u"actions"_s); }, investments, "movementNote"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        ASSERT_TRUE(person.waitForNamed(u"historyLeftOutNotice"_s));
+        EXPECT_TRUE(person.showsText(u"1 record could not be read and is not shown."_s));
+        EXPECT_EQ(c.model->historyModel()->count(), 1) << "the other movement is listed";
+
+        c.toNoteField();
+        settle();
+        QQuickItem* field = item(QString::fromLatin1(c.field));
+        ASSERT_NE(field, nullptr);
+        QQuickItem* input = findItem(field, u"ledgerInput"_s);
+        ASSERT_NE(input, nullptr);
+        ASSERT_TRUE(person.click(input));
+        person.type(u"Gift"_s);
+        person.press(Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(pastLimit);
+        person.press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(input->property("text").toString(), u"Gift"_s) << "the note before the paste stays";
+        EXPECT_EQ(c.model->property("transactionNote").toString(), u"Gift"_s);
+        QQuickItem* refusal = findItem(field, u"textLimitRefusal"_s);
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_TRUE(refusal->isVisible());
+        EXPECT_EQ(refusal->property("text").toString(), u"This text has 301 characters; the limit is 300."_s);
+        EXPECT_LE(refusal->mapToScene(QPointF(0, refusal->height())).y(),
+                  field->mapToScene(QPointF(0, field->height())).y())
+            << "the sentence stands inside the field";
+        person.press(Qt::Key_A, Qt::ControlModifier);
+        person.press(Qt::Key_Backspace);
+    }
     loader.expectClean();
 }
 

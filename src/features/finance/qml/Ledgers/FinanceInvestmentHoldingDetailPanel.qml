@@ -246,6 +246,7 @@ Item {
                     FinanceLedgerIconTextField {
                         objectName: "movementNote"
                         note: true
+                        textKind: YTextLimits.Name
                         systemImage: "note.text"
                         placeholder: root.selling ? "Partial sale, rebalance..." : "Dividend reinvest, additional lot..."
                         text: root.model.transactionNote

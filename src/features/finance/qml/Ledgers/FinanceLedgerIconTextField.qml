@@ -6,7 +6,8 @@ import Yorvane.Localization
 import Yorvane.Finance
 
 // A one-line input of a detail panel behind a tinted symbol. The text goes back through `edited`; the field
-// holds no value of its own. The placeholder is also the hover help.
+// holds no value of its own. The placeholder is also the hover help. A field of a text kind (YTextLimits) refuses
+// a text past its limit and says so under its text, the input growing to hold the sentence.
 FinanceSegmentedControlShell {
     id: root
 
@@ -17,11 +18,13 @@ FinanceSegmentedControlShell {
     property bool monospaced: true
     // Note fields are a little lighter and read from the left.
     property bool note: false
+    property int textKind: YTextLimits.None
 
     signal edited(string text)
 
     Layout.fillWidth: true
     leadingWidth: FinanceMetrics.titleLeadingWidth
+    implicitHeight: FinanceMetrics.segmentHeight + input._noteSpace
 
     leading: [
         YIcon {
@@ -32,8 +35,10 @@ FinanceSegmentedControlShell {
         }
     ]
     content: [
-        TextField {
+        YTextField {
+            id: input
             objectName: "ledgerInput"
+            textKind: root.textKind
             Accessible.name: Loc.t(root.placeholder)
             anchors.fill: parent
             text: root.text

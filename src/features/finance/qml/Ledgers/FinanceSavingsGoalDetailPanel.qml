@@ -186,6 +186,7 @@ Item {
             FinanceLedgerIconTextField {
                 objectName: "savingsNote"
                 note: true
+                textKind: YTextLimits.Name
                 systemImage: "note.text"
                 tint: YTheme.success
                 placeholder: "Optional note"
