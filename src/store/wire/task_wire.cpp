@@ -2,6 +2,7 @@
 
 #include "core/ids.h"
 #include "store/wire/backend_values.h"
+#include "store/wire/wire_reply.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -52,7 +53,11 @@ TaskDTO TaskDTO::fromJson(const QJsonObject& object)
     dto.position = json::optional<qint64>(object, u"position"_s);
     dto.dueAt = json::optional<QString>(object, u"dueAt"_s);
     dto.recurrence = json::optional<QString>(object, u"recurrence"_s);
-    dto.checklistItems = json::optional<QList<ChecklistItemDTO>>(object, u"checklistItems"_s);
+    // One checklist item past its limit leaves the task and its other items readable, and is counted.
+    if (const QJsonValue items = object.value(u"checklistItems"_s); !items.isUndefined() && !items.isNull()) {
+        QList<wire::UnreadRow> unread;
+        dto.checklistItems = wire::readRows<ChecklistItemDTO>(object, u"checklistItems"_s, unread);
+    }
     dto.completions = json::optional<QList<TaskCompletionDTO>>(object, u"completions"_s);
     dto.nextOccurrenceAt = json::optional<QString>(object, u"nextOccurrenceAt"_s);
     dto.createdAt = json::optional<QString>(object, u"createdAt"_s);

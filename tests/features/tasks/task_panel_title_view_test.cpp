@@ -1,5 +1,6 @@
-// The title of a task's panel keeps within a name's limit as a person meets it: a paste in a real window at
-// 1280×820 over the store of this computer, with the frames settled between the steps.
+// The title of a task's panel, and the titles of its checklist items, keep within a name's limit as a person meets
+// them: a paste in a real window at 1280×820 over the store of this computer, with the frames settled between the
+// steps.
 
 #include "long_board_window.h"
 
@@ -85,6 +86,48 @@ TEST_F(TaskPanelTitleView, RefusesAPastePastANamesLimitWithTheLimitAndTheLength)
         person->type(u"s"_s);
         EXPECT_EQ(titleShown(), u"Drafts"_s) << "the field takes an edit that fits at once";
         EXPECT_FALSE(person->showsNamed(u"textLimitRefusal"_s)) << "an edit that fits ends the sentence";
+    }
+    loader.expectClean();
+}
+
+// The panel's checklist keeps an item's title within a name's limit as its task's title is kept: a paste at the
+// limit is added whole on Return, one past it is refused whole with the limit and the length, and nothing is added.
+TEST_F(TaskPanelTitleView, TheChecklistRefusesAnItemPastANamesLimit)
+{
+    ASSERT_TRUE(person->clickNamed(u"panelTab-checklist"_s));
+    ASSERT_TRUE(person->waitForNamed(u"checklistField"_s));
+    const auto itemTitles = [&] {
+        QStringList titles;
+        for (const YTask& task : local->listTasks(TaskListContext::project(project))) {
+            if (task.id == task_) {
+                for (const YChecklistItem& item : task.checklistItems)
+                    titles.append(item.title);
+            }
+        }
+        return titles;
+    };
+    QStringList added;
+    for (const LimitPaste& c : nameLimitPastes()) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(person->clickNamed(u"checklistField"_s));
+        person->press(Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        person->press(Qt::Key_V, Qt::ControlModifier);
+        QQuickItem* field = person->named(u"checklistField"_s);
+        ASSERT_NE(field, nullptr);
+        if (c.taken) {
+            EXPECT_FALSE(person->showsNamed(u"textLimitRefusal"_s, field));
+            person->press(Qt::Key_Return);
+            added.append(c.pasted);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return itemTitles() == added; }, 2000));
+            continue;
+        }
+        EXPECT_EQ(field->property("text").toString(), QString()) << "the empty field before the paste stays";
+        QQuickItem* sentence = person->named(u"textLimitRefusal"_s, field);
+        ASSERT_NE(sentence, nullptr);
+        EXPECT_EQ(sentence->property("text").toString(), englishNameRefusal(c.pasted));
+        person->press(Qt::Key_Return);
+        EXPECT_EQ(itemTitles(), added) << "nothing past the limit is added";
     }
     loader.expectClean();
 }

@@ -1,6 +1,7 @@
 // A list in a reply with one record whose text is past its limit: the other records are read, the one left out is
 // named, and a fault of another kind still fails the reply. Tasks, projects, finance records, subscriptions,
-// project notes, savings goals and the notes of savings and investment movements alike.
+// project notes, savings goals, the notes of savings and investment movements, and the checklist items of a task,
+// whose task is read with its other items, alike.
 
 #include "store/wire/finance_record_wire.h"
 #include "store/wire/investment_wire.h"
@@ -73,6 +74,11 @@ QJsonObject trade(const QString& id, const QString& note)
             {u"currency"_s, u"USD"_s},
             {u"note"_s, note}};
 }
+QJsonObject checklistItem(const QString& id, const QString& title)
+{
+    return {{u"id"_s, id}, {u"taskId"_s, u"44444444-4444-4444-8444-444444444444"_s}, {u"title"_s, title},
+            {u"done"_s, false}, {u"position"_s, 0}};
+}
 TEST(ListReplyLimits, OneRecordPastTheLimitLeavesTheOthersReadable)
 {
     const QString a = u"11111111-1111-4111-8111-111111111111"_s;
@@ -122,6 +128,14 @@ TEST(ListReplyLimits, OneRecordPastTheLimitLeavesTheOthersReadable)
                  .toModel()
                  .size();
          }, trade},
+        {"checklist items", [](const QJsonArray& rows) -> qsizetype {
+             QJsonObject withItems = task(u"44444444-4444-4444-8444-444444444444"_s, u"Pack"_s);
+             withItems.insert(u"checklistItems"_s, rows);
+             const QList<YTask> tasks =
+                 wire::decodeReply<TaskListResponseDTO>(QJsonObject{{u"tasks"_s, QJsonArray{withItems}}}).toModel();
+             // The task itself is always read; -1 says it was not.
+             return tasks.isEmpty() ? -1 : tasks.first().checklistItems.size();
+         }, checklistItem},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);

@@ -133,9 +133,10 @@ Item {
             onClicked: root.toggle()
         }
 
-        TextField {
+        YTextField {
             id: titleField
             objectName: "titleField"
+            textKind: YTextLimits.Name
             Accessible.name: placeholderText
             visible: editor.isEditing
             Layout.fillWidth: true

@@ -794,8 +794,10 @@ Item {
                                 size: YTheme.iconS
                                 color: checklistField.activeFocus ? YTheme.accent : YTheme.textTertiary
                             }
-                            TextField {
+                            YTextField {
                                 id: checklistField
+                                objectName: "checklistField"
+                                textKind: YTextLimits.Name
                                 Layout.fillWidth: true
                                 placeholderText: Loc.t("Add an item")
                                 Accessible.name: placeholderText
