@@ -17,6 +17,8 @@ Item {
 
     signal edited(string text)
 
+    function takeKeyboard() { area.forceActiveFocus(Qt.OtherFocusReason); }
+
     onTextChanged: {
         if (area.text === root.text)
             return;

@@ -206,6 +206,7 @@ Item {
             if (leave)
                 leave();
         }
-        onClosed: editorPane.forceActiveFocus()
+        // Kept or left, the keyboard goes on where a note is written, when one is on screen.
+        onClosed: if (editorPane.visible) editorPane.takeKeyboard()
     }
 }
