@@ -1126,15 +1126,15 @@ TEST_F(AllTasksOnTheLocalStore, ThePanelsCloseButtonGivesTheKeyboardToItsRow)
         ASSERT_NE(row, nullptr);
         ASSERT_TRUE(person.click(person.withText(title, row)));
         ASSERT_TRUE(person.waitForNamed(QString::fromLatin1(c.panel))) << "the panel opens";
-        QQuickItem* panel = person.named(QString::fromLatin1(c.panel));
-        QQuickItem* close = person.named(u"detailPanelCloseButton"_s, panel);
+        // The keyboard in the panel's title first, as after an edit there.
+        ASSERT_TRUE(person.clickNamed(u"titleField"_s, person.named(QString::fromLatin1(c.panel))));
+        QQuickItem* close = person.named(u"detailPanelCloseButton"_s, person.named(QString::fromLatin1(c.panel)));
         ASSERT_NE(close, nullptr);
         if (c.byKeyboard) {
-            // The keyboard on the button, where Tab brings it.
-            close->forceActiveFocus(Qt::TabFocusReason);
+            // The keyboard on the button, where Shift+Tab brings it.
+            close->forceActiveFocus(Qt::BacktabFocusReason);
             person.enter();
         } else {
-            ASSERT_TRUE(person.clickNamed(u"titleField"_s, panel));
             ASSERT_TRUE(person.click(close));
         }
         EXPECT_TRUE(person.waitForNamed(QString::fromLatin1(c.panel), false)) << "the button closes it";

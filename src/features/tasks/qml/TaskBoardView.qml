@@ -721,7 +721,7 @@ Item {
                 function onInspectorShownChanged() { detailPanel.follow(); }
             }
             TaskPanelKeyboardReturn {
-                panel: detailPanel.item
+                panel: detailPanel.item as TaskDetailPanel
                 within: panelRow
                 onRowWanted: (taskId, reason) => {
                     if (!root.closePanel(reason))

@@ -8,7 +8,7 @@ Item {
     id: handOver
 
     // The task panel (a TaskDetailPanel) and the part of the screen that holds it and hides with it.
-    property Item panel: null
+    property TaskDetailPanel panel: null
     property Item within: null
 
     signal rowWanted(string taskId, int reason)
