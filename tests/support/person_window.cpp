@@ -19,7 +19,9 @@
 #include <QWheelEvent>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace yorvane::test {
 namespace {
@@ -293,6 +295,62 @@ void PersonWindow::type(const QString& text)
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, &window_, Qt::Key_unknown, QString(c), Qt::NoModifier);
     stepDone(QStringLiteral("type \"%1\"").arg(text));
+}
+
+QRectF PersonWindow::shownPart(const QQuickItem& item) const
+{
+    QRectF part = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()))
+                      .intersected(QRectF(QPointF(0, 0), QSizeF(window_.size())));
+    for (const QQuickItem* at = item.parentItem(); at; at = at->parentItem()) {
+        if (at->clip() || at->inherits("QQuickFlickable"))
+            part = part.intersected(at->mapRectToScene(QRectF(0, 0, at->width(), at->height())));
+    }
+    return part;
+}
+
+int PersonWindow::longestTipDelay() const
+{
+    int longest = 0;
+    QSet<const QObject*> seen;
+    std::function<void(const QObject*)> visit = [&](const QObject* object) {
+        if (seen.contains(object))
+            return;
+        seen.insert(object);
+        if (object->inherits("QQuickToolTip") || object->inherits("QQuickToolTipAttached"))
+            longest = std::max(longest, object->property("delay").toInt());
+        for (const QObject* child : object->children())
+            visit(child);
+        if (const auto* item = qobject_cast<const QQuickItem*>(object)) {
+            for (const QQuickItem* child : item->childItems())
+                visit(child);
+        }
+    };
+    visit(window_.contentItem());
+    return longest;
+}
+
+bool PersonWindow::hover(QQuickItem* target, const QString& step)
+{
+    const QString what = step.isEmpty() ? QStringLiteral("hover %1").arg(target ? target->objectName() : QString()) : step;
+    if (!target) {
+        ADD_FAILURE() << "nothing to " << what.toStdString();
+        return false;
+    }
+    scrollIntoView(*target);
+    settleWindow(window_);
+    const QRectF part = shownPart(*target);
+    if (part.isEmpty()) {
+        ADD_FAILURE() << "out of sight, cannot " << what.toStdString();
+        return false;
+    }
+    QTest::mouseMove(&window_, QPoint(int(std::floor(part.center().x())), int(std::floor(part.center().y()))));
+    // A tip that a hover makes (YTextTip) exists, with its delay, once the hover has been seen; its delay runs
+    // from then, and a frame or two more let it open.
+    constexpr int kFrameMs = 16;
+    framesFor(2 * kFrameMs);
+    framesFor(longestTipDelay() + 3 * kFrameMs);
+    stepDone(what);
+    return true;
 }
 
 void PersonWindow::framesFor(qint64 ms)

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -77,6 +78,11 @@ public:
     void tab() { press(Qt::Key_Tab); }
     void enter() { press(Qt::Key_Return); }
     void type(const QString& text);
+    // The pointer moved onto the middle of what the last frame drew of `target` (the part of it inside the
+    // window and inside every view that clips it), and held there while frames run until the longest delay a
+    // tool tip of the window asks has passed, so that a tip the hover brings is on screen. A target out of
+    // sight is first scrolled to. Settles after it; a missing target fails the test and returns false.
+    bool hover(QQuickItem* target, const QString& step = {});
 
     // How far apart the two presses of a person's double click are: a quick one and a slow one, both inside the
     // platform's double-click interval.
@@ -133,6 +139,10 @@ private:
     void scrollIntoView(const QQuickItem& target);
     // Runs the event loop for `ms`, drawing a frame each time a screen would (60 a second), and nothing else.
     void framesFor(qint64 ms);
+    // The part of `item` a person sees, in the window's coordinates: inside the window and every view that clips.
+    QRectF shownPart(const QQuickItem& item) const;
+    // The longest delay a tool tip of the window waits before it shows, the tips made on a hover included.
+    int longestTipDelay() const;
 
     QQuickWindow& window_;
     MessageCapture capture_;

@@ -137,9 +137,8 @@ public:
         // At this size the sidebar has no room for a name this long: somewhere it is cut, and tipped.
         EXPECT_FALSE(cut.isEmpty()) << "the name is cut short, with its tip, somewhere on the window";
         for (QQuickItem* item : cut) {
-            const QPointF middle = item->mapToScene(QPointF(std::min(item->width(), 40.0) / 2, item->height() / 2));
-            QTest::mouseMove(window, middle.toPoint());
-            EXPECT_TRUE(waitUntil([&] { return tipShowing(name, item); }))
+            ASSERT_TRUE(person->hover(item, u"hover "_s + itemPath(item)));
+            EXPECT_TRUE(tipShowing(name, item))
                 << "hovered, " << itemPath(item).toStdString() << " shows the name whole in its tip";
         }
         // The pointer off every text again, where the window shows nothing.
