@@ -171,13 +171,25 @@ Item {
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: YTheme.spaceXxs
+                                // A company's registered name runs long: cut at its end on the card, and
+                                // hovered, its tip tells it whole, as its accessible name does.
                                 YText {
+                                    id: inviteTitle
                                     objectName: "inviteTitle"
                                     Layout.fillWidth: true
                                     text: root.invite ? Loc.t(root.invite.title) : ""
                                     size: 17
                                     weight: Font.DemiBold
+                                    maximumLineCount: 1
                                     elide: Text.ElideRight
+                                    Accessible.name: text
+                                    HoverHandler {
+                                        id: titleHover
+                                    }
+                                    YTextTip {
+                                        shown: titleHover.hovered && inviteTitle.truncated
+                                        text: inviteTitle.text
+                                    }
                                 }
                                 YText {
                                     text: root.invite ? Loc.t(root.invite.kindLine) : ""
