@@ -1049,100 +1049,79 @@ TEST_F(AllTasksOnTheLocalStore, ThePersonalTabTellsARecordLeftOutOnce)
     EXPECT_FALSE(person.showsNamed(u"recordsLeftOutNotice"_s)) << "the board's notice says it a second time";
 }
 
-TEST_F(AllTasksOnTheLocalStore, EscapeClosesEitherPanelWhereverTheKeyboardIsAndGivesItToTheRow)
+// Either panel, opened with Return on its row or by a click, closed by Escape wherever the keyboard is, by Return on
+// the panel's close button, or by a click on it with the keyboard in the panel: the keyboard ends on the row whose
+// panel it was, with its ring where the keyboard closed the panel and without one after a click.
+TEST_F(AllTasksOnTheLocalStore, EachWayOfClosingEitherPanelGivesTheKeyboardToItsRow)
 {
     ShownScreen shown;
     ASSERT_TRUE(shown.open(DataStoreHandle(local)));
     PersonWindow& person = *shown.person;
+    enum class Close { escape, returnOnButton, clickOnButton };
     struct Case {
         const char* name;
         const char* tab;
         const char* title;
         const char* list;
         const char* panel;
-        bool byKeyboard; // opened with Return on the focused row, else by a click
+        bool openedByKeyboard; // with Return on the focused row, else by a click
+        Close close;
     };
     const Case cases[] = {
-        {"a personal task opened with Return", "tab-personal", "Water the plants", "personalRhythmTable",
-         "detailPanelLoader", true},
-        {"a personal task opened by a click", "tab-personal", "Water the plants", "personalRhythmTable",
-         "detailPanelLoader", false},
-        {"a work task opened by a click", "tab-work", "Draft the press kit", "allTasksList", "allTasksInspector", false},
-        {"a work task opened with Return", "tab-work", "Draft the press kit", "allTasksList", "allTasksInspector", true},
+        {"a personal task opened with Return, Escape", "tab-personal", "Water the plants", "personalRhythmTable",
+         "detailPanelLoader", true, Close::escape},
+        {"a personal task opened by a click, Escape", "tab-personal", "Water the plants", "personalRhythmTable",
+         "detailPanelLoader", false, Close::escape},
+        {"a personal task, Return on the close button", "tab-personal", "Water the plants", "personalRhythmTable",
+         "detailPanelLoader", false, Close::returnOnButton},
+        {"a personal task, the close button clicked", "tab-personal", "Water the plants", "personalRhythmTable",
+         "detailPanelLoader", false, Close::clickOnButton},
+        {"a work task opened by a click, Escape", "tab-work", "Draft the press kit", "allTasksList",
+         "bridgeDetailPanel", false, Close::escape},
+        {"a work task opened with Return, Escape", "tab-work", "Draft the press kit", "allTasksList",
+         "bridgeDetailPanel", true, Close::escape},
+        {"a work task, Return on the close button", "tab-work", "Draft the press kit", "allTasksList",
+         "bridgeDetailPanel", false, Close::returnOnButton},
+        {"a work task, the close button clicked", "tab-work", "Draft the press kit", "allTasksList",
+         "bridgeDetailPanel", false, Close::clickOnButton},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(person.clickNamed(QString::fromLatin1(c.tab)));
         ASSERT_TRUE(person.waitForNamed(QString::fromLatin1(c.list)));
         const QString title = QString::fromLatin1(c.title);
+        const QString panel = QString::fromLatin1(c.panel);
         QQuickItem* row = rowTitled(person, title, person.named(QString::fromLatin1(c.list)));
         ASSERT_NE(row, nullptr);
-        if (c.byKeyboard) {
+        if (c.openedByKeyboard) {
             row->forceActiveFocus(Qt::TabFocusReason);
             person.enter();
         } else {
             ASSERT_TRUE(person.click(person.withText(title, row)));
         }
-        ASSERT_TRUE(person.waitForNamed(QString::fromLatin1(c.panel))) << "the panel opens";
-        person.escape();
-        EXPECT_TRUE(person.waitForNamed(QString::fromLatin1(c.panel), false)) << "Escape closes it";
-        QQuickItem* focused = shown.window.activeFocusItem();
-        EXPECT_EQ(focused, rowTitled(person, title, person.named(QString::fromLatin1(c.list))))
-            << "the keyboard is on its row, not on " << (focused ? focused->objectName().toStdString() : "nothing");
-    }
-}
-
-// The task panel closed by its button gives the keyboard to the row whose panel it was, on the personal tab and
-// the work tab alike: Return on the button leaves the row with its ring, a click with the keyboard in the panel
-// leaves it on the row without one.
-TEST_F(AllTasksOnTheLocalStore, ThePanelsCloseButtonGivesTheKeyboardToItsRow)
-{
-    ShownScreen shown;
-    ASSERT_TRUE(shown.open(DataStoreHandle(local)));
-    PersonWindow& person = *shown.person;
-    const struct {
-        const char* name;
-        const char* tab;
-        const char* title;
-        const char* list;
-        const char* panel;
-        bool byKeyboard;
-    } cases[] = {
-        {"a personal task, Return on the button", "tab-personal", "Water the plants", "personalRhythmTable",
-         "detailPanelLoader", true},
-        {"a personal task, the button clicked", "tab-personal", "Water the plants", "personalRhythmTable",
-         "detailPanelLoader", false},
-        {"a work task, Return on the button", "tab-work", "Draft the press kit", "allTasksList", "bridgeDetailPanel",
-         true},
-        {"a work task, the button clicked", "tab-work", "Draft the press kit", "allTasksList", "bridgeDetailPanel",
-         false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(person.clickNamed(QString::fromLatin1(c.tab)));
-        ASSERT_TRUE(person.waitForNamed(QString::fromLatin1(c.list)));
-        const QString title = QString::fromLatin1(c.title);
-        QQuickItem* row = rowTitled(person, title, person.named(QString::fromLatin1(c.list)));
-        ASSERT_NE(row, nullptr);
-        ASSERT_TRUE(person.click(person.withText(title, row)));
-        ASSERT_TRUE(person.waitForNamed(QString::fromLatin1(c.panel))) << "the panel opens";
-        // The keyboard in the panel's title first, as after an edit there.
-        ASSERT_TRUE(person.clickNamed(u"titleField"_s, person.named(QString::fromLatin1(c.panel))));
-        QQuickItem* close = person.named(u"detailPanelCloseButton"_s, person.named(QString::fromLatin1(c.panel)));
-        ASSERT_NE(close, nullptr);
-        if (c.byKeyboard) {
-            // The keyboard on the button, where Shift+Tab brings it.
-            close->forceActiveFocus(Qt::BacktabFocusReason);
-            person.enter();
+        ASSERT_TRUE(person.waitForNamed(panel)) << "the panel opens";
+        if (c.close == Close::escape) {
+            person.escape();
         } else {
-            ASSERT_TRUE(person.click(close));
+            // The keyboard in the panel's title first, as after an edit there.
+            ASSERT_TRUE(person.clickNamed(u"titleField"_s, person.named(panel)));
+            QQuickItem* close = person.named(u"detailPanelCloseButton"_s, person.named(panel));
+            ASSERT_NE(close, nullptr);
+            if (c.close == Close::returnOnButton) {
+                // The keyboard on the button, where Shift+Tab brings it.
+                close->forceActiveFocus(Qt::BacktabFocusReason);
+                person.enter();
+            } else {
+                // Named here: the click lets go of the button with its panel.
+                ASSERT_TRUE(person.click(close, u"click the close button"_s));
+            }
         }
-        EXPECT_TRUE(person.waitForNamed(QString::fromLatin1(c.panel), false)) << "the button closes it";
+        EXPECT_TRUE(person.waitForNamed(panel, false)) << "the panel closes";
         QQuickItem* shownRow = rowTitled(person, title, person.named(QString::fromLatin1(c.list)));
         QQuickItem* focused = shown.window.activeFocusItem();
         EXPECT_EQ(focused, shownRow) << "the keyboard is on its row, not on "
                                      << (focused ? focused->objectName().toStdString() : "nothing");
-        EXPECT_EQ(shownRow && person.showsNamed(u"focusRing"_s, shownRow), c.byKeyboard)
+        EXPECT_EQ(shownRow && person.showsNamed(u"focusRing"_s, shownRow), c.close != Close::clickOnButton)
             << "the ring shows where the keyboard closed the panel";
     }
 }
