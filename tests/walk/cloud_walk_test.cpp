@@ -58,15 +58,9 @@ public:
         saved.emplace_back("YORVANE_MARKETING_DEMO", qgetenv("YORVANE_MARKETING_DEMO"));
         qunsetenv("YORVANE_MARKETING_DEMO");
         scriptAccount();
-        AppStateSetup setup = quietSetup();
-        setup.client = std::make_shared<APIClient>(
-            APIConfiguration{backend.baseURL(), backend.healthURL(), kOrigin},
-            std::make_shared<HttpSession>(HttpSession::Options{kPatience}), KeychainSessionTokenStore(secrets));
-        setup.weather = {};
-        setup.vaultKeyring = std::make_shared<InMemorySecretStore>();
-        state.emplace(std::move(setup));
-        state->start();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return state->screen() == u"shell"_s; }, 10000)) << state->screen().toStdString();
+        startOnBackend({backend.baseURL(), backend.healthURL(), kOrigin}, secrets, kPatience);
+        if (HasFatalFailure())
+            return;
         state->session()->signOut();
         ASSERT_TRUE(QTest::qWaitFor([&] { return state->screen() == u"signIn"_s; }, 10000)) << state->screen().toStdString();
         state->preferences()->updateLocale(languages().constFirst(), {}, {});

@@ -4,9 +4,12 @@
 #include "app/qml_plugins.h"
 #include "app/state/app_state.h"
 #include "app/state/preferences_state.h"
+#include "backend/api_client.h"
+#include "backend/http_session.h"
 #include "core/async.h"
 #include "language_checks.h"
 #include "platform/in_memory_desktop_notifier.h"
+#include "platform/in_memory_secret_store.h"
 #include "store/local/local_demo_access.h"
 #include "support/accessibility_checks.h"
 #include "support/known_faults.h"
@@ -203,6 +206,22 @@ public:
             << state->screen().toStdString();
     }
 
+    // The state over the backend `api` instead of the user's configuration, started and on the shell: its client
+    // keeps its token in `keyring` and waits `patience` for an answer; no weather, the vault's keyring in memory.
+    void startOnBackend(const APIConfiguration& api, const std::shared_ptr<SecretStore>& keyring,
+                   std::chrono::milliseconds patience)
+    {
+        AppStateSetup setup = quietSetup();
+        setup.client = std::make_shared<APIClient>(api, std::make_shared<HttpSession>(HttpSession::Options{patience}),
+                                                   KeychainSessionTokenStore(keyring));
+        setup.weather = {};
+        setup.vaultKeyring = std::make_shared<InMemorySecretStore>();
+        state.emplace(std::move(setup));
+        state->start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return state->screen() == QStringLiteral("shell"); }, 10000))
+            << state->screen().toStdString();
+    }
+
     // The program's setup with nothing reaching outside: no update feed, no desktop pop-ups, no browser.
     AppStateSetup quietSetup()
     {
@@ -225,14 +244,7 @@ public:
             if (!KnownFaults::contains(u"no row: "_s + miss))
                 ADD_FAILURE() << "no row: " << miss.toStdString();
         heartbeat.stop();
-        person.reset();
-        if (window)
-            window->close();
-        loader.reset();
-        asyncPool().waitForDone();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.reset();
-        asyncPool().waitForDone();
+        quit();
         // The demo's seeding marks its projects for the whole process, as the program runs the demo or not at all:
         // the next case starts without the mark, as a process does.
         LocalDemoAccess::clear();
@@ -242,6 +254,21 @@ public:
             else
                 qputenv(variable, value);
         }
+    }
+
+    // The person closes the window and the program ends: what it ran meanwhile has ended, its store files are
+    // closed.
+    void quit()
+    {
+        person.reset();
+        if (window)
+            window->close();
+        window = nullptr;
+        loader.reset();
+        asyncPool().waitForDone();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.reset();
+        asyncPool().waitForDone();
     }
 
     // Set by a walk, before SetUp, whose steps must each give the event loop a turn within a second.

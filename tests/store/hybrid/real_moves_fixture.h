@@ -58,6 +58,84 @@ inline QStringList shapeOf(const LocalProjectExportSnapshot& snapshot, const QLi
     return lines;
 }
 
+// A document a seeded project holds.
+struct SeedDocument {
+    QString name;
+    QString mimeType;
+    QByteArray bytes;
+};
+
+// A project seeded here, with its documents' ids in the order given.
+struct SeededProject {
+    QUuid id;
+    QList<QUuid> documents;
+};
+
+// A local project as a person makes one, through `store`: its six default categories, a task in the first with a
+// checklist item and a note, a weekly task done once, a project note, a roadmap item and the documents; the
+// backend serves its moves.
+inline SeededProject seedProject(ProjectDataStore& store, TransferBackend& transfer, const QString& name,
+                                 const QList<SeedDocument>& documents = {
+                                     {u"Plan.pdf"_s, u"application/pdf"_s, "%PDF-1.7"}})
+{
+    SeededProject seeded{QUuid::createUuid(), {}};
+    const QUuid id = seeded.id;
+    store.createProject(id, name, ProjectMode::local);
+    const QList<YTaskCategory> categories = store.listCategories(TaskListContext::project(id));
+    CreateTaskBody plain;
+    plain.id = QUuid::createUuid();
+    plain.context = TaskListContext::project(id);
+    plain.categoryId = categories.value(0).id;
+    plain.title = u"Write copy"_s;
+    store.createTask(plain);
+    CreateTaskBody weekly = plain;
+    weekly.id = QUuid::createUuid();
+    weekly.categoryId = categories.value(1).id;
+    weekly.title = u"Review"_s;
+    weekly.recurrence = u"FREQ=WEEKLY;BYDAY=MO"_s;
+    weekly.dueAt = QDateTime(QDate(2026, 11, 30), QTime(8, 0), Qt::UTC);
+    store.createTask(weekly);
+    store.completeOccurrence(weekly.id, u"2026-11-30"_s);
+    store.createChecklistItem({QUuid::createUuid(), plain.id, u"Outline"_s, 0});
+    store.createNote(QUuid::createUuid(), NoteListContext::task(plain.id), u"Short"_s);
+    store.createNote(QUuid::createUuid(), NoteListContext::project(id), u"Plan"_s);
+    CreateRoadmapItemBody phase;
+    phase.id = QUuid::createUuid();
+    phase.projectId = id;
+    phase.title = u"Launch"_s;
+    store.createRoadmapItem(phase);
+    for (const SeedDocument& document : documents) {
+        seeded.documents.append(QUuid::createUuid());
+        store.uploadDocument(seeded.documents.last(), DocumentContext::project(id), document.name, document.mimeType,
+                             document.bytes);
+        transfer.serveDocument(seeded.documents.last());
+    }
+    transfer.serve(id);
+    return seeded;
+}
+
+// The project as this computer's half of a scope holds it, or nothing when it is not listed there.
+inline std::optional<QStringList> localShapeOf(HybridLocalScope& local, const QUuid& id)
+{
+    if (!local.contains(RoutedRecord::project, id))
+        return std::nullopt;
+    QList<std::pair<QString, QByteArray>> documents;
+    for (const YDocument& held : local.store().listDocuments(DocumentContext::project(id)).documents)
+        documents.append({held.name, local.store().downloadDocument(held.id)});
+    return shapeOf(local.exportProjectSnapshot(id), local.store().listRoadmapItems(id), documents);
+}
+
+// The project as the backend holds it, read through `client`, or nothing when it holds none that is not marked
+// deleted.
+inline std::optional<QStringList> cloudShapeOf(const TransferBackend& transfer,
+                                               const std::shared_ptr<APIClient>& client, const QUuid& id)
+{
+    if (!transfer.projects().contains(id) || transfer.markedDeleted(id))
+        return std::nullopt;
+    CloudProjectDataStore cloud(client);
+    return shapeOf(cloud.exportCloudProject(id).snapshot, cloud.listRoadmapItems(id), transfer.documents(id));
+}
+
 class RealMovesTest : public BackendTest {
 protected:
     void SetUp() override
@@ -93,60 +171,18 @@ protected:
         store->awaitTidyUps();
     }
 
-    // A local project as a person makes one: its six default categories, a task in the first with a checklist
-    // item and a note, a weekly task done once, a project note, a roadmap item and a document.
+    // A local project as a person makes one, with one document (`document`).
     QUuid seedLocalProject()
     {
-        const QUuid id = QUuid::createUuid();
-        store->createProject(id, u"Round Trip"_s, ProjectMode::local);
-        const QList<YTaskCategory> categories = store->listCategories(TaskListContext::project(id));
-        CreateTaskBody plain;
-        plain.id = QUuid::createUuid();
-        plain.context = TaskListContext::project(id);
-        plain.categoryId = categories.value(0).id;
-        plain.title = u"Write copy"_s;
-        store->createTask(plain);
-        CreateTaskBody weekly = plain;
-        weekly.id = QUuid::createUuid();
-        weekly.categoryId = categories.value(1).id;
-        weekly.title = u"Review"_s;
-        weekly.recurrence = u"FREQ=WEEKLY;BYDAY=MO"_s;
-        weekly.dueAt = QDateTime(QDate(2026, 11, 30), QTime(8, 0), Qt::UTC);
-        store->createTask(weekly);
-        store->completeOccurrence(weekly.id, u"2026-11-30"_s);
-        store->createChecklistItem({QUuid::createUuid(), plain.id, u"Outline"_s, 0});
-        store->createNote(QUuid::createUuid(), NoteListContext::task(plain.id), u"Short"_s);
-        store->createNote(QUuid::createUuid(), NoteListContext::project(id), u"Plan"_s);
-        CreateRoadmapItemBody phase;
-        phase.id = QUuid::createUuid();
-        phase.projectId = id;
-        phase.title = u"Launch"_s;
-        store->createRoadmapItem(phase);
-        document = QUuid::createUuid();
-        store->uploadDocument(document, DocumentContext::project(id), u"Plan.pdf"_s, u"application/pdf"_s, "%PDF-1.7");
-        transfer.serve(id);
-        transfer.serveDocument(document);
-        return id;
+        const SeededProject seeded = seedProject(*store, transfer, u"Round Trip"_s);
+        document = seeded.documents.constFirst();
+        return seeded.id;
     }
 
     // The project as this computer holds it, or nothing when it is not listed here.
-    std::optional<QStringList> localShape(const QUuid& id)
-    {
-        if (!local->contains(RoutedRecord::project, id))
-            return std::nullopt;
-        QList<std::pair<QString, QByteArray>> documents;
-        for (const YDocument& held : local->store().listDocuments(DocumentContext::project(id)).documents)
-            documents.append({held.name, local->store().downloadDocument(held.id)});
-        return shapeOf(local->exportProjectSnapshot(id), local->store().listRoadmapItems(id), documents);
-    }
+    std::optional<QStringList> localShape(const QUuid& id) { return localShapeOf(*local, id); }
     // The project as the backend holds it, or nothing when it holds none that is not marked deleted.
-    std::optional<QStringList> cloudShape(const QUuid& id)
-    {
-        if (!transfer.projects().contains(id) || transfer.markedDeleted(id))
-            return std::nullopt;
-        CloudProjectDataStore cloud(client);
-        return shapeOf(cloud.exportCloudProject(id).snapshot, cloud.listRoadmapItems(id), transfer.documents(id));
-    }
+    std::optional<QStringList> cloudShape(const QUuid& id) { return cloudShapeOf(transfer, client, id); }
     // Listed once, from the side that holds it.
     void expectListedOnceAs(const QUuid& id, ProjectMode mode)
     {
