@@ -10,6 +10,7 @@
 #include "localization/localization_environment.h"
 #include "store/local/local_demo_access.h"
 #include "store/local/local_project_data_store.h"
+#include "store/wire/records_left_out.h"
 #include "support/past_limit_replies.h"
 #include "support/person_window.h"
 #include "support/qml_loader.h"
@@ -1021,32 +1022,56 @@ TEST_F(AllTasksOnTheLocalStore, TheRecordsItsReadsLeftOutAreToldOverTheListUntil
     EXPECT_FALSE(person.showsText(leftOutSentences(2).last().text));
 }
 
-// On the personal tab the board's own reads of the personal tasks leave out the same task as the window's: the
-// screen says so once, over the tabs, and the board beside it does not say it again.
-TEST_F(AllTasksOnTheLocalStore, ThePersonalTabTellsARecordLeftOutOnce)
+// On the personal tab the screen tells what its reads and the personal board's left out once, over the tabs, and
+// the board beside it does not tell it again: a task left out of every read counts once, and a category only the
+// board's read left out is still told.
+TEST_F(AllTasksOnTheLocalStore, ThePersonalTabTellsWhatItsReadsLeftOutOnce)
 {
     struct LeavingOut : LocalProjectDataStore {
         using LocalProjectDataStore::LocalProjectDataStore;
         YOverviewSnapshot loadOverview(const QString& from, const QString& to) override
         {
-            return overviewReadBack(LocalProjectDataStore::loadOverview(from, to), 1);
+            return overviewReadBack(LocalProjectDataStore::loadOverview(from, to), tasks);
         }
         QList<YTask> listTasks(const TaskListContext& in) override
         {
-            return tasksReadBack(LocalProjectDataStore::listTasks(in), 1);
+            return tasksReadBack(LocalProjectDataStore::listTasks(in), tasks);
         }
+        QList<YTaskCategory> listCategories(const TaskListContext& in) override
+        {
+            // As a reply with a label past its limit counts the category it leaves out.
+            wire::RecordsLeftOut::note(categories);
+            return LocalProjectDataStore::listCategories(in);
+        }
+        int tasks = 0;
+        int categories = 0;
     };
-    local = std::make_shared<LeavingOut>(u"alltasks-personal-leaving"_s, dir.filePath(u"personal-leaving.sqlite"_s));
-    addTask(TaskListContext::personal(), u"Water the plants"_s, 10, std::nullopt);
+    const struct {
+        const char* name;
+        int tasks;
+        int categories;
+    } cases[] = {
+        {"a task left out of every read", 1, 0},
+        {"a category only the board's read left out", 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto leaving = std::make_shared<LeavingOut>(u"alltasks-personal-leaving"_s,
+                                                    dir.filePath(QString::fromLatin1(c.name) + u".sqlite"_s));
+        leaving->tasks = c.tasks;
+        leaving->categories = c.categories;
+        local = leaving;
+        addTask(TaskListContext::personal(), u"Water the plants"_s, 10, std::nullopt);
 
-    ShownScreen shown;
-    ASSERT_TRUE(shown.open(DataStoreHandle(local)));
-    PersonWindow& person = *shown.person;
-    ASSERT_TRUE(person.clickNamed(u"tab-personal"_s));
-    ASSERT_TRUE(person.waitForText(u"Water the plants"_s));
-    ASSERT_TRUE(person.waitForText(leftOutSentences(1).first().text));
-    EXPECT_TRUE(person.showsNamed(u"allTasksLeftOutNotice"_s));
-    EXPECT_FALSE(person.showsNamed(u"recordsLeftOutNotice"_s)) << "the board's notice says it a second time";
+        ShownScreen shown;
+        ASSERT_TRUE(shown.open(DataStoreHandle(local)));
+        PersonWindow& person = *shown.person;
+        ASSERT_TRUE(person.clickNamed(u"tab-personal"_s));
+        ASSERT_TRUE(person.waitForText(u"Water the plants"_s));
+        EXPECT_TRUE(person.waitForText(leftOutSentences(1).first().text));
+        EXPECT_TRUE(person.showsNamed(u"allTasksLeftOutNotice"_s));
+        EXPECT_FALSE(person.showsNamed(u"recordsLeftOutNotice"_s)) << "the board's notice tells it a second time";
+    }
 }
 
 // Either panel, opened with Return on its row or by a click, closed by Escape wherever the keyboard is, by Return on
