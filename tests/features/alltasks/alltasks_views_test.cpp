@@ -879,6 +879,29 @@ TEST_F(AllTasksScreenView, ThePersonalTabGroupsItsTasksByTheTimeOfDay)
 // as all its rows, an edit reaches the row on screen, and Down walks the rows in their order with the view
 // following the keyboard.
 // A personal board and a project's list on the store of this computer, read into the window as for the demo.
+// The store of this computer read as the cloud's replies are: each list holds so many records past a text's limit,
+// which the read leaves out and counts for the screen.
+struct LeavingOutStore : LocalProjectDataStore {
+    using LocalProjectDataStore::LocalProjectDataStore;
+    YOverviewSnapshot loadOverview(const QString& from, const QString& to) override
+    {
+        return overviewReadBack(LocalProjectDataStore::loadOverview(from, to), overviewPastLimit);
+    }
+    QList<YTask> listTasks(const TaskListContext& in) override
+    {
+        return tasksReadBack(LocalProjectDataStore::listTasks(in), tasksPastLimit);
+    }
+    QList<YTaskCategory> listCategories(const TaskListContext& in) override
+    {
+        // As a reply with a label past its limit counts the category it leaves out.
+        wire::RecordsLeftOut::note(categoriesPastLimit);
+        return LocalProjectDataStore::listCategories(in);
+    }
+    std::atomic<int> overviewPastLimit = 0;
+    std::atomic<int> tasksPastLimit = 0;
+    std::atomic<int> categoriesPastLimit = 0;
+};
+
 class AllTasksOnTheLocalStore : public AllTasksScreenView {
 protected:
     void SetUp() override
@@ -984,20 +1007,9 @@ TEST_F(AllTasksOnTheLocalStore, APersonalCategoryChoiceFiltersTheTableAndTheCoun
 // clear it.
 TEST_F(AllTasksOnTheLocalStore, TheRecordsItsReadsLeftOutAreToldOverTheListUntilTheReadsAreWhole)
 {
-    struct LeavingOut : LocalProjectDataStore {
-        using LocalProjectDataStore::LocalProjectDataStore;
-        YOverviewSnapshot loadOverview(const QString& from, const QString& to) override
-        {
-            return overviewReadBack(LocalProjectDataStore::loadOverview(from, to), overviewPastLimit);
-        }
-        QList<YTask> listTasks(const TaskListContext& in) override
-        {
-            return tasksReadBack(LocalProjectDataStore::listTasks(in), tasksPastLimit);
-        }
-        std::atomic<int> overviewPastLimit = 1;
-        std::atomic<int> tasksPastLimit = 2;
-    };
-    auto leaving = std::make_shared<LeavingOut>(u"alltasks-leaving"_s, dir.filePath(u"leaving.sqlite"_s));
+    auto leaving = std::make_shared<LeavingOutStore>(u"alltasks-leaving"_s, dir.filePath(u"leaving.sqlite"_s));
+    leaving->overviewPastLimit = 1;
+    leaving->tasksPastLimit = 2;
     local = leaving;
     project = local->createProject(QUuid::createUuid(), u"Launch"_s, ProjectMode::local).id;
     LocalDemoAccess::setDemoProjectIds({project});
@@ -1027,25 +1039,6 @@ TEST_F(AllTasksOnTheLocalStore, TheRecordsItsReadsLeftOutAreToldOverTheListUntil
 // board's read left out is still told.
 TEST_F(AllTasksOnTheLocalStore, ThePersonalTabTellsWhatItsReadsLeftOutOnce)
 {
-    struct LeavingOut : LocalProjectDataStore {
-        using LocalProjectDataStore::LocalProjectDataStore;
-        YOverviewSnapshot loadOverview(const QString& from, const QString& to) override
-        {
-            return overviewReadBack(LocalProjectDataStore::loadOverview(from, to), tasks);
-        }
-        QList<YTask> listTasks(const TaskListContext& in) override
-        {
-            return tasksReadBack(LocalProjectDataStore::listTasks(in), tasks);
-        }
-        QList<YTaskCategory> listCategories(const TaskListContext& in) override
-        {
-            // As a reply with a label past its limit counts the category it leaves out.
-            wire::RecordsLeftOut::note(categories);
-            return LocalProjectDataStore::listCategories(in);
-        }
-        int tasks = 0;
-        int categories = 0;
-    };
     const struct {
         const char* name;
         int tasks;
@@ -1056,10 +1049,11 @@ TEST_F(AllTasksOnTheLocalStore, ThePersonalTabTellsWhatItsReadsLeftOutOnce)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto leaving = std::make_shared<LeavingOut>(u"alltasks-personal-leaving"_s,
-                                                    dir.filePath(QString::fromLatin1(c.name) + u".sqlite"_s));
-        leaving->tasks = c.tasks;
-        leaving->categories = c.categories;
+        auto leaving = std::make_shared<LeavingOutStore>(u"alltasks-personal-leaving"_s,
+                                                         dir.filePath(QString::fromLatin1(c.name) + u".sqlite"_s));
+        leaving->overviewPastLimit = c.tasks;
+        leaving->tasksPastLimit = c.tasks;
+        leaving->categoriesPastLimit = c.categories;
         local = leaving;
         addTask(TaskListContext::personal(), u"Water the plants"_s, 10, std::nullopt);
 
