@@ -266,9 +266,11 @@ bool PersonWindow::click(QQuickItem* target, const QString& step)
     }
     // Rounded down: a middle at 819.6 in an 820-high window is its last row, and rounding would click below it.
     const QPointF middle = middleInScene(*target);
+    // Named before the click: what a click closes may be gone after it.
+    const QString told = step.isEmpty() ? QStringLiteral("click %1").arg(target->objectName()) : step;
     watchKeyboard(KeyboardStep::click);
     QTest::mouseClick(&window_, Qt::LeftButton, {}, QPoint(int(std::floor(middle.x())), int(std::floor(middle.y()))));
-    stepDone(step.isEmpty() ? QStringLiteral("click %1").arg(target->objectName()) : step);
+    stepDone(told);
     return true;
 }
 
