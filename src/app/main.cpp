@@ -9,6 +9,7 @@
 #include "platform/bounded_render.h"
 #include "platform/graphics_renderer.h"
 #include "platform/link_intake.h"
+#include "ui/focus_keeper.h"
 #include "ui/style/y_style.h"
 #include "ui/surface_disk_cache.h"
 #include "ui/surface_images.h"
@@ -283,6 +284,8 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &*state, [&state] { state->updates()->finishOnQuit(); });
     // The icon of the window made below.
     yorvane::AppInfo::applyIcon();
+    // Its windows keep the keyboard off what is hidden.
+    yorvane::FocusKeeper::keepEveryWindow();
 
     // Where OpenGL itself draws on the processor, Qt Quick's software backend has the first picture up sooner
     // and with less memory. A backend the person chose stays theirs, a graphics interface they chose for Qt

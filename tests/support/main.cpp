@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #ifdef YORVANE_TEST_GUI_APPLICATION
+#include "ui/focus_keeper.h"
 #include "ui/style/y_style.h"
 
 #include <QGuiApplication>
@@ -52,6 +53,8 @@ int main(int argc, char** argv)
     // Views are tested in the application's own style (its tooltip and fields), set as the program sets it:
     // a view that imports Basic before anything imports QtQuick.Controls would otherwise make Basic the style.
     QQuickStyle::setStyle(QString::fromLatin1(yorvane::kControlsStyle));
+    // Their windows keep the keyboard off what is hidden as the application's do.
+    yorvane::FocusKeeper::keepEveryWindow();
 #endif
     TestApplication::setOrganizationName(QStringLiteral("YorvaneTests"));
     TestApplication::setApplicationName(QStringLiteral("yorvane-tests"));

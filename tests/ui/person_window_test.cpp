@@ -1,8 +1,7 @@
 // The person harness's own checks after each step, each over a small window made to show one fault, and one
 // window that shows none: where the keyboard is after a click or a key, and what stays open that should close.
 
-#include "support/person_window.h"
-#include "support/qml_loader.h"
+#include "support/small_window.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -38,16 +37,9 @@ protected:
 TEST_P(PersonWindowChecks, FailTheStepThatLeavesTheFault)
 {
     const HarnessCase& row = GetParam();
-    QmlLoader loader;
-    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
-        QByteArray("import QtQuick\nimport QtQuick.Controls.Basic\n"
-                   "Window {\n width: 400; height: 300; visible: true\n")
-        + row.items + "\n}\n"));
-    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
-    PersonWindow person(*window, &loader.engine());
-    person.show(QSize(400, 300));
-    window->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    SmallWindow shown;
+    ASSERT_NO_FATAL_FAILURE(shown.show(row.items));
+    PersonWindow& person = *shown.person;
 
     ::testing::TestPartResultArray failures;
     {

@@ -23,7 +23,8 @@ Item {
     property string shownModule: ""
 
     // Gives the keyboard to the module on screen: to the control of its page that had it last, else to the
-    // page itself, from where Tab reaches its first control. False while no page is on screen.
+    // page itself, from where Tab reaches its first control. False while no page is on screen. The window's
+    // focus keeper asks it when the keyboard was left on the page just hidden, or on the screen's loader.
     function takeKeyboard(): bool {
         for (let i = 0; i < hosts.count; ++i) {
             const host = hosts.itemAt(i);
@@ -33,21 +34,6 @@ Item {
             }
         }
         return false;
-    }
-
-    // The page just shown takes the keyboard Qt left on the loader of the page it took the place of, now hidden.
-    // Read through an untyped value: Qt 6.4's compiled lookup of the window's focus from here crashes.
-    readonly property var window: Window.window
-    Timer {
-        id: takeKeyboardLater
-        interval: 0
-        onTriggered: container.takeKeyboardFromHidden()
-    }
-
-    function takeKeyboardFromHidden() {
-        const focus = container.window ? container.window.activeFocusItem : null;
-        if (focus && !focus.visible)
-            container.takeKeyboard();
     }
 
     // Its own canvas, drawn by the window's canvas beneath it.
@@ -122,13 +108,7 @@ Item {
                 reveal();
             }
             Component.onDestruction: if (making) ScreenIncubation.end()
-            onShownChanged: {
-                follow();
-                // When it is shown, the page before is hidden, and Qt left the keyboard on that page's loader.
-                // A later turn, once that page is hidden.
-                if (shown)
-                    takeKeyboardLater.restart();
-            }
+            onShownChanged: follow()
             onSelectedChanged: follow()
             Component.onCompleted: follow()
         }

@@ -27,42 +27,11 @@ Item {
         // The screen it was last given.
         property string shown: ""
         opacity: status === Loader.Ready ? 1 : 0
-        // Where Qt leaves the keyboard when the control that had it goes with its screen, or goes from within
-        // a screen: no one can type there, so the screen on show takes it. A later turn, so that a screen that
-        // puts the keyboard where it wants as it is made has done so.
-        readonly property bool holdsKeyboard: root.Window.activeFocusItem === screenLoader
-        onHoldsKeyboardChanged: if (holdsKeyboard) handKeyboardLater.restart()
-        onLoaded: if (holdsKeyboard) handKeyboardLater.restart()
         // Screens made while the window is still hidden (the start's) are there at once: the window opens on
         // a screen drawn in full, not on one fading in.
         Behavior on opacity {
             enabled: root.Window.window !== null && root.Window.window.visible
             NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
-        }
-    }
-
-    Timer {
-        id: handKeyboardLater
-        interval: 0
-        onTriggered: root.handKeyboardToScreen()
-    }
-
-    // A screen that knows where its keyboard belongs (the shell: on its module's page) says so in
-    // `takeKeyboard()`; any other gets it on its first control that takes it.
-    // Untyped, as a screen's own functions are not those of any one type.
-    readonly property var shownScreen: screenLoader.item
-    function handKeyboardToScreen() {
-        const screen = root.shownScreen;
-        if (!screenLoader.holdsKeyboard || !screen)
-            return;
-        if (typeof screen.takeKeyboard === "function" && screen.takeKeyboard())
-            return;
-        const first = screen.nextItemInFocusChain(true);
-        for (let at = first; at; at = at.parent) {
-            if (at === screen) {
-                first.forceActiveFocus(Qt.OtherFocusReason);
-                return;
-            }
         }
     }
 
