@@ -178,8 +178,41 @@ Item {
     Connections {
         target: root.board
         function onIsLoadingChanged() {
-            if (!root.board.isLoading)
-                root.applyNavigationTarget();
+            if (root.board.isLoading)
+                return;
+            root.applyNavigationTarget();
+            if (root.retryKeyboard_) {
+                root.retryKeyboard_ = false;
+                retryHandOver.restart();
+            }
+        }
+    }
+
+    // Try Again goes with the lines it stood in: the keyboard that was on it waits on Add Task while the board
+    // reads again, then goes to the first line a person uses, a task's row or the Try Again of a read that failed
+    // again, unless the person moved it out of the table meanwhile.
+    property bool retryKeyboard_: false
+    function keyboardAfterRetry() {
+        if (!root.composerItem)
+            return;
+        root.retryKeyboard_ = true;
+        root.composerItem.takeKeyboard();
+    }
+    Timer {
+        id: retryHandOver
+        interval: 0
+        onTriggered: {
+            // The table hands its keyboard to its current line as it is made anew: still the table's.
+            if (!root.holdsFocus(root.Window.activeFocusItem, table))
+                return;
+            for (let at = 0; at < table.count; ++at) {
+                const line = table.itemAtIndex(at) as TaskTableLine;
+                if (line && line.takesKeyboard) {
+                    table.positionViewAtIndex(at, ListView.Contain);
+                    line.takeKeyboard();
+                    return;
+                }
+            }
         }
     }
 
@@ -368,6 +401,7 @@ Item {
                 screen: screenModel
                 compact: root.compactColumns
                 onKeyboardTicked: taskId => root.noteKeyboardTick(taskId)
+                onRetriedWithKeyboard: root.keyboardAfterRetry()
                 // A tick that leaves the row in the table (a repeating task's next occurrence, or completed tasks
                 // shown) keeps the keyboard on it.
                 onBusyChanged: if (!lineView.busy && root.keyboardTickId_ === lineView.taskId) root.keyboardTickId_ = ""

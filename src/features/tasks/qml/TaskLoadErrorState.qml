@@ -10,6 +10,8 @@ Item {
     property string message
 
     signal retry()
+    readonly property bool holdsKeyboard: tryAgain.activeFocus
+    function takeKeyboard() { tryAgain.forceActiveFocus(Qt.TabFocusReason); }
 
     implicitWidth: column.implicitWidth + 36
     implicitHeight: column.implicitHeight + 64
@@ -55,6 +57,7 @@ Item {
             elide: Text.ElideRight
         }
         YButton {
+            id: tryAgain
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 2
             text: Loc.t("Try Again")

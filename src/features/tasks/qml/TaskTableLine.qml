@@ -35,6 +35,10 @@ Item {
 
     // The row's task was ticked while the keyboard was on the row.
     signal keyboardTicked(string taskId)
+    // Try Again was pressed while the keyboard was on it.
+    signal retriedWithKeyboard()
+    // A line whose control takes the keyboard: a task's row, or the Try Again of a list that could not be read.
+    readonly property bool takesKeyboard: isRow || kind === "error"
     signal keyboardWanted(int reason)
     // Puts the keyboard on the line's task row: with its ring unless the reason is a click.
     function takeKeyboard(reason = Qt.TabFocusReason) {
@@ -324,8 +328,19 @@ Item {
     Component {
         id: errorComponent
         TaskLoadErrorState {
+            id: errorState
             message: line.entry.message
-            onRetry: line.board.load()
+            onRetry: {
+                if (errorState.holdsKeyboard)
+                    line.retriedWithKeyboard();
+                line.board.load();
+            }
+            Connections {
+                target: line
+                function onKeyboardWanted() {
+                    errorState.takeKeyboard();
+                }
+            }
         }
     }
 }
