@@ -116,17 +116,36 @@ Item {
         onWantedChanged: follow()
         Component.onCompleted: follow()
 
-        // While the drawer is out it has the keyboard, so that Tab walks its controls and Escape puts it away;
-        // the keyboard then goes back to the control that had it, unless the person has gone elsewhere.
+        // While the drawer is out it has the keyboard, on its first control from the moment it is on screen (it
+        // fades in from nothing), so that Tab walks its controls and Escape puts it away; the keyboard then goes
+        // back to the control that had it, unless the person has gone elsewhere.
         property Item cameFrom: null
+        property bool keyboardWanted: false
+        function takeKeyboard() {
+            if (!drawerLoader.keyboardWanted || !drawerLoader.visible || !drawerLoader.item)
+                return;
+            drawerLoader.keyboardWanted = false;
+            const first = drawerLoader.nextItemInFocusChain(true);
+            for (let at = first; at; at = at.parent) {
+                if (at === drawerLoader) {
+                    first.forceActiveFocus(Qt.TabFocusReason);
+                    return;
+                }
+            }
+            drawerLoader.forceActiveFocus(Qt.PopupFocusReason);
+        }
+        onVisibleChanged: takeKeyboard()
+        onLoaded: takeKeyboard()
         Keys.onEscapePressed: shell.appState.notifications.drawerPresented = false
         Connections {
             target: shell
             function onDrawerPresentedChanged() {
                 if (shell.drawerPresented) {
                     drawerLoader.cameFrom = shell.Window.activeFocusItem;
-                    drawerLoader.forceActiveFocus(Qt.PopupFocusReason);
+                    drawerLoader.keyboardWanted = true;
+                    drawerLoader.takeKeyboard();
                 } else {
+                    drawerLoader.keyboardWanted = false;
                     const back = drawerLoader.cameFrom;
                     drawerLoader.cameFrom = null;
                     if (back && drawerLoader.activeFocus)
