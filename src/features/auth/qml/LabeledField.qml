@@ -18,6 +18,8 @@ ColumnLayout {
 
     signal submitted()
 
+    function takeKeyboard() { input.forceActiveFocus(Qt.OtherFocusReason); }
+
     spacing: 4
 
     YText {

@@ -12,6 +12,10 @@ ColumnLayout {
     property AuthFlowModel flow
     readonly property bool busy: flow !== null && flow.isLoading
 
+    // Where the keyboard goes when Sign in, turned off while it connects, lets it go: to the password, the field
+    // a person corrects after a refusal.
+    function takeKeyboard() { passwordField.takeKeyboard(); }
+
     spacing: 16
 
     AuthScreenHeader {
