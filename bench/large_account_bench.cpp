@@ -8,7 +8,7 @@
 //   HomeWindowRead   loadOverview of Home's window (30 days back, 30 ahead): the overview as most screens
 //                    read it, with fewer occurrences than rows.
 //   HomeFirstRead    loadNearestOccurrences of Home's window: what Home's first screen reads, one occurrence
-//                    of each dated record.
+//                    of each dated record, of the tasks only today's.
 //   BareSearchRead   loadOverview of the search's window (180 days back, 365 ahead): the whole local overview
 //                    of a long window, every occurrence of every repeating task.
 //   SearchRead       loadNearestOccurrences of that window: what the search reads, one occurrence of each
@@ -219,7 +219,7 @@ void readNearest(benchmark::State& state, int back, int ahead, OverviewStore::Da
     state.counters["read"] = double(read);
 }
 
-void HomeFirstRead(benchmark::State& state) { readNearest(state, 30, 30, OverviewStore::Days::datedOnly); }
+void HomeFirstRead(benchmark::State& state) { readNearest(state, 30, 30, OverviewStore::Days::tasksOfToday); }
 
 void SearchRead(benchmark::State& state) { readNearest(state, 180, 365, OverviewStore::Days::all); }
 

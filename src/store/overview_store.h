@@ -27,8 +27,10 @@ public:
     virtual YOverviewSnapshot loadOverview(const QString& from, const QString& to) = 0;
     // The same for the agenda. Route: both; demo: local.
     virtual YOverviewSnapshot loadAgenda(const QString& from, const QString& to) = 0;
-    // Which items of the window a reader takes: all of them, or only those on a day (no undated task).
-    enum class Days { all, datedOnly };
+    // Which items of the window a reader takes: all of them, only those on a day (no undated task), or those
+    // on a day with the tasks of `today` alone: a first screen that lists the day's tasks and the window's
+    // other records reads no task of another day.
+    enum class Days { all, datedOnly, tasksOfToday };
     // The items of loadOverview(from, to) with one occurrence per dated record, the one nearest to `today`
     // (YOverviewSnapshot::nearestOccurrences), for readers that look records up rather than days: the
     // repeating tasks of a large account over a long window then cost one item each, not one per occurrence.
@@ -37,8 +39,11 @@ public:
                                                         const QString& today, Days days)
     {
         QList<YOverviewItem> items = YOverviewSnapshot::nearestOccurrences(loadOverview(from, to).items, today);
-        if (days == Days::datedOnly)
-            items.removeIf([](const YOverviewItem& item) { return !item.date; });
+        if (days != Days::all)
+            items.removeIf([&](const YOverviewItem& item) {
+                return !item.date
+                    || (days == Days::tasksOfToday && item.kind == YOverviewItemKind::task && *item.date != today);
+            });
         return items;
     }
 

@@ -177,11 +177,12 @@ OverviewAnswer readOverview(OverviewStore& store, const home::Window& window, co
         if (!firstScreen)
             return store.loadOverview(window.from, window.to);
         // Everything the cards show is among each record's nearest occurrence: an item of today is its
-        // record's nearest, and a roadmap target or a renewal has one item in the window. A repeating task
-        // then costs one item, not one per day of the window, and an undated task, which no card shows, none.
+        // record's nearest, and a roadmap target or a renewal has one item in the window. The cards list
+        // tasks of today alone, so a task of another day, a repeating one's other days and an undated task
+        // cost nothing.
         return YOverviewSnapshot::makeSorted(
             {window.from, window.to, today},
-            store.loadNearestOccurrences(window.from, window.to, today, OverviewStore::Days::datedOnly), {}, {});
+            store.loadNearestOccurrences(window.from, window.to, today, OverviewStore::Days::tasksOfToday), {}, {});
     });
     answer.snapshot = std::move(read.value);
     answer.leftOut = read.leftOut;

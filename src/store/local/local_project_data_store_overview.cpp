@@ -260,7 +260,7 @@ void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, b
         // A task has one entry per day, so with `nearestTo` no tie is left for the item order to settle.
         LocalOverviewBuilder::appendTaskDays(task, repeats ? completed.of(task.idText) : noDays, window, days,
                                              wanted.nearestTo);
-        if (wanted.days == OverviewStore::Days::datedOnly)
+        if (wanted.days != OverviewStore::Days::all)
             std::erase_if(days, [](const LocalOverviewBuilder::TaskDay& day) { return day.day < 0; });
         if (days.empty())
             continue;
@@ -415,10 +415,14 @@ QList<YOverviewItem> overviewItems(Gathered& gathered, const QString& from, cons
 {
     gathered.projects = overviewProjects(ctx);
     const std::optional<QString>& nearestTo = wanted.nearestTo;
-    LocalOverviewBuilder::TaskWindow window(from, to);
+    // The tasks' days: the window's, or today's alone for a reader of today's tasks, whose read then passes
+    // over the tasks of every other day in the file (and reads none when today lies outside the window).
+    const bool todaysTasks = nearestTo && wanted.days == OverviewStore::Days::tasksOfToday;
+    const bool anyTaskDay = !todaysTasks || (!(*nearestTo < from) && !(*nearestTo > to));
+    LocalOverviewBuilder::TaskWindow window(todaysTasks ? *nearestTo : from, todaysTasks ? *nearestTo : to);
     // The demo plays an account whose overview holds its personal tasks too; elsewhere they live in the cloud.
     const bool withPersonal = LocalDemoAccess::isEnabled();
-    if (!gathered.projects.empty() || withPersonal)
+    if ((!gathered.projects.empty() || withPersonal) && anyTaskDay)
         gatherTasks(gathered, window, withPersonal, wanted, ctx);
     if (!gathered.projects.empty())
         gatherTheRest(gathered, from, to, ctx);

@@ -270,6 +270,13 @@ TEST_F(HomeModelTest, TheFirstScreenShowsTheAgendasItemsOfTheDay)
         ASSERT_TRUE(model->hasSnapshot());
         EXPECT_TRUE(model->storeBlocksIn());
         EXPECT_EQ(dayEntries(model->todayItems()), expected);
+        // The first read holds no task of another day, which no card shows.
+        QStringList otherDays;
+        for (const YOverviewItem& item : model->snapshot()->items) {
+            if (item.kind == YOverviewItemKind::task && item.date != today)
+                otherDays.append(item.title + QStringLiteral(" | ") + item.date.value_or(QString()));
+        }
+        EXPECT_TRUE(otherDays.isEmpty()) << qPrintable(otherDays.join(QStringLiteral(", ")));
     }
 }
 

@@ -293,18 +293,24 @@ TEST_F(LocalOverviewTest, NearestOccurrencesAreTheOverviewsItemsOnePerRecord)
         const char* from;
         const char* to;
         QStringList repeatingKept;
+        // The tasks of a reader of today's tasks alone, in id order.
+        QStringList todaysTasks;
     };
+    QStringList ofToday{occurrence(daily, "2025-03-12"), occurrence(oldDaily, "2025-03-12")};
+    ofToday.sort();
     const QList<Case> cases{
         {"the first occurrence from today on", "2025-03-01", "2025-03-31",
-         {occurrence(weekly, "2025-03-17"), occurrence(daily, "2025-03-12"), occurrence(oldDaily, "2025-03-12")}},
+         {occurrence(weekly, "2025-03-17"), occurrence(daily, "2025-03-12"), occurrence(oldDaily, "2025-03-12")},
+         ofToday},
         {"the last one before today where none comes after", "2025-03-01", "2025-03-11",
-         {occurrence(weekly, "2025-03-10"), occurrence(daily, "2025-03-11"), occurrence(oldDaily, "2025-03-11")}},
+         {occurrence(weekly, "2025-03-10"), occurrence(daily, "2025-03-11"), occurrence(oldDaily, "2025-03-11")}, {}},
         {"the first of a window that starts after today", "2025-03-14", "2025-03-31",
-         {occurrence(weekly, "2025-03-17"), occurrence(daily, "2025-03-14"), occurrence(oldDaily, "2025-03-14")}},
+         {occurrence(weekly, "2025-03-17"), occurrence(daily, "2025-03-14"), occurrence(oldDaily, "2025-03-14")}, {}},
         // A task lists at most so many occurrences of a window; one that repeats every day of the thousand
-        // days before today has none left for today.
+        // days before today has none left for today. Read for today's tasks alone, it has today's.
         {"the last listed where the window's list stops before today", "2022-06-16", "2025-03-31",
-         {occurrence(weekly, "2025-03-17"), occurrence(daily, "2025-03-12"), occurrence(oldDaily, "2025-03-11")}},
+         {occurrence(weekly, "2025-03-17"), occurrence(daily, "2025-03-12"), occurrence(oldDaily, "2025-03-11")},
+         ofToday},
     };
     for (const Case& c : cases) {
         const QList<YOverviewItem> nearest
@@ -317,6 +323,22 @@ TEST_F(LocalOverviewTest, NearestOccurrencesAreTheOverviewsItemsOnePerRecord)
         dated.removeIf([](const YOverviewItem& item) { return !item.date; });
         EXPECT_EQ(store().loadNearestOccurrences(c.from, c.to, "2025-03-12", OverviewStore::Days::datedOnly), dated)
             << c.name;
+        // A reader of today's tasks gets the other records of those items, in the same order, and of the tasks
+        // those of today's own day.
+        const auto isTask = [](const YOverviewItem& item) { return item.kind == YOverviewItemKind::task; };
+        QList<YOverviewItem> others = dated;
+        others.removeIf(isTask);
+        QList<YOverviewItem> todays
+            = store().loadNearestOccurrences(c.from, c.to, "2025-03-12", OverviewStore::Days::tasksOfToday);
+        QStringList todaysTasks;
+        for (const YOverviewItem& item : std::as_const(todays)) {
+            if (isTask(item))
+                todaysTasks.append(item.id);
+        }
+        todays.removeIf(isTask);
+        EXPECT_EQ(todays, others) << c.name;
+        todaysTasks.sort();
+        EXPECT_EQ(todaysTasks, c.todaysTasks) << c.name;
         const QHash<QString, YOverviewItem> kept = byId(nearest);
         for (const QString& id : c.repeatingKept)
             EXPECT_TRUE(kept.contains(id)) << c.name << " " << qPrintable(id);
