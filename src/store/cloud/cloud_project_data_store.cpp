@@ -2,6 +2,7 @@
 
 #include "core/ids.h"
 #include "store/cloud/cloud_reply_mapping.h"
+#include "store/cloud/cloud_sent_body.h"
 
 #include <algorithm>
 #include <future>
@@ -56,7 +57,7 @@ QList<YProject> CloudProjectDataStore::listProjects()
 YProject CloudProjectDataStore::createProject(const QUuid& id, const QString& name, ProjectMode /*mode*/)
 {
     // The mode is the routing store's business: whatever reaches this store is a cloud project.
-    const QByteArray body = APIClient::encode(CreateProjectBody{id, name}.toJson());
+    const QByteArray body = cloud::sentBody(CreateProjectBody{id, name}.toJson());
     return cloud::requireMapped(apiClient_->request<ProjectResponseDTO>(u"projects"_s, u"POST"_s, {}, body),
                                 u"Project"_s);
 }
@@ -64,7 +65,7 @@ YProject CloudProjectDataStore::createProject(const QUuid& id, const QString& na
 YProject CloudProjectDataStore::updateProject(const QUuid& id, const UpdateProjectBody& body)
 {
     return cloud::requireMapped(apiClient_->request<ProjectResponseDTO>(projectPath(id), u"PATCH"_s, {},
-                                                                        APIClient::encode(body.toJson())),
+                                                                        cloud::sentBody(body.toJson())),
                                 u"Project"_s);
 }
 
@@ -82,7 +83,7 @@ YProject CloudProjectDataStore::uploadProjectIcon(const QUuid& id, const QByteAr
 {
     const QJsonObject body{{u"iconBase64"_s, QString::fromLatin1(pngData.toBase64())}};
     return cloud::requireMapped(apiClient_->request<ProjectResponseDTO>(projectPath(id) + u"/icon"_s, u"PUT"_s, {},
-                                                                        APIClient::encode(body)),
+                                                                        cloud::sentBody(body)),
                                 u"Project"_s);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ids.h"
 #include "store/cloud/cloud_context_query.h"
+#include "store/cloud/cloud_sent_body.h"
 #include "store/wire/documents_wire.h"
 
 using namespace Qt::StringLiterals;
@@ -87,7 +88,7 @@ YDocument CloudProjectDataStore::uploadDocumentFile(const QUuid& id, const Docum
 
 YDocument CloudProjectDataStore::renameDocument(const QUuid& id, const QString& name)
 {
-    const QByteArray body = APIClient::encode(UpdateDocumentBody{name}.toJson());
+    const QByteArray body = cloud::sentBody(UpdateDocumentBody{name}.toJson());
     return mappedDocument(apiClient_->request<DocumentResponseDTO>(documentPath(id), u"PATCH"_s, {}, body));
 }
 

@@ -7,6 +7,7 @@
 #include "store/cloud/cloud_finance_requests.h"
 #include "store/cloud/cloud_project_reads.h"
 #include "store/cloud/cloud_reply_mapping.h"
+#include "store/cloud/cloud_sent_body.h"
 #include "store/wire/finance_catalog_wire.h"
 #include "store/wire/finance_overview_wire.h"
 #include "store/wire/fx_rate_wire.h"
@@ -56,7 +57,7 @@ YFinanceCatalogItem CloudProjectDataStore::createFinanceCatalogItem(YFinanceCata
 {
     const CreateFinanceCatalogItemBody body{wireString(kind), label, iconKey, color};
     return cloud::requireMapped(apiClient_->request<FinanceCatalogItemResponseDTO>(
-                                    u"finance/catalog/custom"_s, u"POST"_s, {}, APIClient::encode(body.toJson())),
+                                    u"finance/catalog/custom"_s, u"POST"_s, {}, cloud::sentBody(body.toJson())),
                                 u"Finance catalog item"_s);
 }
 
@@ -104,7 +105,7 @@ QList<YFinanceSavedItem> CloudProjectDataStore::listFinanceSavedItems(const Fina
 YFinanceSavedItem CloudProjectDataStore::createFinanceSavedItem(const CreateFinanceSavedItemBody& body)
 {
     return cloud::requireMapped(apiClient_->request<FinanceSavedItemResponseDTO>(
-                                    u"finance/saved-items"_s, u"POST"_s, {}, APIClient::encode(body.toJson())),
+                                    u"finance/saved-items"_s, u"POST"_s, {}, cloud::sentBody(body.toJson())),
                                 u"Finance saved item"_s);
 }
 
@@ -165,13 +166,13 @@ QHash<QUuid, QList<YFinanceRecord>> CloudProjectDataStore::listFinanceRecordsOfP
 YFinanceRecord CloudProjectDataStore::createFinanceRecord(const CreateFinanceRecordBody& body)
 {
     return mappedRecord(apiClient_->request<FinanceRecordResponseDTO>(u"finance/records"_s, u"POST"_s, {},
-                                                                      APIClient::encode(body.toJson())));
+                                                                      cloud::sentBody(body.toJson())));
 }
 
 YFinanceRecord CloudProjectDataStore::updateFinanceRecord(const QUuid& id, const UpdateFinanceRecordBody& body)
 {
     return mappedRecord(apiClient_->request<FinanceRecordResponseDTO>(financeRecordPath(id), u"PATCH"_s, {},
-                                                                      APIClient::encode(body.toJson())));
+                                                                      cloud::sentBody(body.toJson())));
 }
 
 void CloudProjectDataStore::deleteFinanceRecord(const QUuid& id)
@@ -183,7 +184,7 @@ YFinanceIncomeTransferResult
 CloudProjectDataStore::transferProjectIncomeToPersonal(const CreateFinanceIncomeTransferBody& body)
 {
     return cloud::requireMapped(apiClient_->request<FinanceIncomeTransferResponseDTO>(
-                                    u"finance/transfers"_s, u"POST"_s, {}, APIClient::encode(body.toJson())),
+                                    u"finance/transfers"_s, u"POST"_s, {}, cloud::sentBody(body.toJson())),
                                 u"Finance transfer"_s);
 }
 

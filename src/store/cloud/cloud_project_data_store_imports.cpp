@@ -1,5 +1,6 @@
 #include "store/cloud/cloud_project_data_store.h"
 
+#include "store/cloud/cloud_sent_body.h"
 #include "store/wire/import_result_wire.h"
 
 using namespace Qt::StringLiterals;
@@ -13,7 +14,7 @@ YImportApplyResult CloudProjectDataStore::importCSV(const QString& target, const
 {
     // The text goes out as the person's file has it (line ends, byte-order mark and all): the backend's
     // parser, not this one, decides what a row is. It is encoded once and handed on without further copies.
-    const QByteArray body = APIClient::encode(ImportCSVBody::make(target, projectId, csv).toJson());
+    const QByteArray body = cloud::sentBody(ImportCSVBody::make(target, projectId, csv).toJson());
     return apiClient_->request<ImportApplyResponseDTO>(u"imports/apply"_s, u"POST"_s, {}, body).toModel();
 }
 

@@ -3,6 +3,7 @@
 #include "core/ids.h"
 #include "store/cloud/cloud_finance_requests.h"
 #include "store/cloud/cloud_reply_mapping.h"
+#include "store/cloud/cloud_sent_body.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,14 +34,14 @@ CloudProjectDataStore::createFinanceInvestmentHolding(const FinanceContext& cont
 {
     cloud::requirePersonalFinance(context, kInvestments);
     return mappedHolding(apiClient_->request<FinanceInvestmentHoldingResponseDTO>(
-        u"finance/investments/holdings"_s, u"POST"_s, {}, APIClient::encode(body.toJson())));
+        u"finance/investments/holdings"_s, u"POST"_s, {}, cloud::sentBody(body.toJson())));
 }
 
 YFinanceInvestmentHolding
 CloudProjectDataStore::updateFinanceInvestmentHolding(const QUuid& id, const UpdateFinanceInvestmentHoldingBody& body)
 {
     return mappedHolding(apiClient_->request<FinanceInvestmentHoldingResponseDTO>(holdingPath(id), u"PATCH"_s, {},
-                                                                                  APIClient::encode(body.toJson())));
+                                                                                  cloud::sentBody(body.toJson())));
 }
 
 void CloudProjectDataStore::archiveFinanceInvestmentHolding(const QUuid& id)
@@ -55,7 +56,7 @@ CloudProjectDataStore::updateFinanceInvestmentHoldingPrice(const QUuid& id, cons
     const UpdateFinanceInvestmentHoldingPriceBody body{price, capturedAt};
     return cloud::requireMapped(
         apiClient_->request<FinanceInvestmentPriceUpdateResponseDTO>(holdingPath(id) + u"/price"_s, u"POST"_s, {},
-                                                                     APIClient::encode(body.toJson())),
+                                                                     cloud::sentBody(body.toJson())),
         u"Investment price"_s);
 }
 
@@ -71,7 +72,7 @@ CloudProjectDataStore::createFinanceInvestmentTransaction(const CreateFinanceInv
 {
     return cloud::requireMapped(apiClient_->request<FinanceInvestmentTransactionResponseDTO>(
                                     u"finance/investments/transactions"_s, u"POST"_s, {},
-                                    APIClient::encode(body.toJson())),
+                                    cloud::sentBody(body.toJson())),
                                 u"Investment transaction"_s);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ids.h"
 #include "store/cloud/cloud_reply_mapping.h"
+#include "store/cloud/cloud_sent_body.h"
 #include "store/wire/note_wire.h"
 
 using namespace Qt::StringLiterals;
@@ -19,7 +20,7 @@ QString noteCategoriesPath(const QUuid& projectId)
 // Every write of a note, from any of the two families, answers with the note as stored.
 YNote sendNote(const APIClient& client, const QString& path, const QString& method, const QJsonObject& body)
 {
-    return cloud::requireMapped(client.request<NoteResponseDTO>(path, method, {}, APIClient::encode(body)), u"Note"_s);
+    return cloud::requireMapped(client.request<NoteResponseDTO>(path, method, {}, cloud::sentBody(body)), u"Note"_s);
 }
 YNoteCategory mappedNoteCategory(const NoteCategoryResponseDTO& reply)
 {
@@ -115,7 +116,7 @@ YNoteCategory CloudProjectDataStore::createNoteCategory(const QUuid& id, const Q
     category.name = name;
     category.position = position;
     return mappedNoteCategory(apiClient_->request<NoteCategoryResponseDTO>(
-        noteCategoriesPath(projectId), u"POST"_s, {}, APIClient::encode(category.toJson())));
+        noteCategoriesPath(projectId), u"POST"_s, {}, cloud::sentBody(category.toJson())));
 }
 
 YNoteCategory CloudProjectDataStore::updateNoteCategory(const QUuid& projectId, const QUuid& categoryId,
@@ -127,7 +128,7 @@ YNoteCategory CloudProjectDataStore::updateNoteCategory(const QUuid& projectId, 
     change.position = position;
     return mappedNoteCategory(apiClient_->request<NoteCategoryResponseDTO>(
         noteCategoriesPath(projectId) + u'/' + ids::lower(categoryId), u"PATCH"_s, {},
-        APIClient::encode(change.toJson())));
+        cloud::sentBody(change.toJson())));
 }
 
 YNoteCategory CloudProjectDataStore::archiveNoteCategory(const QUuid& projectId, const QUuid& categoryId)

@@ -2,6 +2,7 @@
 
 #include "core/ids.h"
 #include "store/cloud/cloud_reply_mapping.h"
+#include "store/cloud/cloud_sent_body.h"
 #include "store/overview_wire.h"
 #include "store/wire/reminder_wire.h"
 
@@ -56,7 +57,7 @@ ManualReminder CloudProjectDataStore::createManualReminder(const QUuid& id, cons
     body.recurrence = draft.recurrence;
     body.metadata = reminderMetadata(draft);
     return mappedReminder(
-        apiClient_->request<ReminderResponseDTO>(u"reminders"_s, u"POST"_s, {}, APIClient::encode(body.toJson())));
+        apiClient_->request<ReminderResponseDTO>(u"reminders"_s, u"POST"_s, {}, cloud::sentBody(body.toJson())));
 }
 
 ManualReminder CloudProjectDataStore::updateManualReminder(const QUuid& id, const ManualReminderDraft& draft)
@@ -70,7 +71,7 @@ ManualReminder CloudProjectDataStore::updateManualReminder(const QUuid& id, cons
     body.recurrence = Patch<QString>::fromOptional(draft.recurrence);
     body.metadata = reminderMetadata(draft);
     return mappedReminder(
-        apiClient_->request<ReminderResponseDTO>(reminderPath(id), u"PATCH"_s, {}, APIClient::encode(body.toJson())));
+        apiClient_->request<ReminderResponseDTO>(reminderPath(id), u"PATCH"_s, {}, cloud::sentBody(body.toJson())));
 }
 
 ManualReminder CloudProjectDataStore::completeManualReminder(const QUuid& id)
@@ -81,7 +82,7 @@ ManualReminder CloudProjectDataStore::completeManualReminder(const QUuid& id)
 ManualReminder CloudProjectDataStore::snoozeManualReminder(const QUuid& id, const QDateTime& until)
 {
     return mappedReminder(apiClient_->request<ReminderResponseDTO>(
-        reminderPath(id) + u"/snooze"_s, u"POST"_s, {}, APIClient::encode(SnoozeReminderBody{until}.toJson())));
+        reminderPath(id) + u"/snooze"_s, u"POST"_s, {}, cloud::sentBody(SnoozeReminderBody{until}.toJson())));
 }
 
 void CloudProjectDataStore::deleteManualReminder(const QUuid& id)

@@ -3,6 +3,7 @@
 #include "core/ids.h"
 #include "store/cloud/cloud_finance_requests.h"
 #include "store/cloud/cloud_reply_mapping.h"
+#include "store/cloud/cloud_sent_body.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,14 +33,14 @@ YFinanceSavingsGoal CloudProjectDataStore::createFinanceSavingsGoal(const Financ
 {
     cloud::requirePersonalFinance(context, kSavings);
     return mappedGoal(apiClient_->request<FinanceSavingsGoalResponseDTO>(u"finance/savings/goals"_s, u"POST"_s, {},
-                                                                         APIClient::encode(body.toJson())));
+                                                                         cloud::sentBody(body.toJson())));
 }
 
 YFinanceSavingsGoal CloudProjectDataStore::updateFinanceSavingsGoal(const QUuid& id,
                                                                     const UpdateFinanceSavingsGoalBody& body)
 {
     return mappedGoal(apiClient_->request<FinanceSavingsGoalResponseDTO>(goalPath(id), u"PATCH"_s, {},
-                                                                         APIClient::encode(body.toJson())));
+                                                                         cloud::sentBody(body.toJson())));
 }
 
 void CloudProjectDataStore::archiveFinanceSavingsGoal(const QUuid& id)
@@ -54,7 +55,7 @@ CloudProjectDataStore::createFinanceSavingsContribution(const FinanceContext& co
     cloud::requirePersonalFinance(context, kSavings);
     return cloud::requireMapped(apiClient_->request<FinanceSavingsContributionResponseDTO>(
                                     u"finance/savings/contributions"_s, u"POST"_s, {},
-                                    APIClient::encode(body.toJson())),
+                                    cloud::sentBody(body.toJson())),
                                 u"Savings contribution"_s);
 }
 
@@ -70,7 +71,7 @@ CloudProjectDataStore::createFinanceSavingsTransaction(const CreateFinanceSaving
 {
     return cloud::requireMapped(apiClient_->request<FinanceSavingsTransactionResponseDTO>(
                                     u"finance/savings/transactions"_s, u"POST"_s, {},
-                                    APIClient::encode(body.toJson())),
+                                    cloud::sentBody(body.toJson())),
                                 u"Savings transaction"_s);
 }
 

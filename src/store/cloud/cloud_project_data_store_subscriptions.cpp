@@ -4,6 +4,7 @@
 #include "store/cloud/cloud_context_query.h"
 #include "store/cloud/cloud_finance_requests.h"
 #include "store/cloud/cloud_reply_mapping.h"
+#include "store/cloud/cloud_sent_body.h"
 
 using namespace Qt::StringLiterals;
 
@@ -46,13 +47,13 @@ YSubscriptionList CloudProjectDataStore::listSubscriptions(const FinanceContext&
 YSubscription CloudProjectDataStore::createSubscription(const CreateSubscriptionBody& body)
 {
     return mappedSubscription(apiClient_->request<SubscriptionResponseDTO>(u"finance/subscriptions"_s, u"POST"_s, {},
-                                                                           APIClient::encode(body.toJson())));
+                                                                           cloud::sentBody(body.toJson())));
 }
 
 YSubscription CloudProjectDataStore::updateSubscription(const QUuid& id, const UpdateSubscriptionBody& body)
 {
     return mappedSubscription(apiClient_->request<SubscriptionResponseDTO>(subscriptionPath(id), u"PATCH"_s, {},
-                                                                           APIClient::encode(body.toJson())));
+                                                                           cloud::sentBody(body.toJson())));
 }
 
 void CloudProjectDataStore::deleteSubscription(const QUuid& id)
@@ -83,7 +84,7 @@ CloudProjectDataStore::createSubscriptionPaymentOccurrence(const QUuid& subscrip
                                                            const CreateSubscriptionPaymentOccurrenceBody& body)
 {
     return mappedOccurrence(apiClient_->request<SubscriptionPaymentOccurrenceResponseDTO>(
-        occurrencesPath(subscriptionId), u"POST"_s, {}, APIClient::encode(body.toJson())));
+        occurrencesPath(subscriptionId), u"POST"_s, {}, cloud::sentBody(body.toJson())));
 }
 
 YSubscriptionPaymentPayResult
@@ -92,7 +93,7 @@ CloudProjectDataStore::paySubscriptionPaymentOccurrence(const QUuid& id, const Q
 {
     return cloud::requireMapped(apiClient_->request<SubscriptionPaymentOccurrencePayResponseDTO>(
                                     occurrencePath(subscriptionId, id) + u"/pay"_s, u"POST"_s, {},
-                                    APIClient::encode(PaySubscriptionPaymentOccurrenceBody{paidOn}.toJson())),
+                                    cloud::sentBody(PaySubscriptionPaymentOccurrenceBody{paidOn}.toJson())),
                                 u"Payment occurrence pay"_s);
 }
 
@@ -101,7 +102,7 @@ CloudProjectDataStore::updateSubscriptionPaymentOccurrence(const QUuid& id, cons
                                                            const UpdateSubscriptionPaymentOccurrenceBody& body)
 {
     return mappedOccurrence(apiClient_->request<SubscriptionPaymentOccurrenceResponseDTO>(
-        occurrencePath(subscriptionId, id), u"PATCH"_s, {}, APIClient::encode(body.toJson())));
+        occurrencePath(subscriptionId, id), u"PATCH"_s, {}, cloud::sentBody(body.toJson())));
 }
 
 } // namespace yorvane

@@ -4,6 +4,7 @@
 #include "store/cloud/cloud_context_query.h"
 #include "store/cloud/cloud_project_reads.h"
 #include "store/cloud/cloud_reply_mapping.h"
+#include "store/cloud/cloud_sent_body.h"
 
 #include <QLoggingCategory>
 
@@ -57,13 +58,13 @@ QHash<QUuid, YTaskProgress> CloudProjectDataStore::taskProgress(const QList<QUui
 YTask CloudProjectDataStore::createTask(const CreateTaskBody& body)
 {
     return mappedTask(
-        apiClient_->request<TaskResponseDTO>(u"tasks"_s, u"POST"_s, {}, APIClient::encode(body.toJson())));
+        apiClient_->request<TaskResponseDTO>(u"tasks"_s, u"POST"_s, {}, cloud::sentBody(body.toJson())));
 }
 
 YTask CloudProjectDataStore::updateTask(const QUuid& id, const UpdateTaskBody& body)
 {
     return mappedTask(
-        apiClient_->request<TaskResponseDTO>(taskPath(id), u"PATCH"_s, {}, APIClient::encode(body.toJson())));
+        apiClient_->request<TaskResponseDTO>(taskPath(id), u"PATCH"_s, {}, cloud::sentBody(body.toJson())));
 }
 
 void CloudProjectDataStore::deleteTask(const QUuid& id)
@@ -75,7 +76,7 @@ YTask CloudProjectDataStore::completeOccurrence(const QUuid& taskId, const QStri
 {
     return mappedTask(
         apiClient_->request<TaskResponseDTO>(taskPath(taskId) + u"/completions"_s, u"POST"_s, {},
-                                             APIClient::encode(CompleteOccurrenceBody{occurrenceDate}.toJson())));
+                                             cloud::sentBody(CompleteOccurrenceBody{occurrenceDate}.toJson())));
 }
 
 YTask CloudProjectDataStore::uncompleteOccurrence(const QUuid& taskId, const QString& occurrenceDate)
@@ -88,13 +89,13 @@ YTask CloudProjectDataStore::uncompleteOccurrence(const QUuid& taskId, const QSt
 YChecklistItem CloudProjectDataStore::createChecklistItem(const CreateChecklistItemBody& body)
 {
     return mappedChecklistItem(apiClient_->request<ChecklistItemResponseDTO>(u"task-checklist-items"_s, u"POST"_s, {},
-                                                                             APIClient::encode(body.toJson())));
+                                                                             cloud::sentBody(body.toJson())));
 }
 
 YChecklistItem CloudProjectDataStore::updateChecklistItem(const QUuid& id, const UpdateChecklistItemBody& body)
 {
     return mappedChecklistItem(apiClient_->request<ChecklistItemResponseDTO>(checklistItemPath(id), u"PATCH"_s, {},
-                                                                             APIClient::encode(body.toJson())));
+                                                                             cloud::sentBody(body.toJson())));
 }
 
 void CloudProjectDataStore::deleteChecklistItem(const QUuid& id)
@@ -113,7 +114,7 @@ YTaskCategory CloudProjectDataStore::createCategory(const QUuid& id, const TaskL
 {
     return mappedCategory(
         apiClient_->request<TaskCategoryResponseDTO>(u"task-categories"_s, u"POST"_s, categoryQuery(context),
-                                                     APIClient::encode(CreateTaskCategoryBody{id, label}.toJson())));
+                                                     cloud::sentBody(CreateTaskCategoryBody{id, label}.toJson())));
 }
 
 YTaskCategory CloudProjectDataStore::renameCategory(const QUuid& id, const TaskListContext& context,
@@ -121,7 +122,7 @@ YTaskCategory CloudProjectDataStore::renameCategory(const QUuid& id, const TaskL
 {
     return mappedCategory(
         apiClient_->request<TaskCategoryResponseDTO>(categoryPath(id), u"PATCH"_s, categoryQuery(context),
-                                                     APIClient::encode(UpdateTaskCategoryBody{label}.toJson())));
+                                                     cloud::sentBody(UpdateTaskCategoryBody{label}.toJson())));
 }
 
 void CloudProjectDataStore::deleteCategory(const QUuid& id, const TaskListContext& context)

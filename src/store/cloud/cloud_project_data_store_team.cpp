@@ -2,6 +2,7 @@
 
 #include "core/ids.h"
 #include "store/cloud/cloud_reply_mapping.h"
+#include "store/cloud/cloud_sent_body.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,7 +39,7 @@ YProjectInvite CloudProjectDataStore::createProjectInvite(const QUuid& projectId
 {
     return cloud::requireMapped(
         apiClient_->request<ProjectInviteResponseDTO>(u"projects/"_s + ids::lower(projectId) + u"/invites"_s,
-                                                      u"POST"_s, {}, APIClient::encode(body.toJson())),
+                                                      u"POST"_s, {}, cloud::sentBody(body.toJson())),
         u"Project invite"_s);
 }
 
@@ -52,7 +53,7 @@ YProjectMember CloudProjectDataStore::updateProjectMember(const QUuid& projectId
         body.permissions = UpdateProjectMemberBody::Permissions::from(*permissions);
     YProjectMember member = cloud::requireMapped(
         apiClient_->request<ProjectMemberResponseDTO>(memberPath(projectId, memberId), u"PATCH"_s, {},
-                                                      APIClient::encode(body.toJson())),
+                                                      cloud::sentBody(body.toJson())),
         u"Project member"_s);
     // The owner comes from the workspace and no change made here may demote it. An answer that shows the
     // owner's entry with a lower role is not a success to pass on: the team would quietly have no owner.
@@ -79,14 +80,14 @@ QList<YRoadmapItem> CloudProjectDataStore::listRoadmapItems(const QUuid& project
 YRoadmapItem CloudProjectDataStore::createRoadmapItem(const CreateRoadmapItemBody& body)
 {
     return cloud::requireMapped(apiClient_->request<RoadmapItemResponseDTO>(u"roadmap-items"_s, u"POST"_s, {},
-                                                                            APIClient::encode(body.toJson())),
+                                                                            cloud::sentBody(body.toJson())),
                                 u"Roadmap item"_s);
 }
 
 YRoadmapItem CloudProjectDataStore::updateRoadmapItem(const QUuid& id, const UpdateRoadmapItemBody& body)
 {
     return cloud::requireMapped(apiClient_->request<RoadmapItemResponseDTO>(roadmapItemPath(id), u"PATCH"_s, {},
-                                                                            APIClient::encode(body.toJson())),
+                                                                            cloud::sentBody(body.toJson())),
                                 u"Roadmap item"_s);
 }
 

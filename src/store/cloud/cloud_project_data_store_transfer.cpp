@@ -1,6 +1,7 @@
 #include "store/cloud/cloud_project_data_store.h"
 
 #include "core/ids.h"
+#include "store/cloud/cloud_sent_body.h"
 #include "store/local_project_to_cloud_import_response_dto.h"
 
 using namespace Qt::StringLiterals;
@@ -17,7 +18,7 @@ ProjectTransferResult CloudProjectDataStore::importLocalProject(const LocalProje
 {
     // The whole project is one body. The transfer document and its JSON tree are gone by the time the request
     // runs (they are temporaries of this line), so only the encoded bytes are held while they are sent.
-    const QByteArray body = APIClient::encode(LocalProjectToCloudImportBody(snapshot).toJson());
+    const QByteArray body = cloud::sentBody(LocalProjectToCloudImportBody(snapshot).toJson());
     const auto reply = apiClient_->request<LocalProjectToCloudImportResponseDTO>(u"projects/sync/local-to-cloud"_s,
                                                                                  u"POST"_s, {}, body);
     if (std::optional<ProjectTransferResult> result = reply.toResult())
@@ -44,7 +45,7 @@ CloudProjectSoftDeleteReceipt CloudProjectDataStore::completeCloudToLocalTransfe
     // deletion is the moving operation's question, not this call's.
     return apiClient_->request<CloudProjectSoftDeleteReceipt>(
         cloudToLocalPath(id) + u"/complete"_s, u"POST"_s, {},
-        APIClient::encode(CloudProjectToLocalCompleteBody{localProjectId}.toJson()));
+        cloud::sentBody(CloudProjectToLocalCompleteBody{localProjectId}.toJson()));
 }
 
 } // namespace yorvane

@@ -3,6 +3,7 @@
 #include "core/ids.h"
 #include "store/cloud/cloud_context_query.h"
 #include "store/cloud/cloud_reply_mapping.h"
+#include "store/cloud/cloud_sent_body.h"
 #include "store/wire/company_wire.h"
 #include "store/wire/vault_wire.h"
 
@@ -40,7 +41,7 @@ YCompany CloudProjectDataStore::createCompany(const QUuid& id, YCompanyType type
     // A company belongs to the whole account; a project's vault links it afterwards (linkCompany).
     const CreateCompanyBody body{id, type, name, websiteUrl, notes};
     return cloud::requireMapped(apiClient_->request<CompanyResponseDTO>(u"vault/companies"_s, u"POST"_s, {},
-                                                                        APIClient::encode(body.toJson())),
+                                                                        cloud::sentBody(body.toJson())),
                                 u"Company"_s);
 }
 
@@ -48,7 +49,7 @@ YCompany CloudProjectDataStore::linkCompany(const QUuid& id, const QUuid& projec
 {
     const ProjectCompanyLinkBody body{id, projectId, companyId};
     return cloud::requireMapped(apiClient_->request<ProjectCompanyLinkResponseDTO>(
-                                    u"vault/project-companies"_s, u"POST"_s, {}, APIClient::encode(body.toJson())),
+                                    u"vault/project-companies"_s, u"POST"_s, {}, cloud::sentBody(body.toJson())),
                                 u"Project-company link"_s);
 }
 
@@ -64,13 +65,13 @@ QList<YVaultRecord> CloudProjectDataStore::listVaultRecords(const VaultContext& 
 YVaultRecord CloudProjectDataStore::createVaultRecord(const CreateVaultRecordBody& body)
 {
     return mappedVaultRecord(apiClient_->request<VaultRecordResponseDTO>(u"vault/records"_s, u"POST"_s, {},
-                                                                         APIClient::encode(body.toJson())));
+                                                                         cloud::sentBody(body.toJson())));
 }
 
 YVaultRecord CloudProjectDataStore::updateVaultRecord(const QUuid& id, const UpdateVaultRecordBody& body)
 {
     return mappedVaultRecord(apiClient_->request<VaultRecordResponseDTO>(vaultRecordPath(id), u"PATCH"_s, {},
-                                                                         APIClient::encode(body.toJson())));
+                                                                         cloud::sentBody(body.toJson())));
 }
 
 void CloudProjectDataStore::deleteVaultRecord(const QUuid& id)

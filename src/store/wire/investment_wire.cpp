@@ -258,7 +258,6 @@ QJsonObject UpdateFinanceInvestmentHoldingPriceBody::toJson() const
 
 QJsonObject CreateFinanceInvestmentTransactionBody::toJson() const
 {
-    wire::checkSent(note, u"note"_s);
     QJsonObject body{{u"id"_s, ids::lower(id)},
                      {u"holdingId"_s, ids::lower(holdingId)},
                      {u"type"_s, wireString(type)},

@@ -79,13 +79,11 @@ std::optional<YProject> ProjectDTO::toModel() const
 
 QJsonObject CreateProjectBody::toJson() const
 {
-    wire::checkSent(name, u"name"_s);
     return {{u"id"_s, ids::lower(id)}, {u"name"_s, name}};
 }
 
 QJsonObject UpdateProjectBody::toJson() const
 {
-    wire::checkSent(name, u"name"_s);
     QJsonObject body;
     json::putOptional(body, u"name"_s, name);
     json::putOptional(body, u"status"_s, status);

@@ -200,7 +200,6 @@ QJsonObject UpdateFinanceSavingsGoalBody::toJson() const
 
 QJsonObject CreateFinanceSavingsContributionBody::toJson() const
 {
-    wire::checkSent(note, u"note"_s);
     QJsonObject body{{u"id"_s, ids::lower(id)}, {u"amount"_s, amount}, {u"currency"_s, CurrencyCode::upperCased(currency)}};
     json::putOptional(body, u"goalId"_s, goalId);
     wire::putInstant(body, u"contributedAt"_s, contributedAt);
@@ -210,7 +209,6 @@ QJsonObject CreateFinanceSavingsContributionBody::toJson() const
 
 QJsonObject CreateFinanceSavingsTransactionBody::toJson() const
 {
-    wire::checkSent(note, u"note"_s);
     QJsonObject body{{u"id"_s, ids::lower(id)},
                      {u"goalId"_s, ids::lower(goalId)},
                      {u"type"_s, wireString(type)},

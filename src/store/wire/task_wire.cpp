@@ -125,8 +125,6 @@ std::optional<YTaskCategory> TaskCategoryDTO::toModel() const
 
 QJsonObject CreateTaskBody::toJson() const
 {
-    wire::checkSent(title, u"title"_s);
-    wire::checkSent(description, u"description"_s, TextKind::body);
     QJsonObject body{{u"id"_s, ids::lower(id)}, {u"title"_s, title}, {u"position"_s, position}};
     wire::putScope(body, context.projectId());
     json::putOptional(body, u"assigneeUserId"_s, assigneeUserId);
@@ -139,9 +137,6 @@ QJsonObject CreateTaskBody::toJson() const
 
 QJsonObject UpdateTaskBody::toJson() const
 {
-    wire::checkSent(title, u"title"_s);
-    if (description.hasValue())
-        wire::checkSent(description.get(), u"description"_s, TextKind::body);
     QJsonObject body;
     categoryId.writeTo(body, u"categoryId"_s);
     assigneeUserId.writeTo(body, u"assigneeUserId"_s);
@@ -156,13 +151,11 @@ QJsonObject UpdateTaskBody::toJson() const
 
 QJsonObject CreateChecklistItemBody::toJson() const
 {
-    wire::checkSent(title, u"title"_s);
     return {{u"id"_s, ids::lower(id)}, {u"taskId"_s, ids::lower(taskId)}, {u"title"_s, title}, {u"position"_s, position}};
 }
 
 QJsonObject UpdateChecklistItemBody::toJson() const
 {
-    wire::checkSent(title, u"title"_s);
     QJsonObject body;
     json::putOptional(body, u"title"_s, title);
     json::putOptional(body, u"done"_s, done);
@@ -174,13 +167,11 @@ QJsonObject CompleteOccurrenceBody::toJson() const { return {{u"occurrenceDate"_
 
 QJsonObject CreateTaskCategoryBody::toJson() const
 {
-    wire::checkSent(label, u"label"_s);
     return {{u"id"_s, ids::lower(id)}, {u"label"_s, label}};
 }
 
 QJsonObject UpdateTaskCategoryBody::toJson() const
 {
-    wire::checkSent(label, u"label"_s);
     return {{u"label"_s, label}};
 }
 

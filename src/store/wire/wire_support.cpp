@@ -56,14 +56,6 @@ std::optional<QString> optionalText(const QJsonObject& object, const QString& ke
     return text;
 }
 
-void checkSent(const QString& text, const QString& key, TextKind kind) { TextTooLongError::check(text, key, kind); }
-
-void checkSent(const std::optional<QString>& text, const QString& key, TextKind kind)
-{
-    if (text)
-        checkSent(*text, key, kind);
-}
-
 std::optional<QString> trimmedText(const std::optional<QString>& text)
 {
     if (!text)

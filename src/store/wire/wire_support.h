@@ -20,8 +20,8 @@
 
 namespace yorvane::wire {
 
-// The longest text a reply may carry in one field, and a body may send: the table of text limits, names and
-// titles, and longer texts (a note's body, a description, notes).
+// The longest text a reply may carry in one field, and a body may send (sent_texts.h): the table of text
+// limits, names and titles, and longer texts (a note's body, a description, notes).
 inline constexpr qsizetype maxNameLength = TextLimits::limitOf(TextKind::name);
 inline constexpr qsizetype maxBodyLength = TextLimits::limitOf(TextKind::body);
 
@@ -29,11 +29,6 @@ inline constexpr qsizetype maxBodyLength = TextLimits::limitOf(TextKind::body);
 // as any malformed record does. A list reply reads its other rows and names the one that failed so (ListReply).
 QString requiredText(const QJsonObject& object, const QString& key, TextKind kind = TextKind::name);
 std::optional<QString> optionalText(const QJsonObject& object, const QString& key, TextKind kind = TextKind::name);
-
-// A text of a body about to be sent; one past its kind's limit throws TextTooLongError, so nothing is sent that
-// the reply could not carry back.
-void checkSent(const QString& text, const QString& key, TextKind kind = TextKind::name);
-void checkSent(const std::optional<QString>& text, const QString& key, TextKind kind = TextKind::name);
 
 namespace detail {
 // The text field of the record being read that was past its limit, with its length: the nested readers

@@ -5,6 +5,7 @@
 #include "cloud_store_cases.h"
 
 #include "core/text_limits.h"
+#include "model/reminders/manual_reminder_draft.h"
 #include "store/wire/investment_wire.h"
 #include "store/wire/reply_decoding.h"
 #include "store/wire/savings_wire.h"
@@ -139,6 +140,249 @@ TEST_F(CloudOperationTest, AMovementsNotePastItsLimitIsRefusedBeforeAnythingIsSe
                   u"The note has 301 characters; it can have at most 300."_s);
         EXPECT_TRUE(backend.requests().isEmpty()) << "nothing is sent";
         EXPECT_EQ(c.body(QString(limit, u'n')).value(u"note"_s).toString(), QString(limit, u'n'));
+    }
+}
+
+// Every body the cloud store sends, by record and field: one character past the field's limit is refused with
+// the sentence the store on this computer gives, naming the field and the lengths, and the backend hears
+// nothing; at the limit the body carries the text whole.
+TEST_F(CloudOperationTest, EveryBodyWithATextPastItsLimitIsRefusedBeforeAnythingIsSent)
+{
+    using Send = std::function<void(CloudProjectDataStore&, const QString&)>;
+    const FinanceContext personal = FinanceContext::personal();
+    const struct {
+        const char* name;
+        QString field;
+        TextKind kind;
+        Send send;
+    } cases[] = {
+        {"a project's new name", u"name"_s, TextKind::name,
+         [](auto& s, const QString& t) { s.createProject(kProject, t, ProjectMode::cloud); }},
+        {"a project's name changed", u"name"_s, TextKind::name,
+         [](auto& s, const QString& t) { s.updateProject(kProject, UpdateProjectBody{t, {}, {}}); }},
+        {"a new task's title", u"title"_s, TextKind::name,
+         [](auto& s, const QString& t) {
+             CreateTaskBody body;
+             body.id = kItem;
+             body.context = TaskListContext::project(kProject);
+             body.title = t;
+             s.createTask(body);
+         }},
+        {"a task's description changed", u"description"_s, TextKind::body,
+         [](auto& s, const QString& t) {
+             UpdateTaskBody body;
+             body.description = Patch<QString>::value(t);
+             s.updateTask(kItem, body);
+         }},
+        {"a new checklist item", u"title"_s, TextKind::name,
+         [](auto& s, const QString& t) { s.createChecklistItem(CreateChecklistItemBody{kItem, kOther, t, 0}); }},
+        {"a checklist item renamed", u"title"_s, TextKind::name,
+         [](auto& s, const QString& t) { s.updateChecklistItem(kItem, UpdateChecklistItemBody{t, {}, {}}); }},
+        {"a new task category", u"label"_s, TextKind::name,
+         [](auto& s, const QString& t) { s.createCategory(kItem, TaskListContext::project(kProject), t); }},
+        {"a task category renamed", u"label"_s, TextKind::name,
+         [](auto& s, const QString& t) { s.renameCategory(kItem, TaskListContext::project(kProject), t); }},
+        {"a new finance record's title", u"title"_s, TextKind::name,
+         [](auto& s, const QString& t) {
+             CreateFinanceRecordBody body;
+             body.id = kItem;
+             body.title = t;
+             body.currency = u"USD"_s;
+             body.occurredOn = u"2027-01-05"_s;
+             s.createFinanceRecord(body);
+         }},
+        {"a finance record's notes changed", u"notes"_s, TextKind::body,
+         [](auto& s, const QString& t) {
+             UpdateFinanceRecordBody body;
+             body.notes = Patch<QString>::value(t);
+             s.updateFinanceRecord(kItem, body);
+         }},
+        {"a finance record's title changed", u"title"_s, TextKind::name,
+         [](auto& s, const QString& t) {
+             UpdateFinanceRecordBody body;
+             body.title = t;
+             s.updateFinanceRecord(kItem, body);
+         }},
+        {"project income moved to personal with notes", u"notes"_s, TextKind::body,
+         [](auto& s, const QString& t) {
+             s.transferProjectIncomeToPersonal(CreateFinanceIncomeTransferBody{kProject, kItem, std::nullopt, t});
+         }},
+        {"a new finance catalog item", u"label"_s, TextKind::name,
+         [](auto& s, const QString& t) {
+             s.createFinanceCatalogItem(YFinanceCatalogKind::expenseCategory, t, std::nullopt, std::nullopt);
+         }},
+        {"a new saved item", u"label"_s, TextKind::name,
+         [personal](auto& s, const QString& t) {
+             s.createFinanceSavedItem(CreateFinanceSavedItemBody::make(kItem, personal, std::nullopt,
+                                                                       YFinanceRecordType::expense, t, std::nullopt,
+                                                                       std::nullopt, std::nullopt, std::nullopt,
+                                                                       std::nullopt));
+         }},
+        {"a new subscription's name", u"name"_s, TextKind::name,
+         [](auto& s, const QString& t) {
+             CreateSubscriptionBody body;
+             body.id = kItem;
+             body.name = t;
+             body.currency = u"USD"_s;
+             s.createSubscription(body);
+         }},
+        {"a new subscription's notes", u"notes"_s, TextKind::body,
+         [](auto& s, const QString& t) {
+             CreateSubscriptionBody body;
+             body.id = kItem;
+             body.name = u"Hosting"_s;
+             body.currency = u"USD"_s;
+             body.notes = t;
+             s.createSubscription(body);
+         }},
+        {"a subscription renamed", u"name"_s, TextKind::name,
+         [](auto& s, const QString& t) {
+             UpdateSubscriptionBody body;
+             body.name = t;
+             s.updateSubscription(kItem, body);
+         }},
+        {"a new payment's notes", u"notes"_s, TextKind::body,
+         [](auto& s, const QString& t) {
+             CreateSubscriptionPaymentOccurrenceBody body;
+             body.id = kItem;
+             body.dueOn = u"2027-01-05"_s;
+             body.notes = t;
+             s.createSubscriptionPaymentOccurrence(kOther, body);
+         }},
+        {"a payment's notes changed", u"notes"_s, TextKind::body,
+         [](auto& s, const QString& t) {
+             UpdateSubscriptionPaymentOccurrenceBody body;
+             body.notes = Patch<QString>::value(t);
+             s.updateSubscriptionPaymentOccurrence(kItem, kOther, body);
+         }},
+        {"a new personal note's title", u"title"_s, TextKind::name,
+         [](auto& s, const QString& t) {
+             s.createNote(kItem, NoteListContext::personal(), u"Body"_s, t, std::nullopt);
+         }},
+        {"a new task note's body", u"body"_s, TextKind::body,
+         [](auto& s, const QString& t) { s.createNote(kItem, NoteListContext::task(kOther), t, {}, std::nullopt); }},
+        {"a note's body changed", u"body"_s, TextKind::body,
+         [](auto& s, const QString& t) { s.updateNote(kItem, {}, t, std::nullopt); }},
+        {"a note's title changed", u"title"_s, TextKind::name,
+         [](auto& s, const QString& t) { s.updateNote(kItem, Patch<QString>::value(t), {}, std::nullopt); }},
+        {"a new project note's body", u"body"_s, TextKind::body,
+         [](auto& s, const QString& t) { s.createProjectNote(kItem, kProject, {}, t, {}, false, {}); }},
+        {"a project note's title changed", u"title"_s, TextKind::name,
+         [](auto& s, const QString& t) { s.updateProjectNote(kItem, Patch<QString>::value(t), {}, {}, {}, {}); }},
+        {"a new note category", u"name"_s, TextKind::name,
+         [](auto& s, const QString& t) { s.createNoteCategory(kItem, kProject, t, std::nullopt); }},
+        {"a note category renamed", u"name"_s, TextKind::name,
+         [](auto& s, const QString& t) { s.updateNoteCategory(kProject, kItem, t, std::nullopt); }},
+        {"a new company's name", u"name"_s, TextKind::name,
+         [](auto& s, const QString& t) {
+             s.createCompany(kItem, YCompanyType::client, t, std::nullopt, std::nullopt, kProject);
+         }},
+        {"a new company's notes", u"notes"_s, TextKind::body,
+         [](auto& s, const QString& t) {
+             s.createCompany(kItem, YCompanyType::client, u"Acme"_s, std::nullopt, t, kProject);
+         }},
+        {"a new vault record's name", u"name"_s, TextKind::name,
+         [](auto& s, const QString& t) {
+             CreateVaultRecordBody body;
+             body.id = kItem;
+             body.name = t;
+             s.createVaultRecord(body);
+         }},
+        {"a vault record's notes changed", u"notes"_s, TextKind::body,
+         [](auto& s, const QString& t) {
+             UpdateVaultRecordBody body;
+             body.notes = Patch<QString>::value(t);
+             s.updateVaultRecord(kItem, body);
+         }},
+        {"a new savings goal's name", u"name"_s, TextKind::name,
+         [personal](auto& s, const QString& t) {
+             CreateFinanceSavingsGoalBody body;
+             body.id = kItem;
+             body.name = t;
+             body.currency = u"USD"_s;
+             s.createFinanceSavingsGoal(personal, body);
+         }},
+        {"a savings goal's notes changed", u"notes"_s, TextKind::body,
+         [](auto& s, const QString& t) {
+             UpdateFinanceSavingsGoalBody body;
+             body.notes = Patch<QString>::value(t);
+             s.updateFinanceSavingsGoal(kItem, body);
+         }},
+        {"a new savings movement's note", u"note"_s, TextKind::name,
+         [](auto& s, const QString& t) {
+             s.createFinanceSavingsTransaction(CreateFinanceSavingsTransactionBody{
+                 kItem, kOther, YFinanceSavingsTransactionType::deposit, u"10.00"_s, u"USD"_s, std::nullopt, t});
+         }},
+        {"a new holding's notes", u"notes"_s, TextKind::body,
+         [personal](auto& s, const QString& t) {
+             CreateFinanceInvestmentHoldingBody body;
+             body.id = kItem;
+             body.assetName = u"Index fund"_s;
+             body.currency = u"USD"_s;
+             body.quantity = u"1"_s;
+             body.buyPrice = u"10.00"_s;
+             body.notes = t;
+             s.createFinanceInvestmentHolding(personal, body);
+         }},
+        {"a holding's notes changed", u"notes"_s, TextKind::body,
+         [](auto& s, const QString& t) {
+             UpdateFinanceInvestmentHoldingBody body;
+             body.notes = Patch<QString>::value(t);
+             s.updateFinanceInvestmentHolding(kItem, body);
+         }},
+        {"a new roadmap item's title", u"title"_s, TextKind::name,
+         [](auto& s, const QString& t) {
+             CreateRoadmapItemBody body;
+             body.id = kItem;
+             body.projectId = kProject;
+             body.title = t;
+             s.createRoadmapItem(body);
+         }},
+        {"a roadmap item's description changed", u"description"_s, TextKind::body,
+         [](auto& s, const QString& t) {
+             UpdateRoadmapItemBody body;
+             body.description = Patch<QString>::value(t);
+             s.updateRoadmapItem(kItem, body);
+         }},
+        {"a document renamed", u"name"_s, TextKind::name,
+         [](auto& s, const QString& t) { s.renameDocument(kItem, t); }},
+        {"a new reminder's title", u"title"_s, TextKind::name,
+         [](auto& s, const QString& t) {
+             ManualReminderDraft draft;
+             draft.title = t;
+             s.createManualReminder(kItem, TaskListContext::personal(), draft);
+         }},
+        {"a reminder's notes changed", u"notes"_s, TextKind::body,
+         [](auto& s, const QString& t) {
+             ManualReminderDraft draft;
+             draft.title = u"Renew"_s;
+             draft.notes = t;
+             s.updateManualReminder(kItem, draft);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype limit = TextLimits::limitOf(c.kind);
+        backend.clearRequests();
+        CloudProjectDataStore s = store();
+        EXPECT_EQ(outcome([&] {
+                      c.send(s, QString(limit + 1, u'x'));
+                      return QString();
+                  }),
+                  u"The %1 has %2 characters; it can have at most %3."_s.arg(c.field).arg(limit + 1).arg(limit));
+        EXPECT_TRUE(backend.requests().isEmpty()) << "nothing is sent";
+
+        // The backend's answer does not matter here, only that the text went out whole.
+        backend.clearRequests();
+        const QString atLimit(limit, u'x');
+        outcome([&] {
+            c.send(s, atLimit);
+            return QString();
+        });
+        const QList<RecordedRequest> sent = backend.requests();
+        EXPECT_EQ(sent.size(), 1);
+        const QJsonValue carried = sent.isEmpty() ? QJsonValue() : sent[0].json().toObject().value(c.field);
+        EXPECT_EQ(carried.toString(), atLimit);
     }
 }
 
