@@ -4,6 +4,7 @@
 #include "core/days.h"
 #include "core/ids.h"
 #include "store/wire/entity_icon_wire.h"
+#include "store/wire/sent_texts.h"
 #include "store/wire/wire_support.h"
 
 #include <QUrl>
@@ -14,7 +15,13 @@ namespace yorvane {
 
 namespace {
 
-QByteArray encoded(const QJsonObject& body) { return APIClient::encode(body); }
+// A name past its limit is refused before it is sent: the backend would keep it, and its replies about the
+// account (the profile, the workspace) could not be read back.
+QByteArray encoded(const QJsonObject& body)
+{
+    wire::requireSentTexts(body);
+    return APIClient::encode(body);
+}
 
 QString iconPath(const QUuid& workspaceId) { return u"icons/workspace/"_s + ids::lower(workspaceId); }
 

@@ -1,6 +1,7 @@
 #include "session/session_store.h"
 
 #include "store/wire/auth_email_wire.h"
+#include "store/wire/sent_texts.h"
 
 #include <QLoggingCategory>
 #include <QUrlQuery>
@@ -24,6 +25,9 @@ void SessionStore::dropToken() const
 
 BetterAuthSessionDTO SessionStore::completeCredentialSignIn(const QString& path, const QJsonObject& body) const
 {
+    // A name past its limit is refused before anything is sent: the account would be made, and every session
+    // reply naming it could not be read back.
+    wire::requireSentTexts(body);
     // A token left from an earlier account must not ride along with a new sign-in.
     dropToken();
     const auto reply = client_->request<BetterAuthEmailAuthDTO>(path, kPost, {}, APIClient::encode(body));

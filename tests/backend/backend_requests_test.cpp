@@ -2,6 +2,7 @@
 
 #include "backend_fixture.h"
 
+#include "core/text_limits.h"
 #include "store/wire/account_wire.h"
 #include "store/wire/auth_session_wire.h"
 #include "store/wire/cloud_usage_wire.h"
@@ -179,6 +180,41 @@ TEST_F(BackendTest, EveryCallSendsItsVerbPathQueryHeadersAndBody)
             EXPECT_EQ(r.header(QStringLiteral("Content-Type")), std::nullopt);
             break;
         }
+    }
+}
+
+// A workspace's or a profile's name one character past a name's limit is refused with the limit and the length
+// before anything is sent, since the replies about the account could not be read back; at the limit it is sent.
+TEST_F(BackendTest, AnAccountNamePastItsLimitIsRefusedBeforeAnythingIsSent)
+{
+    YorvaneCloudWriteStore store = writeStore();
+    const struct {
+        const char* name;
+        std::function<void(const YorvaneCloudWriteStore&, const QString&)> save;
+    } cases[] = {
+        {"workspace", [](const auto& s, const QString& name) { s.updateCurrentWorkspace(name); }},
+        {"profile", [](const auto& s, const QString& name) { s.updateProfile({name, {}, {}, {}, {}}); }},
+    };
+    const qsizetype limit = TextLimits::limitOf(TextKind::name);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.clearRequests();
+        try {
+            c.save(store, QString(limit + 1, u'n'));
+            ADD_FAILURE() << "a name past the limit was taken";
+        } catch (const TextTooLongError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("The name has 301 characters; it can have at most 300."));
+        }
+        EXPECT_TRUE(backend.requests().isEmpty()) << "nothing is sent";
+
+        try {
+            c.save(store, QString(limit, u'n'));
+        } catch (const std::exception&) {
+            // The unscripted answer does not matter, only what was sent.
+        }
+        const QList<RecordedRequest> sent = backend.requests();
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent[0].json().toObject().value(u"name").toString(), QString(limit, u'n'));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "backend/backend_fixture.h"
 
+#include "core/text_limits.h"
 #include "session/session_store.h"
 
 #include <QUrlQuery>
@@ -112,6 +113,20 @@ TEST_F(SessionStoreTest, SignUpSendsTheNameAndMayEndWithoutASession)
     EXPECT_EQ(backend.requests(kPost, "auth/sign-up/email")[0].json().toObject(),
               object(R"({"email": "ann@example.test", "password": "12345678", "name": "Ann", "rememberMe": true})"));
     EXPECT_FALSE(api().bearerToken());
+}
+
+// A name past a name's limit would make an account whose every session reply could not be read back: it is
+// refused with the limit and the length, and nothing is sent.
+TEST_F(SessionStoreTest, SignUpWithANamePastItsLimitSendsNothing)
+{
+    const QString name(TextLimits::limitOf(TextKind::name) + 1, u'n');
+    try {
+        store().signUpEmail(name, QStringLiteral("ann@example.test"), QStringLiteral("12345678"));
+        ADD_FAILURE() << "a name past the limit was taken";
+    } catch (const TextTooLongError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("The name has 301 characters; it can have at most 300."));
+    }
+    EXPECT_TRUE(backend.requests().isEmpty());
 }
 
 TEST_F(SessionStoreTest, SocialSignInAddressesAreBuiltFromTheBaseURL)
