@@ -78,7 +78,8 @@ QString textTooLongText(const TextTooLongError& error, const QString& languageCo
     // The field as the wire spells it, by its name in English; a note's body reads as its text.
     static const QHash<QString, QString> names = {{u"name"_s, u"name"_s},   {u"title"_s, u"title"_s},
                                                   {u"label"_s, u"label"_s}, {u"description"_s, u"description"_s},
-                                                  {u"body"_s, u"text"_s},   {u"notes"_s, u"notes"_s}};
+                                                  {u"body"_s, u"text"_s},   {u"notes"_s, u"notes"_s},
+                                                  {u"note"_s, u"note"_s}};
     const QString field =
         AppLocalization::localizedInContext(u"text field"_s, names.value(error.field(), error.field()), languageCode);
     const QString limit = importwording::numberText(error.limit(), languageCode);

@@ -152,6 +152,8 @@ TEST(StoreWording, ATextPastItsLimitReadsInThePersonsLanguageWithItsNumbers)
     } rows[] = {
         {"English", title, u"en"_s, u"The title field has 20,000 characters; it can have at most 300."_s},
         {"German", title, u"de"_s, u"Das Feld „Titel“ hat 20.000 Zeichen; es kann höchstens 300 haben."_s},
+        {"German, a movement's note", TextTooLongError(u"note"_s, TextKind::name, 301), u"de"_s,
+         u"Das Feld „Notiz“ hat 301 Zeichen; es kann höchstens 300 haben."_s},
         {"Polish, the count's own form", TextTooLongError(u"name"_s, TextKind::name, 302), u"pl"_s,
          u"Pole „nazwa” ma 302 znaki; może mieć najwyżej 300."_s},
         {"English, of a record", notes, u"en"_s,
