@@ -150,8 +150,12 @@ ColumnLayout {
                     topPadding: 3
                     bottomPadding: 3
                     Accessible.name: modelData
-                    // The field keeps its own text once typed in, so it is given the pick too.
-                    onClicked: countryField.text = modelData
+                    // The field keeps its own text once typed in, so it is given the pick too. The pick takes the
+                    // suggestions away, this one with the keyboard: it goes on to the time zone.
+                    onClicked: {
+                        countryField.text = modelData;
+                        timezoneField.takeKeyboard();
+                    }
                     background: Rectangle {
                         radius: height / 2
                         color: suggestion.hovered ? YTheme.hover : YTheme.surfaceMuted
@@ -167,6 +171,7 @@ ColumnLayout {
             }
         }
         LabeledField {
+            id: timezoneField
             objectName: "timezoneField"
             Layout.fillWidth: true
             title: "Timezone"
