@@ -10,6 +10,7 @@
 #include "platform/graphics_renderer.h"
 #include "platform/link_intake.h"
 #include "ui/focus_keeper.h"
+#include "ui/popup_focus_return.h"
 #include "ui/style/y_style.h"
 #include "ui/surface_disk_cache.h"
 #include "ui/surface_images.h"
@@ -284,6 +285,8 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &*state, [&state] { state->updates()->finishOnQuit(); });
     // The icon of the window made below.
     yorvane::AppInfo::applyIcon();
+    // Its popups give the keyboard back where it came from as they close.
+    yorvane::PopupFocusReturn::serveEveryWindow();
     // Its windows keep the keyboard off what is hidden.
     yorvane::FocusKeeper::keepEveryWindow();
 

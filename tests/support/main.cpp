@@ -4,6 +4,7 @@
 
 #ifdef YORVANE_TEST_GUI_APPLICATION
 #include "ui/focus_keeper.h"
+#include "ui/popup_focus_return.h"
 #include "ui/style/y_style.h"
 
 #include <QGuiApplication>
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
     // Views are tested in the application's own style (its tooltip and fields), set as the program sets it:
     // a view that imports Basic before anything imports QtQuick.Controls would otherwise make Basic the style.
     QQuickStyle::setStyle(QString::fromLatin1(yorvane::kControlsStyle));
+    // And their popups give the keyboard back as the application's do.
+    yorvane::PopupFocusReturn::serveEveryWindow();
     // Their windows keep the keyboard off what is hidden as the application's do.
     yorvane::FocusKeeper::keepEveryWindow();
 #endif

@@ -11,7 +11,7 @@ import Yorvane.Localization
 // one. `options` are PickerOption values or objects with their keys; `title` and `icon` are the selection's,
 // given by the owner, so a selection that is not among the options still shows its title. Choosing an option
 // only reports it.
-Item {
+Control {
     id: root
 
     property alias options: optionList.options
@@ -37,9 +37,7 @@ Item {
     }
 
     // A click takes the keyboard too, as a stock combo box does, so that the menu gives it back here when it
-    // closes (Escape included); no ring for the pointer's focus.
-    property bool pointerFocus: false
-    onActiveFocusChanged: if (!root.activeFocus && !menu.visible) root.pointerFocus = false
+    // closes; the ring shows as a control's does, for the keyboard's focus and not for the pointer's.
 
     // A combo box to the keyboard and to a screen reader: Tab reaches it, Space, Return or Down opens its menu.
     activeFocusOnTab: true
@@ -62,7 +60,7 @@ Item {
         shadow: false
         fill: opener.containsMouse || menu.visible ? YTheme.hover : undefined
         YFocusRing {
-            shown: root.activeFocus && !root.pointerFocus
+            shown: root.visualFocus
             radius: YTheme.radiusControl + YTheme.strokeFocusRing
         }
     }
@@ -101,10 +99,8 @@ Item {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: {
-            if (!root.activeFocus) {
-                root.pointerFocus = true;
+            if (!root.activeFocus)
                 root.forceActiveFocus(Qt.MouseFocusReason);
-            }
             root.openMenu();
         }
     }

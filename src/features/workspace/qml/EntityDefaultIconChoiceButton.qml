@@ -20,6 +20,7 @@ AbstractButton {
         color: root.selected ? root.tint : (root.hovered ? YTheme.hover : YTheme.surfaceMuted)
         border.width: root.selected ? 0.8 : 0.5
         border.color: root.selected ? YTheme.opacity(root.tint, 0.35) : YTheme.border
+        YFocusRing { shown: root.visualFocus; radius: 7 + YTheme.strokeFocusRing }
     }
     contentItem: Item {
         YIcon {
