@@ -2,6 +2,7 @@
 
 #include "support/visual_items.h"
 
+#include <QByteArrayList>
 #include <QImage>
 #include <QPair>
 #include <QQuickItem>
@@ -57,6 +58,22 @@ bool unchangedInside(QQuickWindow* window, QQuickItem* surface, double edge,
     return changed * 100 <= qint64(pixels.width()) * pixels.height();
 }
 
+// The panels of the window's own content that a person opens beside it and puts away as a popup, with Escape:
+// a task's panel, on a board, in Personal and in All Tasks. Columns that stay (a module's inspector, the
+// documents' or the vault's details) are none of them.
+bool dismissedAsAPopup(const QObject& item)
+{
+    static const QByteArrayList kinds{"TaskDetailPanel"};
+    for (const QMetaObject* type = item.metaObject(); type; type = type->superClass()) {
+        // A QML type's class is named after its file: "TaskDetailPanel_QMLTYPE_12".
+        const QByteArray name(type->className());
+        const qsizetype marked = name.indexOf("_QML");
+        if (marked > 0 && kinds.contains(name.left(marked)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool coversWhatIsUnder(QQuickWindow* window, QQuickItem* surface, double edge)
@@ -91,7 +108,7 @@ Overlays openOverlays(QQuickWindow& window)
     std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
         if (!item->isVisible())
             return;
-        if (item->property("closesOnEscape").toBool())
+        if (dismissedAsAPopup(*item))
             open.append(item);
         for (QObject* child : item->children()) {
             if (child->inherits("QQuickPopup") && !child->inherits("QQuickToolTip") && child->property("visible").toBool()

@@ -22,7 +22,7 @@ bool panelCoversWhatIsUnder(QQuickWindow* window, QQuickItem* panel, QQuickItem*
 
 // What is open over a window's content that Escape should close: each open popup (menu, sheet, dialog,
 // popover; not a tool tip, which comes and goes with the pointer) and each visible panel, drawer or inspector
-// that says it is one (the QML property `closesOnEscape`).
+// that a person puts away as a popup, known by its type (a task's panel).
 // Guarded: a sheet that a Loader makes is deleted when it closes.
 using Overlays = QList<QPointer<QObject>>;
 Overlays openOverlays(QQuickWindow& window);

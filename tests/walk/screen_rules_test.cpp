@@ -14,7 +14,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -361,31 +363,37 @@ TEST(ScreenRules, TabRoundFindsControlsMissedUnringedAndStopsOnNothing)
         EXPECT_TRUE(findsNothingOf(faults, QString::fromLatin1(item)));
 }
 
-// Escape after a click that opened something: it must close, and the keyboard must be back on the opener.
+// Escape after a click that opened something: it must close, and the keyboard must be back on the opener. A
+// panel is asked by its type, a task's panel say, and a column of the same make under another type is not.
 TEST(ScreenRules, EscapeLeavingThingsOpenOrTheKeyboardElsewhereIsFound)
 {
     struct Case {
         const char* opener;
         const char* fault; // empty when Escape does what it should
+        qsizetype opens = 1;
     };
     const Case cases[] = {
         {"openClosing", ""},
         {"openStaying", "Escape leaves open: staying"},
         {"openPanel", "Escape leaves open: panel"},
+        {"openColumn", "", 0},
         {"openElsewhere", "after Escape the keyboard is not back on"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.opener);
-        QmlLoader loader;
-        QQuickWindow* window = shownWindow(loader, R"(
-            import QtQuick
-            import QtQuick.Controls.Basic
+    QTemporaryDir types;
+    ASSERT_TRUE(types.isValid());
+    QFile panelType(types.filePath(u"TaskDetailPanel.qml"_s));
+    ASSERT_TRUE(panelType.open(QIODevice::WriteOnly));
+    panelType.write("import QtQuick\nRectangle {}\n");
+    panelType.close();
+    const QByteArray qml = "import QtQuick\nimport QtQuick.Controls.Basic\nimport \""
+                           + QUrl::fromLocalFile(types.path()).toEncoded() + "\"\n" + R"(
             Window {
                 width: 500; height: 400; visible: true
                 Column {
                     Button { id: openClosing; objectName: "openClosing"; text: "A"; onClicked: closing.open() }
                     Button { objectName: "openStaying"; text: "B"; onClicked: staying.open() }
                     Button { objectName: "openPanel"; text: "C"; onClicked: panel.visible = true }
+                    Button { objectName: "openColumn"; text: "F"; onClicked: column.visible = true }
                     Button { objectName: "openElsewhere"; text: "D"; onClicked: elsewhere.open() }
                     Button { id: other; objectName: "other"; text: "E" }
                 }
@@ -395,12 +403,14 @@ TEST(ScreenRules, EscapeLeavingThingsOpenOrTheKeyboardElsewhereIsFound)
                 }
                 Popup { id: staying; objectName: "staying"; focus: true; width: 80; height: 80; closePolicy: Popup.NoAutoClose }
                 Popup { id: elsewhere; objectName: "elsewhere"; focus: true; width: 80; height: 80; onClosed: other.forceActiveFocus() }
-                Rectangle {
-                    id: panel; objectName: "panel"; x: 300; width: 100; height: 100; visible: false
-                    readonly property bool closesOnEscape: true
-                }
+                TaskDetailPanel { id: panel; objectName: "panel"; x: 300; width: 100; height: 100; visible: false }
+                Rectangle { id: column; objectName: "column"; x: 300; y: 150; width: 100; height: 100; visible: false }
             }
-        )");
+        )";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opener);
+        QmlLoader loader;
+        QQuickWindow* window = shownWindow(loader, qml.constData());
         ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
         PersonWindow person(*window, &loader.engine());
         const Overlays before = openOverlays(*window);
@@ -410,7 +420,9 @@ TEST(ScreenRules, EscapeLeavingThingsOpenOrTheKeyboardElsewhereIsFound)
             if (!before.contains(open))
                 opened.append(open);
         }
-        ASSERT_EQ(opened.size(), 1);
+        ASSERT_EQ(opened.size(), c.opens);
+        if (c.opens == 0)
+            continue;
         person.escape();
         bool closed = false;
         const QStringList faults =

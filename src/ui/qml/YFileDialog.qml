@@ -29,7 +29,6 @@ T.Popup {
     property string acceptLabel
     // Whether the desktop's chooser is showing for this dialog.
     readonly property bool askingDesktop: desktop.pending
-    readonly property bool closesOnEscape: true
 
     signal accepted()
     signal rejected()
@@ -387,7 +386,6 @@ T.Popup {
     T.Popup {
         id: replaceQuestion
         objectName: "fileDialogReplaceQuestion"
-        readonly property bool closesOnEscape: true
         parent: T.Overlay.overlay
         anchors.centerIn: parent
         width: Math.min(420, dialog.width - 2 * YTheme.spaceXl)

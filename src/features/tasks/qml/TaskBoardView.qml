@@ -719,8 +719,6 @@ Item {
     Row {
         id: panelRow
         objectName: "taskPanel"
-        // Escape closes it: what the walks hold every panel that slides in to.
-        readonly property bool closesOnEscape: true
         visible: root.inspectorShown
         x: root.listColumnWidth
         y: root.insetTop
