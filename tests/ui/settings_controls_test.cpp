@@ -415,6 +415,7 @@ TEST_F(SettingsControls, TheSearchPickerIsChosenFromByTabAndSpaceOrReturn)
                                                   << (window.activeFocusItem() ? window.activeFocusItem()->metaObject()->className() : "nothing");
             QQuickItem* ring = find(second, u"focusRing"_s);
             EXPECT_NE(ring, nullptr) << "the row with the keyboard shows its ring";
+            save(window.grabWindow(), u"search-picker-keyboard"_s);
             const QString value = second->property("value").toString();
             QTest::keyClick(&window, choose);
             QTest::qWait(1);

@@ -173,6 +173,9 @@ Item {
                 model: filter.rows
                 spacing: YTheme.spaceXxs
                 boundsBehavior: Flickable.StopAtBounds
+                // Room inside the clip for the ring of the first and the last row.
+                topMargin: YTheme.strokeFocusRing
+                bottomMargin: YTheme.strokeFocusRing
                 reuseItems: true
                 // No rows made ahead beyond sight: while a screen is being made they would be made in its slices,
                 // and a query typed meanwhile would take the list from under them.
@@ -188,7 +191,8 @@ Item {
                     required property string subtitle
                     readonly property bool selected: value === root.selectedValue
                     objectName: "searchPickerRow"
-                    width: ListView.view.width
+                    x: YTheme.strokeFocusRing
+                    width: ListView.view.width - 2 * YTheme.strokeFocusRing
                     implicitHeight: content.implicitHeight + 2 * SettingsControlMetrics.optionPaddingY
                     text: row.title
                     focusPolicy: Qt.TabFocus
