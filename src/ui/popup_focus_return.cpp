@@ -371,6 +371,10 @@ void WindowPopupWatch::markKeyboard()
         if (now != Qt::TabFocusReason && now != Qt::BacktabFocusReason && now != Qt::ShortcutFocusReason)
             focus->setProperty("focusReason", QVariant::fromValue(Qt::TabFocusReason));
     }
+    // A control drawn on a plain item (no focus reason of its own) tells a focus the pointer gave it in
+    // `pointerFocus`, and draws no ring while it is set.
+    if (focus->property("pointerFocus").toBool())
+        focus->setProperty("pointerFocus", false);
     FocusFollower::reveal(focus, window_.contentItem(), kRingMargin);
 }
 

@@ -11,7 +11,7 @@ import Yorvane.Localization
 // one. `options` are PickerOption values or objects with their keys; `title` and `icon` are the selection's,
 // given by the owner, so a selection that is not among the options still shows its title. Choosing an option
 // only reports it.
-Control {
+Item {
     id: root
 
     property alias options: optionList.options
@@ -37,7 +37,10 @@ Control {
     }
 
     // A click takes the keyboard too, as a stock combo box does, so that the menu gives it back here when it
-    // closes; the ring shows as a control's does, for the keyboard's focus and not for the pointer's.
+    // closes (Escape included); no ring for the pointer's focus. The keyboard given back by a key clears it
+    // (PopupFocusReturn), as it gives a control its ring.
+    property bool pointerFocus: false
+    onActiveFocusChanged: if (!root.activeFocus && !menu.visible) root.pointerFocus = false
 
     // A combo box to the keyboard and to a screen reader: Tab reaches it, Space, Return or Down opens its menu.
     activeFocusOnTab: true
@@ -60,7 +63,7 @@ Control {
         shadow: false
         fill: opener.containsMouse || menu.visible ? YTheme.hover : undefined
         YFocusRing {
-            shown: root.visualFocus
+            shown: root.activeFocus && !root.pointerFocus
             radius: YTheme.radiusControl + YTheme.strokeFocusRing
         }
     }
@@ -99,8 +102,10 @@ Control {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: {
-            if (!root.activeFocus)
+            if (!root.activeFocus) {
+                root.pointerFocus = true;
                 root.forceActiveFocus(Qt.MouseFocusReason);
+            }
             root.openMenu();
         }
     }
