@@ -36,21 +36,35 @@ QString inviteStatusTint(YInviteStatus status)
     return u"textSecondary"_s;
 }
 
-QString YInvitePreview::title() const
+QString YInvitePreview::name() const
 {
     switch (kind) {
-    case YInviteTargetKind::enterprise: return firstNonBlankName({companyName, workspaceName, u"Workspace invite"_s});
-    case YInviteTargetKind::project: return firstNonBlankName({projectName, u"Project invite"_s});
+    case YInviteTargetKind::enterprise: return firstNonBlankName({companyName, workspaceName});
+    case YInviteTargetKind::project: return firstNonBlankName({projectName});
     case YInviteTargetKind::unknown: break;
     }
-    return firstNonBlankName({projectName, companyName, workspaceName, u"Invite"_s});
+    return firstNonBlankName({projectName, companyName, workspaceName});
+}
+
+QString YInvitePreview::title() const
+{
+    if (const QString named = name(); !named.isEmpty())
+        return named;
+    switch (kind) {
+    case YInviteTargetKind::enterprise: return u"Workspace invite"_s;
+    case YInviteTargetKind::project: return u"Project invite"_s;
+    case YInviteTargetKind::unknown: break;
+    }
+    return u"Invite"_s;
 }
 
 QString YInvitePreview::contextLabel() const
 {
+    if (const QString named = name(); !named.isEmpty())
+        return named;
     switch (kind) {
-    case YInviteTargetKind::enterprise: return firstNonBlankName({companyName, workspaceName, u"Workspace"_s});
-    case YInviteTargetKind::project: return firstNonBlankName({projectName, u"Project"_s});
+    case YInviteTargetKind::enterprise: return u"Workspace"_s;
+    case YInviteTargetKind::project: return u"Project"_s;
     case YInviteTargetKind::unknown: break;
     }
     return title();

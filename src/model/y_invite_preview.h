@@ -68,7 +68,9 @@ struct YInvitePreview {
 
     bool operator==(const YInvitePreview&) const = default;
 
-    // The heading: what the invite leads into, else the kind's own name.
+    // The name of what the invite leads into, as the backend wrote it; empty when it sent none.
+    QString name() const;
+    // The heading: that name, else the kind's own name (words of the program's, to be translated).
     QString title() const;
     // The short name of what the invite leads into.
     QString contextLabel() const;

@@ -90,5 +90,63 @@ TEST_F(InviteResponseViewTest, ALongCompanyNameIsCutAtItsEndWithTheWholeNameInIt
     loader.expectClean();
 }
 
+// The text a detail row of the card shows as its value.
+QString detailValue(PersonWindow& person, const QString& key)
+{
+    QQuickItem* row = person.named(QStringLiteral("detail_") + key);
+    if (!row || row->childItems().size() < 2)
+        return QStringLiteral("(no row %1)").arg(key);
+    return row->childItems().at(1)->property("text").toString();
+}
+
+// In German, a name the backend sent stays as written even where it reads as one of the program's words, and
+// the program's own words for an invite without a name are the person's language.
+TEST_F(InviteResponseViewTest, NamesStayAsWrittenAndOnlyTheProgramsWordsAreTranslated)
+{
+    struct Case {
+        const char* route;
+        QJsonObject invite;
+        QString title;
+        QString context;
+        QString inviter;
+    };
+    const Case cases[] = {
+        {"enterprise/invites/E2",
+         QJsonObject{{"company_name", "Workspace"}, {"inviter_name", "Project"}, {"invitee_email", "ann@example.test"},
+                     {"role", "admin"}, {"status", "pending"}},
+         QStringLiteral("Workspace"), QStringLiteral("Workspace"), QStringLiteral("Project")},
+        {"enterprise/invites/E3", QJsonObject{{"invitee_email", "ann@example.test"}, {"status", "pending"}},
+         QStringLiteral("Einladung in den Arbeitsbereich"), QStringLiteral("Arbeitsbereich"), QString()},
+    };
+    for (const Case& c : cases)
+        backend.on("GET", c.route, ScriptedReply::envelope(QJsonObject{{"invite", c.invite}}));
+    app().start();
+    app().preferences()->updateLocale(QStringLiteral("de"), QString(), QStringLiteral("DE"));
+    QmlLoader loader;
+    loader.setInitialProperties({{QStringLiteral("appState"), QVariant::fromValue(&app())}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.load(QUrl(QString::fromLatin1(mainWindowUrl))));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    PersonWindow person(*window, &loader.engine());
+    person.show(PersonWindow::compact);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        app().handleExternalURL(QStringLiteral("yorvane://") + QString::fromLatin1(c.route));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            settleWindow(*window);
+            QQuickItem* title = person.named(QStringLiteral("inviteTitle"));
+            return title && title->property("text").toString() == c.title;
+        })) << "the title reads " << (person.named(QStringLiteral("inviteTitle"))
+                                          ? person.named(QStringLiteral("inviteTitle"))->property("text").toString().toStdString()
+                                          : std::string("nothing"));
+        EXPECT_EQ(detailValue(person, QStringLiteral("context")), c.context);
+        if (!c.inviter.isEmpty()) {
+            EXPECT_EQ(detailValue(person, QStringLiteral("inviter")), c.inviter);
+        }
+    }
+    EXPECT_EQ(detailValue(person, QStringLiteral("email")), QStringLiteral("ann@example.test"));
+    app().preferences()->updateLocale(QStringLiteral("en"), QString(), QStringLiteral("US"));
+    loader.expectClean();
+}
+
 } // namespace
 } // namespace yorvane::test

@@ -177,7 +177,7 @@ Item {
                                     id: inviteTitle
                                     objectName: "inviteTitle"
                                     Layout.fillWidth: true
-                                    text: root.invite ? Loc.t(root.invite.title) : ""
+                                    text: !root.invite ? "" : root.invite.titleIsName ? root.invite.title : Loc.t(root.invite.title)
                                     size: 17
                                     weight: Font.DemiBold
                                     maximumLineCount: 1
@@ -222,12 +222,14 @@ Item {
                                         return [];
                                     const expires = invite.expiresAt;
                                     const hasExpiry = expires instanceof Date && !isNaN(expires.getTime());
+                                    // Only the program's own words are looked up: an address, a name or a date
+                                    // that happens to read as one of them stays as written.
                                     return [
                                         { key: "email", label: "Invited email", value: invite.inviteeEmail, always: true },
                                         { key: "context", label: invite.previewKind === "project" ? "Project" : "Workspace",
-                                          value: invite.contextLabel },
-                                        { key: "role", label: "Role", value: invite.roleLabel },
-                                        { key: "function", label: "Function", value: invite.jobFunctionLabel },
+                                          value: invite.contextLabel, words: !invite.titleIsName },
+                                        { key: "role", label: "Role", value: invite.roleLabel, words: true },
+                                        { key: "function", label: "Function", value: invite.jobFunctionLabel, words: true },
                                         { key: "inviter", label: "Invited by", value: invite.inviterLabel },
                                         { key: "expires", label: "Expires", value: hasExpiry
                                           ? NotificationDrawerTexts.dateTimeLabel(expires, Loc.languageCode, Loc.localePreferences) : "" }
@@ -250,7 +252,7 @@ Item {
                                     YText {
                                         Layout.fillWidth: true
                                         Layout.alignment: Qt.AlignBaseline
-                                        text: Loc.t(detail.modelData.value)
+                                        text: detail.modelData.words ? Loc.t(detail.modelData.value) : detail.modelData.value
                                         size: 12.5
                                         weight: Font.Medium
                                         wrapMode: Text.WrapAnywhere

@@ -39,6 +39,9 @@ class ActiveInviteState : public QObject {
     Q_PROPERTY(bool loading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
+    // Whether the title and the context are a name the backend sent, shown as written, rather than the program's
+    // words for the kind, which are translated.
+    Q_PROPERTY(bool titleIsName READ titleIsName NOTIFY changed)
     Q_PROPERTY(QString inviteeEmail READ inviteeEmail NOTIFY changed)
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
@@ -66,6 +69,7 @@ public:
     bool isLoading() const { return loading_; }
     bool hasPreview() const { return preview_.has_value(); }
     QString title() const { return preview_ ? preview_->title() : QString(); }
+    bool titleIsName() const { return preview_ && !preview_->name().isEmpty(); }
     QString inviteeEmail() const { return preview_ ? preview_->inviteeEmail : QString(); }
     QString status() const { return preview_ ? wireString(preview_->status) : QString(); }
     const QString& message() const { return message_; }
