@@ -30,6 +30,7 @@ AbstractButton {
         fillOpacity: 0.72
         stroke: true
         lineWidth: 0.6
+        YFocusRing { shown: root.visualFocus; radius: 9 + YTheme.strokeFocusRing }
     }
     contentItem: Row {
         spacing: 7

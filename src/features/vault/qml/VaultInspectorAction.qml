@@ -30,6 +30,7 @@ AbstractButton {
         color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, root.fillOpacity)
         border.color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, 0.22)
         border.width: 1
+        YFocusRing { shown: root.visualFocus; radius: 10 + YTheme.strokeFocusRing }
     }
     contentItem: Item {
         Row {
