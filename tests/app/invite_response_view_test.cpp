@@ -21,7 +21,15 @@ namespace {
 const QString kCompanyName =
     QStringLiteral("Lumenworks Studios Gesellschaft für nachhaltige Produktentwicklung und Kommunikationsdesign mbH");
 
-class InviteResponseViewTest : public AppStateTest {};
+class InviteResponseViewTest : public AppStateTest {
+protected:
+    // The application's main window over this test's application, as the program opens it.
+    QQuickWindow* mainWindow(QmlLoader& loader)
+    {
+        loader.setInitialProperties({{QStringLiteral("appState"), QVariant::fromValue(&app())}});
+        return qobject_cast<QQuickWindow*>(loader.load(QUrl(QString::fromLatin1(mainWindowUrl))));
+    }
+};
 
 // Whether an open tool tip shows `text` whole.
 bool tipShows(QQuickWindow& window, const QString& text)
@@ -53,8 +61,7 @@ TEST_F(InviteResponseViewTest, ALongCompanyNameIsCutAtItsEndWithTheWholeNameInIt
     app().handleExternalURL("yorvane://enterprise/invites/E1");
     ASSERT_EQ(app().invite()->title(), kCompanyName);
     QmlLoader loader;
-    loader.setInitialProperties({{QStringLiteral("appState"), QVariant::fromValue(&app())}});
-    auto* window = qobject_cast<QQuickWindow*>(loader.load(QUrl(QString::fromLatin1(mainWindowUrl))));
+    QQuickWindow* window = mainWindow(loader);
     ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
     PersonWindow person(*window, &loader.engine());
     person.show(PersonWindow::compact);
@@ -123,8 +130,7 @@ TEST_F(InviteResponseViewTest, NamesStayAsWrittenAndOnlyTheProgramsWordsAreTrans
     app().start();
     app().preferences()->updateLocale(QStringLiteral("de"), QString(), QStringLiteral("DE"));
     QmlLoader loader;
-    loader.setInitialProperties({{QStringLiteral("appState"), QVariant::fromValue(&app())}});
-    auto* window = qobject_cast<QQuickWindow*>(loader.load(QUrl(QString::fromLatin1(mainWindowUrl))));
+    QQuickWindow* window = mainWindow(loader);
     ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
     PersonWindow person(*window, &loader.engine());
     person.show(PersonWindow::compact);
