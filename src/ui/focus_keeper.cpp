@@ -1,5 +1,7 @@
 #include "ui/focus_keeper.h"
 
+#include "ui/keyboard_targets.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,14 +15,11 @@ namespace yorvane {
 
 namespace {
 
+using keyboard_targets::onNoControl;
+using keyboard_targets::takesKeyboard;
+
 // Loader.Loading: its item is on the way.
 constexpr int kLoaderLoading = 2;
-
-bool windowsOwn(const QQuickWindow& window, const QQuickItem* item)
-{
-    return item == window.contentItem() || item == window.contentItem()->parentItem()
-           || QByteArrayView(item->metaObject()->className()) == "QQuickContentItem";
-}
 
 bool tellsRole(QQuickItem* item)
 {
@@ -36,15 +35,6 @@ bool namelessLoader(QQuickItem* item) { return item->inherits("QQuickLoader") &&
 bool saysWhereItsKeyboardGoes(const QQuickItem* item)
 {
     return item && item->metaObject()->indexOfMethod("takeKeyboard()") >= 0;
-}
-
-// A control a person can give the keyboard to: one Tab stops at, or one a click focuses.
-bool takesKeyboard(const QQuickItem* item)
-{
-    const QVariant policy = item->property("focusPolicy");
-    if (policy.isValid())
-        return policy.toInt() != Qt::NoFocus;
-    return item->activeFocusOnTab();
 }
 
 // The control a pointer event's point went to: the item that grabbed it, or the item of the handler that did,
@@ -154,7 +144,7 @@ void FocusKeeper::focusMoved()
     reloaded_ = false;
     QQuickItem* focus = window_->activeFocusItem();
     watched_ = focus;
-    if (!focus || windowsOwn(*window_, focus))
+    if (onNoControl(*window_, focus))
         return;
     // An ancestor's hiding reaches the item with the keyboard as its own.
     shown_ = connect(focus, &QQuickItem::visibleChanged, this, [this] {
@@ -193,7 +183,7 @@ void FocusKeeper::check()
 {
     checkQueued_ = false;
     QQuickItem* focus = window_->activeFocusItem();
-    if (!focus || windowsOwn(*window_, focus))
+    if (onNoControl(*window_, focus))
         return;
     if (!focus->isVisible())
         handOn(focus);
@@ -240,7 +230,7 @@ bool FocusKeeper::handIntoLoader(QQuickItem* loader)
 
 bool FocusKeeper::offer(QQuickItem* holder, QQuickItem* lost)
 {
-    if (windowsOwn(*window_, holder))
+    if (onNoControl(*window_, holder))
         return false;
     const QMetaObject* meta = holder->metaObject();
     if (saysWhereItsKeyboardGoes(holder)) {
@@ -284,7 +274,7 @@ bool FocusKeeper::give(QQuickItem* target, QQuickItem* lost, Qt::FocusReason rea
 bool FocusKeeper::settled(QQuickItem* lost) const
 {
     QQuickItem* focus = window_->activeFocusItem();
-    return focus && focus != lost && focus->isVisible() && !windowsOwn(*window_, focus) && !namelessLoader(focus);
+    return focus != lost && !onNoControl(*window_, focus) && focus->isVisible() && !namelessLoader(focus);
 }
 
 } // namespace yorvane

@@ -1,6 +1,7 @@
 #include "ui/popup_focus_return.h"
 
 #include "ui/focus_follower.h"
+#include "ui/keyboard_targets.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -12,6 +13,10 @@ namespace yorvane {
 
 namespace {
 
+using keyboard_targets::onNoControl;
+using keyboard_targets::takesKeyboard;
+using keyboard_targets::typesText;
+
 // Room left around a control scrolled into sight: its ring is drawn a few pixels outside it.
 constexpr qreal kRingMargin = 12;
 // A popup opened from a popup opened from another: how far back the way to the first opener is followed.
@@ -20,18 +25,6 @@ constexpr int kMaxChain = 8;
 bool closesPopups(int key)
 {
     return key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-}
-
-bool typesText(const QQuickItem* item)
-{
-    return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
-}
-
-// The window's root, or the content area of an application window, where Qt leaves the keyboard as a popup
-// closes: no control a person can act on.
-bool onNoControl(const QQuickWindow& window, const QQuickItem* item)
-{
-    return !item || item == window.contentItem() || item->inherits("QQuickContentItem");
 }
 
 // The surface of the popup an item is drawn in, if any.
@@ -48,15 +41,6 @@ QObject* popupOf(const QQuickItem* surface)
 {
     QObject* owner = surface ? surface->parent() : nullptr;
     return owner && owner->inherits("QQuickPopup") ? owner : nullptr;
-}
-
-// A control that takes the keyboard: by Tab, by a click (its focus policy), or a field.
-bool takesKeyboard(const QQuickItem* item)
-{
-    if (item->activeFocusOnTab() || typesText(item))
-        return true;
-    const QVariant policy = item->property("focusPolicy");
-    return policy.isValid() && policy.toInt() != Qt::NoFocus;
 }
 
 // What the item tells assistive technology it is, when it says so itself.
