@@ -238,6 +238,8 @@ Item {
         x: (root.width - width) / 2
         y: (root.height - height) / 2
         modal: true
+        // A modal sheet holds the keyboard while open, so that Tab walks its controls and Escape gives it back.
+        focus: true
         padding: 0
         // The sheet's own card laid on the page's colour: nothing shows through it.
         background: Rectangle {
