@@ -119,6 +119,7 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event)
     case QEvent::TouchBegin:
         clicked_ = nullptr;
         keyLast_ = false;
+        disconnect(backOn_);
         break;
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
@@ -128,6 +129,7 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         clicked_ = nullptr;
         keyLast_ = true;
+        disconnect(backOn_);
         break;
     default:
         break;
@@ -143,6 +145,16 @@ void FocusKeeper::focusMoved()
     disconnect(loaded_);
     reloaded_ = false;
     QQuickItem* focus = window_->activeFocusItem();
+    // Qt hands the keyboard of a control turned off to the focus scope around it, the window's root as often as
+    // not: a Save that turns itself off once it has saved leaves the person nowhere to type.
+    QQuickItem* before = watched_;
+    turnedOff_ = nullptr;
+    if (before && before != focus && before->window() == window_ && before->isVisible() && !before->isEnabled()
+        && before->parentItem() && before->parentItem()->isEnabled()
+        && (onNoControl(*window_, focus) || (focus->isAncestorOf(before) && !tellsRole(focus)))) {
+        turnedOff_ = before;
+        checkLater();
+    }
     watched_ = focus;
     if (onNoControl(*window_, focus))
         return;
@@ -183,6 +195,12 @@ void FocusKeeper::check()
 {
     checkQueued_ = false;
     QQuickItem* focus = window_->activeFocusItem();
+    if (QQuickItem* off = turnedOff_; off && focus == watched_ && !off->isEnabled() && off->isVisible()) {
+        turnedOff_ = nullptr;
+        if (handOn(off))
+            giveBackWhenOn(off);
+        return;
+    }
     if (onNoControl(*window_, focus))
         return;
     if (!focus->isVisible())
@@ -210,6 +228,20 @@ bool FocusKeeper::handOn(QQuickItem* lost)
             return true;
     }
     return false;
+}
+
+void FocusKeeper::giveBackWhenOn(QQuickItem* off)
+{
+    // As Qt would have: a control that turns on again before the person has pressed anything gets its keyboard
+    // back (a Sync Now that is done), from where it was given.
+    QPointer<QQuickItem> given = window_->activeFocusItem();
+    backOn_ = connect(off, &QQuickItem::enabledChanged, this, [this, off, given] {
+        if (!off->isEnabled())
+            return;
+        disconnect(backOn_);
+        if (given && window_->activeFocusItem() == given && off->isVisible())
+            give(off, given, Qt::OtherFocusReason);
+    });
 }
 
 bool FocusKeeper::handIntoLoader(QQuickItem* loader)

@@ -25,6 +25,9 @@ namespace yorvane {
 // another), or from within an item that says where its keyboard goes (the shell), goes into that item, to where
 // its `takeKeyboard()` puts it, else to its first control; a loader still loading hands it on once it has loaded.
 // Any other item that the keyboard leaves for its loader hands it on itself (a list's row that moved).
+// A keyboard that Qt took from a control turned off (a Save that has saved) up to a scope that is no control goes
+// on as from a hidden item, to the nearest item around it that says where its keyboard belongs, or to the first
+// control inside it, and back to the control if it turns on again before the person has pressed anything.
 // It never goes to the window itself, nor to a hidden item: where nothing takes it, it stays.
 class FocusKeeper : public QObject {
     Q_OBJECT
@@ -48,12 +51,17 @@ private:
     void check();
     bool handOn(QQuickItem* lost);
     bool handIntoLoader(QQuickItem* loader);
+    void giveBackWhenOn(QQuickItem* off);
     bool give(QQuickItem* target, QQuickItem* lost, Qt::FocusReason reason);
     bool offer(QQuickItem* holder, QQuickItem* lost);
     bool settled(QQuickItem* lost) const;
 
     QQuickWindow* window_;
     QPointer<QQuickItem> watched_;
+    // The control that had the keyboard until it was turned off, while the keyboard is where Qt left it.
+    QPointer<QQuickItem> turnedOff_;
+    // Gives a control turned off its keyboard back as it turns on, until the person presses a key or a button.
+    QMetaObject::Connection backOn_;
     QMetaObject::Connection shown_;
     QMetaObject::Connection loaded_;
     // The item of the loader that has the keyboard, as the keyboard came to it, and whether it loaded anew since.

@@ -113,6 +113,40 @@ INSTANTIATE_TEST_SUITE_P(
                    "  Button { objectName: \"gone\"; x: 150; text: \"Gone\"; focus: true; onClicked: destroy() } } }\n",
                    [](PersonWindow& person) { person.clickNamed(u"gone"_s); },
                    "back"},
+        KeeperCase{"aSaveTurnedOffByItsOwnClickGoesWhereItsHolderSays",
+                   "Item { objectName: \"editor\"; anchors.fill: parent; property bool saved: false\n"
+                   " function takeKeyboard() { text.forceActiveFocus(Qt.OtherFocusReason); }\n"
+                   " TextField { id: text; objectName: \"text\"; width: 200 }\n"
+                   " Button { objectName: \"save\"; y: 50; text: \"Save\"; enabled: !parent.saved;"
+                   " onClicked: parent.saved = true } }\n",
+                   [](PersonWindow& person) { person.clickNamed(u"save"_s); },
+                   "text"},
+        KeeperCase{"aControlBackOnBeforeAnyKeyGetsItsKeyboardBack",
+                   "Pane { objectName: \"pane\"; anchors.fill: parent; property bool busy: false\n"
+                   " Accessible.role: Accessible.Pane; Accessible.name: \"Sync\"\n"
+                   " Timer { id: work; interval: 50; onTriggered: parent.busy = false }\n"
+                   " Button { objectName: \"sync\"; text: \"Sync Now\"; enabled: !parent.busy;"
+                   " onClicked: { parent.busy = true; work.start() } } }\n",
+                   [](PersonWindow& person) {
+                       person.tab();
+                       person.press(Qt::Key_Space);
+                       // The row's check of where the keyboard is tells a wait that ran out.
+                       (void)QTest::qWaitFor(
+                           [&] { return person.window().activeFocusItem() == person.named(u"sync"_s); }, 2000);
+                   },
+                   "sync"},
+        KeeperCase{"aControlBackOnAfterAKeyLeavesTheKeyboardWhereThePersonIs",
+                   "Item { anchors.fill: parent; property bool saved: false\n"
+                   " function takeKeyboard() { text.forceActiveFocus(Qt.OtherFocusReason); }\n"
+                   " TextField { id: text; objectName: \"text\"; width: 200;"
+                   " onTextChanged: parent.saved = false }\n"
+                   " Button { objectName: \"save\"; y: 50; text: \"Save\"; enabled: !parent.saved;"
+                   " onClicked: parent.saved = true } }\n",
+                   [](PersonWindow& person) {
+                       person.clickNamed(u"save"_s);
+                       person.type(u"more"_s);
+                   },
+                   "text"},
         KeeperCase{"aKeyboardThePersonMovedElsewhereStays",
                    "Column {\n"
                    " Item { id: form; width: 200; height: 40\n"
