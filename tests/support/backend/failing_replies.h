@@ -20,10 +20,13 @@ struct FailingReply {
 // a body that does not decode, and the backend's refusals by status.
 inline QList<FailingReply> failingReplies(std::chrono::milliseconds patience)
 {
+    // The client looks at a silent transfer only on libcurl's tick, about once a second, so it gives up up to a
+    // second after its patience; a loaded machine stretches the tick further. The silence outlasts that by far.
+    const std::chrono::milliseconds silence = patience * 3 + std::chrono::seconds(3);
     ScriptedReply dropped = ScriptedReply::json(QJsonObject{{QStringLiteral("success"), true}});
     dropped.dropConnection = true;
     return {
-        {"time-out", ScriptedReply::json(QJsonObject{{QStringLiteral("success"), true}}).withDelay(patience * 3)},
+        {"time-out", ScriptedReply::json(QJsonObject{{QStringLiteral("success"), true}}).withDelay(silence)},
         {"dropped connection", dropped},
         {"undecodable body", ScriptedReply::text(200, "<html><body>Bad gateway</body></html>", "text/html")},
         {"401", ScriptedReply::failure(401, QStringLiteral("unauthorized"), QStringLiteral("Invalid email or password"))},
