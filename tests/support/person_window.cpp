@@ -104,6 +104,18 @@ bool insidePopup(const QQuickItem* item)
     return false;
 }
 
+// Whether a person could be given the keyboard somewhere in `item` outside the window's popups: a window that
+// holds no such control (a dialog's host alone in its window) has nowhere to put it but on itself.
+bool holdsAControl(const QQuickItem* item)
+{
+    if (!shownToAPerson(item) || !item->isEnabled() || item->inherits("QQuickPopupItem"))
+        return false;
+    if (item->activeFocusOnTab() || typesText(item))
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) { return holdsAControl(child); });
+}
+
 // Every popup of the window, open or not, wherever it was declared: popups are no items, and one whose owner is
 // hidden is still in the object tree under it.
 void collectPopups(QObject* object, QList<QObject*>& out, QSet<QObject*>& seen)
@@ -438,7 +450,7 @@ QStringList PersonWindow::keyboardFaults() const
     QStringList faults;
     QQuickItem* focus = window_.activeFocusItem();
     if (onNoControl(window_, focus)) {
-        if (watch_.hadKeyboard)
+        if (watch_.hadKeyboard && holdsAControl(window_.contentItem()))
             faults.append(QStringLiteral("the keyboard went from %1 to %2")
                               .arg(watch_.before, focus ? QStringLiteral("the window") : QStringLiteral("nothing")));
         return faults;

@@ -74,9 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
                     [](PersonWindow& person) { person.clickNamed(u"hider"_s); },
                     "which is hidden"},
         HarnessCase{"aClickThatTakesAwayTheControlWithTheKeyboard",
-                    "Button { objectName: \"gone\"; text: \"Gone\"; focus: true; onClicked: destroy() }\n",
+                    "Button { objectName: \"gone\"; text: \"Gone\"; focus: true; onClicked: destroy() }\n"
+                    "Button { y: 100; text: \"Stays\" }\n",
                     [](PersonWindow& person) { person.clickNamed(u"gone"_s); },
                     "the keyboard went from"},
+        HarnessCase{"aClickThatTakesAwayTheWindowsLastControl",
+                    "Button { objectName: \"gone\"; text: \"Gone\"; focus: true; onClicked: destroy() }\n"
+                    "Button { y: 100; text: \"Off\"; enabled: false }\n",
+                    [](PersonWindow& person) { person.clickNamed(u"gone"_s); },
+                    ""},
         HarnessCase{"aClickThatGivesTheKeyboardToAnItemWithNoRole",
                     "Button { objectName: \"opener\"; text: \"Open\"; onClicked: pane.forceActiveFocus() }\n"
                     "Item { id: pane; y: 100; width: 100; height: 50 }\n",
