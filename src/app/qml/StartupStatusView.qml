@@ -15,6 +15,12 @@ Item {
     readonly property string modeName: appState && appState.workspace.dataMode === "local" ? "Local" : "Yorvane Cloud"
     readonly property string detail: appState ? appState.session.connectionText : ""
 
+    // The keyboard of the screen before it (a sign-in just sent) comes here while the account loads: a reader
+    // of the screen tells what is happening, and the screen that follows takes it on.
+    Accessible.role: Accessible.StatusBar
+    Accessible.name: modeLine.text
+    Accessible.description: root.detail.length > 0 ? detailLine.text : ""
+
     ColumnLayout {
         anchors.centerIn: parent
         spacing: YTheme.spaceXl
@@ -26,6 +32,7 @@ Item {
             running: true
         }
         YText {
+            id: modeLine
             objectName: "modeLine"
             Layout.alignment: Qt.AlignHCenter
             text: Loc.t("Connecting to %1").arg(root.modeName)
@@ -34,6 +41,7 @@ Item {
             color: YTheme.textSecondary
         }
         YText {
+            id: detailLine
             objectName: "detailLine"
             Layout.alignment: Qt.AlignHCenter
             visible: root.detail.length > 0
