@@ -647,6 +647,17 @@ TEST_P(CloudLanguageWalk, TheCompanyScreensHoldToEveryRuleInTheLanguage)
     }
     ASSERT_TRUE(clickAndTryEscape(person, u"Company Profile"_s));
     EXPECT_FALSE(shown(u"profileField"_s).isEmpty()) << "the profile shows its fields";
+    // The drawer opened over the company's screen, and put away by Escape and by its Close from the keyboard.
+    ASSERT_TRUE(clickAndTryEscape(person, u"notificationButton"_s, true));
+    person.escape();
+    EXPECT_FALSE(person.showsNamed(u"notificationDrawer"_s));
+    ASSERT_TRUE(person.clickNamed(u"notificationButton"_s));
+    ASSERT_TRUE(person.waitForNamed(u"closeDrawer"_s));
+    for (int press = 0; press < 40 && !person.named(u"closeDrawer"_s)->hasActiveFocus(); ++press)
+        person.tab();
+    ASSERT_TRUE(person.named(u"closeDrawer"_s)->hasActiveFocus()) << "Tab reaches the drawer's Close";
+    person.press(Qt::Key_Space);
+    EXPECT_TRUE(person.named(u"notificationButton"_s)->hasActiveFocus());
 
     // The account's own page, from the sidebar.
     ASSERT_TRUE(person.clickNamed(u"module_profile"_s));

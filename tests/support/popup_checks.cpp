@@ -59,11 +59,11 @@ bool unchangedInside(QQuickWindow* window, QQuickItem* surface, double edge,
 }
 
 // The panels of the window's own content that a person opens beside it and puts away as a popup, with Escape:
-// a task's panel, on a board, in Personal and in All Tasks. Columns that stay (a module's inspector, the
-// documents' or the vault's details) are none of them.
+// a task's panel, on a board, in Personal and in All Tasks, and the notification drawer. Columns that stay (a
+// module's inspector, the documents' or the vault's details) are none of them.
 bool dismissedAsAPopup(const QObject& item)
 {
-    static const QByteArrayList kinds{"TaskDetailPanel"};
+    static const QByteArrayList kinds{"TaskDetailPanel", "NotificationDrawer"};
     for (const QMetaObject* type = item.metaObject(); type; type = type->superClass()) {
         // A QML type's class is named after its file: "TaskDetailPanel_QMLTYPE_12".
         const QByteArray name(type->className());

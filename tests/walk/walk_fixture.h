@@ -448,6 +448,9 @@ public:
         if (lastClicked && lastClicked->isVisible())
             opener = lastClicked;
         person->escape();
+        // What Escape closed may still be on its way out (the drawer slides away), and a modal one takes the
+        // next press as a press outside it: a person looks, and clicks again, once it has gone.
+        comeToRest(*window);
         bool closed = false;
         const QStringList faults = escapeFaults(*window, opened, opener, focusBefore, closed);
         report(QString::fromStdString(describe(step)) + u", then Escape"_s, faults);
@@ -455,9 +458,6 @@ public:
             trackOpen(step);
             return true;
         }
-        // What Escape closed may still be on its way out, and a modal one takes the next press as a press
-        // outside it: a person clicks again once it has gone.
-        comeToRest(*window);
         replaying = true;
         // The very item clicked, not another of the same text (Japanese names a menu's "Project" and the
         // sidebar's "Projects" alike).

@@ -136,20 +136,28 @@ Item {
         }
         onVisibleChanged: takeKeyboard()
         onLoaded: takeKeyboard()
-        Keys.onEscapePressed: shell.appState.notifications.drawerPresented = false
+        Keys.onEscapePressed: {
+            if (drawerLoader.item)
+                drawerLoader.item.closedByKey = true;
+            shell.appState.notifications.drawerPresented = false;
+        }
         Connections {
             target: shell
             function onDrawerPresentedChanged() {
                 if (shell.drawerPresented) {
                     drawerLoader.cameFrom = shell.Window.activeFocusItem;
                     drawerLoader.keyboardWanted = true;
+                    if (drawerLoader.item)
+                        drawerLoader.item.closedByKey = false;
                     drawerLoader.takeKeyboard();
                 } else {
                     drawerLoader.keyboardWanted = false;
                     const back = drawerLoader.cameFrom;
                     drawerLoader.cameFrom = null;
+                    // A control reads a focus given by Tab as one to draw its ring for.
+                    const byKey = drawerLoader.item !== null && drawerLoader.item.closedByKey;
                     if (back && drawerLoader.activeFocus)
-                        back.forceActiveFocus(Qt.PopupFocusReason);
+                        back.forceActiveFocus(byKey ? Qt.TabFocusReason : Qt.PopupFocusReason);
                 }
             }
         }

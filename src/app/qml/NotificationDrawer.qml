@@ -24,6 +24,10 @@ Item {
                                     ? [{ value: "pendingInvites", title: "Pending Invites" }, { value: "pastInvites", title: "Past Invites" }]
                                     : [{ value: "unread", title: "Unread" }, { value: "read", title: "Read" }]
 
+    // Whether the drawer was last put away from the keyboard: the control the keyboard goes back to then shows
+    // its ring.
+    property bool closedByKey: false
+
     Component.onCompleted: {
         if (centre)
             centre.loadIfNeeded();
@@ -131,7 +135,10 @@ Item {
                 objectName: "closeDrawer"
                 symbol: "xmark"
                 tip: Loc.t("Close")
-                onClicked: drawer.centre.drawerPresented = false
+                onClicked: {
+                    drawer.closedByKey = visualFocus;
+                    drawer.centre.drawerPresented = false;
+                }
             }
         }
 
