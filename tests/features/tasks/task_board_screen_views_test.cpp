@@ -82,7 +82,7 @@ protected:
             T(u"Prepare the launch plan"_s, 0).project(project).category(design.id).due(at(10, 8, 30))
                 .status(YTaskStatus::inProgress).assignee(grace.userId)
                 .item(u"Draft the outline"_s, 0, true).item(u"Collect screenshots"_s, 1, true).item(u"Book the venue"_s, 2),
-            T(u"Weekly team sync"_s, 1).project(project).rule(u"FREQ=WEEKLY;BYDAY=TU,TH"_s).due(at(3, 10)).category(ops.id),
+            T(u"Review the budget"_s, 1).project(project).rule(u"FREQ=WEEKLY;BYDAY=TU,TH"_s).due(at(3, 10)).category(ops.id),
             T(u"Fix the login redirect on slow networks"_s, 2).project(project).category(backend.id).due(at(9, 17))
                 .assignee(linus.userId).item(u"Reproduce"_s, 0, true).item(u"Patch"_s, 1),
             T(u"Review the budget"_s, 3).project(project).due(at(10, 14)).assignee(owner.userId),
@@ -703,6 +703,49 @@ TEST_F(TaskBoardScreenViews, ATaskCompletedFromItsButtonLeavesWithoutAWarning)
     QTest::qWait(400);
     window->grabWindow();
     EXPECT_EQ(int(model->openTasks().size()), openBefore - 1);
+    loader.expectClean();
+}
+
+// A row clicked takes the keyboard without its ring, as a clicked control does; from it the keyboard goes on with
+// the ring: Down to the next row, and Escape, closing the panel the click opened, back to the row.
+TEST_F(TaskBoardScreenViews, ARowClickedTakesTheKeyboardWithoutItsRingAndTheKeysGiveItOneAfter)
+{
+    board(project);
+    QmlLoader loader;
+    QQuickWindow* window = boardWindow(loader);
+    ASSERT_NE(window, nullptr);
+    PersonWindow person(*window, &loader.engine());
+    // The row a person reads a task's name on, found afresh at each step, as the list may make it anew.
+    const auto nameOf = [](QQuickItem* row) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(row);
+        return node ? node->text(QAccessible::Name) : QString();
+    };
+    const auto rowTitled = [&](const QString& title) {
+        return findItem(window, [&](QQuickItem* item) {
+            return item->isVisible() && item->objectName() == u"taskRow"_s && nameOf(item) == title;
+        });
+    };
+    QQuickItem* first = rowTitled(u"Review the budget"_s);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(person.click(first, u"click the row"_s));
+    first = rowTitled(u"Review the budget"_s);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->hasActiveFocus());
+    EXPECT_FALSE(person.showsNamed(u"focusRing"_s, first)) << "a click draws no ring";
+
+    person.escape();
+    first = rowTitled(u"Review the budget"_s);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->hasActiveFocus());
+    EXPECT_TRUE(person.showsNamed(u"focusRing"_s, first)) << "Escape leaves the row with its ring";
+
+    ASSERT_TRUE(person.click(first, u"click the row again"_s));
+    person.press(Qt::Key_Down);
+    QQuickItem* next = window->activeFocusItem();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->objectName(), u"taskRow"_s);
+    EXPECT_NE(next, rowTitled(u"Review the budget"_s));
+    EXPECT_TRUE(person.showsNamed(u"focusRing"_s, next)) << "Down moves the keyboard on with the ring";
     loader.expectClean();
 }
 

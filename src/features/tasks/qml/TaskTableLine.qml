@@ -268,7 +268,7 @@ Item {
                 Connections {
                     target: line
                     function onKeyboardWanted(reason: int) {
-                        row.forceActiveFocus(reason);
+                        row.takeKeyboard(reason);
                     }
                 }
             }

@@ -104,9 +104,16 @@ Item {
         if (focusBack)
             rowMenu.currentIndex = 0;
     }
+    // Puts the keyboard on the row: with its ring unless a click brought it.
+    property bool clickedFocus_: false
+    onActiveFocusChanged: if (!activeFocus) clickedFocus_ = false
+    function takeKeyboard(reason: int) {
+        root.clickedFocus_ = reason === Qt.MouseFocusReason;
+        root.forceActiveFocus(reason);
+    }
     // The rings are made while the keyboard is on them: a board shows one at most, and has many rows.
     Repeater {
-        model: root.activeFocus ? 1 : 0
+        model: root.activeFocus && !root.clickedFocus_ ? 1 : 0
         YFocusRing {
             z: 1
             shown: true
@@ -159,7 +166,7 @@ Item {
             } else {
                 // The keyboard stays on the row clicked: Escape then closes its panel from there, and Up and
                 // Down go on from it.
-                root.forceActiveFocus(Qt.MouseFocusReason);
+                root.takeKeyboard(Qt.MouseFocusReason);
                 root.select();
             }
         }
