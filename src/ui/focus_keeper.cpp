@@ -197,7 +197,10 @@ void FocusKeeper::check()
     QQuickItem* focus = window_->activeFocusItem();
     if (QQuickItem* off = turnedOff_; off && focus == watched_ && !off->isEnabled() && off->isVisible()) {
         turnedOff_ = nullptr;
-        if (handOn(off))
+        placedByHolder_ = false;
+        // Where a holder puts the keyboard is where it belongs after the control's work too (the password, after
+        // a refused sign-in); where it went for want of a better place, the control gets it back.
+        if (handOn(off) && !placedByHolder_)
             giveBackWhenOn(off);
         return;
     }
@@ -280,8 +283,10 @@ bool FocusKeeper::offer(QQuickItem* holder, QQuickItem* lost)
         if (value)
             returned.destroy(value);
         focusMoved();
-        if (settled(lost))
+        if (settled(lost)) {
+            placedByHolder_ = true;
             return true;
+        }
     }
     return tellsRole(holder) && give(holder, lost, keyLast_ ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }

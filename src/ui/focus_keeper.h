@@ -27,7 +27,8 @@ namespace yorvane {
 // Any other item that the keyboard leaves for its loader hands it on itself (a list's row that moved).
 // A keyboard that Qt took from a control turned off (a Save that has saved) up to a scope that is no control goes
 // on as from a hidden item, to the nearest item around it that says where its keyboard belongs, or to the first
-// control inside it, and back to the control if it turns on again before the person has pressed anything.
+// control inside it; one that went to a pane or a first control for want of a holder's word goes back to the
+// control if it turns on again before the person has pressed anything.
 // It never goes to the window itself, nor to a hidden item: where nothing takes it, it stays.
 class FocusKeeper : public QObject {
     Q_OBJECT
@@ -62,6 +63,8 @@ private:
     QPointer<QQuickItem> turnedOff_;
     // Gives a control turned off its keyboard back as it turns on, until the person presses a key or a button.
     QMetaObject::Connection backOn_;
+    // The last hand-over went where a holder's `takeKeyboard()` put it.
+    bool placedByHolder_ = false;
     QMetaObject::Connection shown_;
     QMetaObject::Connection loaded_;
     // The item of the loader that has the keyboard, as the keyboard came to it, and whether it loaded anew since.

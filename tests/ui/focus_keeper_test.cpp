@@ -135,6 +135,20 @@ INSTANTIATE_TEST_SUITE_P(
                            [&] { return person.window().activeFocusItem() == person.named(u"sync"_s); }, 2000);
                    },
                    "sync"},
+        KeeperCase{"aControlBackOnKeepsTheKeyboardWhereItsHolderPutIt",
+                   "Item { anchors.fill: parent; property bool busy: false\n"
+                   " function takeKeyboard() { password.forceActiveFocus(Qt.OtherFocusReason); }\n"
+                   " Timer { id: refused; interval: 50; onTriggered: parent.busy = false }\n"
+                   " TextField { id: password; objectName: \"password\"; width: 200 }\n"
+                   " Button { objectName: \"signIn\"; y: 50; text: \"Sign in\"; enabled: !parent.busy;"
+                   " onClicked: { parent.busy = true; refused.start() } } }\n",
+                   [](PersonWindow& person) {
+                       person.clickNamed(u"signIn"_s);
+                       // The row's check of where the keyboard is tells a wait that ran out.
+                       (void)QTest::qWaitFor([&] { return person.named(u"signIn"_s)->isEnabled(); }, 2000);
+                       QTest::qWait(50);
+                   },
+                   "password"},
         KeeperCase{"aControlBackOnAfterAKeyLeavesTheKeyboardWhereThePersonIs",
                    "Item { anchors.fill: parent; property bool saved: false\n"
                    " function takeKeyboard() { text.forceActiveFocus(Qt.OtherFocusReason); }\n"
