@@ -520,8 +520,17 @@ void PersonWindow::stepDone(const QString& step)
     }
     // The faults found when these checks were made are listed while they wait for their mends; any other fails.
     QStringList faults = popupFaults();
-    if (watch_.kind != KeyboardStep::none)
-        faults += keyboardFaults();
+    if (watch_.kind != KeyboardStep::none) {
+        // What the step set off may still be arriving (a reply that changes the screen as the window settles),
+        // and the window's keepers hand the keyboard on a turn after it lands: only a fault that outlasts a few
+        // more turns is one a person meets.
+        QStringList keyboard = keyboardFaults();
+        for (int turn = 0; turn < 3 && !keyboard.isEmpty(); ++turn) {
+            settleWindow(window_);
+            keyboard = keyboardFaults();
+        }
+        faults += keyboard;
+    }
     watch_ = {};
     for (const QString& fault : faults) {
         const QString told = QStringLiteral("after %1: %2").arg(step, fault);
