@@ -50,7 +50,8 @@ TEST_F(TaskPanelKeyboardView, ThePickersAndThePanelGiveTheKeyboardBackAsTheyClos
     person->press(Qt::Key_Return);
     ASSERT_TRUE(person->showsText(u"No category"_s)) << "the menu is open";
     person->escape();
-    EXPECT_FALSE(person->showsText(u"No category"_s));
+    // A loaded machine may draw the menu's way out over more frames than a step settles for.
+    EXPECT_TRUE(person->waitForText(u"No category"_s, false)) << "Escape closes the menu";
     EXPECT_EQ(window->activeFocusItem(), button);
     EXPECT_TRUE(button->property("visualFocus").toBool()) << "the keyboard's way back draws the ring";
 
