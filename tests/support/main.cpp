@@ -1,3 +1,4 @@
+#include "core/days.h"
 #include "model/current_locale.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,8 @@ class EveryCaseStartsAfresh : public ::testing::EmptyTestEventListener {
     {
         QSettings().clear();
         QLocale::setDefault(QLocale::c());
-        yorvane::setCurrentLocaleId(QStringLiteral("C"));
+        yorvane::setCurrentLocale(QStringLiteral("C"), std::nullopt);
+        yorvane::PersonTimeZone::set(std::nullopt);
     }
 };
 
