@@ -200,9 +200,13 @@ void FocusKeeper::check()
         placedByHolder_ = false;
         // Where a holder puts the keyboard is where it belongs after the control's work too (the password, after
         // a refused sign-in); where it went for want of a better place, the control gets it back.
-        if (handOn(off) && !placedByHolder_)
-            giveBackWhenOn(off);
-        return;
+        if (handOn(off)) {
+            if (!placedByHolder_)
+                giveBackWhenOn(off);
+            return;
+        }
+        // Nothing around it took the keyboard: it is where Qt left it, a loader's as any other.
+        focus = window_->activeFocusItem();
     }
     if (onNoControl(*window_, focus))
         return;
@@ -238,6 +242,7 @@ void FocusKeeper::giveBackWhenOn(QQuickItem* off)
     // As Qt would have: a control that turns on again before the person has pressed anything gets its keyboard
     // back (a Sync Now that is done), from where it was given.
     QPointer<QQuickItem> given = window_->activeFocusItem();
+    disconnect(backOn_);
     backOn_ = connect(off, &QQuickItem::enabledChanged, this, [this, off, given] {
         if (!off->isEnabled())
             return;
